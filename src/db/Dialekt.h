@@ -1,0 +1,41 @@
+#pragma once
+// What differs between the kinds of shared SPC database (TypBazy): how a query is limited to
+// the newest N rows, how a derived table is aliased, and which cursor appends samples.
+// The statements themselves are written by their callers; this only answers the three
+// questions. Kind 1 (the database file) is SQLite here, so it speaks the SQLite forms.
+
+#include <QString>
+
+namespace imagomet::db {
+
+class Dialekt final {
+public:
+  enum class Limit {
+    Brak,         // unknown kind: no query can be formed
+    Top,          // "Select TOP n * from ..."
+    LimitNaKoncu, // "... Order by ... LIMIT n"
+    Rownum        // "... Where rownum<= n AND ..."
+  };
+
+  // The dialect of one TypBazy value (0 and unknown kinds give Limit::Brak).
+  static Dialekt dla(int typBazy);
+
+  int typBazy() const { return typ_; }
+  Limit limit() const { return limit_; }
+  // The text between the closing bracket of a derived table and " Order by": "", " T" or " As T".
+  QString aliasPochodnej() const { return alias_; }
+  // Whether Data, Czas, ID of the re-sorted derived table are qualified with "T.".
+  bool kwalifikujAlias() const { return !alias_.isEmpty(); }
+  // Kinds 3 and 5 append samples through a server-side cursor; the rest client-side.
+  bool kursorSerwera() const { return kursorSerwera_; }
+
+private:
+  Dialekt(int typ, Limit limit, QString alias, bool serwer)
+      : typ_(typ), limit_(limit), alias_(std::move(alias)), kursorSerwera_(serwer) {}
+  int typ_;
+  Limit limit_;
+  QString alias_;
+  bool kursorSerwera_;
+};
+
+} // namespace imagomet::db

@@ -1,0 +1,32 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace imagomet::test {
+
+TempFolder::TempFolder() { dir_.setAutoRemove(true); }
+
+ScopedConfigHome::ScopedConfigHome() {
+  had_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  old_ = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+  // Qt caches the user-scope folder after the first QSettings; point it here explicitly too.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+}
+
+ScopedConfigHome::~ScopedConfigHome() {
+  if (had_)
+    qputenv("XDG_CONFIG_HOME", old_);
+  else
+    qunsetenv("XDG_CONFIG_HOME");
+  const QString home = had_ ? QString::fromLocal8Bit(old_)
+                            : QDir::homePath() + QStringLiteral("/.config");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home);
+}
+
+QString env(const char *name) { return qEnvironmentVariable(name); }
+
+} // namespace imagomet::test

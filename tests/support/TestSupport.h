@@ -1,0 +1,37 @@
+#pragma once
+// Small helpers shared by all test executables.
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace imagomet::test {
+
+// A fresh folder for one test, removed afterwards.
+class TempFolder {
+public:
+  TempFolder();
+  QString path() const { return dir_.path(); }
+  QString file(const QString &name) const { return dir_.filePath(name); }
+
+private:
+  QTemporaryDir dir_;
+};
+
+// Points XDG_CONFIG_HOME at a private folder for the lifetime of the object, so registry
+// values written by a test never reach the user's real configuration.
+class ScopedConfigHome {
+public:
+  ScopedConfigHome();
+  ~ScopedConfigHome();
+  QString path() const { return dir_.path(); }
+
+private:
+  QTemporaryDir dir_;
+  QByteArray old_;
+  bool had_ = false;
+};
+
+// The value of an environment variable, or "" when unset (used to find the test servers).
+QString env(const char *name);
+
+} // namespace imagomet::test

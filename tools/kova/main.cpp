@@ -1,0 +1,3 @@
+#include "KovaBaza.h"
+
+int main(int argc, char **argv) { return imagomet::kova::uruchom(argc, argv); }
