@@ -1,0 +1,145 @@
+#include "spc/Wykres.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace imagomet::spc {
+
+namespace {
+
+// Widen towards a field; an empty field leaves the value, an empty value takes the field.
+Wartosc Wiekszy(const Wartosc &a, const Wartosc &b) {
+  if (!b)
+    return a;
+  if (!a)
+    return b;
+  return std::max(*a, *b);
+}
+Wartosc Mniejszy(const Wartosc &a, const Wartosc &b) {
+  if (!b)
+    return a;
+  if (!a)
+    return b;
+  return std::min(*a, *b);
+}
+
+bool Ustawiony(const Klucz &k) {
+  return k && *k != 0;
+}
+
+std::optional<KolorPanelu> KolorWedlugProgow(float v, const WierszSetapSPC &p) {
+  if (p.Cp1 && v < *p.Cp1)
+    return KolorPanelu{Paleta::JasnyCzerwony, Paleta::Czarny};
+  if (p.Cp1 && p.Cp2 && *p.Cp1 <= v && v < *p.Cp2)
+    return KolorPanelu{Paleta::JasnyZolty, Paleta::Czarny};
+  if (p.Cp2 && p.Cp3 && *p.Cp2 <= v && v < *p.Cp3)
+    return KolorPanelu{Paleta::JasnyZielony, Paleta::Czarny};
+  if (p.Cp3 && v > *p.Cp3)
+    return KolorPanelu{Paleta::JasnyNiebieski, Paleta::Bialy};
+  return std::nullopt; // equal to Cp3, or thresholds missing: colours stay as they are
+}
+
+} // namespace
+
+Zakres UstawZakresyP(const WierszSetapSPC &p, float Xsr, const Zakres &start) {
+  Zakres z = start;
+  if (p.OG && p.OD) {
+    z.gora = p.OG;
+    z.dol = p.OD;
+  } else if (p.OD) {
+    z.dol = p.OD;
+    z.gora = p.GLK ? *p.GLK : *p.OD + 2 * std::fabs(Xsr - *p.OD);
+  } else if (p.OG) {
+    z.gora = p.OG;
+    z.dol = p.DLK ? *p.DLK : *p.OG - 2 * std::fabs(*p.OG - Xsr);
+  }
+  z.gora = Wiekszy(z.gora, p.GLK);
+  z.dol = Mniejszy(z.dol, p.DLK);
+  z.gora = Wiekszy(z.gora, p.MaxX);
+  z.dol = Mniejszy(z.dol, p.MinX);
+  return z;
+}
+
+Wartosc WartoscWykresu(const WierszBazySPC &w, std::optional<int> typKarty) {
+  return typKarty.value_or(0) == 1 ? w.W[0] : w.Srednia;
+}
+
+std::vector<float> WartosciHistogramu(const WierszBazySPC &w, std::optional<int> typKarty) {
+  const int ile = typKarty.value_or(0) == 1 ? 1 : std::clamp(w.LP.value_or(0), 0, 40);
+  std::vector<float> v;
+  for (int i = 0; i < ile; ++i)
+    if (w.W[i])
+      v.push_back(*w.W[i]);
+  return v;
+}
+
+std::optional<double> XProbki(int i, double W, std::optional<int> gestosc) {
+  if (!gestosc || *gestosc <= 0)
+    return std::nullopt;
+  return 50 + i * ((W - 1100) / *gestosc);
+}
+
+std::optional<double> YWartosci(float v, const Zakres &z, double H) {
+  if (!z.gora || !z.dol || *z.gora == *z.dol)
+    return std::nullopt;
+  return (H - 50) - (double(v) - *z.dol) * (H - 100) / (double(*z.gora) - *z.dol);
+}
+
+std::vector<int> KlasyHistogramu(std::span<const float> wartosci, const Zakres &z,
+                                 std::optional<int> hist) {
+  if (!hist || *hist <= 0)
+    return {};
+  std::vector<int> liczby(static_cast<std::size_t>(*hist), 0);
+  if (!z.gora || !z.dol || !(*z.gora > *z.dol))
+    return liczby;
+  const float dol = *z.dol, gora = *z.gora;
+  const float szerokosc = (gora - dol) / static_cast<float>(*hist);
+  for (float v : wartosci) {
+    if (!(v >= dol && v < gora))
+      continue;
+    // Class b holds dol + (b-1)*width <= v < dol + b*width; test the bounds as written so that a
+    // value on a boundary goes up, whatever the rounding of a division would say.
+    for (int b = 1; b <= *hist; ++b) {
+      if (dol + static_cast<float>(b - 1) * szerokosc <= v &&
+          v < dol + static_cast<float>(b) * szerokosc) {
+        ++liczby[static_cast<std::size_t>(b - 1)];
+        break;
+      }
+    }
+  }
+  return liczby;
+}
+
+KolorZnacznika KolorZnacznikaProbki(const WierszBazySPC &w, int kolorTla) {
+  KolorZnacznika k{kolorTla, Paleta::Czarny};
+  if (Ustawiony(w.IDNot))
+    k.wypelnienie = Paleta::Bialy;
+  if (Ustawiony(w.IDPrz))
+    k.wypelnienie = Paleta::JasnyZolty;
+  if (Ustawiony(w.IDNie))
+    k.wypelnienie = Paleta::JasnyCzerwony;
+  if (!Prawda(w.CzyOb))
+    k.obrys = Paleta::Bialy;
+  return k;
+}
+
+QString FormatDwaMiejsca(float v) {
+  return QLocale().toString(double(v), 'f', 2);
+}
+
+void KolorCp(PanelCp &cp, PanelCp &cpk, const KolorPanelu &kolumnaPolecen, const WierszSetapSPC &p,
+             float Cp, float Cpk) {
+  cp.kolor = kolumnaPolecen;
+  if (p.OG && p.OD) {
+    if (const auto k = KolorWedlugProgow(Cp, p))
+      cp.kolor = *k;
+    cp.napis = QStringLiteral("Cp\r") + FormatDwaMiejsca(Cp);
+  }
+  if (const auto k = KolorWedlugProgow(Cpk, p))
+    cpk.kolor = *k;
+  cpk.napis = QStringLiteral("Cpk\r") + FormatDwaMiejsca(Cpk);
+}
+
+} // namespace imagomet::spc

@@ -1,0 +1,72 @@
+#pragma once
+// The arithmetic of a control-chart frame, kept apart from the drawing: the value range, where a
+// sample and a value land (in twips of the chart picture), the histogram classes, the colours of
+// the sample markers and of the Cp/Cpk panels. Colours are numbers of the 16-colour palette.
+
+#include "spc/WierszeSPC.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace imagomet::spc {
+
+namespace Paleta {
+inline constexpr int Czarny = 0;
+inline constexpr int JasnyNiebieski = 9;
+inline constexpr int JasnyZielony = 10;
+inline constexpr int JasnyCzerwony = 12;
+inline constexpr int JasnyZolty = 14;
+inline constexpr int Bialy = 15;
+} // namespace Paleta
+
+// The chart's value range from the tolerance and control limits, the grand mean and the stored
+// extremes. `start` is the range before the call; an end that neither the start nor any field
+// gives stays unknown. The chart code starts from an empty range, so one parameter's range
+// never leaks into the next frame.
+Zakres UstawZakresyP(const WierszSetapSPC &parametr, float Xsr, const Zakres &start);
+
+// The value plotted for a sample: Srednia for means-and-ranges charts, W1 for individual values.
+Wartosc WartoscWykresu(const WierszBazySPC &wiersz, std::optional<int> typKarty);
+// The values a sample adds to the histogram: W1 to W(LP), or W1 alone for individual values.
+std::vector<float> WartosciHistogramu(const WierszBazySPC &wiersz, std::optional<int> typKarty);
+
+// x of sample i (0 = oldest shown) on a chart picture of width W; nothing when Gestosc is not
+// positive.
+std::optional<double> XProbki(int i, double W, std::optional<int> gestosc);
+// y of value v on a chart picture of height H; nothing when the range is unknown or empty.
+std::optional<double> YWartosci(float v, const Zakres &zakres, double H);
+
+// Counts per class b = 1..hist (index b - 1) of equal classes over [dol, gora); each class is
+// half-open, values outside the range are not counted. Empty when hist is not positive.
+std::vector<int> KlasyHistogramu(std::span<const float> wartosci, const Zakres &zakres,
+                                 std::optional<int> hist);
+
+struct KolorZnacznika {
+  int wypelnienie;
+  int obrys;
+};
+// A sample's marker: filled with the background, white with a note, light yellow with a
+// corrective action, light red with a non-conformity (the later wins); outlined black, or white
+// when the sample is left out of the statistics. A link counts as set when present and not 0.
+KolorZnacznika KolorZnacznikaProbki(const WierszBazySPC &wiersz, int kolorTla);
+
+struct KolorPanelu {
+  int tlo;
+  int tekst;
+};
+struct PanelCp {
+  KolorPanelu kolor;
+  QString napis;
+};
+// Colours and captions of the Cp and Cpk panels. `kolumnaPolecen` holds the colours of the
+// command column, to which the Cp panel is reset first; the Cpk panel is not reset, so a Cpk
+// equal to Cp3 keeps whatever colours it had. Numbers use the locale's decimal separator.
+void KolorCp(PanelCp &cp, PanelCp &cpk, const KolorPanelu &kolumnaPolecen,
+             const WierszSetapSPC &parametr, float Cp, float Cpk);
+
+// "0.00" in the current locale (the panels and the stability report use it).
+QString FormatDwaMiejsca(float v);
+
+} // namespace imagomet::spc
