@@ -1,0 +1,45 @@
+#pragma once
+// The two connections: the own database "Imagomet.MDB" (SQLite) and the shared SPC database of
+// the KOVA program (an SQLite "Kova.MDB" for kind 1, an ODBC server for kinds 2 to 5).
+// QSqlDatabase handles are named connections; these functions add them and report failures as
+// texts the caller shows.
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace imagomet::db {
+
+// Registry values of the ODBC section ("Driver", "Server", "Database", "UID", "PWD").
+struct ParametryODBC {
+  QString Driver;
+  QString Server;
+  QString Database;
+  QString UID;
+  QString PWD;
+};
+
+// The connection text of the shared database for `typBazy`, exactly as the KOVA program defines
+// it (kind 1 names the database file; kinds 2-5 are ODBC texts); "" for any other kind.
+QString TekstPolaczeniaSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p);
+
+// The text handed to the ODBC driver: blanks around each key removed (one driver takes
+// " DATABASE" for an unknown key), values untouched.
+QString TekstDlaSterownika(const QString &tekst);
+
+// `tekst` with every occurrence of the password replaced, for messages.
+QString BezHasla(const QString &tekst, const QString &haslo);
+
+inline constexpr const char *NazwaPolaczeniaMoje = "PolaczenieMoje";
+inline constexpr const char *NazwaPolaczeniaSPC = "PolaczenieSPC";
+
+// Opens (or reopens) an SQLite file as the connection `nazwa`. On failure returns an invalid
+// handle and the driver's reason in `blad`. A file that exists but is not a database fails here,
+// so it is never taken for an empty one.
+QSqlDatabase OtworzSQLite(const QString &plik, const QString &nazwa, QString *blad);
+
+// Opens the shared database as `nazwa` (kind 1: the file "Kova.MDB" in `katalogSPC`, found
+// without regard to case; kinds 2-5: ODBC). The error text never holds the password.
+QSqlDatabase OtworzSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p,
+                       const QString &nazwa, QString *blad);
+
+} // namespace imagomet::db

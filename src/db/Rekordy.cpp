@@ -1,0 +1,60 @@
+#include "db/Rekordy.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace imagomet::db {
+
+int NowyID(const QSqlDatabase &db, const QString &pole, const QString &tabela, QString *blad) {
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("Select Max(") + pole + QStringLiteral(") from ") + tabela) ||
+      !q.next()) {
+    if (blad)
+      *blad = q.lastError().text();
+    return 0;
+  }
+  const QVariant v = q.value(0);
+  return v.isNull() ? 1 : v.toInt() + 1;
+}
+
+bool MkDeleteMoje(const QSqlDatabase &db, const QString &tabela, const QString &warunek,
+                  QString *blad) {
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("Delete from ") + tabela + QStringLiteral(" Where ") + warunek)) {
+    if (blad)
+      *blad = q.lastError().text();
+    return false;
+  }
+  return true;
+}
+
+bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString &pole,
+                    const QVariant &wartosc, int id, QString *blad) {
+  QSqlQuery q(db);
+  const QString poczatek = QStringLiteral("Update ") + tabela + QStringLiteral(" Set ") + pole;
+  bool ok;
+  if (wartosc.isNull()) {
+    ok = q.prepare(poczatek + QStringLiteral("=Null Where ID=?"));
+  } else if (wartosc.typeId() == QMetaType::Bool) {
+    ok = q.prepare(poczatek + (wartosc.toBool() ? QStringLiteral("=-1") : QStringLiteral("=0")) +
+                   QStringLiteral(" Where ID=?"));
+  } else {
+    ok = q.prepare(poczatek + QStringLiteral("=? Where ID=?"));
+    q.addBindValue(wartosc.toString());
+  }
+  q.addBindValue(id);
+  if (!ok || !q.exec()) {
+    if (blad)
+      *blad = q.lastError().text();
+    return false;
+  }
+  return true;
+}
+
+bool RozpocznijTransakcje(QSqlDatabase &db) { return db.transaction(); }
+
+bool ZakonczTransakcje(QSqlDatabase &db, bool zatwierdzono) {
+  return zatwierdzono ? db.commit() : db.rollback();
+}
+
+} // namespace imagomet::db

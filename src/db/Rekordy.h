@@ -1,0 +1,36 @@
+#pragma once
+// Small record helpers shared by every window. Errors reach the caller as a false result with
+// the driver's text in `blad`.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+namespace imagomet::db {
+
+// The next free key: Max(pole) + 1 of `tabela`, 1 for an empty table (gaps are not reused).
+// Runs on whichever connection is passed (own or shared). Returns 0 on a database error.
+int NowyID(const QSqlDatabase &db, const QString &pole, const QString &tabela,
+           QString *blad = nullptr);
+
+// Deletes the rows of `tabela` matching `warunek` on the own database. The condition is built
+// by the program from its own numbers ("IDP=" + n); never pass typed text in it.
+bool MkDeleteMoje(const QSqlDatabase &db, const QString &tabela, const QString &warunek,
+                  QString *blad = nullptr);
+
+// Sets one field of the row `id` on the shared database: a null QVariant writes Null, a bool
+// writes -1 or 0, anything else is written as text. The value is a bound parameter, so an
+// apostrophe in a note is stored as typed.
+bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString &pole,
+                    const QVariant &wartosc, int id, QString *blad = nullptr);
+
+// Transactions on the own database around the editors (commit on confirm, roll back on cancel).
+bool RozpocznijTransakcje(QSqlDatabase &db);
+bool ZakonczTransakcje(QSqlDatabase &db, bool zatwierdzono);
+
+// Boolean columns hold -1/0; some drivers hand -1 back as 4294967295. Non-zero is true.
+inline bool JakoLogiczna(const QVariant &v) {
+  return !v.isNull() && v.toLongLong() != 0;
+}
+
+} // namespace imagomet::db

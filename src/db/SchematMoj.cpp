@@ -1,0 +1,178 @@
+#include "db/SchematMoj.h"
+
+#include "db/Polaczenia.h"
+#include "platform/Pliki.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace imagomet::db {
+
+const std::vector<TabelaMoja> &TabeleMoje() {
+  static const std::vector<TabelaMoja> tabele = {
+      {"Imagomet_Ustawienia",
+       {{"NrCom", "smallint"},         {"NrComE", "smallint"},
+        {"NrDMX1", "smallint"},        {"NrDMX2", "smallint"},
+        {"NrDMX3", "smallint"},        {"CzyPytac", "bit", 0, 0},
+        {"TypKarty", "smallint"},      {"FormaPom", "varchar", 10},
+        {"Stanowisko", "smallint"},    {"CzyEndPom", "bit", 0, 0},
+        {"CzyZeroKlaw", "bit", 0, 0},  {"CzyPytanieDyna", "bit", 0, 0},
+        {"LiczbaGlowic", "smallint"},  {"CzyKalibracja", "bit", 0, 0},
+        {"CzyKrawedzie", "bit", 0, 0}, {"MetodaKrawedzie", "smallint"},
+        {"ProgBW", "smallint"},        {"CzyFKolor", "bit", 0, 0},
+        {"CzyFBW", "bit", 0, 0},       {"ProgFBW", "smallint"},
+        {"CzestoscZapisow", "smallint"}, {"ProcentPix", "smallint"},
+        {"BrakDopasowania", "bit", 0, 0}, {"CzyAutoLupa", "bit", 0, 0},
+        {"LupaZoom", "smallint"},      {"ZdjeciaAC", "varchar", 255},
+        {"CzyZdjeciaAC", "bit", 0, 0}, {"ZdjeciaACK", "varchar", 255},
+        {"CzyEditObraz", "bit", 0, 0}, {"CzyEditKraw", "bit", 0, 0},
+        {"CzyEditOpisP", "bit", 0, 1}, {"CzyEditLinieP", "bit", 0, 0},
+        {"CzyEditPomP", "bit", 0, 1},  {"CzyPomiarEndKlik", "bit", 0, 0},
+        {"CzcionkaP", "varchar", 50},  {"RozmiarP", "smallint"},
+        {"KolorP", "int"},             {"ArchiwumP", "varchar", 255},
+        {"OznaczenieS", "varchar", 5}, {"KompresjaJPG", "smallint"},
+        {"CzyNauczanie", "bit", 0, 0}}},
+      {"Imagomet_Zestaw",
+       {{"Nazwa", "varchar", 50},     {"Liczba", "smallint"},
+        {"RysunekG", "varchar", 255}, {"RysunekP", "varchar", 255},
+        {"LiczbaP", "smallint"},      {"LiczbaO", "smallint"},
+        {"Czcionka", "smallint"},     {"LiczbaGlowic", "smallint"},
+        {"LiczbaSekwencji", "smallint"}, {"K_X", "real"},
+        {"K_Y", "real"},              {"TrybAuto", "bit", 0, 0},
+        {"StartX", "real"},           {"StartY", "real"},
+        {"Celownik", "smallint"},     {"CzyFiltrK", "bit", 0, 0},
+        {"CzyFiltrC", "bit", 0, 0},   {"SkalaD", "real"}}},
+      {"Imagomet_Setap",
+       {{"IDP", "int"},           {"IDPK", "int"},           {"IDPP", "int"},
+        {"Lp", "smallint"},       {"Nazwa", "varchar", 50},  {"WN", "real"},
+        {"OG", "real"},           {"OD", "real"},            {"GLK", "real"},
+        {"DLK", "real"},          {"Format", "varchar", 10}, {"Zrodlo1", "smallint"},
+        {"Zrodlo2", "smallint"},  {"Mat", "smallint"},       {"Ekran", "smallint"},
+        {"Suma", "smallint"},     {"Korekta", "real"},       {"Formula", "varchar", 100},
+        {"NrObraz", "smallint"},  {"CzyWysW", "bit", 0, 0},  {"CzyWysP", "bit", 0, 0},
+        {"Oznacz", "varchar", 10}, {"PozycjaX", "smallint"}, {"PozycjaY", "smallint"},
+        {"Kierunek", "varchar", 1}, {"Sekcja", "smallint"},  {"CoDyna", "smallint"},
+        {"CzyRun", "bit", 0, 0}}},
+      {"Imagomet_Kalibracja", {{"ZG", "real"}, {"ZD", "real"}, {"Przelicznik", "real"}}},
+      {"Imagomet_SekPom",
+       {{"IDP", "int"}, {"Lp", "smallint"}, {"PozX", "real"}, {"PozY", "real"},
+        {"S_X", "real"}, {"S_Y", "real"}, {"NrObraz", "smallint"}}},
+      {"Imagomet_Obrazy",
+       {{"IDP", "int"}, {"Lp", "smallint"}, {"Nazwa", "varchar", 50}, {"Plik", "varchar", 20},
+        {"PlikP", "varchar", 20}}},
+      {"Imagomet_Klikniecia",
+       {{"IDP", "int"}, {"Nr", "smallint"}, {"Opis", "varchar", 50}, {"NrObraz", "smallint"},
+        {"PozX", "real"}, {"PozY", "real"}, {"S_X", "real"}, {"S_Y", "real"}}},
+  };
+  return tabele;
+}
+
+QString DodanieKolumny(const QString &tabela, const KolumnaMoja &k) {
+  const QString typ = QString::fromLatin1(k.typ);
+  QString ogon;
+  if (typ == QLatin1String("varchar"))
+    ogon = QStringLiteral(" (%1) NULL").arg(k.szerokosc);
+  else if (typ == QLatin1String("bit"))
+    ogon = QStringLiteral(" NOT NULL DEFAULT %1").arg(k.domyslna);
+  else
+    ogon = QStringLiteral(" NULL");
+  return QStringLiteral("ALTER TABLE [") + tabela + QStringLiteral("] ADD [") +
+         QString::fromLatin1(k.nazwa) + QStringLiteral("] ") + typ + ogon;
+}
+
+bool JestTabela(const QSqlDatabase &db, const QString &tabela) {
+  const QStringList tabele = db.tables(QSql::Tables);
+  for (const QString &t : tabele)
+    if (t.toUpper() == tabela.toUpper())
+      return true;
+  return false;
+}
+
+bool JestKolumna(const QSqlDatabase &db, const QString &tabela, const QString &kolumna) {
+  const QSqlRecord r = db.record(tabela);
+  for (int i = 0; i < r.count(); ++i)
+    if (r.fieldName(i).toUpper() == kolumna.toUpper())
+      return true;
+  return false;
+}
+
+namespace {
+
+// Restores the spare copy when the database is missing, then opens (SQLite creates a missing
+// file). Every open replaces the earlier connection.
+QSqlDatabase otworz(const QString &katalog, QString *blad) {
+  const QString plik = platform::PlikNaDysku(katalog + QStringLiteral("/Imagomet.MDB"));
+  if (!platform::JestPlik(plik)) {
+    const QString kopia = platform::PlikNaDysku(katalog + QStringLiteral("/KopiaImagomet.MDB"));
+    if (platform::JestPlik(kopia))
+      QFile::copy(kopia, plik);
+  }
+  return OtworzSQLite(plik, QString::fromLatin1(NazwaPolaczeniaMoje), blad);
+}
+
+} // namespace
+
+WynikSchematu PrzygotujBazeMoja(const QString &katalog, platform::Dialogi &dialogi) {
+  WynikSchematu w;
+  const QString nazwaPliku = platform::PlikNaDysku(katalog + QStringLiteral("/Imagomet.MDB"));
+  QString blad;
+  QSqlDatabase db = otworz(katalog, &blad);
+  if (!db.isValid()) {
+    w.blad = nazwaPliku + QStringLiteral(": ") + blad;
+    return w;
+  }
+
+  for (const auto &t : TabeleMoje()) {
+    const QString nazwa = QString::fromLatin1(t.nazwa);
+    if (JestTabela(db, nazwa))
+      continue;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("Create Table ") + nazwa +
+                QStringLiteral(" (ID INTEGER PRIMARY KEY)"))) {
+      w.blad = nazwaPliku + QStringLiteral(": ") + q.lastError().text();
+      return w;
+    }
+  }
+
+  db = QSqlDatabase();
+  db = otworz(katalog, &blad);
+  if (!db.isValid()) {
+    w.blad = nazwaPliku + QStringLiteral(": ") + blad;
+    return w;
+  }
+
+  for (const auto &t : TabeleMoje()) {
+    const QString tabela = QString::fromLatin1(t.nazwa);
+    std::vector<KolumnaMoja> kolumny = t.kolumny;
+    kolumny.push_back({"IDTemp", "int"});
+    for (const auto &k : kolumny) {
+      const QString kolumna = QString::fromLatin1(k.nazwa);
+      if (JestKolumna(db, tabela, kolumna))
+        continue;
+      QSqlQuery q(db);
+      if (!q.exec(DodanieKolumny(tabela, k))) {
+        const QSqlError e = q.lastError();
+        dialogi.Komunikat(QStringLiteral("Błąd podczas tworzenia pola ") + kolumna.toUpper() +
+                              QStringLiteral(" w tablicy ") + tabela.toUpper() +
+                              QLatin1Char('\r') + e.nativeErrorCode() + QLatin1Char('\r') +
+                              e.text(),
+                          16, QStringLiteral("UWAGA !!!"));
+        w.zatwierdzono = false;
+      }
+    }
+  }
+
+  db = QSqlDatabase();
+  db = otworz(katalog, &blad);
+  if (!db.isValid()) {
+    w.blad = nazwaPliku + QStringLiteral(": ") + blad;
+    return w;
+  }
+  w.polaczenie = db;
+  return w;
+}
+
+} // namespace imagomet::db

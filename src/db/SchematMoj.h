@@ -1,0 +1,48 @@
+#pragma once
+// The own database "Imagomet.MDB": its seven tables and their columns, and the procedure that
+// creates a missing file and brings an older one up to date in place. There is no schema
+// version: the presence of each table and column is the version, so older files gain the new
+// columns and keep their data.
+
+#include "platform/Komunikat.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <vector>
+
+namespace imagomet::db {
+
+struct KolumnaMoja {
+  const char *nazwa;
+  const char *typ;   // "varchar", "smallint", "int", "real" or "bit"
+  int szerokosc = 0; // varchar only
+  int domyslna = 0;  // bit only
+};
+
+struct TabelaMoja {
+  const char *nazwa;
+  std::vector<KolumnaMoja> kolumny; // without ID, without IDTemp
+};
+
+// The seven tables in the order they are created and upgraded.
+const std::vector<TabelaMoja> &TabeleMoje();
+
+// The statement that adds one column (SQLite accepts this form as it stands).
+QString DodanieKolumny(const QString &tabela, const KolumnaMoja &k);
+
+// Case-insensitive table and column tests; any lookup error means "missing".
+bool JestTabela(const QSqlDatabase &db, const QString &tabela);
+bool JestKolumna(const QSqlDatabase &db, const QString &tabela, const QString &kolumna);
+
+struct WynikSchematu {
+  QSqlDatabase polaczenie; // open on success, invalid on failure
+  QString blad;            // what failed, for the message of an orderly stop
+  bool zatwierdzono = true; // false when any column could not be added
+};
+
+// Opens, creates or upgrades `katalog`/Imagomet.MDB (restoring KopiaImagomet.MDB silently when
+// the database is missing). A column that cannot be added is reported through `dialogi` and the
+// procedure goes on. A file that is not a database is left untouched and reported.
+WynikSchematu PrzygotujBazeMoja(const QString &katalog, platform::Dialogi &dialogi);
+
+} // namespace imagomet::db

@@ -1,0 +1,70 @@
+#include "platform/Komunikat.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace imagomet::platform {
+
+Odpowiedz DialogiOkienne::pokaz(const QString &tekst, int przyciski, const QString &tytul,
+                                bool dzwiek) {
+  if (dzwiek)
+    QApplication::beep();
+  QMessageBox box(rodzic_);
+  box.setWindowTitle(tytul);
+  // The texts break lines with a lone CR; a label breaks on LF.
+  QString widoczny = tekst;
+  widoczny.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  box.setText(widoczny);
+  switch (przyciski & 0x70) {
+  case 16:
+    box.setIcon(QMessageBox::Critical);
+    break;
+  case 32:
+    box.setIcon(QMessageBox::Question);
+    break;
+  case 48:
+    box.setIcon(QMessageBox::Warning);
+    break;
+  case 64:
+    box.setIcon(QMessageBox::Information);
+    break;
+  default:
+    box.setIcon(QMessageBox::NoIcon);
+  }
+  const bool takNie = (przyciski & 0x0F) == 4;
+  if (takNie) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  const int wynik = box.exec();
+  if (!takNie)
+    return Odpowiedz::OK;
+  return wynik == QMessageBox::Yes ? Odpowiedz::Tak : Odpowiedz::Nie;
+}
+
+QStringList DialogiSkryptowe::teksty() const {
+  QStringList l;
+  for (const auto &w : zapis_)
+    l << w.tekst;
+  return l;
+}
+
+Odpowiedz DialogiSkryptowe::pokaz(const QString &tekst, int przyciski, const QString &tytul,
+                                  bool dzwiek) {
+  zapis_.push_back({tekst, przyciski, tytul, dzwiek});
+  if ((przyciski & 0x0F) != 4)
+    return Odpowiedz::OK;
+  if (odpowiedzi_.empty())
+    return domyslna_;
+  const Odpowiedz o = odpowiedzi_.front();
+  odpowiedzi_.erase(odpowiedzi_.begin());
+  return o;
+}
+
+} // namespace imagomet::platform

@@ -1,0 +1,20 @@
+#pragma once
+// File and folder tests. The databases and pictures this program works with were named on a
+// file system that ignores case ("Kova.MDB" and "KOVA.MDB" are one file), so the last part of a
+// name is matched without regard to case inside its folder.
+
+#include <QString>
+
+namespace imagomet::platform {
+
+// True when a file (not a folder) of that name exists. Empty names and lookup errors give false.
+bool JestPlik(const QString &nazwa);
+
+// True when a folder of that name exists. Empty names and lookup errors give false.
+bool JestKatalog(const QString &nazwa);
+
+// The name as it is spelled on disk: `nazwa` itself when it exists exactly, else the entry of
+// its folder that matches it without regard to case, else `nazwa` unchanged.
+QString PlikNaDysku(const QString &nazwa);
+
+} // namespace imagomet::platform

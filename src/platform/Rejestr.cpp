@@ -1,0 +1,28 @@
+#include "platform/Rejestr.h"
+
+#include <QSettings>
+
+namespace imagomet::platform {
+
+namespace {
+QSettings magazyn() { return QSettings(QSettings::UserScope, QStringLiteral("KOVA_SPC")); }
+} // namespace
+
+QString CzytajRejestr(const QString &sekcja, const QString &nazwa) {
+  auto s = magazyn();
+  return s.value(sekcja + QLatin1Char('/') + nazwa).toString();
+}
+
+void ZapiszRejestr(const QString &sekcja, const QString &nazwa, const QString &wartosc) {
+  auto s = magazyn();
+  s.setValue(sekcja + QLatin1Char('/') + nazwa, wartosc);
+  s.sync();
+}
+
+void UsunRejestr(const QString &sekcja, const QString &nazwa) {
+  auto s = magazyn();
+  s.remove(nazwa.isEmpty() ? sekcja : sekcja + QLatin1Char('/') + nazwa);
+  s.sync();
+}
+
+} // namespace imagomet::platform
