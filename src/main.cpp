@@ -1,6 +1,19 @@
+#include "app/Imagomet.h"
+#include "app/Start.h"
+#include "platform/Komunikat.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  return 0;
+  imagomet::platform::DialogiOkienne dialogi;
+  imagomet::app::StanProgramu stan;
+  if (imagomet::app::UruchomStart(stan, dialogi, QCoreApplication::applicationDirPath()) ==
+      imagomet::app::WynikStartu::Koniec)
+    return 1;
+  imagomet::app::Imagomet okno(stan, dialogi);
+  dialogi.ustawRodzica(&okno);
+  okno.PoStarcie();
+  okno.showMaximized();
+  return app.exec();
 }
