@@ -1,0 +1,395 @@
+#include "imaging/SzukanieKrawedzi.h"
+
+#include "imaging/Filtry.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace imagomet::imaging {
+
+namespace {
+
+constexpr QRgb Bialy = 0xFFFFFFFFu;
+constexpr QRgb Czerwony = 0xFFFF0000u;
+
+// A work surface cleared to white and given the size w x h (null when either is not positive).
+// The old block is reused when the size stays.
+void przygotuj(QImage &s, int w, int h) {
+  if (w <= 0 || h <= 0) {
+    s = QImage();
+    return;
+  }
+  if (s.width() != w || s.height() != h || s.format() != QImage::Format_RGB32)
+    s = QImage(w, h, QImage::Format_RGB32);
+  s.fill(Bialy);
+}
+
+void zaznacz(QImage &s, int u, int v, QRgb kolor) {
+  if (u >= 0 && v >= 0 && u < s.width() && v < s.height())
+    s.setPixel(u, v, kolor);
+}
+
+// Picture pixels (x0 + u, y0 + v) of the buffer's picture into (u, v) of the surface.
+void wytnij(const BuforPikseli &b, int x0, int y0, QImage &cel) {
+  const int w = std::min(cel.width(), b.szerokosc() - x0);
+  for (int v = 0; v < cel.height(); ++v) {
+    const int wiersz = y0 + v; // picture row, from the top
+    if (wiersz < 0 || wiersz >= b.wysokosc() || w <= 0 || x0 < 0)
+      continue;
+    std::memcpy(cel.scanLine(v), b.wiersz(b.wysokosc() - wiersz) + 4 * std::size_t(x0),
+                4 * std::size_t(w));
+  }
+}
+
+// Whole-number thresholds against the sum of the three channels: mean > t exactly when
+// sum > 3t, mean >= f exactly when sum >= 3f.
+std::uint32_t progSumy(int t, bool wlacznie) {
+  long long p = 3LL * t - (wlacznie ? 1 : 0); // sum > p
+  if (p < -1)
+    p = -1;
+  if (p > 765)
+    p = 765;
+  return std::uint32_t(p + 1); // sum >= this
+}
+
+void progujBufor(BuforPikseli &b, int t) {
+  const int w = b.szerokosc();
+  const int h = b.wysokosc();
+  const std::uint32_t od = progSumy(t, false);
+  for (int y = 1; y <= h - 1; ++y) {
+    std::uint32_t *p = b.piksele() + std::size_t(y - 1) * w;
+    for (int j = 0; j < w - 1; ++j) {
+      const std::uint32_t s = (p[j] & 0xFFu) + ((p[j] >> 8) & 0xFFu) + ((p[j] >> 16) & 0xFFu);
+      p[j] = (p[j] & 0xFF000000u) | (s >= od ? 0x00FFFFFFu : 0u);
+    }
+  }
+}
+
+void filtrFBWBufor(BuforPikseli &b, int f) {
+  const int w = b.szerokosc();
+  const int h = b.wysokosc();
+  const std::uint32_t od = progSumy(f, true);
+  // Rows from the bottom, each from the left: every pixel reads its right and upper
+  // neighbours before they are changed, so the filter can work in place.
+  for (int y = 1; y <= h - 1; ++y) {
+    std::uint32_t *r = b.piksele() + std::size_t(y - 1) * w;
+    const std::uint32_t *a = r + w;
+    for (int j = 0; j < w - 1; ++j) {
+      std::uint32_t suma = 0;
+      for (int c = 0; c < 24; c += 8) {
+        const std::uint32_t s4 = ((r[j] >> c) & 0xFFu) + ((r[j + 1] >> c) & 0xFFu) +
+                                 ((a[j] >> c) & 0xFFu) + ((a[j + 1] >> c) & 0xFFu);
+        suma += (s4 + 3) >> 2; // the mean of four, raised to a whole number
+      }
+      r[j] = (r[j] & 0xFF000000u) | (suma >= od ? 0x00FFFFFFu : 0u);
+    }
+  }
+}
+
+bool gotowaKrawedz(const BuforPikseli &g, QImage &e) {
+  if (e.width() != g.szerokosc() || e.height() != g.wysokosc() ||
+      e.format() != QImage::Format_RGB32)
+    przygotuj(e, g.szerokosc(), g.wysokosc());
+  return !e.isNull();
+}
+
+// Grid of the result picture: (gx, gy) from 1 at the top-left; -1 outside.
+struct Siatka {
+  const BuforPikseli &b;
+  int w() const { return b.szerokosc(); }
+  int h() const { return b.wysokosc(); }
+  int operator()(int gx, int gy) const {
+    if (gx < 1 || gy < 1 || gx > w() || gy > h())
+      return -1;
+    return b.at(1, gx, h() - gy + 1);
+  }
+  bool czarny(int gx, int gy) const { return (*this)(gx, gy) == 0; }
+  // The single-block tests treat a look-up outside the grid as success.
+  bool czarnyLubPoza(int gx, int gy) const { return (*this)(gx, gy) <= 0; }
+};
+
+// The search proper on a buffer that holds the result surface.
+void szukaj(QImage &wynik, const BuforPikseli &bufor, StanKrawedzi &stan) {
+  const Siatka s{bufor};
+  const int c = s.w() / 2;
+  const int cx = c + 1;
+  const int cy = c + 1; // both from the width, also when the window is not square
+
+  int bloki = 0, bx = 0, by = 0;
+  for (int gx = 1; gx <= s.w() - 1 && bloki < 2; ++gx)
+    for (int gy = 1; gy <= s.h() - 1; ++gy)
+      if (s.czarny(gx, gy) && s.czarny(gx + 1, gy) && s.czarny(gx, gy + 1) &&
+          s.czarny(gx + 1, gy + 1)) {
+        ++bloki;
+        bx = gx;
+        by = gy;
+      }
+
+  if (bloki == 1) {
+    if (s.czarnyLubPoza(bx, by - 1) && s.czarnyLubPoza(bx + 2, by + 1)) {
+      by += 1;
+    } else if (s.czarnyLubPoza(bx - 1, by)) {
+      bx += 1;
+    } else if (s.czarnyLubPoza(bx + 2, by) && s.czarnyLubPoza(bx, by + 2)) {
+    } else if (s.czarnyLubPoza(bx - 1, by + 1) && s.czarnyLubPoza(bx + 1, by - 1)) {
+      bx += 1;
+      by += 1;
+    }
+    bx += 1;
+    by += 1;
+    stan.KursorX += bx - cx;
+    stan.KursorY += by - cy;
+    zaznacz(wynik, bx - 2, by - 2, Czerwony);
+    return;
+  }
+
+  if (s.czarny(cx, cy)) {
+    bool caly = true;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        caly = caly && s.czarny(cx + dx, cy + dy);
+    if (caly) {
+      zaznacz(wynik, cx - 1, cy - 2, Czerwony);
+      stan.ZnalezionoKrawedz = true;
+      stan.KursorX += 1;
+      return;
+    }
+    stan.ZnalezionoKrawedz = false;
+  }
+
+  auto trafienie = [&](int gx, int gy) {
+    zaznacz(wynik, gx - 1, gy - 1, Czerwony);
+    stan.ZnalezionoKrawedz = true;
+  };
+  for (int i = 0; i <= c - 2; ++i) {
+    if (s.czarny(cx, cy + i)) {
+      stan.KursorY += i + 1;
+      return trafienie(cx, cy + i);
+    }
+    if (s.czarny(cx + i, cy)) {
+      stan.KursorX += i + 1;
+      return trafienie(cx + i, cy);
+    }
+    if (s.czarny(cx, cy - i)) {
+      stan.KursorY += -i + 1;
+      return trafienie(cx, cy - i);
+    }
+    if (s.czarny(cx - i, cy)) {
+      stan.KursorX += -i + 1;
+      return trafienie(cx - i, cy);
+    }
+    if (i > 1) {
+      long long px = 0, py = 0;
+      for (int k = 0; k <= 36; ++k) {
+        const double theta = 3.14 * (10 * k) / 180; // 3.14, not pi: the ring's own steps
+        const long long dx = zaokraglij(i * std::sin(theta));
+        const long long dy = zaokraglij(i * std::cos(theta));
+        if (k > 0 && dx == px && dy == py)
+          continue;
+        px = dx;
+        py = dy;
+        if (s.czarny(cx + int(dx), cy + int(dy))) {
+          stan.KursorX += double(dx + 1);
+          stan.KursorY += double(dy + 1);
+          return trafienie(cx + int(dx), cy + int(dy));
+        }
+      }
+    }
+  }
+}
+
+void ramki(QImage &s, int w, int h) {
+  for (int k = 1; k <= 3; ++k) {
+    const int x1 = k, y1 = k, x2 = w - k, y2 = h - k;
+    if (x2 < x1 || y2 < y1)
+      continue;
+    for (int x = x1; x <= x2; ++x) {
+      zaznacz(s, x, y1, Bialy);
+      zaznacz(s, x, y2, Bialy);
+    }
+    for (int y = y1; y <= y2; ++y) {
+      zaznacz(s, x1, y, Bialy);
+      zaznacz(s, x2, y, Bialy);
+    }
+  }
+}
+
+} // namespace
+
+OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi) {
+  OknoRobocze o;
+  o.X0 = int(zaokraglij(std::clamp(r.L, -1e9, 1e9)));
+  o.Y0 = int(zaokraglij(std::clamp(r.T, -1e9, 1e9)));
+  o.Wf = r.Sw + dodatek;
+  o.Hf = r.Sh + dodatek;
+  if (o.Wf % 2 == 0)
+    ++o.Wf;
+  if (o.Hf % 2 == 0)
+    ++o.Hf;
+  if (o.X0 < 1)
+    o.X0 = 1;
+  if (o.Y0 < 1)
+    o.Y0 = 1;
+  if (o.X0 + o.Wf >= wi)
+    o.Wf = wi - o.X0;
+  if (o.Y0 + o.Hf >= hi)
+    o.Hf = hi - o.Y0 - 1;
+  return o;
+}
+
+void KrawedzieSobel(const BuforPikseli &g, QImage &e) {
+  const int w = g.szerokosc();
+  const int h = g.wysokosc();
+  if (w < 3 || h < 3 || !gotowaKrawedz(g, e))
+    return;
+  for (int y = 2; y <= h - 1; ++y) {
+    const std::uint8_t *d = g.wiersz(y - 1);
+    const std::uint8_t *m = g.wiersz(y);
+    const std::uint8_t *u = g.wiersz(y + 1);
+    std::uint8_t *o = e.scanLine(h - y) + 4; // drawn one column to the right
+    // Bytes of columns 2 .. w - 1; the fourth byte of a drawn pixel is that of white.
+    for (int i = 4; i < 4 * (w - 1); ++i) {
+      const int gx =
+          std::abs((d[i + 4] + 2 * m[i + 4] + u[i + 4]) - (d[i - 4] + 2 * m[i - 4] + u[i - 4]));
+      const int gy = std::abs((u[i - 4] + 2 * u[i] + u[i + 4]) - (d[i - 4] + 2 * d[i] + d[i + 4]));
+      const int n = std::max(510 - gx - gy, 0); // twice the value
+      const int k = n >> 1;
+      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(k + (n & k & 1)); // halves to even
+    }
+  }
+}
+
+// Laplace's value is inverted here, so that edges come out dark like those of the other two
+// operators and the search, which looks for black, stops on them.
+void KrawedzieLaplace(const BuforPikseli &g, QImage &e) {
+  const int w = g.szerokosc();
+  const int h = g.wysokosc();
+  if (w < 5 || h < 5 || !gotowaKrawedz(g, e))
+    return;
+  std::vector<int> kolumny(std::size_t(4) * w);
+  for (int y = 3; y <= h - 2; ++y) {
+    const std::uint8_t *r0 = g.wiersz(y - 2), *r1 = g.wiersz(y - 1), *r2 = g.wiersz(y),
+                       *r3 = g.wiersz(y + 1), *r4 = g.wiersz(y + 2);
+    for (int i = 0; i < 4 * w; ++i)
+      kolumny[i] = r0[i] + r1[i] + r2[i] + r3[i] + r4[i];
+    const int *s = kolumny.data();
+    std::uint8_t *o = e.scanLine(h - y) + 4;
+    for (int i = 8; i < 4 * (w - 2); ++i) {
+      const int suma = s[i - 8] + s[i - 4] + s[i] + s[i + 4] + s[i + 8];
+      const int v = std::min(std::abs(25 * r2[i] - suma), 255);
+      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(255 - v);
+    }
+  }
+}
+
+void KrawedzieBW(const BuforPikseli &g, QImage &e) {
+  const int w = g.szerokosc();
+  const int h = g.wysokosc();
+  if (w < 3 || h < 3 || !gotowaKrawedz(g, e))
+    return;
+  for (int y = 2; y <= h - 1; ++y) {
+    const std::uint8_t *d = g.wiersz(y - 1);
+    const std::uint8_t *m = g.wiersz(y);
+    const std::uint8_t *u = g.wiersz(y + 1);
+    std::uint8_t *o = e.scanLine(h - y) + 4;
+    for (int i = 4; i < 4 * (w - 1); ++i) {
+      const int v = std::min(std::abs(4 * m[i] - m[i - 4] - m[i + 4] - d[i] - u[i]), 255);
+      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(255 - v);
+    }
+  }
+}
+
+void ProgujKrawedzie(QImage &krawedzie, BuforPikseli &bufor, int t) {
+  PobierzPiksele(krawedzie, bufor);
+  progujBufor(bufor, t);
+  WstawPiksele(krawedzie, bufor); // covers the whole surface: clearing it first changes nothing
+}
+
+void FiltrFBW(const QImage &krawedzie, QImage &wynik, BuforPikseli &bufor, int f) {
+  PobierzPiksele(krawedzie, bufor);
+  filtrFBWBufor(bufor, f);
+  przygotuj(wynik, bufor.szerokosc(), bufor.wysokosc());
+  WstawPiksele(wynik, bufor);
+}
+
+void ZnajdzKrawedz(QImage &wynik, BuforPikseli &bufor, StanKrawedzi &stan) {
+  PobierzPiksele(wynik, bufor);
+  szukaj(wynik, bufor, stan);
+}
+
+void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
+                    const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
+  PobierzPiksele(zrodlo, k.BuforObrazu);
+  const int wi = k.BuforObrazu.szerokosc();
+  const int hi = k.BuforObrazu.wysokosc();
+  OknoRobocze o{1, 1, wi, hi};
+  if (lokalnie && (p.L != 0 || p.T != 0 || p.Sw != 0 || p.Sh != 0))
+    o = oknoLokalne(p, 4, wi, hi);
+  if (o.Wf < 0 || o.Hf < 0)
+    return;
+  const int w = o.w();
+  const int h = o.h();
+  przygotuj(r.okno, w, h);
+  przygotuj(r.krawedzie, w, h);
+  przygotuj(r.wynik, w, h);
+  if (r.okno.isNull())
+    return; // nothing left of the window: the point stays
+
+  wytnij(k.BuforObrazu, o.X0, o.Y0, r.okno);
+  PobierzPiksele(r.okno, k.BuforRoboczy);
+  NaSzaroscBufor(k.BuforRoboczy);
+  // Written back for display; reading it again would give the bytes the buffer already holds.
+  WstawPiksele(r.okno, k.BuforRoboczy);
+
+  switch (lokalnie ? stan.MetodaKrawedzie : stan.MetodaPodglad) {
+  case Laplace:
+    KrawedzieLaplace(k.BuforRoboczy, r.krawedzie);
+    break;
+  case Sobel:
+    KrawedzieSobel(k.BuforRoboczy, r.krawedzie);
+    break;
+  case CzarnoBiale:
+    KrawedzieBW(k.BuforRoboczy, r.krawedzie);
+    break;
+  default:
+    break;
+  }
+
+  ProgujKrawedzie(r.krawedzie, k.BuforRoboczy, stan.progBW());
+  // From here on the buffer holds exactly what the next surface receives, so the search and the
+  // filter work on it without reading the surface again.
+  if (stan.FiltrBW) {
+    filtrFBWBufor(k.BuforRoboczy, stan.progFBW());
+    WstawPiksele(r.wynik, k.BuforRoboczy);
+  } else {
+    r.wynik = r.krawedzie;
+  }
+  if (lokalnie)
+    szukaj(r.wynik, k.BuforRoboczy, stan);
+  ramki(r.wynik, w, h);
+}
+
+QString podpisTestuKrawedzi(int szerokosc, int wysokosc, double sekundy) {
+  return QStringLiteral("Przykad ") + QString::number(szerokosc) + QStringLiteral(" x ") +
+         QString::number(wysokosc) + QStringLiteral("  w czasie ") +
+         QLocale().toString(sekundy, 'f', 1) + QStringLiteral(" s");
+}
+
+WynikTestuKrawedzi SprawdzKrawedzTest(const QImage &probka, PowierzchnieRobocze &robocze,
+                                      StanKrawedzi &stan, KontekstObrazu &k) {
+  QElapsedTimer zegar;
+  zegar.start();
+  SzukajKrawedzi(probka, robocze, false, ProstokatSzukania{}, stan, k);
+  WynikTestuKrawedzi wynik;
+  wynik.sekundy = double(zegar.elapsed()) / 1000;
+  wynik.podpis = podpisTestuKrawedzi(probka.width(), probka.height(), wynik.sekundy);
+  return wynik;
+}
+
+} // namespace imagomet::imaging
