@@ -1,0 +1,48 @@
+#pragma once
+// Numbers as the operator sees them: reading typed or displayed texts back into numbers,
+// showing numbers with the display patterns of the parameters ("0.000", "#,##0.0", ...),
+// and splitting the geometric function form NAME(a;b;c).
+//
+// Everything shown uses the decimal separator of the default locale (QLocale()), so a Polish
+// desktop shows "2,40"; NaLiczbe accepts both separators, so it reads every shown value back.
+
+#include <QString>
+
+#include <array>
+
+namespace imagomet::formula {
+
+// Text to number: the first "," becomes ".", then the longest leading decimal number is read
+// (optional sign, digits with one ".", optional exponent); 0 when there is none. Leading blanks
+// are skipped, and a blank between digit groups ("1 234,5" as the Polish locale groups it) is
+// passed over. The result is kept in single precision.
+float NaLiczbe(const QString &text);
+
+// The numeric rule of the dialogs' number check: optional sign, digits with at most one
+// decimal separator ("," or "."), optional exponent, blanks around allowed; "" is no number.
+bool isNumberText(const QString &text);
+
+// The usual text of a number: at most 15 significant digits, no trailing zeros, the locale's
+// decimal separator, and the exponent form ("1,5E+20", "1E-05") outside 1E-05 .. 1E+15.
+QString numberText(double value);
+
+// Shows value with a display pattern: "0" a digit always shown, "#" a digit shown when
+// significant, "." the decimal separator, "," anywhere in the whole part for digit grouping;
+// text before the first and after the last placeholder is kept as written. Only the first
+// ";"-separated section is used. Rounding is half away from zero on the value as written
+// with 15 significant digits, so 2.675 shows as "2.68" whatever its binary form. A pattern
+// without placeholders (also "") gives numberText(value).
+QString formatNumber(double value, const QString &pattern);
+
+// A geometric function written NAME(a;b;c).
+struct FunkcjaGeometryczna {
+  QString nazwa;                     // upper-cased text before the first "("
+  std::array<double, 3> argumenty{}; // leading numbers of the three ";"-pieces
+  bool poprawna = false;             // false: no "(", no ")" after it, or fewer than 3 pieces
+};
+
+// Splits NAME(a;b;c); text after the first ")" is ignored and pieces beyond the third too.
+// Without "(" the name is the whole upper-cased text and the form is not valid.
+FunkcjaGeometryczna RozbierzFunkcje(const QString &formula);
+
+} // namespace imagomet::formula
