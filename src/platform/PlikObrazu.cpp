@@ -1,0 +1,339 @@
+#include "platform/PlikObrazu.h"
+
+#include <Magick++.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <mutex>
+
+namespace imagomet::platform {
+
+namespace {
+
+enum class Rodzaj { Nieznany, BMP, JPG, GIF, TIF, PCX };
+
+constexpr int LimitAlokacjiMiB = int(MaksPikseliObrazu * 4 / (1024 * 1024));
+
+WynikObrazu blad(BladObrazu rodzaj, const QString &opis) {
+  WynikObrazu w;
+  w.blad = rodzaj;
+  w.opis = opis;
+  return w;
+}
+
+WynikObrazu uszkodzony() {
+  return blad(BladObrazu::Uszkodzony,
+              QStringLiteral("Plik obrazu jest niekompletny lub uszkodzony."));
+}
+
+WynikObrazu zaDuzy(qint64 szer, qint64 wys) {
+  return blad(BladObrazu::ZaDuzy,
+              QStringLiteral("Obraz jest za duży (%1 x %2 pikseli). Dopuszczalne są obrazy do %3 "
+                             "pikseli w bok i %4 megapikseli.")
+                  .arg(szer)
+                  .arg(wys)
+                  .arg(MaksBokObrazu)
+                  .arg(MaksPikseliObrazu / (1024 * 1024)));
+}
+
+bool wGranicach(qint64 szer, qint64 wys) {
+  return szer <= MaksBokObrazu && wys <= MaksBokObrazu && szer * wys <= MaksPikseliObrazu;
+}
+
+quint16 slowoLE(const QByteArray &d, int i) {
+  return quint16(uchar(d[i]) | (uchar(d[i + 1]) << 8));
+}
+
+// The format by the first bytes. PCX has no real signature, so its header fields are checked for
+// plausible values as well.
+Rodzaj rozpoznaj(const QByteArray &d) {
+  if (d.startsWith("BM"))
+    return Rodzaj::BMP;
+  if (d.size() >= 3 && uchar(d[0]) == 0xFF && uchar(d[1]) == 0xD8 && uchar(d[2]) == 0xFF)
+    return Rodzaj::JPG;
+  if (d.startsWith("GIF87a") || d.startsWith("GIF89a"))
+    return Rodzaj::GIF;
+  for (const char *znak : {"II*\0", "MM\0*", "II+\0", "MM\0+"})
+    if (d.startsWith(QByteArray(znak, 4)))
+      return Rodzaj::TIF;
+  if (d.size() >= 4 && uchar(d[0]) == 0x0A) {
+    const uchar wersja = uchar(d[1]), kodowanie = uchar(d[2]), bity = uchar(d[3]);
+    const bool wersjaZnana = wersja == 0 || (wersja >= 2 && wersja <= 5);
+    if (wersjaZnana && kodowanie <= 1 && (bity == 1 || bity == 2 || bity == 4 || bity == 8))
+      return Rodzaj::PCX;
+  }
+  return Rodzaj::Nieznany;
+}
+
+// The file's bytes as a device that notes when a decoder asks for more than there is. Qt's
+// JPG, GIF and BMP readers fill a cut-off file with grey or black and still report success;
+// the only sign of the cut is the read that comes back short.
+class PamiecSledzona final : public QIODevice {
+public:
+  explicit PamiecSledzona(const QByteArray &dane) : dane_(dane) {}
+
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return dane_.size(); }
+
+  void zacznijSledzenie() { zaKoncem_ = krotki_ = false; }
+  // A read started at or after the end.
+  bool czytanoZaKoncem() const { return zaKoncem_; }
+  // A read got fewer bytes than it asked for.
+  bool krotkiOdczyt() const { return krotki_; }
+
+protected:
+  qint64 readData(char *cel, qint64 ile) override {
+    const qint64 jest = std::clamp<qint64>(dane_.size() - pos(), 0, ile);
+    if (ile > 0 && jest == 0)
+      zaKoncem_ = true;
+    if (jest < ile)
+      krotki_ = true;
+    if (jest > 0)
+      std::memcpy(cel, dane_.constData() + pos(), size_t(jest));
+    return jest;
+  }
+  qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+  const QByteArray &dane_;
+  bool zaKoncem_ = false;
+  bool krotki_ = false;
+};
+
+// Transparent parts become white, as they would on a blank sheet.
+QImage naPowierzchnie(const QImage &obraz) {
+  if (obraz.format() == QImage::Format_RGB32)
+    return obraz;
+  if (!obraz.hasAlphaChannel())
+    return obraz.convertToFormat(QImage::Format_RGB32);
+  QImage wynik(obraz.size(), QImage::Format_RGB32);
+  if (wynik.isNull())
+    return wynik;
+  wynik.fill(Qt::white);
+  QPainter p(&wynik);
+  p.drawImage(0, 0, obraz);
+  p.end();
+  return wynik;
+}
+
+WynikObrazu gotowy(const QImage &obraz) {
+  if (obraz.isNull() || !wGranicach(obraz.width(), obraz.height()))
+    return uszkodzony();
+  WynikObrazu w;
+  w.obraz = naPowierzchnie(obraz);
+  if (w.obraz.isNull())
+    return uszkodzony();
+  return w;
+}
+
+// The size a BMP or GIF header states, or an invalid size when there is none to read.
+QSize rozmiarZNaglowka(const QByteArray &d, Rodzaj rodzaj) {
+  if (rodzaj == Rodzaj::GIF && d.size() >= 10)
+    return QSize(slowoLE(d, 6), slowoLE(d, 8));
+  if (rodzaj != Rodzaj::BMP || d.size() < 26)
+    return QSize();
+  const quint32 naglowek = qFromLittleEndian<quint32>(d.constData() + 14);
+  if (naglowek == 12) // the old short header: unsigned 16-bit sides
+    return QSize(slowoLE(d, 18), slowoLE(d, 20));
+  const bool znany = naglowek == 40 || naglowek == 52 || naglowek == 56 || naglowek == 64 ||
+                     naglowek == 108 || naglowek == 124;
+  if (!znany) // not a header Qt reads either: it will call the file corrupt
+    return QSize();
+  const qint64 szer = qFromLittleEndian<qint32>(d.constData() + 18);
+  const qint64 wys = qFromLittleEndian<qint32>(d.constData() + 22); // negative: rows top-down
+  const qint64 granica = std::numeric_limits<int>::max();
+  return QSize(int(std::min(std::abs(szer), granica)), int(std::min(std::abs(wys), granica)));
+}
+
+WynikObrazu wczytajQt(const QByteArray &dane, Rodzaj rodzaj) {
+  const char *format = rodzaj == Rodzaj::BMP   ? "bmp"
+                       : rodzaj == Rodzaj::JPG ? "jpeg"
+                       : rodzaj == Rodzaj::GIF ? "gif"
+                                               : "tiff";
+  PamiecSledzona urzadzenie(dane);
+  // Unbuffered, so the device sees each read at the size the decoder asked for.
+  urzadzenie.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  QImageReader czytnik(&urzadzenie, format);
+  czytnik.setAutoDetectImageFormat(false);
+  czytnik.setAllocationLimit(LimitAlokacjiMiB);
+
+  // Qt's BMP and GIF readers refuse some huge sizes as if the file were corrupt; their headers
+  // are read here so that the operator learns the real reason.
+  const QSize naglowek = rozmiarZNaglowka(dane, rodzaj);
+  if (naglowek.isValid() && !wGranicach(naglowek.width(), naglowek.height()))
+    return zaDuzy(naglowek.width(), naglowek.height());
+  const QSize rozmiar = czytnik.size();
+  if (!rozmiar.isValid() || rozmiar.isEmpty())
+    return uszkodzony();
+  if (!wGranicach(rozmiar.width(), rozmiar.height()))
+    return zaDuzy(rozmiar.width(), rozmiar.height());
+
+  urzadzenie.zacznijSledzenie();
+  QImage obraz;
+  if (!czytnik.read(&obraz))
+    return uszkodzony();
+  // A complete JPG or GIF is never read past its end (their last chunk may come back short);
+  // a BMP is read row by row, so any short row means the file was cut. TIF readers fail on
+  // their own.
+  if (rodzaj != Rodzaj::TIF && urzadzenie.czytanoZaKoncem())
+    return uszkodzony();
+  if (rodzaj == Rodzaj::BMP && urzadzenie.krotkiOdczyt())
+    return uszkodzony();
+  return gotowy(obraz);
+}
+
+void przygotujMagick() {
+  static std::once_flag raz;
+  std::call_once(raz, [] {
+    Magick::InitializeMagick(nullptr);
+    Magick::ResourceLimits::width(MaksBokObrazu);
+    Magick::ResourceLimits::height(MaksBokObrazu);
+    Magick::ResourceLimits::area(MagickCore::MagickSizeType(MaksPikseliObrazu));
+  });
+}
+
+WynikObrazu wczytajPCX(const QByteArray &dane) {
+  // Header: window xmin, ymin, xmax, ymax at 4; planes at 65; bytes per plane line at 66.
+  if (dane.size() < 128)
+    return uszkodzony();
+  const int xmin = slowoLE(dane, 4), ymin = slowoLE(dane, 6);
+  const int xmax = slowoLE(dane, 8), ymax = slowoLE(dane, 10);
+  if (xmax < xmin || ymax < ymin)
+    return uszkodzony();
+  const qint64 szer = qint64(xmax) - xmin + 1, wys = qint64(ymax) - ymin + 1;
+  if (!wGranicach(szer, wys))
+    return zaDuzy(szer, wys);
+  const int bity = uchar(dane[3]), plaszczyzny = uchar(dane[65]), bajtyLinii = slowoLE(dane, 66);
+  // A plane line holds at least the row's bits; more than twice that plus slack is not padding
+  // but a header that would make the decoder's line buffer absurd.
+  const qint64 potrzeba = (szer * bity + 7) / 8;
+  if (plaszczyzny < 1 || plaszczyzny > 4 || bajtyLinii < potrzeba || bajtyLinii > 2 * potrzeba + 16)
+    return uszkodzony();
+
+  przygotujMagick();
+  try {
+    const Magick::Blob blob(dane.constData(), size_t(dane.size()));
+    // Naming the coder keeps the decoder from guessing another format from the content.
+    Magick::Image naglowek;
+    naglowek.magick("PCX");
+    naglowek.ping(blob);
+    if (!wGranicach(naglowek.columns(), naglowek.rows()))
+      return zaDuzy(naglowek.columns(), naglowek.rows());
+
+    Magick::Image obraz;
+    obraz.magick("PCX");
+    obraz.read(blob);
+    const int w = int(obraz.columns()), h = int(obraz.rows());
+    if (w <= 0 || h <= 0 || !wGranicach(w, h))
+      return uszkodzony();
+    QImage wynik(w, h, obraz.matte() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (wynik.isNull())
+      return uszkodzony();
+    // 32-bit rows are exactly w * 4 bytes, so the export fills the surface in one go; without
+    // transparency the fourth byte comes out as 0xFF, which Format_RGB32 expects.
+    obraz.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::CharPixel, wynik.bits());
+    // The decoder shows a set bit of a one-bit picture as black; the usual reading of such
+    // files, and their header palette, make it white.
+    if (bity == 1 && plaszczyzny == 1)
+      wynik.invertPixels();
+    return gotowy(wynik);
+  } catch (const Magick::Exception &) {
+    return uszkodzony();
+  } catch (const std::exception &) {
+    return uszkodzony();
+  }
+}
+
+WynikPliku bladZapisu(const QString &plik, const QString &powod) {
+  WynikPliku w;
+  w.blad = BladObrazu::BladZapisu;
+  w.opis = QStringLiteral("Nie można zapisać pliku %1 (%2).").arg(plik, powod);
+  return w;
+}
+
+// Writes through a temporary file in the target's folder that replaces the target only once
+// it is complete; on any failure the temporary file is removed and the target left as it was.
+WynikPliku zapisz(const QImage &obraz, const QString &plik, const char *format, int jakosc) {
+  if (obraz.isNull())
+    return bladZapisu(plik, QStringLiteral("brak obrazu"));
+  QSaveFile plikDocelowy(plik);
+  if (!plikDocelowy.open(QIODevice::WriteOnly))
+    return bladZapisu(plik, plikDocelowy.errorString());
+  QImageWriter pisarz(&plikDocelowy, format);
+  if (jakosc >= 0) {
+    pisarz.setQuality(jakosc);
+    pisarz.setOptimizedWrite(false);
+    pisarz.setProgressiveScanWrite(false);
+  }
+  if (!pisarz.write(obraz)) {
+    plikDocelowy.cancelWriting();
+    return bladZapisu(plik, pisarz.errorString());
+  }
+  if (!plikDocelowy.commit())
+    return bladZapisu(plik, plikDocelowy.errorString());
+  return {};
+}
+
+} // namespace
+
+WynikObrazu WczytajObrazZDanych(const QByteArray &dane) {
+  if (dane.isEmpty())
+    return blad(BladObrazu::PustyPlik, QStringLiteral("Plik obrazu jest pusty."));
+  if (dane.size() > MaksRozmiarPlikuObrazu)
+    return blad(BladObrazu::ZaDuzy, QStringLiteral("Plik obrazu jest za duży."));
+  switch (const Rodzaj rodzaj = rozpoznaj(dane)) {
+  case Rodzaj::Nieznany:
+    return blad(BladObrazu::NieObraz,
+                QStringLiteral("Plik nie jest obrazem BMP, JPG, GIF, TIF ani PCX."));
+  case Rodzaj::PCX:
+    return wczytajPCX(dane);
+  default:
+    return wczytajQt(dane, rodzaj);
+  }
+}
+
+WynikObrazu WczytajObraz(const QString &plik) {
+  const QFileInfo info(plik);
+  // Only regular files: a folder, a pipe or a device is no picture and could block or never end.
+  if (plik.isEmpty() || !info.exists() || !info.isFile())
+    return blad(BladObrazu::BrakPliku, QStringLiteral("Nie znaleziono pliku obrazu %1.").arg(plik));
+  if (info.size() > MaksRozmiarPlikuObrazu)
+    return blad(BladObrazu::ZaDuzy, QStringLiteral("Plik obrazu %1 jest za duży.").arg(plik));
+  QFile f(plik);
+  if (!f.open(QIODevice::ReadOnly))
+    return blad(BladObrazu::BladOdczytu,
+                QStringLiteral("Nie można odczytać pliku obrazu %1.").arg(plik));
+  const QByteArray dane = f.read(MaksRozmiarPlikuObrazu + 1);
+  if (f.error() != QFileDevice::NoError)
+    return blad(BladObrazu::BladOdczytu,
+                QStringLiteral("Nie można odczytać pliku obrazu %1.").arg(plik));
+  return WczytajObrazZDanych(dane);
+}
+
+WynikPliku ZapiszBMP(const QImage &obraz, const QString &plik) {
+  // The fourth byte of a surface carries nothing a BMP should keep: the colour bytes are
+  // written as they are (Format_RGB32 becomes a 24-bit BMP).
+  const QImage kolory = obraz.isNull() || obraz.format() == QImage::Format_RGB32
+                            ? obraz
+                            : obraz.convertToFormat(QImage::Format_RGB32);
+  return zapisz(kolory, plik, "bmp", -1);
+}
+
+WynikPliku KonwertujBMPNaJPG(const QString &plikBMP, const QString &plikJPG, int jakosc) {
+  const WynikObrazu zrodlo = WczytajObraz(plikBMP);
+  if (!zrodlo.ok())
+    return zrodlo;
+  return zapisz(zrodlo.obraz, plikJPG, "jpeg", std::clamp(jakosc, 10, 100));
+}
+
+} // namespace imagomet::platform

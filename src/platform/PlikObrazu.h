@@ -1,0 +1,73 @@
+#pragma once
+// Picture files: loading BMP, JPG, GIF, TIF and PCX into a picture surface, saving a surface as
+// BMP, and turning a BMP file into a baseline JPG for the image archive.
+//
+// Every result is a value: the picture (or success) or a reason the caller shows the operator.
+// Nothing here throws, and a failed save never leaves a half-written file behind: output goes
+// to a temporary file in the target's folder and is renamed over the target only when complete.
+//
+// The format is decided by the file's content, not by its name: the watched camera folder copies
+// whatever arrives ("x.JPG") to the working file "temp0.bmp", and that file must still load.
+// Only the five formats above are accepted; any other content, picture or not, is refused.
+//
+// Surfaces come back as QImage::Format_RGB32 (bytes blue, green, red, 0xFF in memory), the
+// format the pixel buffers read. A picture with transparency is laid over white first.
+//
+// Size limit: a picture is refused before it is decoded when a side exceeds `MaksBokObrazu`
+// or it has more than `MaksPikseliObrazu` pixels, that is when its surface would take more than
+// 256 MiB; files larger than `MaksRozmiarPlikuObrazu` are not read at all. The decoders' own
+// allocations are capped to the same 256 MiB, so a header that lies about the size cannot make
+// them allocate more. A 4000 x 3000 camera frame needs 46 MiB.
+//
+// The functions may be called from any thread.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace imagomet::platform {
+
+inline constexpr int MaksBokObrazu = 16384;
+inline constexpr qint64 MaksPikseliObrazu = qint64(64) * 1024 * 1024;
+inline constexpr qint64 MaksRozmiarPlikuObrazu = MaksPikseliObrazu * 4 + 1024 * 1024;
+
+// Why a picture file could not be read or written.
+enum class BladObrazu {
+  Brak,        // success
+  BrakPliku,   // no such file (or it is a folder)
+  BladOdczytu, // the file exists but cannot be read
+  PustyPlik,   // zero bytes
+  NieObraz,    // not one of the five accepted formats
+  Uszkodzony,  // the format is recognised but the file is truncated or corrupt
+  ZaDuzy,      // beyond the size limit above
+  BladZapisu,  // the output could not be written (nothing was left behind)
+};
+
+// Outcome of a save or a conversion: `opis` is the text for the operator, empty on success.
+struct WynikPliku {
+  BladObrazu blad = BladObrazu::Brak;
+  QString opis;
+  bool ok() const { return blad == BladObrazu::Brak; }
+};
+
+// Outcome of a load: `obraz` is a Format_RGB32 surface on success and null otherwise.
+struct WynikObrazu : WynikPliku {
+  QImage obraz;
+};
+
+// Loads the picture file `plik`.
+WynikObrazu WczytajObraz(const QString &plik);
+
+// Loads a picture from the bytes of a file (what `WczytajObraz` does after reading the file).
+WynikObrazu WczytajObrazZDanych(const QByteArray &dane);
+
+// Writes `obraz` to `plik` as an uncompressed BMP, replacing any file of that name.
+WynikPliku ZapiszBMP(const QImage &obraz, const QString &plik);
+
+// Converts the picture file `plikBMP` (normally a BMP; anything `WczytajObraz` reads is taken)
+// into the baseline JPG `plikJPG`. `jakosc` is the archive setting, 10 (small file) to 100
+// (best picture), handed unchanged to the encoder's 0..100 quality scale; values outside 10..100
+// are brought to the nearer end.
+WynikPliku KonwertujBMPNaJPG(const QString &plikBMP, const QString &plikJPG, int jakosc);
+
+} // namespace imagomet::platform
