@@ -1,3 +1,12 @@
 #include "KovaBaza.h"
 
-int main(int argc, char **argv) { return imagomet::kova::uruchom(argc, argv); }
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  QTextStream wyjscie(stdout), bledy(stderr);
+  return imagomet::kova::uruchom(QCoreApplication::arguments(), wyjscie, bledy);
+}
