@@ -1,0 +1,254 @@
+#include "TestSupport.h"
+#include "app/Start.h"
+#include "kova/KovaBaza.h"
+#include "platform/Rejestr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace imagomet;
+using app::StanProgramu;
+using app::UruchomStart;
+using app::WynikStartu;
+using platform::DialogiSkryptowe;
+using platform::Odpowiedz;
+
+namespace {
+
+const char *BrakKova = "Nie zainstalowano programu KOVA Rudu - SPC. Analityka SPC wyłączona !";
+
+int liczba(const QSqlDatabase &db, const QString &sql) {
+  QSqlQuery q(db);
+  if (!q.exec(sql) || !q.next())
+    return -1;
+  return q.value(0).toInt();
+}
+
+// A program folder with its own config home, started as often as a test likes.
+class Start : public ::testing::Test {
+protected:
+  WynikStartu uruchom(StanProgramu &s) { return UruchomStart(s, d, program.path()); }
+  // A shared SQLite database of kind 1 made by the database tool, linked in the registry.
+  void kova(bool demo = true) {
+    kova::CelKova cel;
+    cel.typBazy = 1;
+    cel.katalog = katalogKova();
+    QDir().mkpath(cel.katalog);
+    kova::OpcjeKova o;
+    o.demo = demo;
+    QString blad;
+    ASSERT_TRUE(kova::utworzBazeKova(cel, o, &blad)) << blad.toStdString();
+    ASSERT_TRUE(kova::zapiszRejestrKova(cel, &blad)) << blad.toStdString();
+  }
+  QString katalogKova() const { return spc.path() + "/KOVA"; }
+
+  test::ScopedConfigHome home;
+  test::TempFolder program;
+  test::TempFolder spc;
+  DialogiSkryptowe d;
+};
+
+} // namespace
+
+TEST_F(Start, FirstStartInAnEmptyFolderWithoutKova) {
+  StanProgramu s;
+  ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
+  EXPECT_EQ(d.teksty(), QStringList{BrakKova}); // exactly one warning
+  EXPECT_EQ(d.zapis()[0].przyciski, 16);
+  for (const char *f : {"Pliki", "Obrazy wzorcowe", "Obrazy pomocnicze"})
+    EXPECT_TRUE(QDir(program.path() + "/" + f).exists()) << f;
+  EXPECT_FALSE(s.AnalitykaSPC);
+  EXPECT_EQ(s.RodzajBazy, "MDB");
+  EXPECT_TRUE(s.Prawo(5));
+  EXPECT_EQ(s.KatalogProgramu, program.path());
+  EXPECT_EQ(s.OstatniKatalog, program.path());
+
+  // Settings row with its defaults.
+  EXPECT_EQ(liczba(s.PolaczenieMoje, "Select count(*) from Imagomet_Ustawienia"), 1);
+  EXPECT_EQ(s.Ustawienie("ProgBW").toInt(), 127);
+  EXPECT_EQ(s.Ustawienie("FormaPom").toString(), "0.000");
+  EXPECT_EQ(s.Ustawienie("OznaczenieS").toString(), "MP1");
+  EXPECT_EQ(s.Ustawienie("ArchiwumP").toString(), program.path());
+  EXPECT_EQ(s.Ustawienie("KompresjaJPG").toInt(), 50);
+  EXPECT_EQ(s.Ustawienie("CzyPytanieDyna").toInt(), -1);
+  EXPECT_EQ(s.Ustawienie("CzyNauczanie").toInt(), 0);
+  EXPECT_TRUE(s.SzukanieKrawedzi);
+  EXPECT_TRUE(s.FiltrBW);
+  EXPECT_EQ(s.LupaZoom, 2);
+
+  EXPECT_EQ(liczba(s.PolaczenieMoje,
+                   "Select count(*) from Imagomet_Kalibracja Where ZG=10 And ZD=0 And Przelicznik=1"),
+            20);
+  QSqlQuery q(s.PolaczenieMoje);
+  ASSERT_TRUE(q.exec("Select Nazwa, Formula, Lp from Imagomet_Setap Where IDP=-1 Order by Lp"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), "Kalibracja osi X");
+  EXPECT_EQ(q.value(1).toString(), "Abs(X1 - X2)");
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), "Kalibracja osi Y");
+  EXPECT_EQ(q.value(1).toString(), "Abs(Y3 - Y4)");
+  EXPECT_EQ(s.SkalaX, 0.f);
+
+  const auto p = app::PolecenieStartowe(s);
+  EXPECT_TRUE(p.PanelZestawow);
+  EXPECT_FALSE(p.Logowanie);
+  EXPECT_FALSE(p.Ocena);
+  EXPECT_TRUE(p.KopiujWidoczny);
+  EXPECT_FALSE(p.Notatka || p.Dzialania || p.Niezgodnosc);
+  EXPECT_TRUE(p.Kalibracja && p.Nauczanie);
+}
+
+TEST_F(Start, SecondStartAddsNothingAndRepairsNullSettings) {
+  {
+    StanProgramu s;
+    ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
+    QSqlQuery q(s.PolaczenieMoje);
+    ASSERT_TRUE(q.exec("Update Imagomet_Setap Set WN=0.05 Where IDP=-1 And Lp=1"));
+    ASSERT_TRUE(q.exec("Update Imagomet_Setap Set WN=0.04 Where IDP=-1 And Lp=2"));
+    ASSERT_TRUE(q.exec("Update Imagomet_Ustawienia Set ProgBW=Null, KompresjaJPG=Null"));
+  }
+  StanProgramu s;
+  ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
+  EXPECT_EQ(liczba(s.PolaczenieMoje, "Select count(*) from Imagomet_Kalibracja"), 20);
+  EXPECT_EQ(liczba(s.PolaczenieMoje, "Select count(*) from Imagomet_Setap"), 2);
+  EXPECT_EQ(liczba(s.PolaczenieMoje, "Select count(*) from Imagomet_Ustawienia"), 1);
+  EXPECT_FLOAT_EQ(s.SkalaX, 0.05f);
+  EXPECT_FLOAT_EQ(s.SkalaY, 0.04f);
+  EXPECT_EQ(s.Ustawienie("ProgBW").toInt(), 127);
+  EXPECT_TRUE(s.Ustawienie("KompresjaJPG").isNull());
+}
+
+TEST_F(Start, SpcLinkedThroughTheDatabaseFile) {
+  kova();
+  StanProgramu s;
+  ASSERT_EQ(uruchom(s), WynikStartu::Dalej) << d.teksty().join("|").toStdString();
+  EXPECT_TRUE(d.zapis().empty());
+  EXPECT_TRUE(s.AnalitykaSPC);
+  EXPECT_EQ(s.TypBazy, 1);
+  EXPECT_EQ(s.RodzajBazy, "MDB");
+  EXPECT_EQ(s.KatalogSPC, katalogKova());
+  EXPECT_FALSE(s.Prawo(5)); // set management waits for a login
+  EXPECT_EQ(s.Prawa[43].toInt(), 1);
+  EXPECT_EQ(s.Prawa[42].toString(), "");
+  EXPECT_GT(s.LiczbaOpisBaz, 0);
+  EXPECT_GT(s.LiczbaOpisId, 0);
+  EXPECT_FALSE(s.ParametrySPC.isEmpty());
+  EXPECT_FALSE(s.UstawieniaSPC.isEmpty());
+  EXPECT_EQ(s.TabliceSPC[4].LP, 5);
+  const auto p = app::PolecenieStartowe(s);
+  EXPECT_FALSE(p.PanelZestawow);
+  EXPECT_TRUE(p.Logowanie && p.Ocena && p.Notatka && p.Dzialania && p.Niezgodnosc);
+  EXPECT_FALSE(p.KopiujWidoczny);
+  EXPECT_TRUE(p.Kalibracja);  // CzyKalibracja is on in a new settings row
+  EXPECT_FALSE(p.Nauczanie);  // CzyNauczanie is not
+}
+
+TEST_F(Start, LinkSettingOffKeepsTheConnectionButTurnsAnalysisOff) {
+  kova();
+  {
+    StanProgramu s;
+    ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
+    QSqlQuery q(s.PolaczenieMoje);
+    ASSERT_TRUE(q.exec("Update Imagomet_Ustawienia Set CzyPytanieDyna=0"));
+  }
+  StanProgramu s;
+  ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
+  EXPECT_TRUE(d.zapis().empty());
+  EXPECT_TRUE(s.PolaczenieSPC.isOpen());
+  EXPECT_GT(s.OpisBaz.size(), 0);
+  EXPECT_FALSE(s.AnalitykaSPC);
+  EXPECT_TRUE(s.Prawo(5));
+  const auto p = app::PolecenieStartowe(s);
+  EXPECT_TRUE(p.PanelZestawow && p.KopiujWidoczny && p.Kalibracja && p.Nauczanie);
+  EXPECT_FALSE(p.Logowanie || p.Ocena || p.Notatka);
+}
+
+TEST_F(Start, MissingKovaFileWithASpareCopy) {
+  kova();
+  ASSERT_TRUE(QFile::rename(katalogKova() + "/Kova.MDB", katalogKova() + "/KopiaKova.MDB"));
+  const QString pytanie = "W katalogu " + katalogKova().toUpper() +
+                          " nie znaleziono bazy danych programu KOVA, znaleziono jednak kopię "
+                          "bazy. Czy odzyskać kopię bazy i pracować na niej ?";
+  {
+    d.dodajOdpowiedz(Odpowiedz::Nie);
+    StanProgramu s;
+    EXPECT_EQ(uruchom(s), WynikStartu::Koniec);
+    ASSERT_EQ(d.zapis().size(), 2u);
+    EXPECT_EQ(d.zapis()[0].tekst, pytanie);
+    EXPECT_FALSE(d.zapis()[0].dzwiek);
+    EXPECT_EQ(d.zapis()[1].tekst, "W podanej lokalizacji:\r" + katalogKova().toUpper() +
+                                      "\rnie znaleziono pliku KOVA.MDB\rUruchom program główny "
+                                      "KOVA Rudu - SPC aby poprawnie zdefiniować położenie baz "
+                                      "danych - Przerywam !");
+    EXPECT_FALSE(QFile::exists(katalogKova() + "/Kova.MDB"));
+  }
+  d.wyczysc();
+  d.dodajOdpowiedz(Odpowiedz::Tak);
+  StanProgramu s;
+  EXPECT_EQ(uruchom(s), WynikStartu::Dalej);
+  EXPECT_EQ(d.teksty(), QStringList{pytanie});
+  EXPECT_TRUE(QFile::exists(katalogKova() + "/Kova.MDB"));
+  EXPECT_TRUE(s.AnalitykaSPC);
+}
+
+TEST_F(Start, ConfigurationFaultsStopWithOneClearMessage) {
+  struct Case {
+    const char *opis;
+    QString typ, database, driver;
+    const char *poczatek;
+  } cases[] = {
+      {"empty database name", "5", "", "PostgreSQL Unicode",
+       "Nie zdefiniowano źródła danych OLE DB. Uruchom program głóny KOVA Rudu - SPC - Przerywam !!!"},
+      {"unknown driver", "5", "kova", "Brak takiego sterownika",
+       "Nie można otworzyć bazy danych programu KOVA Rudu - SPC:\rSterownik: Brak takiego "
+       "sterownika, serwer: 127.0.0.1;Port=9, baza: kova, użytkownik: jan\r"},
+      {"kind 1 without the file", "1", "", "", "W podanej lokalizacji:\r"},
+  };
+  for (const auto &c : cases) {
+    platform::ZapiszRejestr("Baza", "TypBazy", c.typ);
+    platform::ZapiszRejestr("Start", "Sciezka", spc.path() + "/nic");
+    platform::ZapiszRejestr("ODBC", "Database", c.database);
+    platform::ZapiszRejestr("ODBC", "Driver", c.driver);
+    platform::ZapiszRejestr("ODBC", "Server", "127.0.0.1;Port=9");
+    platform::ZapiszRejestr("ODBC", "UID", "jan");
+    platform::ZapiszRejestr("ODBC", "PWD", "Tajne-Haslo-77");
+    d.wyczysc();
+    StanProgramu s;
+    EXPECT_EQ(uruchom(s), WynikStartu::Koniec) << c.opis;
+    ASSERT_EQ(d.zapis().size(), 1u) << c.opis;
+    EXPECT_TRUE(d.zapis()[0].tekst.startsWith(QString::fromUtf8(c.poczatek)))
+        << c.opis << ": " << d.zapis()[0].tekst.toStdString();
+    EXPECT_FALSE(d.zapis()[0].tekst.contains("Tajne-Haslo-77")) << c.opis;
+  }
+}
+
+TEST_F(Start, ShortConstantsTableStops) {
+  kova();
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "krotka");
+    db.setDatabaseName(katalogKova() + "/Kova.MDB");
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("Delete from SPC_Tablice Where LP=40"));
+  }
+  QSqlDatabase::removeDatabase("krotka");
+  StanProgramu s;
+  EXPECT_EQ(uruchom(s), WynikStartu::Koniec);
+  ASSERT_EQ(d.zapis().size(), 1u);
+  EXPECT_TRUE(d.zapis()[0].tekst.contains("SPC_Tablice")) << d.zapis()[0].tekst.toStdString();
+}
+
+TEST_F(Start, OwnDatabaseThatIsNotADatabaseStopsAndIsKept) {
+  QFile f(program.file("Imagomet.MDB"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(2048, '\x07'));
+  f.close();
+  StanProgramu s;
+  EXPECT_EQ(uruchom(s), WynikStartu::Koniec);
+  ASSERT_EQ(d.zapis().size(), 1u);
+  EXPECT_TRUE(d.zapis()[0].tekst.contains("Imagomet.MDB"));
+  EXPECT_EQ(QFileInfo(program.file("Imagomet.MDB")).size(), 2048);
+}
