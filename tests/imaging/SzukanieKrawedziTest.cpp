@@ -1,0 +1,405 @@
+#include "imaging/SzukanieKrawedzi.h"
+
+#include "ObrazyTestowe.h"
+
+#include <QLocale>
+#include <QPoint>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using namespace imagomet::imaging;
+using namespace imagomet::imaging::test;
+
+namespace {
+
+QImage bialyZCzarnymi(int w, int h, const std::vector<QPoint> &czarne) {
+  QImage obraz = jednolity(w, h, qRgb(255, 255, 255));
+  for (const QPoint &p : czarne)
+    obraz.setPixel(p, qRgb(0, 0, 0));
+  return obraz;
+}
+
+std::vector<QPoint> kwadrat(int u0, int v0, int bok) {
+  std::vector<QPoint> p;
+  for (int u = u0; u < u0 + bok; ++u)
+    for (int v = v0; v < v0 + bok; ++v)
+      p.emplace_back(u, v);
+  return p;
+}
+
+// Picture with a vertical step: columns from krok on have grey prawa, the rest lewa.
+QImage schodek(int w, int h, int krok, int lewa, int prawa) {
+  QImage obraz(w, h, QImage::Format_RGB32);
+  for (int v = 0; v < h; ++v)
+    for (int u = 0; u < w; ++u) {
+      const int g = u >= krok ? prawa : lewa;
+      obraz.setPixel(u, v, qRgb(g, g, g));
+    }
+  return obraz;
+}
+
+} // namespace
+
+// Result pictures of 51 x 51 (the default window) have their centre at picture pixel (25, 25).
+TEST(ZnajdzKrawedz, MovesThePointAsTheRulesSay) {
+  const struct {
+    const char *nazwa;
+    int w, h;
+    std::vector<QPoint> czarne;
+    bool znalezionoPrzed;
+    double dx, dy;
+    bool znalezionoPo;
+    QPoint znak; // red mark, (-1, -1) for none
+  } przypadki[] = {
+      {"dark area", 51, 51, kwadrat(22, 22, 7), false, 1, 0, true, {25, 24}},
+      {"centre black, block not", 51, 51, {{25, 25}}, false, 0, 1, true, {25, 25}},
+      {"5 right", 51, 51, {{30, 25}}, false, 6, 0, true, {30, 25}},
+      {"5 above", 51, 51, {{25, 20}}, false, 0, -4, true, {25, 20}},
+      {"5 left", 51, 51, {{20, 25}}, false, -4, 0, true, {20, 25}},
+      {"5 below", 51, 51, {{25, 30}}, false, 0, 6, true, {25, 30}},
+      {"ring at 40 degrees", 51, 51, {{27, 27}}, false, 3, 3, true, {27, 27}},
+      {"nothing black", 51, 51, {}, false, 0, 0, false, {-1, -1}},
+      {"nothing black keeps a found", 51, 51, {}, true, 0, 0, true, {-1, -1}},
+      {"single block far away", 51, 51, kwadrat(5, 5, 2), false, -19, -19, false, {5, 5}},
+      {"single block keeps found", 51, 51, kwadrat(5, 5, 2), true, -19, -19, true, {5, 5}},
+      // Tests reaching outside the grid succeed: the left neighbour test moves the block right.
+      {"single block in the corner", 51, 51, kwadrat(0, 0, 2), false, -23, -24, false, {1, 0}},
+      // The centre row comes from the width: row 25 here, not row 15.
+      {"not square", 51, 31, {{25, 25}}, false, 0, 1, true, {25, 25}},
+  };
+  for (const auto &p : przypadki) {
+    QImage wynik = bialyZCzarnymi(p.w, p.h, p.czarne);
+    const QImage przed = wynik;
+    StanKrawedzi stan;
+    stan.KursorX = 100;
+    stan.KursorY = 200;
+    stan.ZnalezionoKrawedz = p.znalezionoPrzed;
+    BuforPikseli bufor;
+    ZnajdzKrawedz(wynik, bufor, stan);
+    EXPECT_EQ(stan.KursorX, 100 + p.dx) << p.nazwa;
+    EXPECT_EQ(stan.KursorY, 200 + p.dy) << p.nazwa;
+    EXPECT_EQ(stan.ZnalezionoKrawedz, p.znalezionoPo) << p.nazwa;
+    for (int v = 0; v < p.h; ++v)
+      for (int u = 0; u < p.w; ++u) {
+        const QRgb oczekiwany = QPoint(u, v) == p.znak ? qRgb(255, 0, 0) : przed.pixel(u, v);
+        ASSERT_EQ(wynik.pixel(u, v), oczekiwany) << p.nazwa << " at " << u << "," << v;
+      }
+  }
+}
+
+// Window geometry on a 200 x 150 source whose grey encodes the position, so the cut can be
+// checked; the window surface receives the grey cut from (X0, Y0).
+TEST(SzukajKrawedzi, WindowGeometryAndCut) {
+  QImage zrodlo(200, 150, QImage::Format_RGB32);
+  for (int v = 0; v < 150; ++v)
+    for (int u = 0; u < 200; ++u) {
+      const int g = (u * 7 + v * 13) % 256;
+      zrodlo.setPixel(u, v, qRgb(g, g, g));
+    }
+  const struct {
+    const char *nazwa;
+    ProstokatSzukania r;
+    int x0, y0, w, h;
+  } przypadki[] = {
+      {"even side: one more", {75, 55, 50, 50}, 75, 55, 51, 51},
+      {"odd side: exact", {75, 55, 51, 51}, 75, 55, 51, 51},
+      {"sides differ", {75, 55, 20, 21}, 75, 55, 21, 21},
+      {"left rounds half to even", {74.5, 55.5, 10, 10}, 74, 56, 11, 11},
+      {"cut at the right border", {180, 55, 50, 50}, 180, 55, 16, 51},
+      {"cut at the bottom border, one more row", {75, 120, 50, 50}, 75, 120, 51, 25},
+      {"before the first column and row", {-10, -3, 10, 10}, 1, 1, 11, 11},
+      {"all zero: whole picture", {0, 0, 0, 0}, 1, 1, 196, 146},
+  };
+  for (const auto &p : przypadki) {
+    PowierzchnieRobocze r;
+    StanKrawedzi stan;
+    KontekstObrazu k;
+    SzukajKrawedzi(zrodlo, r, true, p.r, stan, k);
+    EXPECT_EQ(k.BuforObrazu.szerokosc(), 200);
+    ASSERT_EQ(r.okno.size(), QSize(p.w, p.h)) << p.nazwa;
+    EXPECT_EQ(r.krawedzie.size(), QSize(p.w, p.h)) << p.nazwa;
+    EXPECT_EQ(r.wynik.size(), QSize(p.w, p.h)) << p.nazwa;
+    EXPECT_EQ(r.okno.pixel(0, 0), zrodlo.pixel(p.x0, p.y0)) << p.nazwa;
+    EXPECT_EQ(r.okno.pixel(p.w - 1, p.h - 1), zrodlo.pixel(p.x0 + p.w - 1, p.y0 + p.h - 1))
+        << p.nazwa;
+  }
+
+  // Whole picture: from (1, 1), four pixels less each way.
+  PowierzchnieRobocze r;
+  StanKrawedzi stan;
+  KontekstObrazu k;
+  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{75, 55, 50, 50}, stan, k);
+  EXPECT_EQ(r.okno.size(), QSize(196, 146));
+  EXPECT_EQ(r.okno.pixel(0, 0), zrodlo.pixel(1, 1));
+}
+
+TEST(SzukajKrawedzi, WindowCutToNothingLeavesThePoint) {
+  const QImage zrodlo = schodek(200, 150, 100, 0, 255);
+  StanKrawedzi stan;
+  stan.KursorX = 199;
+  stan.KursorY = 50;
+  KontekstObrazu k;
+  PowierzchnieRobocze r;
+  // Two columns left: the work window would be negative, the surfaces are emptied.
+  SzukajKrawedzi(zrodlo, r, true, ProstokatSzukania{198, 25, 50, 50}, stan, k);
+  EXPECT_TRUE(r.okno.isNull());
+  EXPECT_TRUE(r.wynik.isNull());
+  EXPECT_EQ(stan.KursorX, 199);
+  EXPECT_EQ(stan.KursorY, 50);
+
+  // Past the picture: the outer window itself is negative and nothing at all changes.
+  r.wynik = jednolity(3, 3, qRgb(1, 2, 3));
+  SzukajKrawedzi(zrodlo, r, true, ProstokatSzukania{250, 25, 50, 50}, stan, k);
+  EXPECT_EQ(r.wynik.size(), QSize(3, 3));
+  EXPECT_EQ(stan.KursorX, 199);
+}
+
+// Each operator, run on the cursor 10 pixels left of a step, moves the point onto the step:
+// Laplace's values are inverted so that its edges are black like the others'. With no operator
+// the edge picture stays white and the point stays.
+TEST(SzukajKrawedzi, EveryOperatorSnapsToAStep) {
+  const QImage zrodlo = schodek(120, 80, 70, 30, 220);
+  const struct {
+    int metoda;
+    bool rusza;
+  } przypadki[] = {{Laplace, true}, {Sobel, true}, {CzarnoBiale, true}, {-1, false}};
+  for (bool filtr : {true, false})
+    for (const auto &p : przypadki) {
+      StanKrawedzi stan;
+      stan.MetodaKrawedzie = p.metoda;
+      stan.FiltrBW = filtr;
+      stan.KursorX = 60;
+      stan.KursorY = 40;
+      KontekstObrazu k;
+      PowierzchnieRobocze r;
+      SzukajKrawedzi(zrodlo, r, true, ProstokatSzukania{45, 25, 30, 30}, stan, k);
+      EXPECT_EQ(stan.KursorY, 40) << p.metoda << " " << filtr;
+      if (p.rusza) {
+        EXPECT_GE(stan.KursorX, 69) << p.metoda << " " << filtr;
+        EXPECT_LE(stan.KursorX, 72) << p.metoda << " " << filtr;
+        EXPECT_TRUE(stan.ZnalezionoKrawedz);
+      } else {
+        EXPECT_EQ(stan.KursorX, 60) << filtr;
+        EXPECT_FALSE(stan.ZnalezionoKrawedz);
+        // Inside the frames the edge picture is white: threshold and filter keep it so.
+        EXPECT_EQ(r.krawedzie.pixel(15, 15), qRgb(255, 255, 255));
+      }
+    }
+}
+
+namespace {
+
+// The operators as first described: buffer addressing, one channel at a time, each value drawn
+// one column to the right; reals rounded half to even.
+using Wartosc = std::function<int(const BuforPikseli &, int c, int x, int y)>;
+
+QImage operatorNaiwnie(const BuforPikseli &g, int margines, const Wartosc &wartosc) {
+  const int w = g.szerokosc(), h = g.wysokosc();
+  QImage e = jednolity(w, h, qRgb(255, 255, 255));
+  for (int x = 1 + margines; x <= w - margines; ++x)
+    for (int y = 1 + margines; y <= h - margines; ++y)
+      for (int c = 1; c <= 3; ++c)
+        e.scanLine(h - y)[4 * x + (c - 1)] = std::uint8_t(wartosc(g, c, x, y));
+  return e;
+}
+
+int sobelNaiwnie(const BuforPikseli &b, int c, int x, int y) {
+  auto v = [&](int xx, int yy) { return int(b.at(c, xx, yy)); };
+  const int gx = std::abs(v(x + 1, y - 1) + 2 * v(x + 1, y) + v(x + 1, y + 1) - v(x - 1, y - 1) -
+                          2 * v(x - 1, y) - v(x - 1, y + 1));
+  const int gy = std::abs(v(x - 1, y + 1) + 2 * v(x, y + 1) + v(x + 1, y + 1) - v(x - 1, y - 1) -
+                          2 * v(x, y - 1) - v(x + 1, y - 1));
+  double n = ((255.0 - gx) + (255.0 - gy)) / 2;
+  if (n < 0)
+    n = 0;
+  return int(std::nearbyint(n));
+}
+
+int laplaceNaiwnie(const BuforPikseli &b, int c, int x, int y) {
+  int inne = 0;
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -2; j <= 2; ++j)
+      if (i != 0 || j != 0)
+        inne += b.at(c, x + i, y + j);
+  return 255 - std::min(std::abs(24 * b.at(c, x, y) - inne), 255);
+}
+
+int bwNaiwnie(const BuforPikseli &b, int c, int x, int y) {
+  const int m = std::abs(4 * b.at(c, x, y) - b.at(c, x - 1, y) - b.at(c, x + 1, y) -
+                         b.at(c, x, y - 1) - b.at(c, x, y + 1));
+  return 255 - std::min(m, 255);
+}
+
+} // namespace
+
+TEST(OperatoryKrawedzi, FastFormsGiveTheBytesOfThePlainForms) {
+  const struct {
+    const char *nazwa;
+    std::function<void(const BuforPikseli &, QImage &)> szybki;
+    int margines;
+    Wartosc naiwny;
+  } operatory[] = {
+      {"Laplace", KrawedzieLaplace, 2, laplaceNaiwnie},
+      {"Sobel", KrawedzieSobel, 1, sobelNaiwnie},
+      {"BW", KrawedzieBW, 1, bwNaiwnie},
+  };
+  const QSize rozmiary[] = {{41, 29}, {5, 5}, {3, 3}, {6, 2}};
+  for (const auto &o : operatory)
+    for (const QSize &r : rozmiary) {
+      // Channels differ on purpose: each is computed on its own.
+      BuforPikseli g;
+      PobierzPiksele(losowy(r.width(), r.height(), 3), g);
+      QImage szybki = jednolity(r.width(), r.height(), qRgb(255, 255, 255));
+      o.szybki(g, szybki);
+      EXPECT_TRUE(teSameBajty(szybki, operatorNaiwnie(g, o.margines, o.naiwny)))
+          << o.nazwa << " " << r.width() << "x" << r.height();
+    }
+}
+
+// A step from grey 0 to 40 between picture columns 9 and 10: each operator marks the two
+// columns next to the step (Laplace four), drawn one column right.
+TEST(OperatoryKrawedzi, StepEdge) {
+  BuforPikseli g;
+  PobierzPiksele(schodek(20, 9, 10, 0, 40), g);
+  const struct {
+    const char *nazwa;
+    std::function<void(const BuforPikseli &, QImage &)> op;
+    std::vector<std::pair<int, int>> kolumny; // picture column, value; 255 elsewhere
+  } przypadki[] = {
+      {"Sobel", KrawedzieSobel, {{10, 175}, {11, 175}}},
+      {"BW", KrawedzieBW, {{10, 215}, {11, 215}}},
+      {"Laplace", KrawedzieLaplace, {{9, 55}, {10, 0}, {11, 0}, {12, 55}}},
+  };
+  for (const auto &p : przypadki) {
+    QImage e = jednolity(20, 9, qRgb(255, 255, 255));
+    p.op(g, e);
+    for (int u = 0; u < 20; ++u) {
+      int oczekiwana = 255;
+      for (const auto &[kol, wart] : p.kolumny)
+        if (kol == u)
+          oczekiwana = wart;
+      EXPECT_EQ(e.pixel(u, 4), qRgb(oczekiwana, oczekiwana, oczekiwana)) << p.nazwa << " " << u;
+    }
+    // The top and bottom rows are never drawn.
+    EXPECT_EQ(e.pixel(10, 0), qRgb(255, 255, 255)) << p.nazwa;
+    EXPECT_EQ(e.pixel(10, 8), qRgb(255, 255, 255)) << p.nazwa;
+  }
+}
+
+TEST(ProgujKrawedzie, MeanAboveThresholdIsWhiteAndTheRightColumnAndTopRowStay) {
+  QImage e(3, 2, QImage::Format_RGB32);
+  e.setPixel(0, 1, qRgb(100, 100, 100)); // mean 100: black
+  e.setPixel(1, 1, qRgb(100, 100, 101)); // mean 100.33: white
+  e.setPixel(2, 1, qRgb(10, 10, 10));    // right column: kept
+  e.setPixel(0, 0, qRgb(200, 200, 200)); // top row: kept
+  e.setPixel(1, 0, qRgb(20, 20, 20));
+  e.setPixel(2, 0, qRgb(30, 30, 30));
+  BuforPikseli b;
+  ProgujKrawedzie(e, b, 100);
+  EXPECT_EQ(e.pixel(0, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(e.pixel(1, 1), qRgb(255, 255, 255));
+  EXPECT_EQ(e.pixel(2, 1), qRgb(10, 10, 10));
+  EXPECT_EQ(e.pixel(0, 0), qRgb(200, 200, 200));
+  EXPECT_EQ(e.pixel(1, 0), qRgb(20, 20, 20));
+}
+
+// The filter takes the 2 x 2 block of the pixel, its right neighbour and the two above, each
+// channel's mean raised to a whole number, from unfiltered values.
+TEST(FiltrFBW, BlockMeanRaisedAgainstTheThreshold) {
+  QImage e = jednolity(3, 3, qRgb(255, 255, 255));
+  e.setPixel(1, 1, qRgb(0, 0, 0)); // in the blocks of picture pixels (0, 2), (1, 2), (0, 1), (1, 1)
+  const struct {
+    int f;
+    QRgb lewyDolny;
+  } przypadki[] = {{192, qRgb(255, 255, 255)}, {193, qRgb(0, 0, 0)}}; // mean 191.25 -> 192
+  for (const auto &p : przypadki) {
+    QImage wynik;
+    BuforPikseli b;
+    FiltrFBW(e, wynik, b, p.f);
+    ASSERT_EQ(wynik.size(), QSize(3, 3));
+    EXPECT_EQ(wynik.pixel(0, 2), p.lewyDolny) << p.f;
+    // Picture pixel (1, 1) is judged on its own (unfiltered) block, like its neighbours.
+    EXPECT_EQ(wynik.pixel(1, 1), p.lewyDolny) << p.f;
+    EXPECT_EQ(wynik.pixel(2, 2), qRgb(255, 255, 255)); // right column kept
+    EXPECT_EQ(wynik.pixel(0, 0), qRgb(255, 255, 255)); // top row kept
+  }
+}
+
+// Whole-picture runs use MetodaPodglad; while the settings window previews (ProgZUstawien
+// false) the thresholds are the preview values, not the settings row's.
+TEST(SzukajKrawedzi, WholePictureUsesPreviewMethodAndThresholds) {
+  const QImage zrodlo = schodek(60, 40, 30, 30, 220);
+  StanKrawedzi stan;
+  stan.MetodaKrawedzie = -1;
+  stan.MetodaPodglad = Sobel;
+  stan.FiltrBW = false;
+  KontekstObrazu k;
+  PowierzchnieRobocze r;
+  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  // The step (source column 30, window column 29) comes out black one column right.
+  EXPECT_EQ(r.krawedzie.pixel(29, 20), qRgb(0, 0, 0));
+  EXPECT_EQ(r.krawedzie.pixel(20, 20), qRgb(255, 255, 255));
+
+  stan.MetodaPodglad = -1; // white edge picture: only the threshold decides
+  stan.ProgBW = 255;
+  stan.ProgBWPodglad = 128;
+  stan.ProgZUstawien = true;
+  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  EXPECT_EQ(r.wynik.pixel(20, 20), qRgb(0, 0, 0));
+  stan.ProgZUstawien = false;
+  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  EXPECT_EQ(r.wynik.pixel(20, 20), qRgb(255, 255, 255));
+
+  // Same for the filter threshold: a white picture passes 255 but not 256.
+  stan.FiltrBW = true;
+  stan.ProgFBW = 256;
+  stan.ProgFBWPodglad = 255;
+  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  EXPECT_EQ(r.wynik.pixel(20, 20), qRgb(255, 255, 255));
+  stan.ProgZUstawien = true;
+  stan.ProgBW = 0;
+  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  EXPECT_EQ(r.wynik.pixel(20, 20), qRgb(0, 0, 0));
+}
+
+TEST(SzukajKrawedzi, ThreeWhiteFramesOnTheResult) {
+  StanKrawedzi stan;
+  stan.MetodaPodglad = -1;
+  stan.ProgBW = 255; // all black before the frames
+  KontekstObrazu k;
+  PowierzchnieRobocze r;
+  SzukajKrawedzi(jednolity(30, 24, qRgb(9, 9, 9)), r, false, ProstokatSzukania{}, stan, k);
+  ASSERT_EQ(r.wynik.size(), QSize(26, 20));
+  const QRgb bialy = qRgb(255, 255, 255), czarny = qRgb(0, 0, 0);
+  const int w = 26, h = 20, v = 10;
+  const std::pair<int, QRgb> kolumny[] = {{0, czarny}, {1, bialy}, {3, bialy}, {4, czarny},
+                                          {w - 4, czarny}, {w - 3, bialy}, {w - 1, bialy}};
+  for (const auto &[u, kolor] : kolumny)
+    EXPECT_EQ(r.wynik.pixel(u, v), kolor) << u;
+  EXPECT_EQ(r.wynik.pixel(10, 0), bialy); // the top row keeps the white of the edge picture
+  EXPECT_EQ(r.wynik.pixel(10, 2), bialy);
+  EXPECT_EQ(r.wynik.pixel(10, h - 3), bialy);
+  EXPECT_EQ(r.wynik.pixel(10, h - 4), czarny);
+}
+
+TEST(SprawdzKrawedzTest, CaptionWithSizeAndTime) {
+  const QLocale przed;
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(podpisTestuKrawedzi(320, 240, 1.5), QStringLiteral("Przykad 320 x 240  w czasie 1.5 s"));
+  EXPECT_EQ(podpisTestuKrawedzi(64, 48, 0.04), QStringLiteral("Przykad 64 x 48  w czasie 0.0 s"));
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  EXPECT_EQ(podpisTestuKrawedzi(320, 240, 12), QStringLiteral("Przykad 320 x 240  w czasie 12,0 s"));
+
+  StanKrawedzi stan;
+  KontekstObrazu k;
+  PowierzchnieRobocze r;
+  const WynikTestuKrawedzi t = SprawdzKrawedzTest(losowy(64, 48, 2), r, stan, k);
+  QLocale::setDefault(przed);
+  EXPECT_TRUE(t.podpis.startsWith(QStringLiteral("Przykad 64 x 48  w czasie "))) << t.podpis.toStdString();
+  EXPECT_GE(t.sekundy, 0);
+  EXPECT_EQ(r.wynik.size(), QSize(60, 44));
+}
