@@ -573,16 +573,7 @@ FormulaError::FormulaError(int number_, const QString &description_)
       what_(description_.toUtf8()) {}
 
 QString clsMathParser::VarName(int i) const {
-  return i >= 1 && i <= VarTop() ? vars_[static_cast<std::size_t>(i - 1)].name : QString();
-}
-
-double clsMathParser::VarValue(int i) const {
-  return i >= 1 && i <= VarTop() ? vars_[static_cast<std::size_t>(i - 1)].value : 0.0;
-}
-
-void clsMathParser::VarValue(int i, double value) {
-  if (i >= 1 && i <= VarTop())
-    vars_[static_cast<std::size_t>(i - 1)].value = value;
+  return i >= 1 && i <= VarTop() ? names_[static_cast<std::size_t>(i - 1)] : QString();
 }
 
 QString clsMathParser::AngleUnit() const {
@@ -618,13 +609,14 @@ bool clsMathParser::StoreExpression(const QString &text) {
     --to;
   expression_ = text.mid(from, to - from);
   ops_.clear();
-  vars_.clear();
+  names_.clear();
+  store_.clear();
   steps_.clear();
   stepOp_.clear();
-  bindings_.clear();
   error_.clear();
   AngleUnit(QString());
   parsed_ = parse();
+  store_.assign(names_.size(), 0.0); // variables found before a failure still take values
   if (parsed_)
     buildPlan();
   return parsed_;
@@ -724,16 +716,16 @@ bool clsMathParser::resolveOperand(const QString &text, Slot &slot) {
   // Variable.
   const QChar first = text.isEmpty() ? QChar() : text[0];
   if ((first >= u'A' && first <= u'Z') || (first >= u'a' && first <= u'z') || first == u'_') {
-    for (std::size_t i = 0; i < vars_.size(); ++i) {
-      if (vars_[i].name == text) {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (names_[i] == text) {
         slot.var = static_cast<int>(i);
         return true;
       }
     }
-    if (static_cast<int>(vars_.size()) >= MaxVariables)
+    if (static_cast<int>(names_.size()) >= MaxVariables)
       return fail(QStringLiteral("Zbyt wiele zmiennych - błąd wewnętrzny!"));
-    vars_.push_back(Variable{text, 0.0});
-    slot.var = static_cast<int>(vars_.size() - 1);
+    names_.push_back(text);
+    slot.var = static_cast<int>(names_.size() - 1);
     return true;
   }
   return fail(QStringLiteral("Zmienna nie może zaczynać się liczbą: ") + text);
@@ -933,6 +925,10 @@ void clsMathParser::buildPlan() {
   std::vector<int> stepOf(static_cast<std::size_t>(count));
   for (int s = 0; s < count; ++s)
     stepOf[static_cast<std::size_t>(order[static_cast<std::size_t>(s)])] = s;
+  const int varCount = VarTop();
+  auto slotIndex = [varCount](int step, int slot) { return varCount + 2 * step + slot; };
+  store_.assign(static_cast<std::size_t>(varCount + 2 * count + 1), 0.0);
+  const int spare = varCount + 2 * count;
   steps_.resize(static_cast<std::size_t>(count));
   stepOp_ = order;
   for (int s = 0; s < count; ++s) {
@@ -940,18 +936,25 @@ void clsMathParser::buildPlan() {
     const Operation &o = ops_[static_cast<std::size_t>(i)];
     Step &st = steps_[static_cast<std::size_t>(s)];
     st.op = o.op;
-    st.target = o.target >= 0 ? stepOf[static_cast<std::size_t>(o.target)] : -1;
-    st.targetSlot = o.targetSlot;
+    st.out =
+        o.target >= 0 ? slotIndex(stepOf[static_cast<std::size_t>(o.target)], o.targetSlot) : spare;
+    for (int a = 0; a < 2; ++a) {
+      // A slot that refers to a variable reads the variable's cell; any other slot reads its
+      // own cell, which holds a number or receives another step's result.
+      const Slot &slot = o.arg[a < o.args ? a : 0];
+      st.in[a] = slot.var >= 0 ? slot.var : slotIndex(s, a < o.args ? a : 0);
+      store_[static_cast<std::size_t>(slotIndex(s, a))] = o.arg[a].value;
+    }
+  }
+  for (int s = 0; s < count; ++s) {
+    const int i = order[static_cast<std::size_t>(s)];
+    Step &st = steps_[static_cast<std::size_t>(s)];
     st.percentBase = -1;
-    if (o.op == Op::Percent && i > 0) {
+    if (st.op == Op::Percent && i > 0) {
       const Op before = ops_[static_cast<std::size_t>(i - 1)].op;
       if (before == Op::Add || before == Op::Sub || before == Op::Mul || before == Op::Div)
-        st.percentBase = stepOf[static_cast<std::size_t>(i - 1)];
-    }
-    for (int a = 0; a < 2; ++a) {
-      st.a[a] = o.arg[a].value;
-      if (a < o.args && o.arg[a].var >= 0)
-        bindings_.push_back(Binding{s, a, o.arg[a].var});
+        st.percentBase =
+            steps_[static_cast<std::size_t>(stepOf[static_cast<std::size_t>(i - 1)])].in[0];
     }
   }
 }
@@ -959,32 +962,41 @@ void clsMathParser::buildPlan() {
 double clsMathParser::Eval() {
   if (!parsed_)
     throw FormulaError(1001, error_);
-  return run(1001, nullptr);
+  return run(1001);
 }
 
 double clsMathParser::Eval1(double x) {
   if (!parsed_)
     throw FormulaError(1002, error_);
-  if (vars_.size() >= 2) {
+  if (names_.size() >= 2) {
     error_ = QStringLiteral("Za durzo parametrów!");
     throw FormulaError(1002, error_);
   }
-  return run(1002, &x);
+  if (names_.empty())
+    return run(1002);
+  // x stands in for the one variable; the variable keeps its own value.
+  const double kept = store_[0];
+  store_[0] = x;
+  try {
+    const double r = run(1002);
+    store_[0] = kept;
+    return r;
+  } catch (...) {
+    store_[0] = kept;
+    throw;
+  }
 }
 
-double clsMathParser::run(int errorNumber, const double *everyVariable) {
-  for (const Binding &b : bindings_)
-    steps_[static_cast<std::size_t>(b.step)].a[b.slot] =
-        everyVariable ? *everyVariable : vars_[static_cast<std::size_t>(b.var)].value;
-
+double clsMathParser::run(int errorNumber) {
   const double k = angleFactor_;
-  Step *const steps = steps_.data();
+  double *const v = store_.data();
+  const Step *const steps = steps_.data();
   const int count = static_cast<int>(steps_.size());
   double r = 0;
   for (int s = 0; s < count; ++s) {
-    Step &st = steps[s];
-    const double a = st.a[0];
-    const double b = st.a[1];
+    const Step &st = steps[s];
+    const double a = v[st.in[0]];
+    const double b = v[st.in[1]];
     switch (st.op) {
     case Op::Add:
       r = a + b;
@@ -1027,7 +1039,7 @@ double clsMathParser::run(int errorNumber, const double *everyVariable) {
       r = kNaN;
       break;
     case Op::Percent: {
-      const double p = st.percentBase >= 0 ? steps[st.percentBase].a[0] : 0.0;
+      const double p = st.percentBase >= 0 ? v[st.percentBase] : 0.0;
       r = p != 0 ? p * a / 100 : a / 100;
       break;
     }
@@ -1222,8 +1234,7 @@ double clsMathParser::run(int errorNumber, const double *everyVariable) {
     // errors all end here as a value that is not finite.
     if (!std::isfinite(r)) [[unlikely]]
       raise(s, errorNumber);
-    if (st.target >= 0)
-      steps[st.target].a[st.targetSlot] = r;
+    v[st.out] = r;
   }
   return r;
 }
@@ -1231,8 +1242,8 @@ double clsMathParser::run(int errorNumber, const double *everyVariable) {
 void clsMathParser::raise(int step, int errorNumber) {
   const Step &st = steps_[static_cast<std::size_t>(step)];
   const Operation &o = ops_[static_cast<std::size_t>(stepOp_[static_cast<std::size_t>(step)])];
-  const QString a = numberText(st.a[0]);
-  const QString b = numberText(st.a[1]);
+  const QString a = numberText(store_[static_cast<std::size_t>(st.in[0])]);
+  const QString b = numberText(store_[static_cast<std::size_t>(st.in[1])]);
   QString what;
   if (isOperator(o.op))
     what = a + u' ' + o.name + u' ' + b;

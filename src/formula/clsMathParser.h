@@ -47,10 +47,13 @@ public:
   bool StoreExpression(const QString &text);
   QString Expression() const { return expression_; }
 
-  int VarTop() const { return static_cast<int>(vars_.size()); }
+  int VarTop() const { return static_cast<int>(names_.size()); }
   QString VarName(int i) const;
-  double VarValue(int i) const;
-  void VarValue(int i, double value);
+  double VarValue(int i) const { return i >= 1 && i <= VarTop() ? store_[i - 1] : 0.0; }
+  void VarValue(int i, double value) {
+    if (i >= 1 && i <= VarTop())
+      store_[i - 1] = value;
+  }
 
   QString ErrorDescription() const { return error_; }
   QString AngleUnit() const;
@@ -64,7 +67,7 @@ private:
 
   struct Slot {
     double value = 0.0;
-    int var = -1; // index into vars_, -1 for a number
+    int var = -1; // index of a variable, -1 for a number
   };
   struct Operation {
     QString name; // as written
@@ -76,22 +79,13 @@ private:
     int target = -1;  // text index of the receiving operation, -1 for the final one
     int targetSlot = 0;
   };
-  // The plan in execution order, flattened for evaluation.
+  // The plan in execution order. Every operand lives in store_: the variables' values first,
+  // then two slots per step; a step reads its operands and writes its result by index.
   struct Step {
     Op op;
-    int target;      // index into steps_, -1 for the final step
-    int targetSlot;  // 0 or 1
-    int percentBase; // step of the +,-,*,/ written before a "%", else -1
-    double a[2];
-  };
-  struct Binding {
-    int step;
-    int slot;
-    int var;
-  };
-  struct Variable {
-    QString name;
-    double value = 0.0;
+    int in[2];       // store indexes of the operands
+    int out;         // store index receiving the result (a spare cell for the final step)
+    int percentBase; // store index of the first operand of the +,-,*,/ before a "%", or -1
   };
 
   bool parse();
@@ -99,7 +93,7 @@ private:
   bool resolveOperand(const QString &text, Slot &slot);
   bool addOperation(const QString &name, Op op, int args, std::int64_t priority, int position);
   void buildPlan();
-  double run(int errorNumber, const double *everyVariable);
+  double run(int errorNumber);
   [[noreturn]] void raise(int step, int errorNumber);
 
   QString expression_;
@@ -108,10 +102,10 @@ private:
   double angleFactor_ = 1.0;
   int angleUnit_ = 0; // 0 RAD, 1 DEG, 2 GRAD
   std::vector<Operation> ops_;
-  std::vector<Variable> vars_;
+  std::vector<QString> names_; // variable names in order of first appearance
+  std::vector<double> store_;
   std::vector<Step> steps_;
   std::vector<int> stepOp_; // text index of the operation of each step
-  std::vector<Binding> bindings_;
 };
 
 } // namespace imagomet::formula
