@@ -33,6 +33,9 @@ struct KontekstObrazu {
   std::int16_t PrzesuniecieX = 0;
   std::int16_t PrzesuniecieY = 0;
   float WynikPorownania = 100; // smallest percentage of differing pixels of the last comparison
+  // The shift of the reference at which it was found; (-4, -4) when no shift was taken.
+  int NajlepszeDx = -4;
+  int NajlepszeDy = -4;
 };
 
 } // namespace imagomet::imaging

@@ -187,6 +187,8 @@ float PorownajObszar(const QImage &biezacy, PowierzchnieRobocze &robocze, const 
     }
   przygotuj(roznice, w, h);
   WstawPiksele(roznice, d);
+  k.NajlepszeDx = najDx;
+  k.NajlepszeDy = najDy;
   return k.WynikPorownania;
 }
 
