@@ -3,6 +3,8 @@
 
 #include "spc/WierszeSPC.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <vector>
 
@@ -43,6 +45,16 @@ inline WierszBazySPC WierszSredniej(float srednia, Wartosc GX = 10.3f, Wartosc D
   r.CzyOb = true;
   return r;
 }
+
+// Sets the default locale for one test and puts the previous one back.
+class ScopedLocale {
+public:
+  explicit ScopedLocale(QLocale::Language l) : old_(QLocale()) { QLocale::setDefault(QLocale(l)); }
+  ~ScopedLocale() { QLocale::setDefault(old_); }
+
+private:
+  QLocale old_;
+};
 
 // The same value formula as tests/spc/expectations.py.
 inline double WartoscWzoru(int r, int k) {

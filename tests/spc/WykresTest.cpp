@@ -7,19 +7,7 @@
 
 using namespace imagomet::spc;
 
-namespace {
-
-// Sets the default locale for one test and puts the previous one back.
-class ScopedLocale {
-public:
-  explicit ScopedLocale(QLocale::Language l) : old_(QLocale()) { QLocale::setDefault(QLocale(l)); }
-  ~ScopedLocale() { QLocale::setDefault(old_); }
-
-private:
-  QLocale old_;
-};
-
-} // namespace
+using imagomet::spc::test::ScopedLocale;
 
 TEST(UstawZakresyP, AllRulesWithEmptyFields) {
   struct Przypadek {
