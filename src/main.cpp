@@ -3,6 +3,7 @@
 #include "platform/Komunikat.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
@@ -14,6 +15,9 @@ int main(int argc, char **argv) {
   imagomet::app::Imagomet okno(stan, dialogi);
   dialogi.ustawRodzica(&okno);
   okno.PoStarcie();
+  // Without a window manager "maximised" means nothing; fill the screen ourselves then.
+  if (const QScreen *ekran = QGuiApplication::primaryScreen())
+    okno.setGeometry(ekran->availableGeometry());
   okno.showMaximized();
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/Imagomet.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -56,7 +57,6 @@ Imagomet::Imagomet(StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodz
   kolumnaPolecen_ = new QFrame(this);
   kolumnaPolecen_->setObjectName(QStringLiteral("SSPanel1_0"));
   kolumnaPolecen_->setFrameShape(QFrame::StyledPanel);
-  kolumnaPolecen_->setFixedWidth(1260 / 15);
   auto *kolumna = new QVBoxLayout(kolumnaPolecen_);
   command11_ = przycisk("Command11", QStringLiteral("&Pomiar"), kolumnaPolecen_);
   command15_ = przycisk("Command15", QStringLiteral("&Automat"), kolumnaPolecen_);
@@ -80,6 +80,11 @@ Imagomet::Imagomet(StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodz
     b->setMinimumHeight(705 / 15);
     kolumna->addWidget(b);
   }
+  // The designed column is 1260 twips; widen it when the captions need more in this font.
+  int szerokosc = 1260 / 15;
+  for (auto *b : kolumnaPolecen_->findChildren<QPushButton *>())
+    szerokosc = std::max(szerokosc, b->sizeHint().width() + 2 * kolumna->contentsMargins().left());
+  kolumnaPolecen_->setFixedWidth(szerokosc);
 
   // Chart area with its scroll bar; the frames come with the charts.
   auto *srodek = new QHBoxLayout;
@@ -90,6 +95,8 @@ Imagomet::Imagomet(StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodz
   pion_->setObjectName(QStringLiteral("Pion"));
   pion_->setRange(1, 1);
   pion_->setFocusPolicy(Qt::NoFocus);
+  for (auto *b : {command7, command8})
+    b->setFixedWidth(pion_->sizeHint().width() + 8);
   lewa->addWidget(command7);
   lewa->addWidget(pion_, 1);
   lewa->addWidget(command8);
@@ -160,6 +167,8 @@ void Imagomet::LadujZestawy() {
 void Imagomet::wybierzZestaw(int indeks) {
   pion_->setRange(1, 1);
   zestaw_ = {};
+  command11_->setEnabled(false);
+  command15_->setEnabled(false);
   if (indeks >= 0 && indeks < combo1_->count()) {
     combo1_->setCurrentIndex(indeks);
     s_.WybranyZestaw = indeks;
