@@ -193,7 +193,7 @@ QString numberText(double value) {
   const QString sep = decimalSeparator();
   QString out = d.negative ? QStringLiteral("-") : QString();
   const int e = d.exponent;
-  if (e > -6 && e < 15) {
+  if (e > -5 && e < 15) {
     if (e >= 0) {
       const auto whole = static_cast<std::size_t>(e) + 1;
       if (digits.size() <= whole) {

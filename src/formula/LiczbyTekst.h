@@ -23,7 +23,7 @@ float NaLiczbe(const QString &text);
 bool isNumberText(const QString &text);
 
 // The usual text of a number: at most 15 significant digits, no trailing zeros, the locale's
-// decimal separator, and the exponent form ("1,5E+20", "1E-05") outside 1E-05 .. 1E+15.
+// decimal separator; below 1E-04 and from 1E+15 on the exponent form ("1,5E+20", "1E-05").
 QString numberText(double value);
 
 // Shows value with a display pattern: "0" a digit always shown, "#" a digit shown when
