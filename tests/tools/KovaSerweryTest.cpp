@@ -1,0 +1,145 @@
+// imagomet-kova against the real PostgreSQL and MariaDB servers that scripts/test starts
+// (scripts/test-servers exports IMAGOMET_PG_* and IMAGOMET_MARIADB_*).
+
+#include "KovaWspolne.h"
+#include "kova/KovaBaza.h"
+#include "support/TestSupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using namespace imagomet;
+using imagomet::kova::CelKova;
+using imagomet::kova::OpcjeKova;
+
+namespace {
+
+struct Serwer {
+  const char *nazwa;
+  int typBazy;
+  const char *prefiks;
+};
+
+void PrintTo(const Serwer &s, std::ostream *os) {
+  *os << s.nazwa;
+}
+
+class KovaSerwer : public ::testing::TestWithParam<Serwer> {
+protected:
+  void SetUp() override {
+    const QString p = QString::fromLatin1(GetParam().prefiks);
+    auto env = [&](const char *n) { return test::env((p + n).toLatin1().constData()); };
+    cel_.typBazy = GetParam().typBazy;
+    cel_.driver = env("DRIVER");
+    cel_.server = env("SERVER");
+    cel_.database = env("DATABASE");
+    cel_.uid = env("UID");
+    cel_.pwd = env("PWD");
+    if (cel_.server.isEmpty())
+      GTEST_SKIP() << p.toStdString() << "SERVER is not set (scripts/test starts the servers)";
+  }
+
+  // A connection of the test's own, made after the tool has finished.
+  QSqlDatabase polacz() {
+    QSqlDatabase::removeDatabase("kova-serwer-test"); // an earlier one of this test, now unused
+    QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", "kova-serwer-test");
+    db.setDatabaseName(QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5")
+                           .arg(cel_.driver, cel_.server, cel_.database, cel_.uid, cel_.pwd));
+    EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+    return db;
+  }
+  void TearDown() override {
+    if (QSqlDatabase::contains("kova-serwer-test")) {
+      QSqlDatabase::database("kova-serwer-test", false).close();
+      QSqlDatabase::removeDatabase("kova-serwer-test");
+    }
+  }
+
+  // Demo content replacing whatever an earlier test left in the shared test database.
+  static OpcjeKova demoOdNowa() {
+    OpcjeKova o;
+    o.demo = true;
+    o.force = true;
+    return o;
+  }
+
+  CelKova cel_;
+};
+
+int policz(QSqlDatabase &db, const QString &sql) {
+  QSqlQuery q(db);
+  EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+  return q.next() ? q.value(0).toInt() : -1;
+}
+
+TEST_P(KovaSerwer, CreatesADatabaseTheProgramCanUse) {
+  QString blad;
+  ASSERT_TRUE(kova::utworzBazeKova(cel_, demoOdNowa(), &blad)) << blad.toStdString();
+  QSqlDatabase db = polacz();
+  test::sprawdzTabeleIKolumnyProgramu(db);
+  test::sprawdzTablice(db);
+  // The newest-rows query of kinds 3 and 5.
+  const QString ostatnie = "Select * from SPC_Baza Where IDPK=1 Order by Data Desc, Czas Desc, "
+                           "ID Desc LIMIT 3";
+  test::sprawdzDemo(db, ostatnie, cel_.typBazy == 3);
+
+  QSqlQuery q(db);
+  // Polish text comes back exactly as written (no stray characters).
+  ASSERT_TRUE(q.exec("Select Nazwa from SPC_Setap Where ID=1"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("Średnica czopa"));
+
+  // The wrapped form hands the same rows back oldest first.
+  ASSERT_TRUE(q.exec("Select * from (" + ostatnie + ") As T Order by T.Data, T.Czas, T.ID"))
+      << q.lastError().text().toStdString();
+  QList<int> ids;
+  while (q.next())
+    ids << q.value(q.record().indexOf("ID")).toInt();
+  ASSERT_EQ(ids.size(), 3);
+  EXPECT_LT(ids[0], ids[1]);
+  EXPECT_LT(ids[1], ids[2]);
+
+  // Demo rows were written with explicit IDs; automatic keys must still be free.
+  const int przed = policz(db, "Select Max(ID) from SPC_Notatki");
+  ASSERT_TRUE(q.exec("Insert into SPC_Notatki (IDP, Opis) values (1, 'nowa')"))
+      << q.lastError().text().toStdString();
+  EXPECT_EQ(policz(db, "Select Max(ID) from SPC_Notatki"), przed + 1);
+}
+
+TEST_P(KovaSerwer, ExistingTablesAreKeptUnlessForced) {
+  QString blad;
+  ASSERT_TRUE(kova::utworzBazeKova(cel_, demoOdNowa(), &blad)) << blad.toStdString();
+  OpcjeKova bezSily;
+  EXPECT_FALSE(kova::utworzBazeKova(cel_, bezSily, &blad));
+  EXPECT_TRUE(blad.contains("already holds")) << blad.toStdString();
+  {
+    QSqlDatabase db = polacz();
+    EXPECT_EQ(policz(db, "Select count(*) from SPC_Programy"), 1); // demo still there
+  }
+  OpcjeKova sila;
+  sila.force = true;
+  ASSERT_TRUE(kova::utworzBazeKova(cel_, sila, &blad)) << blad.toStdString();
+  QSqlDatabase db = polacz();
+  EXPECT_EQ(policz(db, "Select count(*) from SPC_Programy"), 0);
+  EXPECT_EQ(policz(db, "Select count(*) from SPC_Tablice"), 40);
+}
+
+TEST_P(KovaSerwer, AFailedLoginNamesTheTargetButNotThePassword) {
+  CelKova zly = cel_;
+  zly.pwd = "wrong-" + cel_.pwd;
+  QString blad;
+  EXPECT_FALSE(kova::utworzBazeKova(zly, OpcjeKova{}, &blad));
+  EXPECT_TRUE(blad.contains(cel_.database)) << blad.toStdString();
+  EXPECT_FALSE(blad.contains(zly.pwd));
+}
+
+INSTANTIATE_TEST_SUITE_P(Serwery, KovaSerwer,
+                         ::testing::Values(Serwer{"PostgreSQL", 5, "IMAGOMET_PG_"},
+                                           Serwer{"MariaDB", 3, "IMAGOMET_MARIADB_"}),
+                         [](const auto &info) { return std::string(info.param.nazwa); });
+
+} // namespace
