@@ -13,7 +13,9 @@ bool formatBezposredni(QImage::Format f) {
 
 } // namespace
 
-BuforPikseli::BuforPikseli(const BuforPikseli &other) { *this = other; }
+BuforPikseli::BuforPikseli(const BuforPikseli &other) {
+  *this = other;
+}
 
 BuforPikseli &BuforPikseli::operator=(const BuforPikseli &other) {
   if (this != &other) {

@@ -10,8 +10,8 @@
 
 #include <QImage>
 
-#include <cstddef>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 

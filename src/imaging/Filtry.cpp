@@ -2,93 +2,131 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__SSSE3__)
+#include <tmmintrin.h>
+#endif
 
 namespace imagomet::imaging {
 
-// The per-pixel filters do not depend on the visiting order, so they run over memory in order,
-// 16 bytes (four pixels) at a time with per-byte constants that leave every fourth byte alone;
-// GCC turns each inner loop into a handful of vector instructions.
-
 namespace {
 
-constexpr std::uint8_t kanaly(int j, std::uint8_t v, std::uint8_t czwarty) {
-  return (j & 3) == 3 ? czwarty : v;
-}
+// The per-pixel filters do not depend on the visiting order, so they run over memory in order.
+// Saturating byte arithmetic on four pixels at a time does three of them in one instruction
+// each; the constant leaves every fourth byte alone (+0, -0, xor 0).
 
-struct Wzor {
-  std::uint8_t b[16];
-};
+constexpr std::uint32_t Jasnosc = 0x00191919u; // 25 in blue, green and red
+constexpr std::uint32_t Kanaly = 0x00FFFFFFu;
 
-constexpr Wzor wzor(std::uint8_t v, std::uint8_t czwarty) {
-  Wzor w{};
-  for (int j = 0; j < 16; ++j)
-    w.b[j] = kanaly(j, v, czwarty);
-  return w;
-}
-
-constexpr Wzor GornaJasno = wzor(230, 255);
-constexpr Wzor DodajJasno = wzor(25, 0);
-constexpr Wzor Maska = wzor(255, 0);
-
-} // namespace
-
-void RozjasnijBufor(BuforPikseli &b) {
-  std::uint8_t *p = b.dane();
-  const std::size_t n = b.bajty(); // a multiple of 16 or of 4
+// n pixels from q on: whole vectors, then the rest one pixel at a time.
+template <class Wektor, class Piksel>
+void poPikselach(std::uint32_t *q, std::size_t n, [[maybe_unused]] Wektor wektor, Piksel piksel) {
   std::size_t i = 0;
-  // min(v, 230) + 25 is the saturating add; the fourth byte gets min(v, 255) + 0.
-  for (; i + 16 <= n; i += 16)
-    for (int j = 0; j < 16; ++j)
-      p[i + j] = std::uint8_t(std::min(p[i + j], GornaJasno.b[j]) + DodajJasno.b[j]);
-  for (; i < n; ++i)
-    p[i] = std::uint8_t(std::min(p[i], GornaJasno.b[i & 15]) + DodajJasno.b[i & 15]);
-}
-
-void PrzyciemnijBufor(BuforPikseli &b) {
-  std::uint8_t *p = b.dane();
-  const std::size_t n = b.bajty();
-  std::size_t i = 0;
-  // max(v, 25) - 25 is the saturating subtraction; the fourth byte gets max(v, 0) - 0.
-  for (; i + 16 <= n; i += 16)
-    for (int j = 0; j < 16; ++j)
-      p[i + j] = std::uint8_t(std::max(p[i + j], DodajJasno.b[j]) - DodajJasno.b[j]);
-  for (; i < n; ++i)
-    p[i] = std::uint8_t(std::max(p[i], DodajJasno.b[i & 15]) - DodajJasno.b[i & 15]);
-}
-
-void OdwrocKoloryBufor(BuforPikseli &b) {
-  std::uint8_t *p = b.dane();
-  const std::size_t n = b.bajty();
-  std::size_t i = 0;
-  for (; i + 16 <= n; i += 16)
-    for (int j = 0; j < 16; ++j)
-      p[i + j] ^= Maska.b[j];
-  for (; i < n; ++i)
-    p[i] ^= Maska.b[i & 15];
-}
-
-void NaSzaroscBufor(BuforPikseli &b) {
-  std::uint32_t *p = b.piksele();
-  const std::size_t n = b.liczbaPikseli();
-  for (std::size_t i = 0; i < n; ++i)
-    p[i] = (p[i] & 0xFF000000u) | (szaryPiksela(p[i]) * 0x010101u);
-}
-
-void NaCzarnoBialyBufor(BuforPikseli &b, int progFBW) {
-  std::uint32_t *p = b.piksele();
-  const std::size_t n = b.liczbaPikseli();
-  // mean > t exactly when the sum > 3t (t is whole); a negative t makes every pixel white.
-  const long long prog3 = 3LL * progFBW;
-  if (prog3 < 0) {
-    for (std::size_t i = 0; i < n; ++i)
-      p[i] |= 0x00FFFFFFu;
-    return;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(q + i), wektor(v));
   }
-  const std::uint32_t t = prog3 > 765 ? 765u : std::uint32_t(prog3);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t s = (p[i] & 0xFFu) + ((p[i] >> 8) & 0xFFu) + ((p[i] >> 16) & 0xFFu);
-    p[i] = (p[i] & 0xFF000000u) | (s > t ? 0x00FFFFFFu : 0u);
+#endif
+  for (; i < n; ++i)
+    q[i] = piksel(q[i]);
+}
+
+// One pixel's saturating step in blue, green and red.
+inline std::uint32_t nasycony(std::uint32_t px, int delta) {
+  std::uint32_t wynik = px & 0xFF000000u;
+  for (int c = 0; c < 24; c += 8) {
+    const int v = std::clamp(int((px >> c) & 0xFFu) + delta, 0, 255);
+    wynik |= std::uint32_t(v) << c;
   }
+  return wynik;
+}
+
+#if defined(__SSE2__)
+#define IMAGOMET_WEKTOR(wyrazenie) [](__m128i v) { return wyrazenie; }
+#else
+#define IMAGOMET_WEKTOR(wyrazenie) [](auto v) { return v; }
+#endif
+
+void rozjasnij(std::uint32_t *q, std::size_t n) {
+  poPikselach(q, n, IMAGOMET_WEKTOR(_mm_adds_epu8(v, _mm_set1_epi32(int(Jasnosc)))),
+              [](std::uint32_t px) { return nasycony(px, 25); });
+}
+
+void przyciemnij(std::uint32_t *q, std::size_t n) {
+  poPikselach(q, n, IMAGOMET_WEKTOR(_mm_subs_epu8(v, _mm_set1_epi32(int(Jasnosc)))),
+              [](std::uint32_t px) { return nasycony(px, -25); });
+}
+
+void odwroc(std::uint32_t *q, std::size_t n) {
+  poPikselach(q, n, IMAGOMET_WEKTOR(_mm_xor_si128(v, _mm_set1_epi32(int(Kanaly)))),
+              [](std::uint32_t px) { return px ^ Kanaly; });
+}
+
+#undef IMAGOMET_WEKTOR
+
+#if defined(__SSE2__)
+// blue + green + red of four pixels, one sum per 32-bit lane.
+inline __m128i sumaKanalow(__m128i v) {
+#if defined(__SSSE3__)
+  // Byte pairs (blue + green, red + 0), then the two pairs of each pixel.
+  const __m128i pary = _mm_maddubs_epi16(v, _mm_set1_epi32(0x00010101));
+  return _mm_madd_epi16(pary, _mm_set1_epi32(0x00010001));
+#else
+  const __m128i niebieskiCzerwony = _mm_and_si128(v, _mm_set1_epi32(0x00FF00FF));
+  const __m128i zielony = _mm_and_si128(_mm_srli_epi32(v, 8), _mm_set1_epi32(0xFF));
+  return _mm_add_epi32(_mm_madd_epi16(niebieskiCzerwony, _mm_set1_epi32(0x00010001)), zielony);
+#endif
+}
+
+// The low byte of each lane copied into blue, green and red; the fourth byte zero.
+inline __m128i trzyRazy(__m128i g) {
+#if defined(__SSSE3__)
+  return _mm_shuffle_epi8(g, _mm_setr_epi8(0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1));
+#else
+  return _mm_or_si128(_mm_or_si128(g, _mm_slli_epi32(g, 8)), _mm_slli_epi32(g, 16));
+#endif
+}
+#endif
+
+void szarosc(std::uint32_t *q, std::size_t n) {
+  poPikselach(
+      q, n,
+#if defined(__SSE2__)
+      [](__m128i v) {
+        // (s + 1) / 3 as (s + 1) * 0x5556 >> 16: exact for every sum of three bytes.
+        const __m128i s1 = _mm_add_epi32(sumaKanalow(v), _mm_set1_epi32(1));
+        const __m128i g = _mm_mulhi_epu16(s1, _mm_set1_epi32(0x5556));
+        return _mm_or_si128(_mm_andnot_si128(_mm_set1_epi32(int(Kanaly)), v), trzyRazy(g));
+      },
+#else
+      [](auto v) { return v; },
+#endif
+      [](std::uint32_t px) { return (px & 0xFF000000u) | (szaryPiksela(px) * 0x010101u); });
+}
+
+void czarnoBialy(std::uint32_t *q, std::size_t n, int progFBW) {
+  // mean > t exactly when the sum > 3t (t is whole).
+  const int prog3 = int(std::clamp(3LL * progFBW, -1LL, 765LL));
+  poPikselach(
+      q, n,
+#if defined(__SSE2__)
+      [prog3](__m128i v) {
+        const __m128i bialy = _mm_cmpgt_epi32(sumaKanalow(v), _mm_set1_epi32(prog3));
+        return _mm_or_si128(_mm_andnot_si128(_mm_set1_epi32(int(Kanaly)), v),
+                            _mm_and_si128(bialy, _mm_set1_epi32(int(Kanaly))));
+      },
+#else
+      [](auto v) { return v; },
+#endif
+      [prog3](std::uint32_t px) {
+        const int s = int((px & 0xFFu) + ((px >> 8) & 0xFFu) + ((px >> 16) & 0xFFu));
+        return (px & 0xFF000000u) | (s > prog3 ? Kanaly : 0u);
+      });
 }
 
 // Each new value is p + 0.2(p - a) + 0.2(p - b) + 0.2(p - d) = (8p - a - b - d) / 5. That
@@ -96,43 +134,95 @@ void NaCzarnoBialyBufor(BuforPikseli &b, int progFBW) {
 // next rounding or clamping boundary, so the rounded, clamped real equals this integer form.
 // The left, lower and lower-left neighbours already hold new values: visiting the rows from the
 // bottom, each from the left, meets them first just as the column order does.
-void WyostrzBufor(BuforPikseli &b) {
+void wyostrzWiersz(BuforPikseli &b, int y) {
   const int w = b.szerokosc();
-  const int h = b.wysokosc();
-  if (w < 3 || h < 3)
+  if (w < 3 || y < 2 || y > b.wysokosc() - 1)
     return;
-  for (int y = 2; y <= h - 1; ++y) {
-    const std::uint8_t *dol = b.wiersz(y - 1);
-    std::uint8_t *wiersz = b.wiersz(y);
-    for (int x = 2; x <= w - 1; ++x) {
-      const int i = 4 * (x - 1);
-      for (int c = 0; c < 3; ++c) {
-        const int k = 8 * wiersz[i + c] - dol[i - 4 + c] - dol[i + c] - wiersz[i - 4 + c] + 2;
-        wiersz[i + c] = std::uint8_t(k < 0 ? 0 : std::min(k / 5, 255));
-      }
+  const std::uint8_t *dol = b.wiersz(y - 1);
+  std::uint8_t *wiersz = b.wiersz(y);
+  for (int x = 2; x <= w - 1; ++x) {
+    const int i = 4 * (x - 1);
+    for (int c = 0; c < 3; ++c) {
+      const int k = 8 * wiersz[i + c] - dol[i - 4 + c] - dol[i + c] - wiersz[i - 4 + c] + 2;
+      wiersz[i + c] = std::uint8_t(k < 0 ? 0 : std::min(k / 5, 255));
     }
   }
 }
 
-namespace {
-
-template <class Krok> void filtr(QImage &powierzchnia, KontekstObrazu &k, Krok krok) {
-  PobierzPiksele(powierzchnia, k.BuforObrazu);
-  if (k.BuforObrazu.pusty())
+// Read, change, write, one row at a time while the row is in the cache: the buffer and the
+// surface receive exactly what a whole read, a whole change and a whole write would give them,
+// because each row's change needs only that row and the rows below it.
+template <class KrokWiersza>
+void filtr(QImage &powierzchnia, KontekstObrazu &k, KrokWiersza krokWiersza) {
+  BuforPikseli &b = k.BuforObrazu;
+  const QImage::Format f = powierzchnia.format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32) {
+    PobierzPiksele(powierzchnia, b);
+    for (int y = 1; y <= b.wysokosc(); ++y)
+      krokWiersza(b, y);
+    if (!b.pusty())
+      WstawPiksele(powierzchnia, b);
     return;
-  krok(k.BuforObrazu);
-  WstawPiksele(powierzchnia, k.BuforObrazu);
+  }
+  const int w = powierzchnia.width();
+  const int h = powierzchnia.height();
+  b.przydziel(w, h, false);
+  if (b.pusty())
+    return;
+  const std::size_t dlugosc = std::size_t(4) * w;
+  for (int y = 1; y <= h; ++y) {
+    std::uint8_t *linia = powierzchnia.scanLine(h - y);
+    std::memcpy(b.wiersz(y), linia, dlugosc);
+    krokWiersza(b, y);
+    std::memcpy(linia, b.wiersz(y), dlugosc);
+  }
+}
+
+std::uint32_t *wierszPikseli(BuforPikseli &b, int y) {
+  return b.piksele() + std::size_t(y - 1) * b.szerokosc();
 }
 
 } // namespace
 
-void Rozjasnij(QImage &s, KontekstObrazu &k) { filtr(s, k, RozjasnijBufor); }
-void Przyciemnij(QImage &s, KontekstObrazu &k) { filtr(s, k, PrzyciemnijBufor); }
-void Wyostrz(QImage &s, KontekstObrazu &k) { filtr(s, k, WyostrzBufor); }
-void OdwrocKolory(QImage &s, KontekstObrazu &k) { filtr(s, k, OdwrocKoloryBufor); }
-void NaSzarosc(QImage &s, KontekstObrazu &k) { filtr(s, k, NaSzaroscBufor); }
+void RozjasnijBufor(BuforPikseli &b) {
+  rozjasnij(b.piksele(), b.liczbaPikseli());
+}
+void PrzyciemnijBufor(BuforPikseli &b) {
+  przyciemnij(b.piksele(), b.liczbaPikseli());
+}
+void OdwrocKoloryBufor(BuforPikseli &b) {
+  odwroc(b.piksele(), b.liczbaPikseli());
+}
+void NaSzaroscBufor(BuforPikseli &b) {
+  szarosc(b.piksele(), b.liczbaPikseli());
+}
+void NaCzarnoBialyBufor(BuforPikseli &b, int progFBW) {
+  czarnoBialy(b.piksele(), b.liczbaPikseli(), progFBW);
+}
+void WyostrzBufor(BuforPikseli &b) {
+  for (int y = 2; y <= b.wysokosc() - 1; ++y)
+    wyostrzWiersz(b, y);
+}
+
+void Rozjasnij(QImage &s, KontekstObrazu &k) {
+  filtr(s, k, [](BuforPikseli &b, int y) { rozjasnij(wierszPikseli(b, y), b.szerokosc()); });
+}
+void Przyciemnij(QImage &s, KontekstObrazu &k) {
+  filtr(s, k, [](BuforPikseli &b, int y) { przyciemnij(wierszPikseli(b, y), b.szerokosc()); });
+}
+void Wyostrz(QImage &s, KontekstObrazu &k) {
+  filtr(s, k, wyostrzWiersz);
+}
+void OdwrocKolory(QImage &s, KontekstObrazu &k) {
+  filtr(s, k, [](BuforPikseli &b, int y) { odwroc(wierszPikseli(b, y), b.szerokosc()); });
+}
+void NaSzarosc(QImage &s, KontekstObrazu &k) {
+  filtr(s, k, [](BuforPikseli &b, int y) { szarosc(wierszPikseli(b, y), b.szerokosc()); });
+}
 void NaCzarnoBialy(QImage &s, KontekstObrazu &k, int progFBW) {
-  filtr(s, k, [progFBW](BuforPikseli &b) { NaCzarnoBialyBufor(b, progFBW); });
+  filtr(s, k, [progFBW](BuforPikseli &b, int y) {
+    czarnoBialy(wierszPikseli(b, y), b.szerokosc(), progFBW);
+  });
 }
 
 } // namespace imagomet::imaging

@@ -160,8 +160,7 @@ float PorownajObszar(const QImage &biezacy, PowierzchnieRobocze &robocze, const 
               continue;
             }
             const std::uint32_t a = ref.piksele()[std::size_t(y + dy - 1) * w + (x + dx - 1)];
-            const std::uint32_t c =
-                cur.piksele()[std::size_t(y - 1) * cur.szerokosc() + (x - 1)];
+            const std::uint32_t c = cur.piksele()[std::size_t(y - 1) * cur.szerokosc() + (x - 1)];
             ile += ((a ^ c) & 0x00FFFFFFu) != 0;
           }
         // Single precision like the stored result, so equal counts compare equal.

@@ -25,10 +25,10 @@ TEST(BuforPikseli, ReadLaysRowsBottomUpWithHeaderAndAddressing) {
   EXPECT_EQ(n.compression, 0);
   // The first row in memory is the bottom row of the picture (v = 1).
   const std::uint8_t *d = b.dane();
-  EXPECT_EQ(d[0], 0); // blue of (0, 1)
-  EXPECT_EQ(d[1], 1); // green
-  EXPECT_EQ(d[2], 7); // red
-  EXPECT_EQ(d[3], 9); // fourth byte
+  EXPECT_EQ(d[0], 0);      // blue of (0, 1)
+  EXPECT_EQ(d[1], 1);      // green
+  EXPECT_EQ(d[2], 7);      // red
+  EXPECT_EQ(d[3], 9);      // fourth byte
   EXPECT_EQ(d[12 + 4], 1); // second row in memory, column 1: picture (1, 0)
   EXPECT_EQ(d[12 + 5], 0);
   // (c, x, y) with x from 1 at the left and y from 1 at the bottom is picture (x - 1, H - y).
@@ -94,8 +94,8 @@ TEST(BuforPikseli, RoundingTakesHalvesToTheEvenNumber) {
   const struct {
     double v;
     long long n;
-  } przypadki[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3},
-                   {-2.6, -3}, {7, 7}};
+  } przypadki[] = {{0.5, 0},    {1.5, 2},    {2.5, 2},   {-0.5, 0}, {-1.5, -2},
+                   {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7, 7}};
   for (const auto &p : przypadki)
     EXPECT_EQ(zaokraglij(p.v), p.n) << p.v;
 }

@@ -14,7 +14,9 @@ namespace {
 
 // The filters as first described: column by column, each column from the bottom up, one
 // channel at a time, reals rounded half to even. The fast filters must give the same bytes.
-int polowkiDoParzystej(double v) { return int(std::nearbyint(v)); } // default mode: to even
+int polowkiDoParzystej(double v) {
+  return int(std::nearbyint(v));
+} // default mode: to even
 
 void naiwnie(BuforPikseli &b, const std::function<void(BuforPikseli &, int, int)> &piksel,
              int margines = 0) {

@@ -42,8 +42,8 @@ TEST(ObrysObiektu, ScansFromTheBackgroundCorners) {
       {"touching the first column", prostokat(40, 30, QRect(0, 5, 10, 10)), 1, 10, 5, 15},
       {"touching the top row", prostokat(40, 30, QRect(10, 0, 10, 10)), 10, 20, 1, 10},
       {"mean 127 is dark", prostokat(40, 30, QRect(5, 6, 1, 1), qRgb(127, 127, 127)), 5, 6, 6, 7},
-      {"mean 127.33 is light", prostokat(40, 30, QRect(5, 6, 1, 1), qRgb(127, 127, 128)), 0, 0,
-       0, 0},
+      {"mean 127.33 is light", prostokat(40, 30, QRect(5, 6, 1, 1), qRgb(127, 127, 128)), 0, 0, 0,
+       0},
       {"empty", QImage(), 0, 0, 0, 0},
   };
   for (const auto &p : przypadki) {
@@ -65,11 +65,11 @@ TEST(DopasujObrys, TenPercentBoundary) {
     Obrys znaleziony;
     bool pasuje;
   } przypadki[] = {
-      {{13, 83, 22, 62}, true},   // width 70: +20
-      {{13, 84, 22, 62}, false},  // width 71
-      {{13, 43, 22, 62}, true},   // width 30: -20
-      {{13, 63, 22, 72}, true},   // height 50: +10
-      {{13, 63, 22, 73}, false},  // height 51
+      {{13, 83, 22, 62}, true},  // width 70: +20
+      {{13, 84, 22, 62}, false}, // width 71
+      {{13, 43, 22, 62}, true},  // width 30: -20
+      {{13, 63, 22, 72}, true},  // height 50: +10
+      {{13, 63, 22, 73}, false}, // height 51
   };
   for (const auto &p : przypadki) {
     KontekstObrazu k;
@@ -126,8 +126,8 @@ TEST(PorownajObszar, IdenticalAreas) {
 // taken over the starting value.
 TEST(PorownajObszar, AreasDifferingEverywhereStayAt100) {
   Porownanie p;
-  EXPECT_EQ(p.porownaj(jednolity(120, 100, qRgb(255, 255, 255)),
-                       jednolity(120, 100, qRgb(0, 0, 0)), {30, 30, 50, 50}),
+  EXPECT_EQ(p.porownaj(jednolity(120, 100, qRgb(255, 255, 255)), jednolity(120, 100, qRgb(0, 0, 0)),
+                       {30, 30, 50, 50}),
             100.0f);
   EXPECT_EQ(p.k.NajlepszeDx, -4);
   EXPECT_EQ(p.k.NajlepszeDy, -4);

@@ -376,8 +376,9 @@ TEST(SzukajKrawedzi, ThreeWhiteFramesOnTheResult) {
   ASSERT_EQ(r.wynik.size(), QSize(26, 20));
   const QRgb bialy = qRgb(255, 255, 255), czarny = qRgb(0, 0, 0);
   const int w = 26, h = 20, v = 10;
-  const std::pair<int, QRgb> kolumny[] = {{0, czarny}, {1, bialy}, {3, bialy}, {4, czarny},
-                                          {w - 4, czarny}, {w - 3, bialy}, {w - 1, bialy}};
+  const std::pair<int, QRgb> kolumny[] = {{0, czarny},   {1, bialy},      {3, bialy},
+                                          {4, czarny},   {w - 4, czarny}, {w - 3, bialy},
+                                          {w - 1, bialy}};
   for (const auto &[u, kolor] : kolumny)
     EXPECT_EQ(r.wynik.pixel(u, v), kolor) << u;
   EXPECT_EQ(r.wynik.pixel(10, 0), bialy); // the top row keeps the white of the edge picture
@@ -389,17 +390,20 @@ TEST(SzukajKrawedzi, ThreeWhiteFramesOnTheResult) {
 TEST(SprawdzKrawedzTest, CaptionWithSizeAndTime) {
   const QLocale przed;
   QLocale::setDefault(QLocale::c());
-  EXPECT_EQ(podpisTestuKrawedzi(320, 240, 1.5), QStringLiteral("Przykad 320 x 240  w czasie 1.5 s"));
+  EXPECT_EQ(podpisTestuKrawedzi(320, 240, 1.5),
+            QStringLiteral("Przykad 320 x 240  w czasie 1.5 s"));
   EXPECT_EQ(podpisTestuKrawedzi(64, 48, 0.04), QStringLiteral("Przykad 64 x 48  w czasie 0.0 s"));
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-  EXPECT_EQ(podpisTestuKrawedzi(320, 240, 12), QStringLiteral("Przykad 320 x 240  w czasie 12,0 s"));
+  EXPECT_EQ(podpisTestuKrawedzi(320, 240, 12),
+            QStringLiteral("Przykad 320 x 240  w czasie 12,0 s"));
 
   StanKrawedzi stan;
   KontekstObrazu k;
   PowierzchnieRobocze r;
   const WynikTestuKrawedzi t = SprawdzKrawedzTest(losowy(64, 48, 2), r, stan, k);
   QLocale::setDefault(przed);
-  EXPECT_TRUE(t.podpis.startsWith(QStringLiteral("Przykad 64 x 48  w czasie "))) << t.podpis.toStdString();
+  EXPECT_TRUE(t.podpis.startsWith(QStringLiteral("Przykad 64 x 48  w czasie ")))
+      << t.podpis.toStdString();
   EXPECT_GE(t.sekundy, 0);
   EXPECT_EQ(r.wynik.size(), QSize(60, 44));
 }
