@@ -5,10 +5,12 @@
 #include "kova/KovaBaza.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,28 @@ TEST_P(KovaSerwer, AFailedLoginNamesTheTargetButNotThePassword) {
   EXPECT_FALSE(kova::utworzBazeKova(zly, OpcjeKova{}, &blad));
   EXPECT_TRUE(blad.contains(cel_.database)) << blad.toStdString();
   EXPECT_FALSE(blad.contains(zly.pwd));
+}
+
+TEST_P(KovaSerwer, CommandLineTakesThePortAndAPasswordFile) {
+  // The exported server value is "host;Port=N": hand the tool host and port separately.
+  const QStringList czesci = cel_.server.split(';');
+  ASSERT_EQ(czesci.size(), 2);
+  const QString port = czesci[1].section('=', 1);
+  test::TempFolder dir;
+  QFile f(dir.file("pwd"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(cel_.pwd.toUtf8() + "\n");
+  f.close();
+
+  QString out, err;
+  QTextStream o(&out), e(&err);
+  const int kod = kova::uruchom({"imagomet-kova", "odbc", "--kind", QString::number(cel_.typBazy),
+                                 "--driver", cel_.driver, "--server", czesci[0], "--port", port,
+                                 "--database", cel_.database, "--uid", cel_.uid, "--pwd-file",
+                                 f.fileName(), "--force", "--no-registry"},
+                                o, e);
+  EXPECT_EQ(kod, 0) << err.toStdString();
+  EXPECT_TRUE(out.contains(czesci[0] + ";" + czesci[1])) << out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, KovaSerwer,
