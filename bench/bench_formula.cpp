@@ -1,6 +1,7 @@
 // Evaluation speed of the formula engine against muParser on the same formulas, measured in
 // the same run. Each iteration changes every variable and evaluates once. At the end a table
-// gives our time divided by muParser's (below 1.0: we are faster).
+// gives our CPU time divided by muParser's (below 1.0: we are faster); CPU time, because the
+// machine may be shared and wall time then counts the other processes too.
 //
 //   bench_formula --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include "formula/clsMathParser.h"
