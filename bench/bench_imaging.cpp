@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <sys/resource.h>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -59,12 +60,19 @@ double czasWatku() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+long long bledyStron() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_minflt;
+}
+
 // Runs body once per iteration, timing it (setup outside the timed part), and records the mean.
 void mierz(benchmark::State &state, const std::string &nazwa, const std::function<void()> &body,
            const std::function<void()> &przygotuj = {},
            const std::vector<std::string> &odniesienia = {}) {
   double suma = 0;
   long long n = 0;
+  const long long bledyPrzed = bledyStron();
   for (auto _ : state) {
     if (przygotuj) {
       state.PauseTiming();
@@ -81,6 +89,7 @@ void mierz(benchmark::State &state, const std::string &nazwa, const std::functio
   const double sredni = n ? suma / n : 0;
   czasy()[nazwa] = sredni;
   state.counters["thread_ms"] = sredni * 1000;
+  state.counters["page_faults"] = n ? double(bledyStron() - bledyPrzed) / double(n) : 0;
   for (const std::string &o : odniesienia) {
     const auto it = czasy().find(o);
     if (it != czasy().end() && it->second > 0)

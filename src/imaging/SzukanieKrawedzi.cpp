@@ -273,14 +273,14 @@ void KrawedzieLaplace(const BuforPikseli &g, QImage &e) {
   if (w < 5 || h < 5 || !gotowaKrawedz(g, e))
     return;
   std::vector<int> kolumny(std::size_t(4) * w);
-  for (int y = 3; y <= h - 2; ++y) {
+  for (int y = 3; y <= h - 3; ++y) {
     const std::uint8_t *r0 = g.wiersz(y - 2), *r1 = g.wiersz(y - 1), *r2 = g.wiersz(y),
                        *r3 = g.wiersz(y + 1), *r4 = g.wiersz(y + 2);
     for (int i = 0; i < 4 * w; ++i)
       kolumny[i] = r0[i] + r1[i] + r2[i] + r3[i] + r4[i];
     const int *s = kolumny.data();
     std::uint8_t *o = e.scanLine(h - y) + 4;
-    for (int i = 8; i < 4 * (w - 2); ++i) {
+    for (int i = 8; i < 4 * (w - 3); ++i) {
       const int suma = s[i - 8] + s[i - 4] + s[i] + s[i + 4] + s[i + 8];
       const int v = std::min(std::abs(25 * r2[i] - suma), 255);
       o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(255 - v);

@@ -197,11 +197,12 @@ namespace {
 // one column to the right; reals rounded half to even.
 using Wartosc = std::function<int(const BuforPikseli &, int c, int x, int y)>;
 
-QImage operatorNaiwnie(const BuforPikseli &g, int margines, const Wartosc &wartosc) {
+// x and y run from pierwszy to the size less odKonca.
+QImage operatorNaiwnie(const BuforPikseli &g, int pierwszy, int odKonca, const Wartosc &wartosc) {
   const int w = g.szerokosc(), h = g.wysokosc();
   QImage e = jednolity(w, h, qRgb(255, 255, 255));
-  for (int x = 1 + margines; x <= w - margines; ++x)
-    for (int y = 1 + margines; y <= h - margines; ++y)
+  for (int x = pierwszy; x <= w - odKonca; ++x)
+    for (int y = pierwszy; y <= h - odKonca; ++y)
       for (int c = 1; c <= 3; ++c)
         e.scanLine(h - y)[4 * x + (c - 1)] = std::uint8_t(wartosc(g, c, x, y));
   return e;
@@ -240,12 +241,12 @@ TEST(OperatoryKrawedzi, FastFormsGiveTheBytesOfThePlainForms) {
   const struct {
     const char *nazwa;
     std::function<void(const BuforPikseli &, QImage &)> szybki;
-    int margines;
+    int pierwszy, odKonca;
     Wartosc naiwny;
   } operatory[] = {
-      {"Laplace", KrawedzieLaplace, 2, laplaceNaiwnie},
-      {"Sobel", KrawedzieSobel, 1, sobelNaiwnie},
-      {"BW", KrawedzieBW, 1, bwNaiwnie},
+      {"Laplace", KrawedzieLaplace, 3, 3, laplaceNaiwnie},
+      {"Sobel", KrawedzieSobel, 2, 1, sobelNaiwnie},
+      {"BW", KrawedzieBW, 2, 1, bwNaiwnie},
   };
   const QSize rozmiary[] = {{41, 29}, {5, 5}, {3, 3}, {6, 2}};
   for (const auto &o : operatory)
@@ -255,7 +256,7 @@ TEST(OperatoryKrawedzi, FastFormsGiveTheBytesOfThePlainForms) {
       PobierzPiksele(losowy(r.width(), r.height(), 3), g);
       QImage szybki = jednolity(r.width(), r.height(), qRgb(255, 255, 255));
       o.szybki(g, szybki);
-      EXPECT_TRUE(teSameBajty(szybki, operatorNaiwnie(g, o.margines, o.naiwny)))
+      EXPECT_TRUE(teSameBajty(szybki, operatorNaiwnie(g, o.pierwszy, o.odKonca, o.naiwny)))
           << o.nazwa << " " << r.width() << "x" << r.height();
     }
 }
