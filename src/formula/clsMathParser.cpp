@@ -327,6 +327,10 @@ double roundTo(double a, double b) {
 }
 
 double erfSeries(double a) {
+  // Erf is odd. The series below is odd bit for bit, but for large negative arguments its 200
+  // terms no longer reach the sum (Erf(-30) came out as 0), so those take the other branch.
+  if (a < -2)
+    return -erfSeries(-a);
   if (a <= 2) {
     const double q = 2 * a * a;
     double term = 1.0, s = 0.0;

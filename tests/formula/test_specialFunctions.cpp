@@ -25,7 +25,8 @@ void expectClose(double actual, double expected, double tolerance) {
 }
 
 TEST(Erf, MatchesTheLibraryOnBothSidesOfTheSeriesSwitch) {
-  for (double x : {-1.5, -0.3, 0.0, 0.2, 0.5, 1.0, 1.9, 2.0, 2.01, 2.5, 3.0, 4.5, 6.0}) {
+  for (double x : {-30.0, -6.0, -3.0, -2.0, -1.5, -0.3, 0.0, 0.2, 0.5, 1.0, 1.9, 2.0, 2.01, 2.5,
+                   3.0, 4.5, 6.0}) {
     SCOPED_TRACE(x);
     EXPECT_NEAR(call("Erf", x), std::erf(x), 2e-15);
   }
