@@ -1,6 +1,7 @@
 #include "platform/PlikObrazu.h"
 
 #include <Magick++.h>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -75,15 +76,16 @@ Rodzaj rozpoznaj(const QByteArray &d) {
   return Rodzaj::Nieznany;
 }
 
-// The file's bytes as a device that notes when a decoder asks for more than there is. Qt's
-// JPG, GIF and BMP readers fill a cut-off file with grey or black and still report success;
-// the only sign of the cut is the read that comes back short.
-class PamiecSledzona final : public QIODevice {
+// A view of the file that notes when a decoder asks for more than there is. Qt's JPG, GIF and
+// BMP readers fill a cut-off file with grey or black and still report success; the only sign
+// of the cut is the read that comes back short.
+class UrzadzenieSledzone final : public QIODevice {
 public:
-  explicit PamiecSledzona(const QByteArray &dane) : dane_(dane) {}
+  // `zrodlo` is an open, random-access device that outlives this one.
+  explicit UrzadzenieSledzone(QIODevice &zrodlo) : zrodlo_(zrodlo) {}
 
   bool isSequential() const override { return false; }
-  qint64 size() const override { return dane_.size(); }
+  qint64 size() const override { return zrodlo_.size(); }
 
   void zacznijSledzenie() { zaKoncem_ = krotki_ = false; }
   // A read started at or after the end.
@@ -93,19 +95,19 @@ public:
 
 protected:
   qint64 readData(char *cel, qint64 ile) override {
-    const qint64 jest = std::clamp<qint64>(dane_.size() - pos(), 0, ile);
+    qint64 jest = 0;
+    if (pos() < zrodlo_.size() && zrodlo_.seek(pos()))
+      jest = std::max<qint64>(zrodlo_.read(cel, ile), 0);
     if (ile > 0 && jest == 0)
       zaKoncem_ = true;
     if (jest < ile)
       krotki_ = true;
-    if (jest > 0)
-      std::memcpy(cel, dane_.constData() + pos(), size_t(jest));
     return jest;
   }
   qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-  const QByteArray &dane_;
+  QIODevice &zrodlo_;
   bool zaKoncem_ = false;
   bool krotki_ = false;
 };
@@ -155,12 +157,13 @@ QSize rozmiarZNaglowka(const QByteArray &d, Rodzaj rodzaj) {
   return QSize(int(std::min(std::abs(szer), granica)), int(std::min(std::abs(wys), granica)));
 }
 
-WynikObrazu wczytajQt(const QByteArray &dane, Rodzaj rodzaj) {
+// `zrodlo` holds the whole file; `poczatek` is its first bytes (at least the headers).
+WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodzaj) {
   const char *format = rodzaj == Rodzaj::BMP   ? "bmp"
                        : rodzaj == Rodzaj::JPG ? "jpeg"
                        : rodzaj == Rodzaj::GIF ? "gif"
                                                : "tiff";
-  PamiecSledzona urzadzenie(dane);
+  UrzadzenieSledzone urzadzenie(zrodlo);
   // Unbuffered, so the device sees each read at the size the decoder asked for.
   urzadzenie.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   QImageReader czytnik(&urzadzenie, format);
@@ -169,7 +172,7 @@ WynikObrazu wczytajQt(const QByteArray &dane, Rodzaj rodzaj) {
 
   // Qt's BMP and GIF readers refuse some huge sizes as if the file were corrupt; their headers
   // are read here so that the operator learns the real reason.
-  const QSize naglowek = rozmiarZNaglowka(dane, rodzaj);
+  const QSize naglowek = rozmiarZNaglowka(poczatek, rodzaj);
   if (naglowek.isValid() && !wGranicach(naglowek.width(), naglowek.height()))
     return zaDuzy(naglowek.width(), naglowek.height());
   const QSize rozmiar = czytnik.size();
@@ -284,22 +287,35 @@ WynikPliku zapisz(const QImage &obraz, const QString &plik, const char *format, 
   return {};
 }
 
-} // namespace
+// The first bytes decide the format; only PCX, whose decoder takes a memory block, needs the
+// whole file in memory.
+constexpr qint64 DlugoscPoczatku = 128;
 
-WynikObrazu WczytajObrazZDanych(const QByteArray &dane) {
-  if (dane.isEmpty())
+WynikObrazu wczytaj(QIODevice &zrodlo, const QByteArray *cale) {
+  const qint64 rozmiar = zrodlo.size();
+  if (rozmiar == 0)
     return blad(BladObrazu::PustyPlik, QStringLiteral("Plik obrazu jest pusty."));
-  if (dane.size() > MaksRozmiarPlikuObrazu)
+  if (rozmiar > MaksRozmiarPlikuObrazu)
     return blad(BladObrazu::ZaDuzy, QStringLiteral("Plik obrazu jest za duży."));
-  switch (const Rodzaj rodzaj = rozpoznaj(dane)) {
+  const QByteArray poczatek = zrodlo.peek(DlugoscPoczatku);
+  switch (const Rodzaj rodzaj = rozpoznaj(poczatek)) {
   case Rodzaj::Nieznany:
     return blad(BladObrazu::NieObraz,
                 QStringLiteral("Plik nie jest obrazem BMP, JPG, GIF, TIF ani PCX."));
   case Rodzaj::PCX:
-    return wczytajPCX(dane);
+    return cale ? wczytajPCX(*cale) : wczytajPCX(zrodlo.readAll());
   default:
-    return wczytajQt(dane, rodzaj);
+    return wczytajQt(zrodlo, poczatek, rodzaj);
   }
+}
+
+} // namespace
+
+WynikObrazu WczytajObrazZDanych(const QByteArray &dane) {
+  QBuffer bufor;
+  bufor.setData(dane);
+  bufor.open(QIODevice::ReadOnly);
+  return wczytaj(bufor, &dane);
 }
 
 WynikObrazu WczytajObraz(const QString &plik) {
@@ -307,17 +323,15 @@ WynikObrazu WczytajObraz(const QString &plik) {
   // Only regular files: a folder, a pipe or a device is no picture and could block or never end.
   if (plik.isEmpty() || !info.exists() || !info.isFile())
     return blad(BladObrazu::BrakPliku, QStringLiteral("Nie znaleziono pliku obrazu %1.").arg(plik));
-  if (info.size() > MaksRozmiarPlikuObrazu)
-    return blad(BladObrazu::ZaDuzy, QStringLiteral("Plik obrazu %1 jest za duży.").arg(plik));
   QFile f(plik);
   if (!f.open(QIODevice::ReadOnly))
     return blad(BladObrazu::BladOdczytu,
                 QStringLiteral("Nie można odczytać pliku obrazu %1.").arg(plik));
-  const QByteArray dane = f.read(MaksRozmiarPlikuObrazu + 1);
-  if (f.error() != QFileDevice::NoError)
+  WynikObrazu wynik = wczytaj(f, nullptr);
+  if (f.error() != QFileDevice::NoError && !wynik.ok())
     return blad(BladObrazu::BladOdczytu,
                 QStringLiteral("Nie można odczytać pliku obrazu %1.").arg(plik));
-  return WczytajObrazZDanych(dane);
+  return wynik;
 }
 
 WynikPliku ZapiszBMP(const QImage &obraz, const QString &plik) {
