@@ -28,6 +28,15 @@ bool MkDeleteMoje(const QSqlDatabase &db, const QString &tabela, const QString &
   return true;
 }
 
+QVariant DoWiazania(const QSqlDatabase &db, const QVariant &wartosc) {
+  if (wartosc.typeId() != QMetaType::QString || db.driverName() != QLatin1String("QODBC"))
+    return wartosc;
+  const QString tekst = db.databaseName();
+  const bool mariaDB = tekst.contains(QLatin1String("MariaDB"), Qt::CaseInsensitive) ||
+                       tekst.contains(QLatin1String("MySQL"), Qt::CaseInsensitive);
+  return mariaDB ? QVariant(wartosc.toString().toUtf8()) : wartosc;
+}
+
 bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString &pole,
                     const QVariant &wartosc, int id, QString *blad) {
   QSqlQuery q(db);
@@ -40,7 +49,7 @@ bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString
                    QStringLiteral(" Where ID=?"));
   } else {
     ok = q.prepare(poczatek + QStringLiteral("=? Where ID=?"));
-    q.addBindValue(wartosc.toString());
+    q.addBindValue(DoWiazania(db, wartosc.toString()));
   }
   q.addBindValue(id);
   if (!ok || !q.exec()) {

@@ -24,6 +24,11 @@ bool MkDeleteMoje(const QSqlDatabase &db, const QString &tabela, const QString &
 bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString &pole,
                     const QVariant &wartosc, int id, QString *blad = nullptr);
 
+// A value ready to bind on `db`. Qt's ODBC driver hands MariaDB's ODBC driver a bound text with
+// its terminating NUL, which then no longer fits its column or turns "5" into 0; MariaDB takes
+// the same text as UTF-8 bytes correctly. Every other connection gets the value unchanged.
+QVariant DoWiazania(const QSqlDatabase &db, const QVariant &wartosc);
+
 // Transactions on the own database around the editors (commit on confirm, roll back on cancel).
 bool RozpocznijTransakcje(QSqlDatabase &db);
 bool ZakonczTransakcje(QSqlDatabase &db, bool zatwierdzono);

@@ -79,6 +79,28 @@ TEST_P(StartSerwery, ToolCreatedDatabaseLoadsAtStartUp) {
   ASSERT_TRUE(q.exec(QString("Select Opis from SPC_Notatki Where ID=%1").arg(id)));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), tekst);
+
+  // What the quality-record windows write into a sample: a link number, a flag, an exact-width
+  // date text, Null.
+  const int wiersz = db::NowyID(s.PolaczenieSPC, "ID", "SPC_Baza");
+  ASSERT_TRUE(q.exec(QString("Insert into SPC_Baza (ID, IDPK) Values (%1, 1)").arg(wiersz)))
+      << q.lastError().text().toStdString();
+  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "IDNot", 5, wiersz, &blad))
+      << blad.toStdString();
+  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "CzyOb", false, wiersz, &blad));
+  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "Data", "2026-12-13", wiersz, &blad))
+      << blad.toStdString();
+  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "IDPrz", QVariant(), wiersz, &blad));
+  ASSERT_TRUE(q.exec(QString("Select IDNot, CzyOb, Data, IDPrz from SPC_Baza Where ID=%1").arg(wiersz)));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 5);
+  EXPECT_EQ(q.value(1).toInt(), 0);
+  EXPECT_EQ(q.value(2).toString(), "2026-12-13");
+  EXPECT_TRUE(q.value(3).isNull());
+  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "CzyOb", true, wiersz, &blad));
+  ASSERT_TRUE(q.exec(QString("Select CzyOb from SPC_Baza Where ID=%1").arg(wiersz)));
+  ASSERT_TRUE(q.next());
+  EXPECT_TRUE(db::JakoLogiczna(q.value(0)));
 }
 
 TEST_P(StartSerwery, WrongPasswordStopsWithoutShowingIt) {
