@@ -27,6 +27,7 @@ BuforPikseli &BuforPikseli::operator=(const BuforPikseli &other) {
 }
 
 void BuforPikseli::przydziel(int w, int h, bool zero) {
+  wspolny_ = QImage();
   naglowek_ = NaglowekBufora{};
   naglowek_.width = w > 0 ? w : 0;
   naglowek_.height = h > 0 ? h : 0;
@@ -43,6 +44,29 @@ void BuforPikseli::przydziel(int w, int h, bool zero) {
   }
   if (zero && n > 0)
     std::memset(dane(), 0, n);
+}
+
+void BuforPikseli::pobierzLeniwie(const QImage &powierzchnia) {
+  if (powierzchnia.isNull() || !formatBezposredni(powierzchnia.format())) {
+    PobierzPiksele(powierzchnia, *this);
+    return;
+  }
+  // The old block stays for the copy, should one be needed.
+  naglowek_ = NaglowekBufora{};
+  naglowek_.width = powierzchnia.width();
+  naglowek_.height = powierzchnia.height();
+  wspolny_ = powierzchnia;
+}
+
+void BuforPikseli::skopiujWspolny() const {
+  const QImage zrodlo = std::move(wspolny_);
+  wspolny_ = QImage();
+  auto *ja = const_cast<BuforPikseli *>(this);
+  ja->przydziel(zrodlo.width(), zrodlo.height(), false);
+  const int h = zrodlo.height();
+  const std::size_t wiersz = std::size_t(4) * zrodlo.width();
+  for (int y = 1; y <= h; ++y)
+    std::memcpy(ja->wiersz(y), zrodlo.constScanLine(h - y), wiersz);
 }
 
 void PobierzPiksele(const QImage &powierzchnia, BuforPikseli &bufor) {

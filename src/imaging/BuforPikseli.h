@@ -40,6 +40,7 @@ public:
   BuforPikseli &operator=(const BuforPikseli &other);
   BuforPikseli(BuforPikseli &&) noexcept = default;
   BuforPikseli &operator=(BuforPikseli &&) noexcept = default;
+  ~BuforPikseli() = default;
 
   const NaglowekBufora &naglowek() const { return naglowek_; }
   int szerokosc() const { return naglowek_.width; }
@@ -54,11 +55,17 @@ public:
   // the bytes are left undefined: only for callers that overwrite every byte at once.
   void przydziel(int w, int h, bool zero = true);
 
-  std::uint8_t *dane() { return reinterpret_cast<std::uint8_t *>(dane_.get()); }
-  const std::uint8_t *dane() const { return reinterpret_cast<const std::uint8_t *>(dane_.get()); }
+  std::uint8_t *dane() { return reinterpret_cast<std::uint8_t *>(piksele()); }
+  const std::uint8_t *dane() const { return reinterpret_cast<const std::uint8_t *>(piksele()); }
   // The same bytes as whole pixels (blue in the low byte), for loops that work pixel by pixel.
-  std::uint32_t *piksele() { return dane_.get(); }
-  const std::uint32_t *piksele() const { return dane_.get(); }
+  std::uint32_t *piksele() {
+    dociagnij();
+    return dane_.get();
+  }
+  const std::uint32_t *piksele() const {
+    dociagnij();
+    return dane_.get();
+  }
   // Row y (1 = bottom).
   std::uint8_t *wiersz(int y) { return dane() + std::size_t(y - 1) * 4 * naglowek_.width; }
   const std::uint8_t *wiersz(int y) const {
@@ -70,10 +77,26 @@ public:
     return x >= 1 && y >= 1 && x <= naglowek_.width && y <= naglowek_.height;
   }
 
+  // A read that copies nothing yet: the buffer takes the surface's size and shares its pixels
+  // (a QImage copy, which Qt keeps unchanged when the surface is later painted on), and makes
+  // its own copy only when its pixels are first touched. Operations that use a large picture
+  // only for its size and a small cut read it this way. The surface must own its pixels.
+  void pobierzLeniwie(const QImage &powierzchnia);
+  // The surface whose pixels the buffer still shares (null when it holds its own copy).
+  const QImage &wspoldzielony() const { return wspolny_; }
+
 private:
+  void dociagnij() const {
+    if (!wspolny_.isNull())
+      skopiujWspolny();
+  }
+  void skopiujWspolny() const;
+
   NaglowekBufora naglowek_;
-  std::unique_ptr<std::uint32_t[]> dane_; // whole pixels, so both views are allowed
-  std::size_t pojemnosc_ = 0;
+  // Whole pixels, so both views are allowed. Mutable: a shared read is copied on first access.
+  mutable std::unique_ptr<std::uint32_t[]> dane_;
+  mutable std::size_t pojemnosc_ = 0;
+  mutable QImage wspolny_;
 };
 
 // Sets the buffer's header from the surface's size, gives the buffer that size and copies every

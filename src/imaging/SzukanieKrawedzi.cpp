@@ -20,14 +20,15 @@ constexpr QRgb Czerwony = 0xFFFF0000u;
 
 // A work surface cleared to white and given the size w x h (null when either is not positive).
 // The old block is reused when the size stays.
-void przygotuj(QImage &s, int w, int h) {
+void przygotuj(QImage &s, int w, int h, bool wyczysc = true) {
   if (w <= 0 || h <= 0) {
     s = QImage();
     return;
   }
   if (s.width() != w || s.height() != h || s.format() != QImage::Format_RGB32)
     s = QImage(w, h, QImage::Format_RGB32);
-  s.fill(Bialy);
+  if (wyczysc) // white is every byte 255
+    std::memset(s.bits(), 0xFF, std::size_t(s.sizeInBytes()));
 }
 
 void zaznacz(QImage &s, int u, int v, QRgb kolor) {
@@ -220,6 +221,121 @@ void ramki(QImage &s, int w, int h) {
   }
 }
 
+// Pixels of picture row r (from the top) of the buffer's picture, without copying a shared read.
+const std::uint32_t *wierszObrazu(const BuforPikseli &b, int r) {
+  if (!b.wspoldzielony().isNull())
+    return reinterpret_cast<const std::uint32_t *>(b.wspoldzielony().constScanLine(r));
+  return reinterpret_cast<const std::uint32_t *>(b.wiersz(b.wysokosc() - r));
+}
+
+// The chain of cut, grey, operator, threshold and filter, run row by row from the bottom so
+// that every row is still in the cache for the next step. It gives the surfaces and the work
+// buffer exactly the bytes of the step-by-step chain (SzukajKrawedziKrokami):
+// - the window is grey, so the three channels are equal everywhere after the cut, and each
+//   operator, threshold and filter can work on one byte per pixel and copy it to the three;
+// - the edge picture is white wherever no operator value is drawn;
+// - a row's edge values need grey rows up to two above it, its threshold only itself, and its
+//   filter the thresholded row above it, so each is ready when its row comes.
+void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int progBW, bool filtrBW,
+           int progFBW, PowierzchnieRobocze &r, BuforPikseli &bufor) {
+  const int w = o.w();
+  const int h = o.h();
+  const bool laplace = metoda == Laplace;
+  const bool operatorJest = metoda == Laplace || metoda == Sobel || metoda == CzarnoBiale;
+  const int zasieg = laplace ? 2 : 1;
+  std::vector<std::uint8_t> szare(std::size_t(5) * w);   // grey rows y - 2 .. y + 2
+  std::vector<std::uint8_t> progowe(std::size_t(2) * w); // thresholded rows y - 1, y
+  std::vector<int> wartosci(w);                          // edge values of row y by column
+  std::vector<int> kolumny(laplace ? w : 0);             // Laplace: column sums of 5 rows
+  auto G = [&](int y) { return szare.data() + std::size_t(y % 5) * w; };
+  auto T = [&](int y) { return progowe.data() + std::size_t(y % 2) * w; };
+  bufor.przydziel(w, h, false);
+
+  int szareDo = 0;
+  auto szaryWiersz = [&](int y) {
+    // Buffer row y of the window is picture row h - y, that is source row Y0 + h - y.
+    const std::uint32_t *z = wierszObrazu(obraz, o.Y0 + h - y) + o.X0;
+    auto *okno = reinterpret_cast<std::uint32_t *>(r.okno.scanLine(h - y));
+    std::uint8_t *g = G(y);
+    for (int j = 0; j < w; ++j) {
+      const std::uint32_t s = szaryPiksela(z[j]);
+      okno[j] = (z[j] & 0xFF000000u) | (s * 0x010101u);
+      g[j] = std::uint8_t(s);
+    }
+  };
+
+  auto filtrWiersz = [&](int f) {
+    const std::uint8_t *t0 = T(f);
+    auto *rb = reinterpret_cast<std::uint32_t *>(bufor.wiersz(f));
+    if (!filtrBW || f == h) { // the top row keeps its values
+      for (int j = 0; j < w; ++j)
+        rb[j] = 0xFF000000u | (std::uint32_t(t0[j]) * 0x010101u);
+    } else {
+      const std::uint8_t *t1 = T(f + 1);
+      for (int j = 0; j < w - 1; ++j) {
+        const int m = (t0[j] + t0[j + 1] + t1[j] + t1[j + 1] + 3) >> 2;
+        rb[j] = m >= progFBW ? 0xFFFFFFFFu : 0xFF000000u;
+      }
+      rb[w - 1] = 0xFF000000u | (std::uint32_t(t0[w - 1]) * 0x010101u);
+    }
+    if (filtrBW)
+      std::memcpy(r.wynik.scanLine(h - f), rb, std::size_t(4) * w);
+  };
+
+  for (int y = 1; y <= h; ++y) {
+    while (szareDo < std::min(h, y + zasieg))
+      szaryWiersz(++szareDo);
+
+    int *v = wartosci.data();
+    std::fill(wartosci.begin(), wartosci.end(), 255);
+    if (operatorJest && !laplace && y >= 2 && y <= h - 1) {
+      const std::uint8_t *d = G(y - 1), *m = G(y), *u = G(y + 1);
+      int *out = v + 1; // drawn one column to the right
+      if (metoda == Sobel) {
+        for (int j = 1; j <= w - 2; ++j) {
+          const int gx =
+              std::abs((d[j + 1] + 2 * m[j + 1] + u[j + 1]) - (d[j - 1] + 2 * m[j - 1] + u[j - 1]));
+          const int gy =
+              std::abs((u[j - 1] + 2 * u[j] + u[j + 1]) - (d[j - 1] + 2 * d[j] + d[j + 1]));
+          const int n = std::max(510 - gx - gy, 0);
+          const int k = n >> 1;
+          out[j] = k + (n & k & 1);
+        }
+      } else {
+        for (int j = 1; j <= w - 2; ++j) {
+          const int a = std::abs(4 * m[j] - m[j - 1] - m[j + 1] - d[j] - u[j]);
+          out[j] = 255 - std::min(a, 255);
+        }
+      }
+    } else if (laplace && y >= 3 && y <= h - 3) {
+      const std::uint8_t *r0 = G(y - 2), *r1 = G(y - 1), *r2 = G(y), *r3 = G(y + 1), *r4 = G(y + 2);
+      int *s = kolumny.data();
+      for (int j = 0; j < w; ++j)
+        s[j] = r0[j] + r1[j] + r2[j] + r3[j] + r4[j];
+      int *out = v + 1;
+      for (int j = 2; j <= w - 4; ++j) {
+        const int suma = s[j - 2] + s[j - 1] + s[j] + s[j + 1] + s[j + 2];
+        out[j] = 255 - std::min(std::abs(25 * r2[j] - suma), 255);
+      }
+    }
+
+    // Threshold, but not the right column nor the top row.
+    auto *e = reinterpret_cast<std::uint32_t *>(r.krawedzie.scanLine(h - y));
+    std::uint8_t *t = T(y);
+    const int doKolumny = y <= h - 1 ? w - 1 : 0;
+    for (int j = 0; j < doKolumny; ++j)
+      t[j] = v[j] > progBW ? 255 : 0;
+    for (int j = doKolumny; j < w; ++j)
+      t[j] = std::uint8_t(v[j]);
+    for (int j = 0; j < w; ++j)
+      e[j] = 0xFF000000u | (std::uint32_t(t[j]) * 0x010101u);
+
+    if (y >= 2)
+      filtrWiersz(y - 1);
+  }
+  filtrWiersz(h);
+}
+
 } // namespace
 
 OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi) {
@@ -325,6 +441,36 @@ void ZnajdzKrawedz(QImage &wynik, BuforPikseli &bufor, StanKrawedzi &stan) {
 
 void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
                     const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
+  // The source is needed only for its size and the cut: the buffer shares its pixels.
+  k.BuforObrazu.pobierzLeniwie(zrodlo);
+  const int wi = k.BuforObrazu.szerokosc();
+  const int hi = k.BuforObrazu.wysokosc();
+  OknoRobocze o{1, 1, wi, hi};
+  if (lokalnie && (p.L != 0 || p.T != 0 || p.Sw != 0 || p.Sh != 0))
+    o = oknoLokalne(p, 4, wi, hi);
+  if (o.Wf < 0 || o.Hf < 0)
+    return;
+  const int w = o.w();
+  const int h = o.h();
+  // Every row of the surfaces is written below, so they are not cleared first.
+  przygotuj(r.okno, w, h, false);
+  przygotuj(r.krawedzie, w, h, false);
+  przygotuj(r.wynik, stan.FiltrBW ? w : 0, h, false);
+  if (r.okno.isNull()) {
+    r.wynik = QImage();
+    return; // nothing left of the window: the point stays
+  }
+  potok(k.BuforObrazu, o, lokalnie ? stan.MetodaKrawedzie : stan.MetodaPodglad, stan.progBW(),
+        stan.FiltrBW, stan.progFBW(), r, k.BuforRoboczy);
+  if (!stan.FiltrBW)
+    r.wynik = r.krawedzie;
+  if (lokalnie)
+    szukaj(r.wynik, k.BuforRoboczy, stan);
+  ramki(r.wynik, w, h);
+}
+
+void SzukajKrawedziKrokami(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
+                           const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
   PobierzPiksele(zrodlo, k.BuforObrazu);
   const int wi = k.BuforObrazu.szerokosc();
   const int hi = k.BuforObrazu.wysokosc();

@@ -74,6 +74,12 @@ OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi)
 // (method MetodaPodglad). BuforObrazu is refilled from the source.
 void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &robocze, bool lokalnie,
                     const ProstokatSzukania &prostokat, StanKrawedzi &stan, KontekstObrazu &k);
+// The same run one whole step after another, each through the buffers and surfaces as first
+// described. Slower and hungrier; SzukajKrawedzi must give exactly its bytes, and the tests
+// hold the two against each other.
+void SzukajKrawedziKrokami(const QImage &zrodlo, PowierzchnieRobocze &robocze, bool lokalnie,
+                           const ProstokatSzukania &prostokat, StanKrawedzi &stan,
+                           KontekstObrazu &k);
 
 // The steps, each usable alone. The operators read the grey window from the buffer and draw
 // into the (white) edge surface, each value one column right of the pixel it belongs to.

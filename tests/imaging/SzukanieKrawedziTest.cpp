@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 using namespace imagomet::imaging;
@@ -407,4 +409,58 @@ TEST(SprawdzKrawedzTest, CaptionWithSizeAndTime) {
       << t.podpis.toStdString();
   EXPECT_GE(t.sekundy, 0);
   EXPECT_EQ(r.wynik.size(), QSize(60, 44));
+}
+
+// The row-by-row run gives every surface and buffer the bytes of the step-by-step run, and the
+// same point, for every method, both filter settings, local windows (cut or not) and whole
+// pictures, on noise (channels and fourth bytes differ) and on blocks (real edges to find).
+TEST(SzukajKrawedzi, RowByRowRunMatchesTheStepByStepRun) {
+  // Low-contrast noise gives mid-range operator values, where rounding and thresholds matter.
+  QImage szum(90, 70, QImage::Format_RGB32);
+  std::mt19937 los(5);
+  for (int v = 0; v < 70; ++v)
+    for (int u = 0; u < 90; ++u)
+      szum.setPixel(u, v, qRgb(120 + los() % 9, 120 + los() % 9, 120 + los() % 9));
+  const QImage zrodla[] = {losowy(90, 70, 21), bloki(90, 70, 5, 22), bloki(9, 6, 2, 23), szum};
+  const ProstokatSzukania prostokaty[] = {
+      {20, 15, 30, 30}, {21.5, 14, 17, 26}, {70, 50, 50, 50}, {0, 0, 0, 0}, {3, 2, 2, 1}};
+  const int metody[] = {Laplace, Sobel, CzarnoBiale, -1, 7};
+  const int progi[][2] = {{127, 127}, {235, 240}, {243, 200}, {-5, 300}, {90, 255}};
+  int przypadki = 0;
+  for (const QImage &zrodlo : zrodla)
+    for (const ProstokatSzukania &p : prostokaty)
+      for (int metoda : metody)
+        for (bool filtr : {true, false})
+          for (bool lokalnie : {true, false}) {
+            const auto &prog = progi[los() % 5];
+            StanKrawedzi a;
+            a.MetodaKrawedzie = a.MetodaPodglad = metoda;
+            a.FiltrBW = filtr;
+            a.ProgBW = prog[0];
+            a.ProgFBW = prog[1];
+            a.KursorX = 40;
+            a.KursorY = 30;
+            a.ZnalezionoKrawedz = los() % 2;
+            StanKrawedzi b = a;
+            KontekstObrazu ka, kb;
+            PowierzchnieRobocze ra, rb;
+            SzukajKrawedzi(zrodlo, ra, lokalnie, p, a, ka);
+            SzukajKrawedziKrokami(zrodlo, rb, lokalnie, p, b, kb);
+            const std::string opis = std::to_string(przypadki++) + " method " +
+                                     std::to_string(metoda) + " filter " + std::to_string(filtr) +
+                                     " local " + std::to_string(lokalnie);
+            EXPECT_EQ(ra.okno.size(), rb.okno.size()) << opis;
+            EXPECT_TRUE(ra.okno.isNull() || teSameBajty(ra.okno, rb.okno)) << opis;
+            EXPECT_TRUE(ra.krawedzie.isNull() || teSameBajty(ra.krawedzie, rb.krawedzie)) << opis;
+            EXPECT_TRUE(ra.wynik.isNull() || teSameBajty(ra.wynik, rb.wynik)) << opis;
+            EXPECT_EQ(ra.wynik.isNull(), rb.wynik.isNull()) << opis;
+            for (auto [x, y] : {std::pair{&ka.BuforRoboczy, &kb.BuforRoboczy},
+                                std::pair{&ka.BuforObrazu, &kb.BuforObrazu}}) {
+              ASSERT_EQ(x->bajty(), y->bajty()) << opis;
+              EXPECT_EQ(0, std::memcmp(x->dane(), y->dane(), x->bajty())) << opis;
+            }
+            EXPECT_EQ(a.KursorX, b.KursorX) << opis;
+            EXPECT_EQ(a.KursorY, b.KursorY) << opis;
+            EXPECT_EQ(a.ZnalezionoKrawedz, b.ZnalezionoKrawedz) << opis;
+          }
 }
