@@ -10,10 +10,11 @@ namespace imagomet::imaging {
 
 namespace {
 
-// Black-and-white value of ObrysObiektu: mean above 127 (a sum above 381) is white.
-inline bool bialy(const BuforPikseli &b, int x, int y) {
-  const std::uint32_t p = b.piksele()[std::size_t(y - 1) * b.szerokosc() + (x - 1)];
-  return (p & 0xFFu) + ((p >> 8) & 0xFFu) + ((p >> 16) & 0xFFu) > 381;
+// Picture row r (from the top) of the buffer's picture, without copying a shared read.
+const std::uint8_t *wierszObrazu(const BuforPikseli &b, int r) {
+  if (!b.wspoldzielony().isNull())
+    return b.wspoldzielony().constScanLine(r);
+  return b.wiersz(b.wysokosc() - r);
 }
 
 void przygotuj(QImage &s, int w, int h) {
@@ -48,7 +49,7 @@ void obszar(const BuforPikseli &obraz, const OknoRobocze &o, PowierzchnieRobocze
     const int u1 = std::min(w, obraz.szerokosc() - o.X0);
     if (u1 > u0)
       std::memcpy(r.okno.scanLine(v) + 4 * std::size_t(u0),
-                  obraz.wiersz(obraz.wysokosc() - wiersz) + 4 * std::size_t(o.X0 + u0),
+                  wierszObrazu(obraz, wiersz) + 4 * std::size_t(o.X0 + u0),
                   4 * std::size_t(u1 - u0));
   }
   PobierzPiksele(r.okno, bufor);
@@ -61,7 +62,8 @@ void obszar(const BuforPikseli &obraz, const OknoRobocze &o, PowierzchnieRobocze
 } // namespace
 
 Obrys ObrysObiektu(const QImage &powierzchnia, KontekstObrazu &k) {
-  PobierzPiksele(powierzchnia, k.BuforRoboczy);
+  // The buffer shares the surface's pixels; the scans read the surface's rows directly.
+  k.BuforRoboczy.pobierzLeniwie(powierzchnia);
   const BuforPikseli &b = k.BuforRoboczy;
   const int W = b.szerokosc();
   const int H = b.wysokosc();
@@ -70,41 +72,57 @@ Obrys ObrysObiektu(const QImage &powierzchnia, KontekstObrazu &k) {
     k.obrys = o;
     return o;
   }
+  // Picture row v from the top is buffer row y = H - v.
+  auto wiersz = [&](int y) -> const std::uint32_t * {
+    if (!b.wspoldzielony().isNull())
+      return reinterpret_cast<const std::uint32_t *>(b.wspoldzielony().constScanLine(H - y));
+    return reinterpret_cast<const std::uint32_t *>(b.wiersz(y));
+  };
+  auto bialy = [](std::uint32_t p) {
+    return (p & 0xFFu) + ((p >> 8) & 0xFFu) + ((p >> 16) & 0xFFu) > 381;
+  };
+  const bool rLewyDol = bialy(wiersz(1)[0]);
+  const bool rPrawyDol = bialy(wiersz(1)[W - 1]);
+  const bool rPrawaGora = bialy(wiersz(H)[W - 1]);
 
-  // Left: a hit in the first column gives 0 and the scan goes on with the next column.
-  bool r = bialy(b, 1, 1);
-  for (int x = 1; x <= W && o.ObrysLewo < 1; ++x)
-    for (int y = 1; y <= H; ++y)
-      if (bialy(b, x, y) != r) {
-        o.ObrysLewo = x - 1;
+  // The four scans as first described run column by column; these find the same extremes row
+  // by row, which reads memory in order and stops each row early:
+  // left = the first column after the first one holding a pixel unlike the bottom-left one;
+  // right = the last column holding a pixel unlike the bottom-right one;
+  // bottom = the lowest row holding a pixel unlike the bottom-left one;
+  // top = the highest row below the top one holding a pixel unlike the top-right one.
+  int lewaKolumna = 0; // 0-based column + 1 of the left hit, 0 for none
+  int prawaKolumna = 0;
+  for (int y = 1; y <= H; ++y) {
+    const std::uint32_t *p = wiersz(y);
+    const int doLewej = lewaKolumna ? lewaKolumna - 1 : W; // columns 1 .. before the best
+    for (int j = 1; j < doLewej; ++j)
+      if (bialy(p[j]) != rLewyDol) {
+        lewaKolumna = j + 1;
         break;
       }
-
-  r = bialy(b, W, 1);
-  for (int x = W; x >= 1 && o.ObrysPrawo == 0; --x)
-    for (int y = 1; y <= H; ++y)
-      if (bialy(b, x, y) != r) {
-        o.ObrysPrawo = x;
+    for (int j = W - 1; j >= prawaKolumna; --j)
+      if (bialy(p[j]) != rPrawyDol) {
+        prawaKolumna = j + 1;
         break;
       }
-
-  r = bialy(b, 1, 1);
-  for (int y = 1; y <= H && o.ObrysDol == 0; ++y)
-    for (int x = 1; x <= W; ++x)
-      if (bialy(b, x, y) != r) {
-        o.ObrysDol = H - y + 1;
-        break;
-      }
-
-  // Top: a hit in the top row gives 0 and the scan goes on with the next row.
-  r = bialy(b, W, H);
-  for (int y = H; y >= 1 && o.ObrysGora < 1; --y)
-    for (int x = 1; x <= W; ++x)
-      if (bialy(b, x, y) != r) {
+    if (o.ObrysDol == 0)
+      for (int j = 0; j < W; ++j)
+        if (bialy(p[j]) != rLewyDol) {
+          o.ObrysDol = H - y + 1;
+          break;
+        }
+  }
+  o.ObrysLewo = lewaKolumna ? lewaKolumna - 1 : 0;
+  o.ObrysPrawo = prawaKolumna;
+  for (int y = H - 1; y >= 1 && o.ObrysGora == 0; --y) {
+    const std::uint32_t *p = wiersz(y);
+    for (int j = 0; j < W; ++j)
+      if (bialy(p[j]) != rPrawaGora) {
         o.ObrysGora = H - y;
         break;
       }
-
+  }
   k.obrys = o;
   return o;
 }
@@ -125,7 +143,8 @@ bool DopasujObrys(const Obrys &wzorzec, const Obrys &znaleziony, int szerokoscEk
 float PorownajObszar(const QImage &biezacy, PowierzchnieRobocze &robocze, const QImage &wzorzec,
                      PowierzchnieRobocze &roboczeWzorca, QImage &roznice,
                      const ProstokatSzukania &p, const StanKrawedzi &stan, KontekstObrazu &k) {
-  PobierzPiksele(biezacy, k.BuforObrazu);
+  // Only the size and the cut are needed: both buffers share the surfaces' pixels.
+  k.BuforObrazu.pobierzLeniwie(biezacy);
   const int wi = k.BuforObrazu.szerokosc();
   const int hi = k.BuforObrazu.wysokosc();
   const int prog = stan.progBW();
@@ -138,7 +157,7 @@ float PorownajObszar(const QImage &biezacy, PowierzchnieRobocze &robocze, const 
   pw.L -= k.PrzesuniecieX;
   pw.T -= k.PrzesuniecieY;
   const OknoRobocze ow = oknoLokalne(pw, 6, wi, hi);
-  PobierzPiksele(wzorzec, k.BuforPomocniczy);
+  k.BuforPomocniczy.pobierzLeniwie(wzorzec);
   obszar(k.BuforPomocniczy, ow, roboczeWzorca, prog, k.BuforRoboczy);
 
   const BuforPikseli &ref = k.BuforRoboczy;

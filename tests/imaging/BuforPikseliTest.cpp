@@ -99,3 +99,27 @@ TEST(BuforPikseli, RoundingTakesHalvesToTheEvenNumber) {
   for (const auto &p : przypadki)
     EXPECT_EQ(zaokraglij(p.v), p.n) << p.v;
 }
+
+// A read that shares the surface keeps the pixels of the moment of the read, even when the
+// surface is painted on afterwards, and copies them when first touched.
+TEST(BuforPikseli, SharedReadKeepsThePixelsOfTheRead) {
+  QImage obraz = losowy(5, 4, 9, QImage::Format_RGB32);
+  BuforPikseli oczekiwany;
+  PobierzPiksele(obraz, oczekiwany);
+  BuforPikseli b;
+  b.pobierzLeniwie(obraz);
+  EXPECT_EQ(b.szerokosc(), 5);
+  EXPECT_EQ(b.wysokosc(), 4);
+  EXPECT_FALSE(b.wspoldzielony().isNull());
+  obraz.fill(qRgb(1, 2, 3));
+  ASSERT_EQ(b.bajty(), oczekiwany.bajty());
+  EXPECT_EQ(0, std::memcmp(b.dane(), oczekiwany.dane(), b.bajty()));
+  EXPECT_TRUE(b.wspoldzielony().isNull());
+
+  const BuforPikseli kopia = [&] {
+    BuforPikseli c;
+    c.pobierzLeniwie(obraz);
+    return BuforPikseli(c);
+  }();
+  EXPECT_EQ(kopia.at(3, 2, 2), 1);
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 using namespace imagomet::imaging;
@@ -55,6 +56,72 @@ TEST(ObrysObiektu, ScansFromTheBackgroundCorners) {
     EXPECT_EQ(o.ObrysGora, p.gora) << p.nazwa;
     EXPECT_EQ(o.ObrysDol, p.dol) << p.nazwa;
     EXPECT_EQ(k.obrys.ObrysLewo, p.lewo) << p.nazwa;
+  }
+}
+
+namespace {
+
+// The four scans as first described, column by column and row by row over the buffer.
+Obrys obrysNaiwnie(const QImage &obraz) {
+  BuforPikseli b;
+  PobierzPiksele(obraz, b);
+  const int W = b.szerokosc(), H = b.wysokosc();
+  auto v = [&](int x, int y) { return b.at(1, x, y) + b.at(2, x, y) + b.at(3, x, y) > 381; };
+  Obrys o;
+  bool r = v(1, 1);
+  for (int x = 1; x <= W && o.ObrysLewo < 1; ++x)
+    for (int y = 1; y <= H; ++y)
+      if (v(x, y) != r) {
+        o.ObrysLewo = x - 1;
+        break;
+      }
+  r = v(W, 1);
+  for (int x = W; x >= 1 && o.ObrysPrawo == 0; --x)
+    for (int y = 1; y <= H; ++y)
+      if (v(x, y) != r) {
+        o.ObrysPrawo = x;
+        break;
+      }
+  r = v(1, 1);
+  for (int y = 1; y <= H && o.ObrysDol == 0; ++y)
+    for (int x = 1; x <= W; ++x)
+      if (v(x, y) != r) {
+        o.ObrysDol = H - y + 1;
+        break;
+      }
+  r = v(W, H);
+  for (int y = H; y >= 1 && o.ObrysGora < 1; --y)
+    for (int x = 1; x <= W; ++x)
+      if (v(x, y) != r) {
+        o.ObrysGora = H - y;
+        break;
+      }
+  return o;
+}
+
+} // namespace
+
+// The row-by-row scans find what the column-by-column ones find, on random parts that touch
+// the borders or not, and on pictures whose corners differ.
+TEST(ObrysObiektu, RowScansMatchTheColumnScans) {
+  std::mt19937 los(3);
+  for (int i = 0; i < 300; ++i) {
+    const int w = 1 + int(los() % 30), h = 1 + int(los() % 20);
+    QImage obraz = jednolity(w, h, (los() % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    const int czesci = int(los() % 4);
+    for (int c = 0; c < czesci; ++c) {
+      const int u = int(los() % w), v = int(los() % h);
+      const QRgb kolor = (los() % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+      obraz.setPixel(u, v, kolor);
+      if (los() % 2)
+        obraz.setPixel(u, (v + 1) % h, kolor);
+    }
+    KontekstObrazu k;
+    const Obrys a = ObrysObiektu(obraz, k), b = obrysNaiwnie(obraz);
+    ASSERT_EQ(a.ObrysLewo, b.ObrysLewo) << i;
+    ASSERT_EQ(a.ObrysPrawo, b.ObrysPrawo) << i;
+    ASSERT_EQ(a.ObrysGora, b.ObrysGora) << i;
+    ASSERT_EQ(a.ObrysDol, b.ObrysDol) << i;
   }
 }
 
