@@ -1,7 +1,8 @@
 // The image operations on a 4000 x 3000 picture, each beside its reference measured in the same
 // run: memcpy of the picture's bytes and the closest OpenCV operation (single-threaded, like
-// ours). Ratios (counters x_<reference>) are of the mean thread CPU time per run; the columns
-// of the table are Google Benchmark's own wall and process CPU times.
+// ours). Each iteration runs ours and then its references, so ratios (counters x_<reference>)
+// compare thread CPU times taken under the same load; the table's own columns include the
+// references' time and are not ours alone.
 #include "imaging/Filtry.h"
 #include "imaging/Porownanie.h"
 #include "imaging/SzukanieKrawedzi.h"
@@ -14,12 +15,12 @@
 
 #include <cstring>
 #include <ctime>
-#include <sys/resource.h>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 
 using namespace imagomet::imaging;
 
@@ -47,12 +48,6 @@ const QImage &obraz() {
   return o;
 }
 
-// Mean seconds per run of each finished benchmark, for the ratios of later ones.
-std::map<std::string, double> &czasy() {
-  static std::map<std::string, double> c;
-  return c;
-}
-
 // CPU time of this thread: the machine is shared, and wall time would count the others' work.
 double czasWatku() {
   timespec t{};
@@ -66,34 +61,42 @@ long long bledyStron() {
   return u.ru_minflt;
 }
 
-// Runs body once per iteration, timing it (setup outside the timed part), and records the mean.
-void mierz(benchmark::State &state, const std::string &nazwa, const std::function<void()> &body,
-           const std::function<void()> &przygotuj = {},
-           const std::vector<std::string> &odniesienia = {}) {
+// The references, each a run on its own data, by name.
+std::map<std::string, std::function<void()>> &odniesienia();
+
+// Runs body once per iteration, each time followed by one run of every named reference, so
+// that a change in the machine's load reaches both sides of a ratio alike. Counters: our thread
+// CPU time per run, each reference's, their ratios x_<name>, and page faults per run of ours.
+void mierz(benchmark::State &state, const std::function<void()> &body,
+           const std::vector<std::string> &nazwy = {},
+           const std::function<void()> &przygotuj = {}) {
   double suma = 0;
-  long long n = 0;
-  const long long bledyPrzed = bledyStron();
+  std::vector<double> sumy(nazwy.size(), 0);
+  long long n = 0, bledy = 0;
   for (auto _ : state) {
-    if (przygotuj) {
-      state.PauseTiming();
+    if (przygotuj)
       przygotuj();
-      state.ResumeTiming();
-    }
+    const long long b0 = bledyStron();
     const double t0 = czasWatku();
     body();
-    const double t1 = czasWatku();
+    suma += czasWatku() - t0;
+    bledy += bledyStron() - b0;
     benchmark::ClobberMemory();
-    suma += t1 - t0;
+    for (std::size_t i = 0; i < nazwy.size(); ++i) {
+      const auto &ref = odniesienia().at(nazwy[i]);
+      const double t1 = czasWatku();
+      ref();
+      sumy[i] += czasWatku() - t1;
+    }
     ++n;
   }
-  const double sredni = n ? suma / n : 0;
-  czasy()[nazwa] = sredni;
-  state.counters["thread_ms"] = sredni * 1000;
-  state.counters["page_faults"] = n ? double(bledyStron() - bledyPrzed) / double(n) : 0;
-  for (const std::string &o : odniesienia) {
-    const auto it = czasy().find(o);
-    if (it != czasy().end() && it->second > 0)
-      state.counters["x_" + o] = sredni / it->second;
+  if (n == 0)
+    return;
+  state.counters["thread_ms"] = suma / n * 1000;
+  state.counters["page_faults"] = double(bledy) / n;
+  for (std::size_t i = 0; i < nazwy.size(); ++i) {
+    state.counters[nazwy[i] + "_ms"] = sumy[i] / n * 1000;
+    state.counters["x_" + nazwy[i]] = suma / sumy[i];
   }
 }
 
@@ -103,37 +106,59 @@ cv::Mat matBGRA(QImage &p) {
 
 // --- references ---------------------------------------------------------------------------
 
-void BM_memcpy(benchmark::State &state) {
-  std::vector<unsigned char> a(Bajty, 1), b(Bajty);
-  mierz(state, "memcpy", [&] {
-    std::memcpy(b.data(), a.data(), Bajty);
-    benchmark::DoNotOptimize(b.data());
-  });
+std::map<std::string, std::function<void()>> &odniesienia() {
+  static std::map<std::string, std::function<void()>> r = [] {
+    cv::setNumThreads(1);
+    std::map<std::string, std::function<void()>> m;
+    static std::vector<unsigned char> a(Bajty, 1), b(Bajty);
+    m["memcpy"] = [] {
+      std::memcpy(b.data(), a.data(), Bajty);
+      benchmark::DoNotOptimize(b.data());
+    };
+    static QImage p = obraz().copy();
+    static cv::Mat bgra = matBGRA(p);
+    static cv::Mat g, dx, dy, ax, ay, wynik;
+    m["cv_add"] = [] { cv::add(bgra, cv::Scalar(25, 25, 25, 0), bgra); };
+    m["cv_subtract"] = [] { cv::subtract(bgra, cv::Scalar(25, 25, 25, 0), bgra); };
+    m["cv_not"] = [] { cv::bitwise_not(bgra, bgra); };
+    m["cv_grey"] = [] { cv::cvtColor(bgra, g, cv::COLOR_BGRA2GRAY); };
+    m["cv_threshold"] = [] { cv::threshold(bgra, bgra, 127, 255, cv::THRESH_BINARY); };
+    // Grey conversion, both 3x3 derivatives and their L1 magnitude: an edge picture from the
+    // same 32-bit input, as the whole-picture run makes one.
+    m["cv_sobel_magnitude"] = [] {
+      cv::cvtColor(bgra, g, cv::COLOR_BGRA2GRAY);
+      cv::Sobel(g, dx, CV_16S, 1, 0, 3);
+      cv::Sobel(g, dy, CV_16S, 0, 1, 3);
+      cv::convertScaleAbs(dx, ax);
+      cv::convertScaleAbs(dy, ay);
+      cv::add(ax, ay, wynik);
+    };
+    for (auto &[nazwa, ref] : m) // first runs allocate and fault in their pages
+      ref();
+    return m;
+  }();
+  return r;
 }
 
-void BM_cv(benchmark::State &state, const std::string &nazwa,
-           const std::function<void(cv::Mat &)> &op) {
-  cv::setNumThreads(1);
-  QImage p = obraz().copy();
-  cv::Mat m = matBGRA(p);
-  mierz(state, nazwa, [&] { op(m); }, {}, {"memcpy"});
+void BM_odniesienie(benchmark::State &state, const std::string &nazwa) {
+  mierz(state, odniesienia().at(nazwa),
+        nazwa == "memcpy" ? std::vector<std::string>{} : std::vector<std::string>{"memcpy"});
 }
 
 // --- filters: with both transfers, and the in-buffer step alone ---------------------------
 
-void BM_filtr(benchmark::State &state, const std::string &nazwa,
-              void (*filtr)(QImage &, KontekstObrazu &), const std::string &cv) {
+void BM_filtr(benchmark::State &state, void (*filtr)(QImage &, KontekstObrazu &),
+              const std::string &cv) {
   QImage p = obraz().copy();
   KontekstObrazu k;
   filtr(p, k); // the context's buffer exists, as it does in a window after the first filter
-  mierz(state, nazwa, [&] { filtr(p, k); }, {}, {"memcpy", cv});
+  mierz(state, [&] { filtr(p, k); }, {"memcpy", cv});
 }
 
-void BM_krok(benchmark::State &state, const std::string &nazwa, void (*krok)(BuforPikseli &),
-             const std::string &cv) {
+void BM_krok(benchmark::State &state, void (*krok)(BuforPikseli &), const std::string &cv) {
   BuforPikseli b;
   PobierzPiksele(obraz(), b);
-  mierz(state, nazwa, [&] { krok(b); }, {}, {"memcpy", cv});
+  mierz(state, [&] { krok(b); }, {"memcpy", cv});
 }
 
 void naCzarnoBialy127(QImage &s, KontekstObrazu &k) {
@@ -145,13 +170,13 @@ void naCzarnoBialy127Bufor(BuforPikseli &b) {
 
 // --- edge search, outline, comparison -----------------------------------------------------
 
-void BM_krawedzieCalosc(benchmark::State &state, const std::string &nazwa, int metoda) {
+void BM_krawedzieCalosc(benchmark::State &state, int metoda) {
   StanKrawedzi stan;
   stan.MetodaPodglad = metoda;
   KontekstObrazu k;
   PowierzchnieRobocze r;
   SzukajKrawedzi(obraz(), r, false, ProstokatSzukania{}, stan, k);
-  mierz(state, nazwa, [&] { SzukajKrawedzi(obraz(), r, false, ProstokatSzukania{}, stan, k); }, {},
+  mierz(state, [&] { SzukajKrawedzi(obraz(), r, false, ProstokatSzukania{}, stan, k); },
         {"memcpy", "cv_sobel_magnitude"});
 }
 
@@ -162,18 +187,18 @@ void BM_krawedzLokalna(benchmark::State &state) {
   // The part's left side runs through x = 1200; the cursor is 8 pixels away from it.
   const ProstokatSzukania prostokat{1192 - 25, 1500 - 25, 50, 50};
   mierz(
-      state, "local_edge_search_50", [&] { SzukajKrawedzi(obraz(), r, true, prostokat, stan, k); },
+      state, [&] { SzukajKrawedzi(obraz(), r, true, prostokat, stan, k); }, {"memcpy"},
       [&] {
         stan.KursorX = 1192;
         stan.KursorY = 1500;
-      },
-      {"memcpy"});
+      });
   state.counters["moved_x"] = stan.KursorX - 1192;
 }
 
 void BM_obrys(benchmark::State &state) {
   KontekstObrazu k;
-  mierz(state, "ObrysObiektu", [&] { ObrysObiektu(obraz(), k); }, {}, {"memcpy"});
+  mierz(state, [&] { ObrysObiektu(obraz(), k); }, {"memcpy"});
+  state.counters["box_width"] = k.obrys.szerokosc();
 }
 
 void BM_porownaj(benchmark::State &state) {
@@ -182,12 +207,12 @@ void BM_porownaj(benchmark::State &state) {
   PowierzchnieRobocze a, b;
   QImage roznice;
   const QImage wzorzec = obraz().copy();
-  mierz(state, "PorownajObszar_50",
+  mierz(state,
         [&] {
           PorownajObszar(obraz(), a, wzorzec, b, roznice, ProstokatSzukania{1175, 1475, 50, 50},
                          stan, k);
         },
-        {}, {"memcpy"});
+        {"memcpy"});
 }
 
 // Peak memory of one whole-picture Sobel run from a cold context and empty work surfaces,
@@ -224,66 +249,34 @@ void BM_pamiecKrawedzi(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_memcpy)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_cv, add, "cv_add", [](cv::Mat &m) {
-  cv::add(m, cv::Scalar(25, 25, 25, 0), m);
-})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_cv, subtract, "cv_subtract", [](cv::Mat &m) {
-  cv::subtract(m, cv::Scalar(25, 25, 25, 0), m);
-})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_cv, bitwise_not, "cv_not", [](cv::Mat &m) {
-  cv::bitwise_not(m, m);
-})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_cv, grey, "cv_grey", [](cv::Mat &m) {
-  static cv::Mat g;
-  cv::cvtColor(m, g, cv::COLOR_BGRA2GRAY);
-})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_cv, threshold, "cv_threshold", [](cv::Mat &m) {
-  cv::threshold(m, m, 127, 255, cv::THRESH_BINARY);
-})->Unit(benchmark::kMillisecond);
-// Grey conversion, both 3x3 derivatives and their L1 magnitude: an edge picture from the same
-// 32-bit input, as the whole-picture run makes one.
-BENCHMARK_CAPTURE(BM_cv, sobel_magnitude, "cv_sobel_magnitude", [](cv::Mat &m) {
-  static cv::Mat g, dx, dy, ax, ay, wynik;
-  cv::cvtColor(m, g, cv::COLOR_BGRA2GRAY);
-  cv::Sobel(g, dx, CV_16S, 1, 0, 3);
-  cv::Sobel(g, dy, CV_16S, 0, 1, 3);
-  cv::convertScaleAbs(dx, ax);
-  cv::convertScaleAbs(dy, ay);
-  cv::add(ax, ay, wynik);
-})->Unit(benchmark::kMillisecond);
+#define ODNIESIENIE(n) BENCHMARK_CAPTURE(BM_odniesienie, n, #n)->Unit(benchmark::kMillisecond)
+ODNIESIENIE(memcpy);
+ODNIESIENIE(cv_add);
+ODNIESIENIE(cv_subtract);
+ODNIESIENIE(cv_not);
+ODNIESIENIE(cv_grey);
+ODNIESIENIE(cv_threshold);
+ODNIESIENIE(cv_sobel_magnitude);
 
-BENCHMARK_CAPTURE(BM_krok, Rozjasnij_step, "Rozjasnij_step", RozjasnijBufor, "cv_add")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_krok, Przyciemnij_step, "Przyciemnij_step", PrzyciemnijBufor, "cv_subtract")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_krok, OdwrocKolory_step, "OdwrocKolory_step", OdwrocKoloryBufor, "cv_not")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_krok, NaSzarosc_step, "NaSzarosc_step", NaSzaroscBufor, "cv_grey")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_krok, NaCzarnoBialy_step, "NaCzarnoBialy_step", naCzarnoBialy127Bufor,
-                  "cv_threshold")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_krok, Wyostrz_step, "Wyostrz_step", WyostrzBufor, "cv_sobel_magnitude")
-    ->Unit(benchmark::kMillisecond);
+#define KROK(n, f, cv) BENCHMARK_CAPTURE(BM_krok, n, f, cv)->Unit(benchmark::kMillisecond)
+KROK(Rozjasnij_step, RozjasnijBufor, "cv_add");
+KROK(Przyciemnij_step, PrzyciemnijBufor, "cv_subtract");
+KROK(OdwrocKolory_step, OdwrocKoloryBufor, "cv_not");
+KROK(NaSzarosc_step, NaSzaroscBufor, "cv_grey");
+KROK(NaCzarnoBialy_step, naCzarnoBialy127Bufor, "cv_threshold");
+KROK(Wyostrz_step, WyostrzBufor, "cv_sobel_magnitude");
 
-BENCHMARK_CAPTURE(BM_filtr, Rozjasnij, "Rozjasnij", Rozjasnij, "cv_add")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_filtr, Przyciemnij, "Przyciemnij", Przyciemnij, "cv_subtract")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_filtr, OdwrocKolory, "OdwrocKolory", OdwrocKolory, "cv_not")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_filtr, NaSzarosc, "NaSzarosc", NaSzarosc, "cv_grey")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_filtr, NaCzarnoBialy, "NaCzarnoBialy", naCzarnoBialy127, "cv_threshold")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_filtr, Wyostrz, "Wyostrz", Wyostrz, "cv_sobel_magnitude")
-    ->Unit(benchmark::kMillisecond);
+#define FILTR(n, f, cv) BENCHMARK_CAPTURE(BM_filtr, n, f, cv)->Unit(benchmark::kMillisecond)
+FILTR(Rozjasnij, Rozjasnij, "cv_add");
+FILTR(Przyciemnij, Przyciemnij, "cv_subtract");
+FILTR(OdwrocKolory, OdwrocKolory, "cv_not");
+FILTR(NaSzarosc, NaSzarosc, "cv_grey");
+FILTR(NaCzarnoBialy, naCzarnoBialy127, "cv_threshold");
+FILTR(Wyostrz, Wyostrz, "cv_sobel_magnitude");
 
-BENCHMARK_CAPTURE(BM_krawedzieCalosc, Laplace, "whole_Laplace", Laplace)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_krawedzieCalosc, Sobel, "whole_Sobel", Sobel)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_krawedzieCalosc, BW, "whole_BW", CzarnoBiale)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_krawedzieCalosc, Laplace, Laplace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_krawedzieCalosc, Sobel, Sobel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_krawedzieCalosc, BW, CzarnoBiale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_krawedzLokalna)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_obrys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_porownaj)->Unit(benchmark::kMicrosecond);

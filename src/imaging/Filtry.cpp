@@ -134,19 +134,69 @@ void czarnoBialy(std::uint32_t *q, std::size_t n, int progFBW) {
 // next rounding or clamping boundary, so the rounded, clamped real equals this integer form.
 // The left, lower and lower-left neighbours already hold new values: visiting the rows from the
 // bottom, each from the left, meets them first just as the column order does.
-void wyostrzWiersz(BuforPikseli &b, int y) {
-  const int w = b.szerokosc();
-  if (w < 3 || y < 2 || y > b.wysokosc() - 1)
-    return;
-  const std::uint8_t *dol = b.wiersz(y - 1);
-  std::uint8_t *wiersz = b.wiersz(y);
-  for (int x = 2; x <= w - 1; ++x) {
-    const int i = 4 * (x - 1);
-    for (int c = 0; c < 3; ++c) {
-      const int k = 8 * wiersz[i + c] - dol[i - 4 + c] - dol[i + c] - wiersz[i - 4 + c] + 2;
-      wiersz[i + c] = std::uint8_t(k < 0 ? 0 : std::min(k / 5, 255));
-    }
+inline void wyostrzPiksel(std::uint8_t *wiersz, const std::uint8_t *dol, int x) {
+  const int i = 4 * (x - 1);
+  for (int c = 0; c < 3; ++c) {
+    const int k = 8 * wiersz[i + c] - dol[i - 4 + c] - dol[i + c] - wiersz[i - 4 + c] + 2;
+    wiersz[i + c] = std::uint8_t(k < 0 ? 0 : std::min(k / 5, 255));
   }
+}
+
+#if defined(__SSE2__)
+inline __m128i dwaPiksele(const std::uint8_t *a, const std::uint8_t *b) {
+  std::int32_t pa, pb;
+  std::memcpy(&pa, a, 4);
+  std::memcpy(&pb, b, 4);
+  return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(pa), _mm_cvtsi32_si128(pb)),
+                           _mm_setzero_si128());
+}
+
+// Pixel x of row y and pixel x - 1 of row y + 1 at once, as 16-bit lanes. Every neighbour they
+// read was finished in an earlier step of the skewed scan below.
+inline void wyostrzPare(BuforPikseli &b, int y, int x) {
+  std::uint8_t *L = b.wiersz(y) + 4 * (x - 1);
+  std::uint8_t *U = b.wiersz(y + 1) + 4 * (x - 2);
+  const std::uint8_t *D = b.wiersz(y - 1) + 4 * (x - 1);
+  const __m128i p = dwaPiksele(L, U);
+  const __m128i a = dwaPiksele(D - 4, L - 8);
+  const __m128i bb = dwaPiksele(D, L - 4);
+  const __m128i d = dwaPiksele(L - 4, U - 4);
+  __m128i k = _mm_sub_epi16(_mm_slli_epi16(p, 3), _mm_add_epi16(_mm_add_epi16(a, bb), d));
+  k = _mm_max_epi16(_mm_add_epi16(k, _mm_set1_epi16(2)), _mm_setzero_si128());
+  // k / 5 as k * 13108 >> 16: exact for every k up to 2042, far beyond 8 * 255 + 2.
+  const __m128i n = _mm_min_epi16(_mm_mulhi_epu16(k, _mm_set1_epi16(13108)), _mm_set1_epi16(255));
+  const __m128i czwarty = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i wynik = _mm_or_si128(_mm_andnot_si128(czwarty, n), _mm_and_si128(czwarty, p));
+  const __m128i bajty = _mm_packus_epi16(wynik, wynik);
+  const std::int32_t dolny = _mm_cvtsi128_si32(bajty);
+  const std::int32_t gorny = _mm_cvtsi128_si32(_mm_srli_si128(bajty, 4));
+  std::memcpy(L, &dolny, 4);
+  std::memcpy(U, &gorny, 4);
+}
+#endif
+
+// A band of rows y0 .. y0 + S - 1 in a skewed scan: at step t, row y0 + r does column t - r.
+// Each pixel then finds its left, lower and lower-left neighbours finished, as in the column
+// order, while neighbouring rows' pixels of one step do not depend on each other, so pairs of
+// rows share one vector.
+void wyostrzPas(BuforPikseli &b, int y0, int S) {
+  const int w = b.szerokosc();
+  for (int t = 2; t <= (w - 1) + (S - 1); ++t)
+    for (int r = 0; r < S; r += 2) {
+      const int x = t - r;
+      const bool dolny = x >= 2 && x <= w - 1;
+      const bool gorny = r + 1 < S && x - 1 >= 2 && x - 1 <= w - 1;
+#if defined(__SSE2__)
+      if (dolny && gorny) {
+        wyostrzPare(b, y0 + r, x);
+        continue;
+      }
+#endif
+      if (dolny)
+        wyostrzPiksel(b.wiersz(y0 + r), b.wiersz(y0 + r - 1), x);
+      if (gorny)
+        wyostrzPiksel(b.wiersz(y0 + r + 1), b.wiersz(y0 + r), x - 1);
+    }
 }
 
 // Read, change, write, one row at a time while the row is in the cache: the buffer and the
@@ -200,8 +250,11 @@ void NaCzarnoBialyBufor(BuforPikseli &b, int progFBW) {
   czarnoBialy(b.piksele(), b.liczbaPikseli(), progFBW);
 }
 void WyostrzBufor(BuforPikseli &b) {
-  for (int y = 2; y <= b.wysokosc() - 1; ++y)
-    wyostrzWiersz(b, y);
+  if (b.szerokosc() < 3)
+    return;
+  constexpr int Pas = 8;
+  for (int y = 2; y <= b.wysokosc() - 1; y += Pas)
+    wyostrzPas(b, y, std::min(Pas, b.wysokosc() - 1 - y + 1));
 }
 
 void Rozjasnij(QImage &s, KontekstObrazu &k) {
@@ -210,8 +263,13 @@ void Rozjasnij(QImage &s, KontekstObrazu &k) {
 void Przyciemnij(QImage &s, KontekstObrazu &k) {
   filtr(s, k, [](BuforPikseli &b, int y) { przyciemnij(wierszPikseli(b, y), b.szerokosc()); });
 }
+// Sharpening works on bands of rows, so it reads the whole picture first.
 void Wyostrz(QImage &s, KontekstObrazu &k) {
-  filtr(s, k, wyostrzWiersz);
+  PobierzPiksele(s, k.BuforObrazu);
+  if (k.BuforObrazu.pusty())
+    return;
+  WyostrzBufor(k.BuforObrazu);
+  WstawPiksele(s, k.BuforObrazu);
 }
 void OdwrocKolory(QImage &s, KontekstObrazu &k) {
   filtr(s, k, [](BuforPikseli &b, int y) { odwroc(wierszPikseli(b, y), b.szerokosc()); });

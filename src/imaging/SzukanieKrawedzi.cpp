@@ -243,10 +243,15 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
   const bool laplace = metoda == Laplace;
   const bool operatorJest = metoda == Laplace || metoda == Sobel || metoda == CzarnoBiale;
   const int zasieg = laplace ? 2 : 1;
+  // Values are 0..255: thresholds beyond that range act as -1 or 255.
+  const std::int16_t prog = std::int16_t(std::clamp(progBW, -1, 255));
+  const std::int16_t progF = std::int16_t(std::clamp(progFBW, 0, 256));
   std::vector<std::uint8_t> szare(std::size_t(5) * w);   // grey rows y - 2 .. y + 2
   std::vector<std::uint8_t> progowe(std::size_t(2) * w); // thresholded rows y - 1, y
-  std::vector<int> wartosci(w);                          // edge values of row y by column
-  std::vector<int> kolumny(laplace ? w : 0);             // Laplace: column sums of 5 rows
+  std::vector<std::int16_t> wartosci(
+      w); // edge values of row y by column (16 bits: twice the lanes)
+  std::vector<std::int16_t> kolumny(laplace ? w : 0); // Laplace: column sums of 5 rows
+  std::vector<std::uint32_t> linia(w);                // a finished row on its way out
   auto G = [&](int y) { return szare.data() + std::size_t(y % 5) * w; };
   auto T = [&](int y) { return progowe.data() + std::size_t(y % 2) * w; };
   bufor.przydziel(w, h, false);
@@ -255,42 +260,46 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
   auto szaryWiersz = [&](int y) {
     // Buffer row y of the window is picture row h - y, that is source row Y0 + h - y.
     const std::uint32_t *z = wierszObrazu(obraz, o.Y0 + h - y) + o.X0;
-    auto *okno = reinterpret_cast<std::uint32_t *>(r.okno.scanLine(h - y));
+    std::uint32_t *okno = linia.data();
     std::uint8_t *g = G(y);
     for (int j = 0; j < w; ++j) {
       const std::uint32_t s = szaryPiksela(z[j]);
       okno[j] = (z[j] & 0xFF000000u) | (s * 0x010101u);
       g[j] = std::uint8_t(s);
     }
+    std::memcpy(reinterpret_cast<std::uint32_t *>(r.okno.scanLine(h - y)), okno,
+                std::size_t(4) * w);
   };
 
   auto filtrWiersz = [&](int f) {
     const std::uint8_t *t0 = T(f);
-    auto *rb = reinterpret_cast<std::uint32_t *>(bufor.wiersz(f));
+    std::uint32_t *rb = linia.data();
     if (!filtrBW || f == h) { // the top row keeps its values
       for (int j = 0; j < w; ++j)
         rb[j] = 0xFF000000u | (std::uint32_t(t0[j]) * 0x010101u);
     } else {
       const std::uint8_t *t1 = T(f + 1);
       for (int j = 0; j < w - 1; ++j) {
-        const int m = (t0[j] + t0[j + 1] + t1[j] + t1[j + 1] + 3) >> 2;
-        rb[j] = m >= progFBW ? 0xFFFFFFFFu : 0xFF000000u;
+        const std::int16_t m = std::int16_t((t0[j] + t0[j + 1] + t1[j] + t1[j + 1] + 3) >> 2);
+        rb[j] = m >= progF ? 0xFFFFFFFFu : 0xFF000000u;
       }
       rb[w - 1] = 0xFF000000u | (std::uint32_t(t0[w - 1]) * 0x010101u);
     }
+    std::memcpy(bufor.wiersz(f), rb, std::size_t(4) * w);
     if (filtrBW)
-      std::memcpy(r.wynik.scanLine(h - f), rb, std::size_t(4) * w);
+      std::memcpy(reinterpret_cast<std::uint32_t *>(r.wynik.scanLine(h - f)), rb,
+                  std::size_t(4) * w);
   };
 
   for (int y = 1; y <= h; ++y) {
     while (szareDo < std::min(h, y + zasieg))
       szaryWiersz(++szareDo);
 
-    int *v = wartosci.data();
-    std::fill(wartosci.begin(), wartosci.end(), 255);
+    std::int16_t *v = wartosci.data();
+    std::fill(wartosci.begin(), wartosci.end(), std::int16_t(255));
     if (operatorJest && !laplace && y >= 2 && y <= h - 1) {
       const std::uint8_t *d = G(y - 1), *m = G(y), *u = G(y + 1);
-      int *out = v + 1; // drawn one column to the right
+      std::int16_t *out = v + 1; // drawn one column to the right
       if (metoda == Sobel) {
         for (int j = 1; j <= w - 2; ++j) {
           const int gx =
@@ -299,36 +308,38 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
               std::abs((u[j - 1] + 2 * u[j] + u[j + 1]) - (d[j - 1] + 2 * d[j] + d[j + 1]));
           const int n = std::max(510 - gx - gy, 0);
           const int k = n >> 1;
-          out[j] = k + (n & k & 1);
+          out[j] = std::int16_t(k + (n & k & 1));
         }
       } else {
         for (int j = 1; j <= w - 2; ++j) {
           const int a = std::abs(4 * m[j] - m[j - 1] - m[j + 1] - d[j] - u[j]);
-          out[j] = 255 - std::min(a, 255);
+          out[j] = std::int16_t(255 - std::min(a, 255));
         }
       }
     } else if (laplace && y >= 3 && y <= h - 3) {
       const std::uint8_t *r0 = G(y - 2), *r1 = G(y - 1), *r2 = G(y), *r3 = G(y + 1), *r4 = G(y + 2);
-      int *s = kolumny.data();
+      std::int16_t *s = kolumny.data();
       for (int j = 0; j < w; ++j)
-        s[j] = r0[j] + r1[j] + r2[j] + r3[j] + r4[j];
-      int *out = v + 1;
+        s[j] = std::int16_t(r0[j] + r1[j] + r2[j] + r3[j] + r4[j]);
+      std::int16_t *out = v + 1;
       for (int j = 2; j <= w - 4; ++j) {
         const int suma = s[j - 2] + s[j - 1] + s[j] + s[j + 1] + s[j + 2];
-        out[j] = 255 - std::min(std::abs(25 * r2[j] - suma), 255);
+        out[j] = std::int16_t(255 - std::min(std::abs(25 * r2[j] - suma), 255));
       }
     }
 
     // Threshold, but not the right column nor the top row.
-    auto *e = reinterpret_cast<std::uint32_t *>(r.krawedzie.scanLine(h - y));
+    std::uint32_t *e = linia.data();
     std::uint8_t *t = T(y);
     const int doKolumny = y <= h - 1 ? w - 1 : 0;
     for (int j = 0; j < doKolumny; ++j)
-      t[j] = v[j] > progBW ? 255 : 0;
+      t[j] = v[j] > prog ? 255 : 0;
     for (int j = doKolumny; j < w; ++j)
       t[j] = std::uint8_t(v[j]);
     for (int j = 0; j < w; ++j)
       e[j] = 0xFF000000u | (std::uint32_t(t[j]) * 0x010101u);
+    std::memcpy(reinterpret_cast<std::uint32_t *>(r.krawedzie.scanLine(h - y)), e,
+                std::size_t(4) * w);
 
     if (y >= 2)
       filtrWiersz(y - 1);

@@ -107,7 +107,7 @@ QImage jedenPiksel(int b, int g, int r, int czwarty = 0x5A) {
 // Every fast filter gives the bytes of the plain column-by-column form, fourth byte included,
 // on odd sizes that leave a tail after the 16-byte steps and on a picture too small to sharpen.
 TEST(Filtry, FastFormsGiveTheBytesOfThePlainForms) {
-  const QSize rozmiary[] = {{37, 23}, {64, 16}, {5, 1}, {2, 7}, {1, 1}};
+  const QSize rozmiary[] = {{37, 23}, {64, 16}, {40, 10}, {17, 4}, {3, 3}, {5, 1}, {2, 7}, {1, 1}};
   unsigned ziarno = 11;
   for (const Filtr &f : filtry())
     for (const QSize &r : rozmiary) {
