@@ -70,6 +70,7 @@ std::map<std::string, std::function<void()>> &odniesienia();
 void mierz(benchmark::State &state, const std::function<void()> &body,
            const std::vector<std::string> &nazwy = {},
            const std::function<void()> &przygotuj = {}) {
+  odniesienia(); // built and warmed up before anything is timed
   double suma = 0;
   std::vector<double> sumy(nazwy.size(), 0);
   long long n = 0, bledy = 0;

@@ -28,6 +28,7 @@ BuforPikseli &BuforPikseli::operator=(const BuforPikseli &other) {
 
 void BuforPikseli::przydziel(int w, int h, bool zero) {
   wspolny_ = QImage();
+  czekaNaKopie_ = false;
   naglowek_ = NaglowekBufora{};
   naglowek_.width = w > 0 ? w : 0;
   naglowek_.height = h > 0 ? h : 0;
@@ -56,11 +57,13 @@ void BuforPikseli::pobierzLeniwie(const QImage &powierzchnia) {
   naglowek_.width = powierzchnia.width();
   naglowek_.height = powierzchnia.height();
   wspolny_ = powierzchnia;
+  czekaNaKopie_ = true;
 }
 
 void BuforPikseli::skopiujWspolny() const {
   const QImage zrodlo = std::move(wspolny_);
   wspolny_ = QImage();
+  czekaNaKopie_ = false;
   auto *ja = const_cast<BuforPikseli *>(this);
   ja->przydziel(zrodlo.width(), zrodlo.height(), false);
   const int h = zrodlo.height();

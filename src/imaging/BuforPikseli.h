@@ -87,7 +87,7 @@ public:
 
 private:
   void dociagnij() const {
-    if (!wspolny_.isNull())
+    if (czekaNaKopie_) // a plain flag: this sits in every pixel access
       skopiujWspolny();
   }
   void skopiujWspolny() const;
@@ -97,6 +97,7 @@ private:
   mutable std::unique_ptr<std::uint32_t[]> dane_;
   mutable std::size_t pojemnosc_ = 0;
   mutable QImage wspolny_;
+  mutable bool czekaNaKopie_ = false;
 };
 
 // Sets the buffer's header from the surface's size, gives the buffer that size and copies every

@@ -153,10 +153,11 @@ inline __m128i dwaPiksele(const std::uint8_t *a, const std::uint8_t *b) {
 
 // Pixel x of row y and pixel x - 1 of row y + 1 at once, as 16-bit lanes. Every neighbour they
 // read was finished in an earlier step of the skewed scan below.
-inline void wyostrzPare(BuforPikseli &b, int y, int x) {
-  std::uint8_t *L = b.wiersz(y) + 4 * (x - 1);
-  std::uint8_t *U = b.wiersz(y + 1) + 4 * (x - 2);
-  const std::uint8_t *D = b.wiersz(y - 1) + 4 * (x - 1);
+// wiersze[i] is row y - 1 + i.
+inline void wyostrzPare(std::uint8_t *const *wiersze, int x) {
+  std::uint8_t *L = wiersze[1] + 4 * (x - 1);
+  std::uint8_t *U = wiersze[2] + 4 * (x - 2);
+  const std::uint8_t *D = wiersze[0] + 4 * (x - 1);
   const __m128i p = dwaPiksele(L, U);
   const __m128i a = dwaPiksele(D - 4, L - 8);
   const __m128i bb = dwaPiksele(D, L - 4);
@@ -175,12 +176,17 @@ inline void wyostrzPare(BuforPikseli &b, int y, int x) {
 }
 #endif
 
+constexpr int Pas = 8; // rows per band
+
 // A band of rows y0 .. y0 + S - 1 in a skewed scan: at step t, row y0 + r does column t - r.
 // Each pixel then finds its left, lower and lower-left neighbours finished, as in the column
 // order, while neighbouring rows' pixels of one step do not depend on each other, so pairs of
 // rows share one vector.
 void wyostrzPas(BuforPikseli &b, int y0, int S) {
   const int w = b.szerokosc();
+  std::uint8_t *wiersze[Pas + 1]; // rows y0 - 1 .. y0 + S - 1
+  for (int i = 0; i <= S; ++i)
+    wiersze[i] = b.wiersz(y0 - 1 + i);
   for (int t = 2; t <= (w - 1) + (S - 1); ++t)
     for (int r = 0; r < S; r += 2) {
       const int x = t - r;
@@ -188,14 +194,14 @@ void wyostrzPas(BuforPikseli &b, int y0, int S) {
       const bool gorny = r + 1 < S && x - 1 >= 2 && x - 1 <= w - 1;
 #if defined(__SSE2__)
       if (dolny && gorny) {
-        wyostrzPare(b, y0 + r, x);
+        wyostrzPare(wiersze + r, x);
         continue;
       }
 #endif
       if (dolny)
-        wyostrzPiksel(b.wiersz(y0 + r), b.wiersz(y0 + r - 1), x);
+        wyostrzPiksel(wiersze[r + 1], wiersze[r], x);
       if (gorny)
-        wyostrzPiksel(b.wiersz(y0 + r + 1), b.wiersz(y0 + r), x - 1);
+        wyostrzPiksel(wiersze[r + 2], wiersze[r + 1], x - 1);
     }
 }
 
@@ -252,7 +258,6 @@ void NaCzarnoBialyBufor(BuforPikseli &b, int progFBW) {
 void WyostrzBufor(BuforPikseli &b) {
   if (b.szerokosc() < 3)
     return;
-  constexpr int Pas = 8;
   for (int y = 2; y <= b.wysokosc() - 1; y += Pas)
     wyostrzPas(b, y, std::min(Pas, b.wysokosc() - 1 - y + 1));
 }
@@ -263,13 +268,40 @@ void Rozjasnij(QImage &s, KontekstObrazu &k) {
 void Przyciemnij(QImage &s, KontekstObrazu &k) {
   filtr(s, k, [](BuforPikseli &b, int y) { przyciemnij(wierszPikseli(b, y), b.szerokosc()); });
 }
-// Sharpening works on bands of rows, so it reads the whole picture first.
+// Sharpening works band by band: the band's rows are read from the surface, sharpened and
+// written back while they are in the cache. The bottom row is read first, since the first band
+// reads it, and the top row last; neither changes.
 void Wyostrz(QImage &s, KontekstObrazu &k) {
-  PobierzPiksele(s, k.BuforObrazu);
-  if (k.BuforObrazu.pusty())
+  BuforPikseli &b = k.BuforObrazu;
+  const QImage::Format f = s.format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32) {
+    PobierzPiksele(s, b);
+    if (b.pusty())
+      return;
+    WyostrzBufor(b);
+    WstawPiksele(s, b);
     return;
-  WyostrzBufor(k.BuforObrazu);
-  WstawPiksele(s, k.BuforObrazu);
+  }
+  const int w = s.width();
+  const int h = s.height();
+  b.przydziel(w, h, false);
+  if (b.pusty())
+    return;
+  const std::size_t dlugosc = std::size_t(4) * w;
+  auto wczytaj = [&](int y) { std::memcpy(b.wiersz(y), s.constScanLine(h - y), dlugosc); };
+  auto zapisz = [&](int y) { std::memcpy(s.scanLine(h - y), b.wiersz(y), dlugosc); };
+  wczytaj(1);
+  for (int y = 2; y <= h - 1; y += Pas) {
+    const int S = std::min(Pas, h - y);
+    for (int i = 0; i < S; ++i)
+      wczytaj(y + i);
+    if (w >= 3)
+      wyostrzPas(b, y, S);
+    for (int i = 0; i < S; ++i)
+      zapisz(y + i);
+  }
+  if (h >= 2)
+    wczytaj(h);
 }
 void OdwrocKolory(QImage &s, KontekstObrazu &k) {
   filtr(s, k, [](BuforPikseli &b, int y) { odwroc(wierszPikseli(b, y), b.szerokosc()); });
