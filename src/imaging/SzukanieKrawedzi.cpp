@@ -260,6 +260,21 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
   auto szaryWiersz = [&](int y) {
     // Buffer row y of the window is picture row h - y, that is source row Y0 + h - y.
     const std::uint32_t *z = wierszObrazu(obraz, o.Y0 + h - y) + o.X0;
+    // Rows are visited from the bottom up, against the order in memory, which the hardware
+    // does not foresee: fetch the next source row, and the surfaces' next rows for writing.
+    if (y < h) {
+      const auto *nastepny =
+          reinterpret_cast<const char *>(wierszObrazu(obraz, o.Y0 + h - y - 1) + o.X0);
+      char *cele[] = {reinterpret_cast<char *>(r.okno.scanLine(h - y - 1)),
+                      reinterpret_cast<char *>(r.krawedzie.scanLine(h - y - 1)),
+                      filtrBW ? reinterpret_cast<char *>(r.wynik.scanLine(h - y - 1)) : nullptr};
+      for (std::size_t i = 0; i < std::size_t(4) * w; i += 64) {
+        __builtin_prefetch(nastepny + i);
+        for (char *c : cele)
+          if (c)
+            __builtin_prefetch(c + i, 1);
+      }
+    }
     std::uint32_t *okno = linia.data();
     std::uint8_t *g = G(y);
     for (int j = 0; j < w; ++j) {
@@ -267,8 +282,7 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
       okno[j] = (z[j] & 0xFF000000u) | (s * 0x010101u);
       g[j] = std::uint8_t(s);
     }
-    std::memcpy(reinterpret_cast<std::uint32_t *>(r.okno.scanLine(h - y)), okno,
-                std::size_t(4) * w);
+    std::memcpy(r.okno.scanLine(h - y), okno, std::size_t(4) * w);
   };
 
   auto filtrWiersz = [&](int f) {
@@ -287,8 +301,7 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
     }
     std::memcpy(bufor.wiersz(f), rb, std::size_t(4) * w);
     if (filtrBW)
-      std::memcpy(reinterpret_cast<std::uint32_t *>(r.wynik.scanLine(h - f)), rb,
-                  std::size_t(4) * w);
+      std::memcpy(r.wynik.scanLine(h - f), rb, std::size_t(4) * w);
   };
 
   for (int y = 1; y <= h; ++y) {
@@ -338,8 +351,7 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
       t[j] = std::uint8_t(v[j]);
     for (int j = 0; j < w; ++j)
       e[j] = 0xFF000000u | (std::uint32_t(t[j]) * 0x010101u);
-    std::memcpy(reinterpret_cast<std::uint32_t *>(r.krawedzie.scanLine(h - y)), e,
-                std::size_t(4) * w);
+    std::memcpy(r.krawedzie.scanLine(h - y), e, std::size_t(4) * w);
 
     if (y >= 2)
       filtrWiersz(y - 1);
