@@ -251,7 +251,6 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
   std::vector<std::int16_t> wartosci(
       w); // edge values of row y by column (16 bits: twice the lanes)
   std::vector<std::int16_t> kolumny(laplace ? w : 0); // Laplace: column sums of 5 rows
-  std::vector<std::uint32_t> linia(w);                // a finished row on its way out
   auto G = [&](int y) { return szare.data() + std::size_t(y % 5) * w; };
   auto T = [&](int y) { return progowe.data() + std::size_t(y % 2) * w; };
   bufor.przydziel(w, h, false);
@@ -275,33 +274,30 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
             __builtin_prefetch(c + i, 1);
       }
     }
-    std::uint32_t *okno = linia.data();
+    auto *okno = reinterpret_cast<std::uint32_t *>(r.okno.scanLine(h - y));
     std::uint8_t *g = G(y);
     for (int j = 0; j < w; ++j) {
       const std::uint32_t s = szaryPiksela(z[j]);
       okno[j] = (z[j] & 0xFF000000u) | (s * 0x010101u);
       g[j] = std::uint8_t(s);
     }
-    std::memcpy(r.okno.scanLine(h - y), okno, std::size_t(4) * w);
   };
 
   auto filtrWiersz = [&](int f) {
     const std::uint8_t *t0 = T(f);
-    std::uint32_t *rb = linia.data();
+    auto *rb = reinterpret_cast<std::uint32_t *>(bufor.wiersz(f));
+    auto *wy = filtrBW ? reinterpret_cast<std::uint32_t *>(r.wynik.scanLine(h - f)) : rb;
     if (!filtrBW || f == h) { // the top row keeps its values
       for (int j = 0; j < w; ++j)
-        rb[j] = 0xFF000000u | (std::uint32_t(t0[j]) * 0x010101u);
+        rb[j] = wy[j] = 0xFF000000u | (std::uint32_t(t0[j]) * 0x010101u);
     } else {
       const std::uint8_t *t1 = T(f + 1);
       for (int j = 0; j < w - 1; ++j) {
         const std::int16_t m = std::int16_t((t0[j] + t0[j + 1] + t1[j] + t1[j + 1] + 3) >> 2);
-        rb[j] = m >= progF ? 0xFFFFFFFFu : 0xFF000000u;
+        rb[j] = wy[j] = m >= progF ? 0xFFFFFFFFu : 0xFF000000u;
       }
-      rb[w - 1] = 0xFF000000u | (std::uint32_t(t0[w - 1]) * 0x010101u);
+      rb[w - 1] = wy[w - 1] = 0xFF000000u | (std::uint32_t(t0[w - 1]) * 0x010101u);
     }
-    std::memcpy(bufor.wiersz(f), rb, std::size_t(4) * w);
-    if (filtrBW)
-      std::memcpy(r.wynik.scanLine(h - f), rb, std::size_t(4) * w);
   };
 
   for (int y = 1; y <= h; ++y) {
@@ -342,16 +338,18 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
     }
 
     // Threshold, but not the right column nor the top row.
-    std::uint32_t *e = linia.data();
+    auto *e = reinterpret_cast<std::uint32_t *>(r.krawedzie.scanLine(h - y));
     std::uint8_t *t = T(y);
     const int doKolumny = y <= h - 1 ? w - 1 : 0;
-    for (int j = 0; j < doKolumny; ++j)
-      t[j] = v[j] > prog ? 255 : 0;
-    for (int j = doKolumny; j < w; ++j)
+    for (int j = 0; j < doKolumny; ++j) {
+      const bool bialy = v[j] > prog;
+      t[j] = bialy ? 255 : 0;
+      e[j] = bialy ? 0xFFFFFFFFu : 0xFF000000u;
+    }
+    for (int j = doKolumny; j < w; ++j) {
       t[j] = std::uint8_t(v[j]);
-    for (int j = 0; j < w; ++j)
       e[j] = 0xFF000000u | (std::uint32_t(t[j]) * 0x010101u);
-    std::memcpy(r.krawedzie.scanLine(h - y), e, std::size_t(4) * w);
+    }
 
     if (y >= 2)
       filtrWiersz(y - 1);
