@@ -278,6 +278,7 @@ FILTR(Wyostrz, Wyostrz, "cv_sobel_magnitude");
 BENCHMARK_CAPTURE(BM_krawedzieCalosc, Laplace, Laplace)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_krawedzieCalosc, Sobel, Sobel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_krawedzieCalosc, BW, CzarnoBiale)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_krawedzieCalosc, none, -1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_krawedzLokalna)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_obrys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_porownaj)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
 #include "imaging/Filtry.h"
+#include "imaging/Wektory.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -69,38 +70,12 @@ void odwroc(std::uint32_t *q, std::size_t n) {
 
 #undef IMAGOMET_WEKTOR
 
-#if defined(__SSE2__)
-// blue + green + red of four pixels, one sum per 32-bit lane.
-inline __m128i sumaKanalow(__m128i v) {
-#if defined(__SSSE3__)
-  // Byte pairs (blue + green, red + 0), then the two pairs of each pixel.
-  const __m128i pary = _mm_maddubs_epi16(v, _mm_set1_epi32(0x00010101));
-  return _mm_madd_epi16(pary, _mm_set1_epi32(0x00010001));
-#else
-  const __m128i niebieskiCzerwony = _mm_and_si128(v, _mm_set1_epi32(0x00FF00FF));
-  const __m128i zielony = _mm_and_si128(_mm_srli_epi32(v, 8), _mm_set1_epi32(0xFF));
-  return _mm_add_epi32(_mm_madd_epi16(niebieskiCzerwony, _mm_set1_epi32(0x00010001)), zielony);
-#endif
-}
-
-// The low byte of each lane copied into blue, green and red; the fourth byte zero.
-inline __m128i trzyRazy(__m128i g) {
-#if defined(__SSSE3__)
-  return _mm_shuffle_epi8(g, _mm_setr_epi8(0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1));
-#else
-  return _mm_or_si128(_mm_or_si128(g, _mm_slli_epi32(g, 8)), _mm_slli_epi32(g, 16));
-#endif
-}
-#endif
-
 void szarosc(std::uint32_t *q, std::size_t n) {
   poPikselach(
       q, n,
 #if defined(__SSE2__)
       [](__m128i v) {
-        // (s + 1) / 3 as (s + 1) * 0x5556 >> 16: exact for every sum of three bytes.
-        const __m128i s1 = _mm_add_epi32(sumaKanalow(v), _mm_set1_epi32(1));
-        const __m128i g = _mm_mulhi_epu16(s1, _mm_set1_epi32(0x5556));
+        const __m128i g = szare4(v);
         return _mm_or_si128(_mm_andnot_si128(_mm_set1_epi32(int(Kanaly)), v), trzyRazy(g));
       },
 #else

@@ -1,6 +1,7 @@
 #include "imaging/SzukanieKrawedzi.h"
 
 #include "imaging/Filtry.h"
+#include "imaging/Wektory.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -276,7 +277,20 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
     }
     auto *okno = reinterpret_cast<std::uint32_t *>(r.okno.scanLine(h - y));
     std::uint8_t *g = G(y);
-    for (int j = 0; j < w; ++j) {
+    int j = 0;
+#if defined(__SSE2__)
+    for (; j + 4 <= w; j += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z + j));
+      const __m128i s = szare4(v);
+      const __m128i piksele =
+          _mm_or_si128(_mm_and_si128(v, _mm_set1_epi32(int(0xFF000000u))), trzyRazy(s));
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(okno + j), piksele);
+      const __m128i bajty = _mm_packus_epi16(_mm_packs_epi32(s, s), _mm_setzero_si128());
+      const std::int32_t cztery = _mm_cvtsi128_si32(bajty);
+      std::memcpy(g + j, &cztery, 4);
+    }
+#endif
+    for (; j < w; ++j) {
       const std::uint32_t s = szaryPiksela(z[j]);
       okno[j] = (z[j] & 0xFF000000u) | (s * 0x010101u);
       g[j] = std::uint8_t(s);
