@@ -306,7 +306,39 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
         rb[j] = wy[j] = 0xFF000000u | (std::uint32_t(t0[j]) * 0x010101u);
     } else {
       const std::uint8_t *t1 = T(f + 1);
-      for (int j = 0; j < w - 1; ++j) {
+      int j = 0;
+#if defined(__SSE2__)
+      // Sixteen pixels at a time: means of four in 16-bit lanes, one mask byte per pixel,
+      // widened to whole pixels.
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i prog16 = _mm_set1_epi16(std::int16_t(progF - 1));
+      const __m128i czwarty = _mm_set1_epi32(int(0xFF000000u));
+      auto srednia = [&](__m128i a, __m128i b, __m128i c, __m128i d) {
+        const __m128i s = _mm_add_epi16(_mm_add_epi16(a, b), _mm_add_epi16(c, d));
+        return _mm_srli_epi16(_mm_add_epi16(s, _mm_set1_epi16(3)), 2);
+      };
+      for (; j + 16 <= w - 1; j += 16) {
+        const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t0 + j));
+        const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t0 + j + 1));
+        const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t1 + j));
+        const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t1 + j + 1));
+        const __m128i nizsze = srednia(_mm_unpacklo_epi8(a0, zero), _mm_unpacklo_epi8(a1, zero),
+                                       _mm_unpacklo_epi8(b0, zero), _mm_unpacklo_epi8(b1, zero));
+        const __m128i wyzsze = srednia(_mm_unpackhi_epi8(a0, zero), _mm_unpackhi_epi8(a1, zero),
+                                       _mm_unpackhi_epi8(b0, zero), _mm_unpackhi_epi8(b1, zero));
+        const __m128i maska =
+            _mm_packs_epi16(_mm_cmpgt_epi16(nizsze, prog16), _mm_cmpgt_epi16(wyzsze, prog16));
+        const __m128i m16[2] = {_mm_unpacklo_epi8(maska, maska), _mm_unpackhi_epi8(maska, maska)};
+        for (int c = 0; c < 4; ++c) {
+          const __m128i m = c % 2 == 0 ? _mm_unpacklo_epi16(m16[c / 2], m16[c / 2])
+                                       : _mm_unpackhi_epi16(m16[c / 2], m16[c / 2]);
+          const __m128i px = _mm_or_si128(m, czwarty);
+          _mm_storeu_si128(reinterpret_cast<__m128i *>(rb + j + 4 * c), px);
+          _mm_storeu_si128(reinterpret_cast<__m128i *>(wy + j + 4 * c), px);
+        }
+      }
+#endif
+      for (; j < w - 1; ++j) {
         const std::int16_t m = std::int16_t((t0[j] + t0[j + 1] + t1[j] + t1[j + 1] + 3) >> 2);
         rb[j] = wy[j] = m >= progF ? 0xFFFFFFFFu : 0xFF000000u;
       }
@@ -355,12 +387,25 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
     auto *e = reinterpret_cast<std::uint32_t *>(r.krawedzie.scanLine(h - y));
     std::uint8_t *t = T(y);
     const int doKolumny = y <= h - 1 ? w - 1 : 0;
-    for (int j = 0; j < doKolumny; ++j) {
+    int j = 0;
+#if defined(__SSE2__)
+    for (; j + 8 <= doKolumny; j += 8) {
+      const __m128i maska = _mm_cmpgt_epi16(
+          _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + j)), _mm_set1_epi16(prog));
+      _mm_storel_epi64(reinterpret_cast<__m128i *>(t + j), _mm_packs_epi16(maska, maska));
+      const __m128i czwarty = _mm_set1_epi32(int(0xFF000000u));
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(e + j),
+                       _mm_or_si128(_mm_unpacklo_epi16(maska, maska), czwarty));
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(e + j + 4),
+                       _mm_or_si128(_mm_unpackhi_epi16(maska, maska), czwarty));
+    }
+#endif
+    for (; j < doKolumny; ++j) {
       const bool bialy = v[j] > prog;
       t[j] = bialy ? 255 : 0;
       e[j] = bialy ? 0xFFFFFFFFu : 0xFF000000u;
     }
-    for (int j = doKolumny; j < w; ++j) {
+    for (j = doKolumny; j < w; ++j) {
       t[j] = std::uint8_t(v[j]);
       e[j] = 0xFF000000u | (std::uint32_t(t[j]) * 0x010101u);
     }
