@@ -257,6 +257,17 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
   bufor.przydziel(w, h, false);
 
   int szareDo = 0;
+#if defined(__SSE2__)
+  // Whole rows that are not read again soon: streaming stores skip fetching the destination
+  // first. They need 16-byte alignment, which rows have when the width is a multiple of 4.
+  const bool strumien = w % 4 == 0;
+  auto zapisz = [strumien](std::uint32_t *p, __m128i v) {
+    if (strumien && (reinterpret_cast<std::uintptr_t>(p) & 15) == 0)
+      _mm_stream_si128(reinterpret_cast<__m128i *>(p), v);
+    else
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v);
+  };
+#endif
   auto szaryWiersz = [&](int y) {
     // Buffer row y of the window is picture row h - y, that is source row Y0 + h - y.
     const std::uint32_t *z = wierszObrazu(obraz, o.Y0 + h - y) + o.X0;
@@ -284,7 +295,7 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
       const __m128i s = szare4(v);
       const __m128i piksele =
           _mm_or_si128(_mm_and_si128(v, _mm_set1_epi32(int(0xFF000000u))), trzyRazy(s));
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(okno + j), piksele);
+      zapisz(okno + j, piksele);
       const __m128i bajty = _mm_packus_epi16(_mm_packs_epi32(s, s), _mm_setzero_si128());
       const std::int32_t cztery = _mm_cvtsi128_si32(bajty);
       std::memcpy(g + j, &cztery, 4);
@@ -333,8 +344,8 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
           const __m128i m = c % 2 == 0 ? _mm_unpacklo_epi16(m16[c / 2], m16[c / 2])
                                        : _mm_unpackhi_epi16(m16[c / 2], m16[c / 2]);
           const __m128i px = _mm_or_si128(m, czwarty);
-          _mm_storeu_si128(reinterpret_cast<__m128i *>(rb + j + 4 * c), px);
-          _mm_storeu_si128(reinterpret_cast<__m128i *>(wy + j + 4 * c), px);
+          zapisz(rb + j + 4 * c, px);
+          zapisz(wy + j + 4 * c, px);
         }
       }
 #endif
@@ -394,10 +405,8 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
           _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + j)), _mm_set1_epi16(prog));
       _mm_storel_epi64(reinterpret_cast<__m128i *>(t + j), _mm_packs_epi16(maska, maska));
       const __m128i czwarty = _mm_set1_epi32(int(0xFF000000u));
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(e + j),
-                       _mm_or_si128(_mm_unpacklo_epi16(maska, maska), czwarty));
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(e + j + 4),
-                       _mm_or_si128(_mm_unpackhi_epi16(maska, maska), czwarty));
+      zapisz(e + j, _mm_or_si128(_mm_unpacklo_epi16(maska, maska), czwarty));
+      zapisz(e + j + 4, _mm_or_si128(_mm_unpackhi_epi16(maska, maska), czwarty));
     }
 #endif
     for (; j < doKolumny; ++j) {
@@ -414,6 +423,9 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
       filtrWiersz(y - 1);
   }
   filtrWiersz(h);
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
 }
 
 } // namespace
