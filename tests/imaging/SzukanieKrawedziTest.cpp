@@ -421,7 +421,9 @@ TEST(SzukajKrawedzi, RowByRowRunMatchesTheStepByStepRun) {
   for (int v = 0; v < 70; ++v)
     for (int u = 0; u < 90; ++u)
       szum.setPixel(u, v, qRgb(120 + los() % 9, 120 + los() % 9, 120 + los() % 9));
-  const QImage zrodla[] = {losowy(90, 70, 21), bloki(90, 70, 5, 22), bloki(9, 6, 2, 23), szum};
+  // A 24-bit source is converted on the way in rather than shared.
+  const QImage zrodla[] = {losowy(90, 70, 21), bloki(90, 70, 5, 22), bloki(9, 6, 2, 23), szum,
+                           losowy(31, 22, 24).convertToFormat(QImage::Format_RGB888)};
   const ProstokatSzukania prostokaty[] = {
       {20, 15, 30, 30}, {21.5, 14, 17, 26}, {70, 50, 50, 50}, {0, 0, 0, 0}, {3, 2, 2, 1}};
   const int metody[] = {Laplace, Sobel, CzarnoBiale, -1, 7};
