@@ -126,17 +126,16 @@ inline __m128i dwaPiksele(const std::uint8_t *a, const std::uint8_t *b) {
                            _mm_setzero_si128());
 }
 
-// Pixel x of row y and pixel x - 1 of row y + 1 at once, as 16-bit lanes. Every neighbour they
-// read was finished in an earlier step of the skewed scan below.
-// wiersze[i] is row y - 1 + i.
-inline void wyostrzPare(std::uint8_t *const *wiersze, int x) {
-  std::uint8_t *L = wiersze[1] + 4 * (x - 1);
-  std::uint8_t *U = wiersze[2] + 4 * (x - 2);
-  const std::uint8_t *D = wiersze[0] + 4 * (x - 1);
-  const __m128i p = dwaPiksele(L, U);
-  const __m128i a = dwaPiksele(D - 4, L - 8);
-  const __m128i bb = dwaPiksele(D, L - 4);
-  const __m128i d = dwaPiksele(L - 4, U - 4);
+// [high half of a, low half of b]
+inline __m128i srodek(__m128i a, __m128i b) {
+  return _mm_castpd_si128(_mm_shuffle_pd(_mm_castsi128_pd(a), _mm_castsi128_pd(b), 1));
+}
+
+// Pixel x of row y and pixel x - 1 of row y + 1 at once, as 16-bit lanes, from the pixels p
+// and their neighbours a (lower-left), b (lower) and d (left). Returns the new pixels, the
+// fourth bytes as they were, and stores them.
+inline __m128i wyostrzPare(__m128i p, __m128i a, __m128i bb, __m128i d, std::uint8_t *L,
+                           std::uint8_t *U) {
   __m128i k = _mm_sub_epi16(_mm_slli_epi16(p, 3), _mm_add_epi16(_mm_add_epi16(a, bb), d));
   k = _mm_max_epi16(_mm_add_epi16(k, _mm_set1_epi16(2)), _mm_setzero_si128());
   // k / 5 as k * 13108 >> 16: exact for every k up to 2042, far beyond 8 * 255 + 2.
@@ -148,6 +147,7 @@ inline void wyostrzPare(std::uint8_t *const *wiersze, int x) {
   const std::int32_t gorny = _mm_cvtsi128_si32(_mm_srli_si128(bajty, 4));
   std::memcpy(L, &dolny, 4);
   std::memcpy(U, &gorny, 4);
+  return wynik;
 }
 #endif
 
@@ -156,28 +156,79 @@ constexpr int Pas = 8; // rows per band
 // A band of rows y0 .. y0 + S - 1 in a skewed scan: at step t, row y0 + r does column t - r.
 // Each pixel then finds its left, lower and lower-left neighbours finished, as in the column
 // order, while neighbouring rows' pixels of one step do not depend on each other, so pairs of
-// rows share one vector.
+// rows share one vector. Each pair keeps its last two results in registers: they are its own
+// left neighbours and the lower neighbours of the pair above, so only the pixels themselves
+// (and the row under the band) are read from memory.
 void wyostrzPas(BuforPikseli &b, int y0, int S) {
   const int w = b.szerokosc();
   std::uint8_t *wiersze[Pas + 1]; // rows y0 - 1 .. y0 + S - 1
   for (int i = 0; i <= S; ++i)
     wiersze[i] = b.wiersz(y0 - 1 + i);
-  for (int t = 2; t <= (w - 1) + (S - 1); ++t)
-    for (int r = 0; r < S; r += 2) {
-      const int x = t - r;
-      const bool dolny = x >= 2 && x <= w - 1;
-      const bool gorny = r + 1 < S && x - 1 >= 2 && x - 1 <= w - 1;
+  const int pary = S / 2;
 #if defined(__SSE2__)
-      if (dolny && gorny) {
-        wyostrzPare(wiersze + r, x);
-        continue;
-      }
+  // Pair k's results of the last two steps: lower row at column t - 2k, upper at one less.
+  __m128i r1[Pas / 2], r2[Pas / 2];
+  for (int k = 0; k < pary; ++k)
+    r1[k] = r2[k] = _mm_setzero_si128();
+  // A pair's pixels as they stand in memory; columns outside the picture read as 0 (no step
+  // that uses them as neighbours can need them).
+  auto zPamieci = [&](int k, int x) {
+    std::int32_t dolny = 0, gorny = 0;
+    if (x >= 1 && x <= w)
+      std::memcpy(&dolny, wiersze[2 * k + 1] + 4 * (x - 1), 4);
+    if (x - 1 >= 1 && x - 1 <= w)
+      std::memcpy(&gorny, wiersze[2 * k + 2] + 4 * (x - 2), 4);
+    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(dolny), _mm_cvtsi32_si128(gorny)),
+                             _mm_setzero_si128());
+  };
 #endif
+  for (int t = 1; t <= (w - 1) + (S - 1); ++t) { // from 1: the first pair needs step 1 held
+    // Downwards, so that a pair reads the pair below's results of earlier steps.
+    for (int k = pary - 1; k >= 0; --k) {
+      const int x = t - 2 * k;
+      const bool dolny = x >= 2 && x <= w - 1;
+      const bool gorny = x - 1 >= 2 && x - 1 <= w - 1;
+      std::uint8_t *L = wiersze[2 * k + 1] + 4 * (x - 1);
+      std::uint8_t *U = wiersze[2 * k + 2] + 4 * (x - 2);
+#if defined(__SSE2__)
+      __m128i wynik;
+      if (dolny && gorny) {
+        const __m128i p = dwaPiksele(L, U);
+        __m128i a, bb;
+        if (k == 0) { // the row under the band is in memory
+          const std::uint8_t *D = wiersze[0] + 4 * (x - 1);
+          a = _mm_unpacklo_epi64(dwaPiksele(D - 4, D - 4), r2[0]);
+          bb = _mm_unpacklo_epi64(dwaPiksele(D, D), r1[0]);
+        } else {
+          a = srodek(r2[k - 1], r2[k]);
+          bb = srodek(r1[k - 1], r1[k]);
+        }
+        wynik = wyostrzPare(p, a, bb, r1[k], L, U);
+      } else {
+        if (dolny)
+          wyostrzPiksel(wiersze[2 * k + 1], wiersze[2 * k], x);
+        if (gorny)
+          wyostrzPiksel(wiersze[2 * k + 2], wiersze[2 * k + 1], x - 1);
+        wynik = zPamieci(k, x);
+      }
+      r2[k] = r1[k];
+      r1[k] = wynik;
+#else
+      (void)L;
+      (void)U;
       if (dolny)
-        wyostrzPiksel(wiersze[r + 1], wiersze[r], x);
+        wyostrzPiksel(wiersze[2 * k + 1], wiersze[2 * k], x);
       if (gorny)
-        wyostrzPiksel(wiersze[r + 2], wiersze[r + 1], x - 1);
+        wyostrzPiksel(wiersze[2 * k + 2], wiersze[2 * k + 1], x - 1);
+#endif
     }
+    // An odd band's top row goes alone.
+    if (S % 2 == 1) {
+      const int x = t - (S - 1);
+      if (x >= 2 && x <= w - 1)
+        wyostrzPiksel(wiersze[S], wiersze[S - 1], x);
+    }
+  }
 }
 
 // Read, change, write, one row at a time while the row is in the cache: the buffer and the
