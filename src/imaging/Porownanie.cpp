@@ -1,6 +1,7 @@
 #include "imaging/Porownanie.h"
 
 #include "imaging/Filtry.h"
+#include "imaging/Wektory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +10,49 @@
 namespace imagomet::imaging {
 
 namespace {
+
+// Black-and-white value of ObrysObiektu: mean above 127 (a sum above 381) is white.
+inline bool bialy(std::uint32_t p) {
+  return (p & 0xFFu) + ((p >> 8) & 0xFFu) + ((p >> 16) & 0xFFu) > 381;
+}
+
+#if defined(__SSE2__)
+// One bit per pixel of four: set where the pixel's black-and-white value is not r.
+inline int inne4(const std::uint32_t *p, bool r) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+  const int biale =
+      _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(sumaKanalow(v), _mm_set1_epi32(381))));
+  return r ? (~biale & 15) : biale;
+}
+#endif
+
+// The first column j in [od, doK) whose pixel's value is not r, or -1.
+int pierwszyInny(const std::uint32_t *p, int od, int doK, bool r) {
+  int j = od;
+#if defined(__SSE2__)
+  for (; j + 4 <= doK; j += 4)
+    if (const int m = inne4(p + j, r))
+      return j + __builtin_ctz(unsigned(m));
+#endif
+  for (; j < doK; ++j)
+    if (bialy(p[j]) != r)
+      return j;
+  return -1;
+}
+
+// The last column j in [od, doK) whose pixel's value is not r, or -1.
+int ostatniInny(const std::uint32_t *p, int od, int doK, bool r) {
+  int j = doK;
+#if defined(__SSE2__)
+  for (; j - 4 >= od; j -= 4)
+    if (const int m = inne4(p + j - 4, r))
+      return j - 4 + 31 - __builtin_clz(unsigned(m));
+#endif
+  for (; j > od; --j)
+    if (bialy(p[j - 1]) != r)
+      return j - 1;
+  return -1;
+}
 
 // Picture row r (from the top) of the buffer's picture, without copying a shared read.
 const std::uint8_t *wierszObrazu(const BuforPikseli &b, int r) {
@@ -78,9 +122,6 @@ Obrys ObrysObiektu(const QImage &powierzchnia, KontekstObrazu &k) {
       return reinterpret_cast<const std::uint32_t *>(b.wspoldzielony().constScanLine(H - y));
     return reinterpret_cast<const std::uint32_t *>(b.wiersz(y));
   };
-  auto bialy = [](std::uint32_t p) {
-    return (p & 0xFFu) + ((p >> 8) & 0xFFu) + ((p >> 16) & 0xFFu) > 381;
-  };
   const bool rLewyDol = bialy(wiersz(1)[0]);
   const bool rPrawyDol = bialy(wiersz(1)[W - 1]);
   const bool rPrawaGora = bialy(wiersz(H)[W - 1]);
@@ -91,38 +132,24 @@ Obrys ObrysObiektu(const QImage &powierzchnia, KontekstObrazu &k) {
   // right = the last column holding a pixel unlike the bottom-right one;
   // bottom = the lowest row holding a pixel unlike the bottom-left one;
   // top = the highest row below the top one holding a pixel unlike the top-right one.
-  int lewaKolumna = 0; // 0-based column + 1 of the left hit, 0 for none
-  int prawaKolumna = 0;
+  int lewa = W;   // 0-based column of the left hit, W for none
+  int prawa = -1; // 0-based column of the right hit
   for (int y = 1; y <= H; ++y) {
     const std::uint32_t *p = wiersz(y);
-    const int doLewej = lewaKolumna ? lewaKolumna - 1 : W; // columns 1 .. before the best
-    for (int j = 1; j < doLewej; ++j)
-      if (bialy(p[j]) != rLewyDol) {
-        lewaKolumna = j + 1;
-        break;
-      }
-    for (int j = W - 1; j >= prawaKolumna; --j)
-      if (bialy(p[j]) != rPrawyDol) {
-        prawaKolumna = j + 1;
-        break;
-      }
-    if (o.ObrysDol == 0)
-      for (int j = 0; j < W; ++j)
-        if (bialy(p[j]) != rLewyDol) {
-          o.ObrysDol = H - y + 1;
-          break;
-        }
+    const int l = pierwszyInny(p, 1, lewa, rLewyDol);
+    if (l >= 0)
+      lewa = l;
+    const int pr = ostatniInny(p, prawa + 1, W, rPrawyDol);
+    if (pr >= 0)
+      prawa = pr;
+    if (o.ObrysDol == 0 && pierwszyInny(p, 0, W, rLewyDol) >= 0)
+      o.ObrysDol = H - y + 1;
   }
-  o.ObrysLewo = lewaKolumna ? lewaKolumna - 1 : 0;
-  o.ObrysPrawo = prawaKolumna;
-  for (int y = H - 1; y >= 1 && o.ObrysGora == 0; --y) {
-    const std::uint32_t *p = wiersz(y);
-    for (int j = 0; j < W; ++j)
-      if (bialy(p[j]) != rPrawaGora) {
-        o.ObrysGora = H - y;
-        break;
-      }
-  }
+  o.ObrysLewo = lewa < W ? lewa : 0;
+  o.ObrysPrawo = prawa + 1;
+  for (int y = H - 1; y >= 1 && o.ObrysGora == 0; --y)
+    if (pierwszyInny(wiersz(y), 0, W, rPrawaGora) >= 0)
+      o.ObrysGora = H - y;
   k.obrys = o;
   return o;
 }
