@@ -124,6 +124,12 @@ std::map<std::string, std::function<void()>> &odniesienia() {
     m["cv_not"] = [] { cv::bitwise_not(bgra, bgra); };
     m["cv_grey"] = [] { cv::cvtColor(bgra, g, cv::COLOR_BGRA2GRAY); };
     m["cv_threshold"] = [] { cv::threshold(bgra, bgra, 127, 255, cv::THRESH_BINARY); };
+    // The black-and-white filter judges the mean of three channels: OpenCV's nearest whole
+    // operation is a grey conversion followed by a threshold.
+    m["cv_grey_threshold"] = [] {
+      cv::cvtColor(bgra, g, cv::COLOR_BGRA2GRAY);
+      cv::threshold(g, g, 127, 255, cv::THRESH_BINARY);
+    };
     // Grey conversion, both 3x3 derivatives and their L1 magnitude: an edge picture from the
     // same 32-bit input, as the whole-picture run makes one.
     m["cv_sobel_magnitude"] = [] {
@@ -160,6 +166,13 @@ void BM_krok(benchmark::State &state, void (*krok)(BuforPikseli &), const std::s
   BuforPikseli b;
   PobierzPiksele(obraz(), b);
   mierz(state, [&] { krok(b); }, {"memcpy", cv});
+}
+
+void BM_krok2(benchmark::State &state, void (*krok)(BuforPikseli &), const std::string &cv1,
+              const std::string &cv2) {
+  BuforPikseli b;
+  PobierzPiksele(obraz(), b);
+  mierz(state, [&] { krok(b); }, {"memcpy", cv1, cv2});
 }
 
 void naCzarnoBialy127(QImage &s, KontekstObrazu &k) {
@@ -257,6 +270,7 @@ ODNIESIENIE(cv_subtract);
 ODNIESIENIE(cv_not);
 ODNIESIENIE(cv_grey);
 ODNIESIENIE(cv_threshold);
+ODNIESIENIE(cv_grey_threshold);
 ODNIESIENIE(cv_sobel_magnitude);
 
 #define KROK(n, f, cv) BENCHMARK_CAPTURE(BM_krok, n, f, cv)->Unit(benchmark::kMillisecond)
@@ -264,7 +278,9 @@ KROK(Rozjasnij_step, RozjasnijBufor, "cv_add");
 KROK(Przyciemnij_step, PrzyciemnijBufor, "cv_subtract");
 KROK(OdwrocKolory_step, OdwrocKoloryBufor, "cv_not");
 KROK(NaSzarosc_step, NaSzaroscBufor, "cv_grey");
-KROK(NaCzarnoBialy_step, naCzarnoBialy127Bufor, "cv_threshold");
+BENCHMARK_CAPTURE(BM_krok2, NaCzarnoBialy_step, naCzarnoBialy127Bufor, "cv_threshold",
+                  "cv_grey_threshold")
+    ->Unit(benchmark::kMillisecond);
 KROK(Wyostrz_step, WyostrzBufor, "cv_sobel_magnitude");
 
 #define FILTR(n, f, cv) BENCHMARK_CAPTURE(BM_filtr, n, f, cv)->Unit(benchmark::kMillisecond)

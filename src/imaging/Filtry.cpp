@@ -159,11 +159,8 @@ constexpr int Pas = 8; // rows per band
 // rows share one vector. Each pair keeps its last two results in registers: they are its own
 // left neighbours and the lower neighbours of the pair above, so only the pixels themselves
 // (and the row under the band) are read from memory.
-void wyostrzPas(BuforPikseli &b, int y0, int S) {
-  const int w = b.szerokosc();
-  std::uint8_t *wiersze[Pas + 1]; // rows y0 - 1 .. y0 + S - 1
-  for (int i = 0; i <= S; ++i)
-    wiersze[i] = b.wiersz(y0 - 1 + i);
+// wiersze[0 .. S] are the rows y0 - 1 .. y0 + S - 1, w pixels each.
+void wyostrzPas(std::uint8_t *const *wiersze, int w, int S) {
   const int pary = S / 2;
 #if defined(__SSE2__)
   // Pair k's results of the last two steps: lower row at column t - 2k, upper at one less.
@@ -284,8 +281,13 @@ void NaCzarnoBialyBufor(BuforPikseli &b, int progFBW) {
 void WyostrzBufor(BuforPikseli &b) {
   if (b.szerokosc() < 3)
     return;
-  for (int y = 2; y <= b.wysokosc() - 1; y += Pas)
-    wyostrzPas(b, y, std::min(Pas, b.wysokosc() - 1 - y + 1));
+  for (int y = 2; y <= b.wysokosc() - 1; y += Pas) {
+    const int S = std::min(Pas, b.wysokosc() - y);
+    std::uint8_t *wiersze[Pas + 1];
+    for (int i = 0; i <= S; ++i)
+      wiersze[i] = b.wiersz(y - 1 + i);
+    wyostrzPas(wiersze, b.szerokosc(), S);
+  }
 }
 
 void Rozjasnij(QImage &s, KontekstObrazu &k) {
@@ -294,9 +296,8 @@ void Rozjasnij(QImage &s, KontekstObrazu &k) {
 void Przyciemnij(QImage &s, KontekstObrazu &k) {
   filtr(s, k, [](BuforPikseli &b, int y) { przyciemnij(wierszPikseli(b, y), b.szerokosc()); });
 }
-// Sharpening works band by band: the band's rows are read from the surface, sharpened and
-// written back while they are in the cache. The bottom row is read first, since the first band
-// reads it, and the top row last; neither changes.
+// Sharpening works band by band in the surface itself; each finished band is copied into the
+// buffer while it is in the cache. The bottom and top rows do not change.
 void Wyostrz(QImage &s, KontekstObrazu &k) {
   BuforPikseli &b = k.BuforObrazu;
   const QImage::Format f = s.format();
@@ -314,20 +315,22 @@ void Wyostrz(QImage &s, KontekstObrazu &k) {
   if (b.pusty())
     return;
   const std::size_t dlugosc = std::size_t(4) * w;
-  auto wczytaj = [&](int y) { std::memcpy(b.wiersz(y), s.constScanLine(h - y), dlugosc); };
-  auto zapisz = [&](int y) { std::memcpy(s.scanLine(h - y), b.wiersz(y), dlugosc); };
-  wczytaj(1);
+  auto wiersz = [&](int y) { return s.scanLine(h - y); };
+  auto doBufora = [&](int y) { std::memcpy(b.wiersz(y), s.constScanLine(h - y), dlugosc); };
+  doBufora(1);
   for (int y = 2; y <= h - 1; y += Pas) {
     const int S = std::min(Pas, h - y);
+    if (w >= 3) {
+      std::uint8_t *wiersze[Pas + 1];
+      for (int i = 0; i <= S; ++i)
+        wiersze[i] = wiersz(y - 1 + i);
+      wyostrzPas(wiersze, w, S);
+    }
     for (int i = 0; i < S; ++i)
-      wczytaj(y + i);
-    if (w >= 3)
-      wyostrzPas(b, y, S);
-    for (int i = 0; i < S; ++i)
-      zapisz(y + i);
+      doBufora(y + i);
   }
   if (h >= 2)
-    wczytaj(h);
+    doBufora(h);
 }
 void OdwrocKolory(QImage &s, KontekstObrazu &k) {
   filtr(s, k, [](BuforPikseli &b, int y) { odwroc(wierszPikseli(b, y), b.szerokosc()); });
