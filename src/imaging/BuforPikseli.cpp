@@ -61,15 +61,20 @@ void BuforPikseli::pobierzLeniwie(const QImage &powierzchnia) {
 }
 
 void BuforPikseli::skopiujWspolny() const {
+  // Only mutable members change: the header already describes the shared picture.
   const QImage zrodlo = std::move(wspolny_);
   wspolny_ = QImage();
   czekaNaKopie_ = false;
-  auto *ja = const_cast<BuforPikseli *>(this);
-  ja->przydziel(zrodlo.width(), zrodlo.height(), false);
+  const std::size_t n = bajty();
+  if (n > pojemnosc_ || n < pojemnosc_ / 2) {
+    dane_.reset(n > 0 ? new std::uint32_t[n / 4] : nullptr);
+    pojemnosc_ = n;
+  }
   const int h = zrodlo.height();
   const std::size_t wiersz = std::size_t(4) * zrodlo.width();
+  auto *cel = reinterpret_cast<std::uint8_t *>(dane_.get());
   for (int y = 1; y <= h; ++y)
-    std::memcpy(ja->wiersz(y), zrodlo.constScanLine(h - y), wiersz);
+    std::memcpy(cel + std::size_t(y - 1) * wiersz, zrodlo.constScanLine(h - y), wiersz);
 }
 
 void PobierzPiksele(const QImage &powierzchnia, BuforPikseli &bufor) {

@@ -80,7 +80,9 @@ public:
   // A read that copies nothing yet: the buffer takes the surface's size and shares its pixels
   // (a QImage copy, which Qt keeps unchanged when the surface is later painted on), and makes
   // its own copy only when its pixels are first touched. Operations that use a large picture
-  // only for its size and a small cut read it this way. The surface must own its pixels.
+  // only for its size and a small cut read it this way. Until the next read the buffer keeps
+  // those pixels alive, so a window that paints on the surface meanwhile makes Qt copy the
+  // surface first. The surface must own its pixels (not wrap memory it does not own).
   void pobierzLeniwie(const QImage &powierzchnia);
   // The surface whose pixels the buffer still shares (null when it holds its own copy).
   const QImage &wspoldzielony() const { return wspolny_; }

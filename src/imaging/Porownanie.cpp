@@ -126,7 +126,7 @@ Obrys ObrysObiektu(const QImage &powierzchnia, KontekstObrazu &k) {
   const bool rPrawyDol = bialy(wiersz(1)[W - 1]);
   const bool rPrawaGora = bialy(wiersz(H)[W - 1]);
 
-  // The four scans as first described run column by column; these find the same extremes row
+  // The four scans in their plain form run column by column; these find the same extremes row
   // by row, which reads memory in order and stops each row early:
   // left = the first column after the first one holding a pixel unlike the bottom-left one;
   // right = the last column holding a pixel unlike the bottom-right one;

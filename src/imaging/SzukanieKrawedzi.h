@@ -74,15 +74,17 @@ OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi)
 // (method MetodaPodglad). BuforObrazu is refilled from the source.
 void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &robocze, bool lokalnie,
                     const ProstokatSzukania &prostokat, StanKrawedzi &stan, KontekstObrazu &k);
-// The same run one whole step after another, each through the buffers and surfaces as first
-// described. Slower and hungrier; SzukajKrawedzi must give exactly its bytes, and the tests
-// hold the two against each other.
+// The same run in its plain form: one whole step after another, each through the buffers and
+// surfaces. Slower and hungrier; SzukajKrawedzi must give exactly its bytes, and the tests hold
+// the two against each other.
 void SzukajKrawedziKrokami(const QImage &zrodlo, PowierzchnieRobocze &robocze, bool lokalnie,
                            const ProstokatSzukania &prostokat, StanKrawedzi &stan,
                            KontekstObrazu &k);
 
 // The steps, each usable alone. The operators read the grey window from the buffer and draw
 // into the (white) edge surface, each value one column right of the pixel it belongs to.
+// Laplace draws 255 minus its clamped value, so that its edges come out dark like those of the
+// other two and the search, which looks for black, snaps to them.
 void KrawedzieLaplace(const BuforPikseli &szary, QImage &krawedzie);
 void KrawedzieSobel(const BuforPikseli &szary, QImage &krawedzie);
 void KrawedzieBW(const BuforPikseli &szary, QImage &krawedzie);

@@ -12,7 +12,7 @@ using namespace imagomet::imaging::test;
 
 namespace {
 
-// The filters as first described: column by column, each column from the bottom up, one
+// The filters in their plain form: column by column, each column from the bottom up, one
 // channel at a time, reals rounded half to even. The fast filters must give the same bytes.
 int polowkiDoParzystej(double v) {
   return int(std::nearbyint(v));

@@ -61,7 +61,7 @@ TEST(ObrysObiektu, ScansFromTheBackgroundCorners) {
 
 namespace {
 
-// The four scans as first described, column by column and row by row over the buffer.
+// The four scans in their plain form, column by column and row by row over the buffer.
 Obrys obrysNaiwnie(const QImage &obraz) {
   BuforPikseli b;
   PobierzPiksele(obraz, b);

@@ -195,7 +195,7 @@ TEST(SzukajKrawedzi, EveryOperatorSnapsToAStep) {
 
 namespace {
 
-// The operators as first described: buffer addressing, one channel at a time, each value drawn
+// The operators in their plain form: buffer addressing, one channel at a time, each value drawn
 // one column to the right; reals rounded half to even.
 using Wartosc = std::function<int(const BuforPikseli &, int c, int x, int y)>;
 
