@@ -249,8 +249,8 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
   const std::int16_t progF = std::int16_t(std::clamp(progFBW, 0, 256));
   std::vector<std::uint8_t> szare(std::size_t(5) * w);   // grey rows y - 2 .. y + 2
   std::vector<std::uint8_t> progowe(std::size_t(2) * w); // thresholded rows y - 1, y
-  std::vector<std::int16_t> wartosci(
-      w); // edge values of row y by column (16 bits: twice the lanes)
+  // Edge values of row y by column; 16 bits give twice the lanes of 32.
+  std::vector<std::int16_t> wartosci(w);
   std::vector<std::int16_t> kolumny(laplace ? w : 0); // Laplace: column sums of 5 rows
   auto G = [&](int y) { return szare.data() + std::size_t(y % 5) * w; };
   auto T = [&](int y) { return progowe.data() + std::size_t(y % 2) * w; };
