@@ -459,7 +459,9 @@ TEST(SzukajKrawedzi, RowByRowRunMatchesTheStepByStepRun) {
             for (auto [x, y] : {std::pair{&ka.BuforRoboczy, &kb.BuforRoboczy},
                                 std::pair{&ka.BuforObrazu, &kb.BuforObrazu}}) {
               ASSERT_EQ(x->bajty(), y->bajty()) << opis;
-              EXPECT_EQ(0, std::memcmp(x->dane(), y->dane(), x->bajty())) << opis;
+              if (x->bajty() > 0) {
+                EXPECT_EQ(0, std::memcmp(x->dane(), y->dane(), x->bajty())) << opis;
+              }
             }
             EXPECT_EQ(a.KursorX, b.KursorX) << opis;
             EXPECT_EQ(a.KursorY, b.KursorY) << opis;
