@@ -127,14 +127,8 @@ Imagomet::Imagomet(StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodz
   command10_->setEnabled(false);
 
   connect(command4_, &QPushButton::clicked, this, [this] { Koniec(); });
-  connect(command5, &QPushButton::clicked, this, [this] {
-    if (combo1_->currentIndex() > 0)
-      wybierzZestaw(combo1_->currentIndex() - 1);
-  });
-  connect(command6, &QPushButton::clicked, this, [this] {
-    if (combo1_->currentIndex() + 1 < combo1_->count())
-      wybierzZestaw(combo1_->currentIndex() + 1);
-  });
+  connect(command5, &QPushButton::clicked, this, [this] { przesunZestaw(-1); });
+  connect(command6, &QPushButton::clicked, this, [this] { przesunZestaw(+1); });
   connect(combo1_, &QComboBox::activated, this, [this](int i) { wybierzZestaw(i); });
 }
 
@@ -183,6 +177,12 @@ void Imagomet::wybierzZestaw(int indeks) {
   text1_->setFocus();
 }
 
+void Imagomet::przesunZestaw(int krok) {
+  const int nowy = combo1_->currentIndex() + krok;
+  if (nowy >= 0 && nowy < combo1_->count())
+    wybierzZestaw(nowy);
+}
+
 bool Imagomet::Koniec() {
   if (!d_.PytanieTakNie(QStringLiteral("Czy zakończyć program ?"), QStringLiteral("UWAGA !!!")))
     return false;
@@ -205,12 +205,10 @@ void Imagomet::keyPressEvent(QKeyEvent *e) {
     Koniec();
     break;
   case Qt::Key_PageUp:
-    if (combo1_->currentIndex() > 0)
-      wybierzZestaw(combo1_->currentIndex() - 1);
+    przesunZestaw(-1);
     break;
   case Qt::Key_PageDown:
-    if (combo1_->currentIndex() + 1 < n)
-      wybierzZestaw(combo1_->currentIndex() + 1);
+    przesunZestaw(+1);
     break;
   default:
     if (e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9 && n > 0)

@@ -40,6 +40,7 @@ protected:
 
 private:
   void wybierzZestaw(int indeks);
+  void przesunZestaw(int krok); // previous (-1) or next (+1) set; nothing past either end
   QPushButton *przycisk(const char *nazwa, const QString &tekst, QWidget *rodzic);
 
   StanProgramu &s_;
