@@ -1,19 +1,23 @@
-#include "app/Imagomet.h"
 #include "app/Start.h"
-#include "platform/Komunikat.h"
+#include "ui/DialogiOkienne.h"
+#include "ui/Imagomet.h"
 
 #include <QApplication>
 #include <QScreen>
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  imagomet::platform::DialogiOkienne dialogi;
+  imagomet::ui::DialogiOkienne dialogi;
   imagomet::app::StanProgramu stan;
   if (imagomet::app::UruchomStart(stan, dialogi, QCoreApplication::applicationDirPath()) ==
       imagomet::app::WynikStartu::Koniec)
     return 1;
-  imagomet::app::Imagomet okno(stan, dialogi);
+  imagomet::ui::Imagomet okno(stan, dialogi);
   dialogi.ustawRodzica(&okno);
+  // The window asks; ending the program is decided here.
+  QObject::connect(&okno, &imagomet::ui::Imagomet::koniecProgramu, &app, [] {
+    QCoreApplication::exit(0);
+  });
   okno.PoStarcie();
   // Without a window manager "maximised" means nothing; fill the screen ourselves then.
   if (const QScreen *ekran = QGuiApplication::primaryScreen())

@@ -1,29 +1,26 @@
 #pragma once
 // The program's shared state: one object built at start-up and handed by reference to every
-// window, so that each test builds its own. Names are the system's own.
+// window, so that each test builds its own. Names are the system's own. Each value has one home
+// here; the databases are reached only through the two storage classes.
 
+#include "app/Prawa.h"
+#include "imaging/SzukanieKrawedzi.h"
+#include "sets/Zestawy.h"
+#include "spc/MagazynSPC.h"
 #include "spc/TabliceSPC.h"
+#include "spc/WierszeSPC.h"
 
-#include <QSqlDatabase>
-#include <QSqlRecord>
 #include <QString>
-#include <QVariant>
-#include <QVector>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace imagomet::app {
 
-// A row of SPC_OpisBaz: an identifying column ID1, ID2, ... of the control programs.
-struct OpisBazy {
-  QVariant Nazwa, NazwaA, Pole, Dlugosc;
-};
-
-// A row of SPC_OpisId: an identification field entered with each saved sample.
-struct OpisIdentyfikacji {
-  QVariant Nazwa, NazwaA, Pole;
-};
-
 struct StanProgramu {
+  // Gives this state connection names of its own, so that two states can live in one process.
+  StanProgramu();
+
   // Folders and formats.
   QString KatalogProgramu; // without a trailing separator
   QString OstatniKatalog;
@@ -35,27 +32,26 @@ struct StanProgramu {
   QString RodzajBazy = QStringLiteral("MDB");
   bool AnalitykaSPC = false;
 
-  // Rights 1..40 (bool), 41 typed password, 42 user name, 43 set restriction; index 0 unused.
-  std::array<QVariant, 44> Prawa{};
-  bool Prawo(int i) const { return Prawa[i].toBool(); }
-
+  PrawaUzytkownika Prawa;
   bool Zatwierdzono = true;
 
-  QSqlDatabase PolaczenieMoje;
-  QSqlDatabase PolaczenieSPC;
+  // The two databases.
+  QString NazwaPolaczeniaMoje, NazwaPolaczeniaSPC;
+  sets::MagazynZestawow BazaMoja;
+  spc::MagazynSPC BazaSPC;
 
-  // The single settings row of Imagomet_Ustawienia as read at start-up (the settings window
-  // writes it back), the SPC settings row and the control-program parameters of chart type 0/1.
-  QSqlRecord RekordUstawien;
-  QSqlRecord UstawieniaSPC;
-  QVector<QSqlRecord> ParametrySPC;
+  // The settings row as read at start-up (the settings window writes it back), the SPC
+  // settings row and the control-program parameters of chart types 0 and 1.
+  sets::WierszUstawien RekordUstawien;
+  std::optional<spc::WierszUstawienSPC> UstawieniaSPC;
+  std::vector<spc::WierszSetapSPC> ParametrySPC;
 
-  QVector<OpisBazy> OpisBaz;
+  std::vector<spc::WierszOpisuBazy> OpisBaz;
   int LiczbaOpisBaz = 0;
-  QVector<OpisIdentyfikacji> OpisId;
+  std::vector<spc::WierszOpisuId> OpisId;
   int LiczbaOpisId = 0;
-  // Indexed by LP - 1; start-up replaces the program's copy with the rows of SPC_Tablice.
-  std::array<spc::WierszTablicSPC, 40> TabliceSPC = spc::TabliceSPCDomyslne();
+  // The program's copy until start-up reads SPC_Tablice.
+  spc::TabliceSPC TabliceSPC;
 
   // Identification values of the current sample (1..5; index 0 unused).
   std::array<QString, 6> Identyfikacja{};
@@ -64,11 +60,12 @@ struct StanProgramu {
   float SkalaX = 0;
   float SkalaY = 0;
 
+  // Edge search: the run-time switches (SzukanieKrawedzi, FiltrBW, ProgZUstawien), the method
+  // and thresholds copied from the settings row, and the current point.
+  imaging::StanKrawedzi Krawedzie;
+
   // Run-time switches of the session windows.
-  bool SzukanieKrawedzi = false;
-  bool FiltrBW = false;
   int LupaZoom = 2;
-  bool ProgZUstawien = true;
   bool OpisPunktow = true;
   bool Lupa = false;
   double SkalaWyswietlania = 1;
@@ -77,16 +74,10 @@ struct StanProgramu {
   int WybranyZestaw = 0;
   int IDZestawu = 0;
   int LiczbaPowtorzen = 0;
-
-  // A setting of the settings row by name (null when the column or the row is missing).
-  QVariant Ustawienie(const char *kolumna) const {
-    const int i = RekordUstawien.indexOf(QString::fromLatin1(kolumna));
-    return i < 0 ? QVariant() : RekordUstawien.value(i);
-  }
-  bool UstawienieTak(const char *kolumna) const {
-    const QVariant v = Ustawienie(kolumna);
-    return !v.isNull() && v.toLongLong() != 0;
-  }
 };
+
+// Copies the edge-search settings of the settings row into the run-time state (start-up, and
+// the settings window after a save).
+void KrawedzieZUstawien(StanProgramu &s);
 
 } // namespace imagomet::app

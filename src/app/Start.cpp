@@ -1,21 +1,38 @@
 #include "app/Start.h"
 
 #include "db/Polaczenia.h"
-#include "db/Rekordy.h"
 #include "db/SchematMoj.h"
 #include "platform/Pliki.h"
 #include "platform/Rejestr.h"
 
+#include <QAtomicInt>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace imagomet::app {
 
+using platform::Wynik;
+
+StanProgramu::StanProgramu() {
+  static QAtomicInt licznik;
+  const QString n = QString::number(licznik.fetchAndAddRelaxed(1));
+  NazwaPolaczeniaMoje = QString::fromLatin1(db::NazwaPolaczeniaMoje) + n;
+  NazwaPolaczeniaSPC = QString::fromLatin1(db::NazwaPolaczeniaSPC) + n;
+}
+
+void KrawedzieZUstawien(StanProgramu &s) {
+  const auto &u = s.RekordUstawien;
+  s.Krawedzie.SzukanieKrawedzi = u.CzyKrawedzie;
+  s.Krawedzie.FiltrBW = u.CzyFBW;
+  s.Krawedzie.MetodaKrawedzie = u.MetodaKrawedzie.value_or(imaging::Sobel);
+  s.Krawedzie.ProgBW = u.ProgBW.value_or(127);
+  s.Krawedzie.ProgFBW = u.ProgFBW.value_or(127);
+  s.LupaZoom = u.LupaZoom.value_or(2);
+}
+
 namespace {
 
-const QString Uwaga = QStringLiteral("UWAGA !!!");
 constexpr QChar CR = QLatin1Char('\r');
 
 // The registry keeps numbers as text; a missing or non-numeric text is 0.
@@ -31,415 +48,301 @@ int liczbaZRejestru(const QString &tekst) {
   return ok ? n : 0;
 }
 
-void utworzFolder(const QString &katalog, const QString &nazwa) {
-  if (!platform::JestKatalog(katalog + QLatin1Char('/') + nazwa))
-    QDir(katalog).mkpath(nazwa);
-}
-
-bool czytajOpisy(StanProgramu &s, QString *blad) {
-  QSqlQuery q(s.PolaczenieSPC);
-  s.OpisBaz.clear();
-  s.LiczbaOpisBaz = 0;
-  if (!q.exec(QStringLiteral("Select * from SPC_OpisBaz Order by ID"))) {
-    *blad = QStringLiteral("SPC_OpisBaz: ") + q.lastError().text();
-    return false;
-  }
-  while (q.next()) {
-    const QSqlRecord r = q.record();
-    s.OpisBaz.push_back({r.value(QStringLiteral("Nazwa")), r.value(QStringLiteral("NazwaA")),
-                         r.value(QStringLiteral("Pole")), r.value(QStringLiteral("Dlugosc"))});
-    if (!s.OpisBaz.back().Nazwa.isNull())
-      ++s.LiczbaOpisBaz;
-  }
-  s.OpisId.clear();
-  s.LiczbaOpisId = 0;
-  if (!q.exec(QStringLiteral("Select * from SPC_OpisId Order by ID"))) {
-    *blad = QStringLiteral("SPC_OpisId: ") + q.lastError().text();
-    return false;
-  }
-  while (q.next()) {
-    const QSqlRecord r = q.record();
-    s.OpisId.push_back({r.value(QStringLiteral("Nazwa")), r.value(QStringLiteral("NazwaA")),
-                        r.value(QStringLiteral("Pole"))});
-    if (!s.OpisId.back().Nazwa.isNull())
-      ++s.LiczbaOpisId;
-  }
-  return true;
-}
-
-bool czytajTablice(StanProgramu &s, QString *blad) {
-  QSqlQuery q(s.PolaczenieSPC);
-  if (!q.exec(QStringLiteral("Select * from SPC_Tablice Order by LP"))) {
-    *blad = QStringLiteral("SPC_Tablice: ") + q.lastError().text();
-    return false;
-  }
-  int wiersze = 0;
-  auto tablica = s.TabliceSPC;
-  while (wiersze < 40 && q.next()) {
-    const QSqlRecord r = q.record();
-    const int lp = r.value(QStringLiteral("LP")).toInt();
-    ++wiersze;
-    if (lp < 1 || lp > 40)
-      continue;
-    auto &w = tablica[lp - 1];
-    w.LP = lp;
-    w.R1 = r.value(QStringLiteral("R1")).toDouble();
-    w.R2 = r.value(QStringLiteral("R2")).toDouble();
-    w.S1 = r.value(QStringLiteral("S1")).toDouble();
-    w.S2 = r.value(QStringLiteral("S2")).toDouble();
-    w.R = r.value(QStringLiteral("R")).toDouble();
-    w.S = r.value(QStringLiteral("S")).toDouble();
-  }
-  if (wiersze < 40) {
-    *blad = QStringLiteral("Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(wiersze);
-    return false;
-  }
-  s.TabliceSPC = tablica;
-  return true;
-}
-
-struct Domyslna {
-  const char *kolumna;
-  QVariant wartosc;
-};
-
-// Null columns of the settings row that start-up repairs on every start.
-std::vector<Domyslna> domyslneUstawien(const QString &katalogProgramu) {
-  return {{"TypKarty", 0},        {"LiczbaGlowic", 1},    {"MetodaKrawedzie", 1},
-          {"FormaPom", QStringLiteral("0.000")},          {"Stanowisko", 0},
-          {"CzestoscZapisow", 0}, {"ProcentPix", 10},     {"ProgBW", 127},
-          {"ProgFBW", 127},       {"LupaZoom", 2},        {"ArchiwumP", katalogProgramu},
-          {"OznaczenieS", QStringLiteral("MP1")}};
-}
-
-bool wierszUstawien(StanProgramu &s, QString *blad) {
-  QSqlQuery q(s.PolaczenieMoje);
-  if (!q.exec(QStringLiteral("Select * from Imagomet_Ustawienia"))) {
-    *blad = q.lastError().text();
-    return false;
-  }
-  const auto domyslne = domyslneUstawien(s.KatalogProgramu);
-  if (q.next()) {
-    const QSqlRecord r = q.record();
-    const int id = r.value(QStringLiteral("ID")).toInt();
-    for (const auto &d : domyslne) {
-      const QString kol = QString::fromLatin1(d.kolumna);
-      if (!r.value(kol).isNull())
-        continue;
-      QSqlQuery u(s.PolaczenieMoje);
-      u.prepare(QStringLiteral("Update Imagomet_Ustawienia Set ") + kol +
-                QStringLiteral("=? Where ID=?"));
-      u.addBindValue(d.wartosc);
-      u.addBindValue(id);
-      if (!u.exec()) {
-        *blad = u.lastError().text();
-        return false;
-      }
-    }
-    return true;
-  }
-  QStringList kolumny{QStringLiteral("ID")};
-  QVariantList wartosci{db::NowyID(s.PolaczenieMoje, QStringLiteral("ID"),
-                                   QStringLiteral("Imagomet_Ustawienia"))};
-  for (const char *flaga : {"CzyPytac", "CzyEndPom", "CzyZeroKlaw", "CzyPytanieDyna",
-                            "CzyKalibracja", "CzyKrawedzie", "CzyFKolor", "CzyFBW"}) {
-    kolumny << QString::fromLatin1(flaga);
-    wartosci << -1;
-  }
-  for (const auto &d : domyslne) {
-    kolumny << QString::fromLatin1(d.kolumna);
-    wartosci << d.wartosc;
-  }
-  kolumny << QStringLiteral("KompresjaJPG");
-  wartosci << 50;
-  QSqlQuery ins(s.PolaczenieMoje);
-  QStringList znaki;
-  for (int i = 0; i < kolumny.size(); ++i)
-    znaki << QStringLiteral("?");
-  ins.prepare(QStringLiteral("Insert into Imagomet_Ustawienia (") + kolumny.join(QLatin1Char(',')) +
-              QStringLiteral(") Values (") + znaki.join(QLatin1Char(',')) + QLatin1Char(')'));
-  for (const auto &w : wartosci)
-    ins.addBindValue(w);
-  if (!ins.exec()) {
-    *blad = ins.lastError().text();
-    return false;
-  }
-  return true;
-}
-
-bool tabelaKalibracji(StanProgramu &s, QString *blad) {
-  QSqlQuery q(s.PolaczenieMoje);
-  if (!q.exec(QStringLiteral("Select * from Imagomet_Kalibracja")) ) {
-    *blad = q.lastError().text();
-    return false;
-  }
-  if (q.next())
-    return true;
-  s.PolaczenieMoje.transaction();
-  int id = db::NowyID(s.PolaczenieMoje, QStringLiteral("ID"), QStringLiteral("Imagomet_Kalibracja"));
-  QSqlQuery ins(s.PolaczenieMoje);
-  ins.prepare(QStringLiteral("Insert into Imagomet_Kalibracja (ID, ZG, ZD, Przelicznik) "
-                             "Values (?, 10, 0, 1)"));
-  for (int i = 0; i < 20; ++i) {
-    ins.addBindValue(id++);
-    if (!ins.exec()) {
-      *blad = ins.lastError().text();
-      s.PolaczenieMoje.rollback();
-      return false;
-    }
-  }
-  return s.PolaczenieMoje.commit();
-}
-
-bool parametryKalibracji(StanProgramu &s, QString *blad) {
-  QSqlQuery q(s.PolaczenieMoje);
-  if (!q.exec(QStringLiteral("Select * from Imagomet_Setap Where IDP=-1 Order by Lp"))) {
-    *blad = q.lastError().text();
-    return false;
-  }
-  bool pierwszy = true;
-  QVariant ostatnie;
-  while (q.next()) {
-    const QVariant wn = q.record().value(QStringLiteral("WN"));
-    if (pierwszy)
-      s.SkalaX = wn.toFloat();
-    pierwszy = false;
-    ostatnie = wn;
-  }
-  if (!pierwszy) {
-    s.SkalaY = ostatnie.toFloat();
-    return true;
-  }
-  s.SkalaX = 0;
-  s.SkalaY = 0;
-  int id = db::NowyID(s.PolaczenieMoje, QStringLiteral("ID"), QStringLiteral("Imagomet_Setap"));
-  QSqlQuery ins(s.PolaczenieMoje);
-  ins.prepare(QStringLiteral(
-      "Insert into Imagomet_Setap (ID, IDP, Lp, Nazwa, Formula, WN, OG, OD, Format, Korekta, "
-      "Suma, CzyWysW) Values (?, -1, ?, ?, ?, 0, 0, 0, '0.000', 0, 0, 0)"));
-  const struct {
-    int lp;
-    const char *nazwa;
-    const char *formula;
-  } pary[] = {{1, "Kalibracja osi X", "Abs(X1 - X2)"}, {2, "Kalibracja osi Y", "Abs(Y3 - Y4)"}};
-  for (const auto &p : pary) {
-    ins.addBindValue(id++);
-    ins.addBindValue(p.lp);
-    ins.addBindValue(QString::fromUtf8(p.nazwa));
-    ins.addBindValue(QString::fromUtf8(p.formula));
-    if (!ins.exec()) {
-      *blad = ins.lastError().text();
-      return false;
-    }
-  }
-  return true;
-}
-
-bool otworzRekordUstawien(StanProgramu &s, QString *blad) {
-  QSqlQuery q(s.PolaczenieMoje);
-  if (!q.exec(QStringLiteral("Select * from Imagomet_Ustawienia")) || !q.next()) {
-    *blad = q.lastError().text();
-    return false;
-  }
-  s.RekordUstawien = q.record();
-  s.SzukanieKrawedzi = s.UstawienieTak("CzyKrawedzie");
-  s.FiltrBW = s.UstawienieTak("CzyFBW");
-  s.LupaZoom = s.Ustawienie("LupaZoom").toInt();
-  return true;
-}
-
-bool otworzRekordySPC(StanProgramu &s, QString *blad) {
-  QSqlQuery q(s.PolaczenieSPC);
-  if (!q.exec(QStringLiteral("Select * from SPC_Ustawienia"))) {
-    *blad = QStringLiteral("SPC_Ustawienia: ") + q.lastError().text();
-    return false;
-  }
-  s.UstawieniaSPC = q.next() ? q.record() : QSqlRecord();
-  if (!q.exec(QStringLiteral(
-          "Select * from SPC_Setap Where(TypKarty=0 Or TypKarty=1) Order by LP"))) {
-    *blad = QStringLiteral("SPC_Setap: ") + q.lastError().text();
-    return false;
-  }
-  s.ParametrySPC.clear();
-  while (q.next())
-    s.ParametrySPC.push_back(q.record());
-  return true;
-}
-
 void stopBazyMojej(platform::Dialogi &d, const QString &blad) {
   d.Komunikat(QStringLiteral("Nie można otworzyć bazy danych programu:") + CR + blad + CR +
                   QStringLiteral("Przerywam !"),
-              16, Uwaga);
+              16, platform::TytulUwaga);
 }
 
 void stopBazySPC(platform::Dialogi &d, const QString &co, const QString &blad) {
   d.Komunikat(QStringLiteral("Nie można otworzyć bazy danych programu KOVA Rudu - SPC:") + CR +
                   co + CR + blad + CR + QStringLiteral("Przerywam !"),
-              16, Uwaga);
+              16, platform::TytulUwaga);
+}
+
+// Columns of the settings row that are repaired when Null, on every start.
+void uzupelnijUstawienia(sets::WierszUstawien &u, const QString &katalogProgramu) {
+  auto domyslna = [](auto &pole, auto wartosc) {
+    if (!pole)
+      pole = wartosc;
+  };
+  domyslna(u.TypKarty, 0);
+  domyslna(u.LiczbaGlowic, 1);
+  domyslna(u.MetodaKrawedzie, 1);
+  domyslna(u.FormaPom, QStringLiteral("0.000"));
+  domyslna(u.Stanowisko, 0);
+  domyslna(u.CzestoscZapisow, 0);
+  domyslna(u.ProcentPix, 10);
+  domyslna(u.ProgBW, 127);
+  domyslna(u.ProgFBW, 127);
+  domyslna(u.LupaZoom, 2);
+  domyslna(u.ArchiwumP, katalogProgramu);
+  domyslna(u.OznaczenieS, QStringLiteral("MP1"));
+}
+
+// Step 4 of the loader: the settings row, created with its defaults when missing.
+Wynik wierszUstawien(StanProgramu &s) {
+  Wynik w;
+  const auto stary = s.BazaMoja.Ustawienia(&w);
+  if (!w)
+    return w;
+  sets::WierszUstawien u;
+  if (!stary) {
+    u.CzyPytac = u.CzyEndPom = u.CzyZeroKlaw = u.CzyPytanieDyna = u.CzyKalibracja =
+        u.CzyKrawedzie = u.CzyFKolor = u.CzyFBW = true;
+    uzupelnijUstawienia(u, s.KatalogProgramu);
+    u.KompresjaJPG = 50;
+    w = s.BazaMoja.DodajUstawienia(u);
+  } else {
+    u = *stary;
+    uzupelnijUstawienia(u, s.KatalogProgramu);
+    w = s.BazaMoja.ZapiszUstawienia(u, stary);
+  }
+  if (w)
+    s.RekordUstawien = u;
+  return w;
+}
+
+// Step 6: the calibration table gets its 20 rows when empty.
+Wynik tabelaKalibracji(StanProgramu &s) {
+  Wynik w;
+  if (!s.BazaMoja.Kalibracja(&w).empty() || !w)
+    return w;
+  std::vector<sets::WierszKalibracji> nowe(20);
+  for (auto &k : nowe) {
+    k.ZG = 10;
+    k.ZD = 0;
+    k.Przelicznik = 1;
+  }
+  return s.BazaMoja.DodajKalibracje(std::move(nowe));
+}
+
+// Step 7: the two calibration parameters give the scale, or are created at 0.
+Wynik parametryKalibracji(StanProgramu &s) {
+  Wynik w;
+  const auto parametry = s.BazaMoja.Parametry(-1, &w);
+  if (!w)
+    return w;
+  if (!parametry.empty()) {
+    s.SkalaX = parametry.front().WN.value_or(0);
+    s.SkalaY = parametry.back().WN.value_or(0);
+    return w;
+  }
+  s.SkalaX = 0;
+  s.SkalaY = 0;
+  const std::pair<const char *, const char *> pary[] = {{"Kalibracja osi X", "Abs(X1 - X2)"},
+                                                        {"Kalibracja osi Y", "Abs(Y3 - Y4)"}};
+  int lp = 0;
+  for (const auto &[nazwa, formula] : pary) {
+    sets::WierszParametru p;
+    p.IDP = -1;
+    p.Lp = ++lp;
+    p.Nazwa = QString::fromUtf8(nazwa);
+    p.Formula = QString::fromUtf8(formula);
+    p.WN = p.OG = p.OD = p.Korekta = 0;
+    p.Format = QStringLiteral("0.000");
+    p.Suma = 0;
+    p.CzyWysW = false;
+    if (w = s.BazaMoja.DodajParametr(p); !w)
+      return w;
+  }
+  return w;
+}
+
+// Steps 1-3 and 9 of the loader on the shared database.
+Wynik opisySPC(StanProgramu &s) {
+  Wynik w;
+  s.OpisBaz = s.BazaSPC.OpisBaz(&w);
+  if (!w)
+    return w;
+  s.OpisId = s.BazaSPC.OpisId(&w);
+  if (!w)
+    return w;
+  s.LiczbaOpisBaz = int(std::count_if(s.OpisBaz.begin(), s.OpisBaz.end(),
+                                      [](const auto &o) { return o.Nazwa.has_value(); }));
+  s.LiczbaOpisId = int(std::count_if(s.OpisId.begin(), s.OpisId.end(),
+                                     [](const auto &o) { return o.Nazwa.has_value(); }));
+  auto tablice = s.BazaSPC.Tablice(&w);
+  if (tablice)
+    s.TabliceSPC = std::move(*tablice);
+  return w;
+}
+
+Wynik rekordySPC(StanProgramu &s) {
+  Wynik w;
+  s.UstawieniaSPC = s.BazaSPC.Ustawienia(&w);
+  if (!w)
+    return w;
+  s.ParametrySPC = s.BazaSPC.ParametryKart(&w);
+  return w;
+}
+
+// UstawSB: the database file of kind 1, recovered from its spare copy when the operator agrees.
+// Returns the file, or "" after the missing-file message.
+QString ustawSB(StanProgramu &s, platform::Dialogi &dialogi) {
+  s.KatalogSPC = platform::CzytajRejestr(QStringLiteral("Start"), QStringLiteral("Sciezka"));
+  const QString baza = db::PlikBazySPC(s.KatalogSPC);
+  const QString kopia = platform::PlikNaDysku(s.KatalogSPC + QStringLiteral("/KopiaKova.MDB"));
+  if (!platform::JestPlik(baza) && platform::JestPlik(kopia) &&
+      dialogi.PytanieTakNie(
+          QStringLiteral("W katalogu ") + s.KatalogSPC.toUpper() +
+              QStringLiteral(" nie znaleziono bazy danych programu KOVA, znaleziono jednak "
+                             "kopię bazy. Czy odzyskać kopię bazy i pracować na niej ?"),
+          platform::TytulUwaga))
+    QFile::copy(kopia, baza);
+  if (platform::JestPlik(baza))
+    return baza;
+  dialogi.Komunikat(QStringLiteral("W podanej lokalizacji:") + CR + s.KatalogSPC.toUpper() + CR +
+                        QStringLiteral("nie znaleziono pliku KOVA.MDB") + CR +
+                        QStringLiteral("Uruchom program główny KOVA Rudu - SPC aby poprawnie "
+                                       "zdefiniować położenie baz danych - Przerywam !"),
+                    16, platform::TytulUwaga);
+  return QString();
+}
+
+// InitODBC and GetResODBC: false after the message when no database is named.
+bool initODBC(db::ParametryODBC &odbc, platform::Dialogi &dialogi) {
+  const QString sekcja = QStringLiteral("ODBC");
+  odbc.Database = platform::CzytajRejestr(sekcja, QStringLiteral("Database"));
+  if (odbc.Database.isEmpty()) {
+    dialogi.Komunikat(QStringLiteral("Nie zdefiniowano źródła danych OLE DB. Uruchom program "
+                                     "głóny KOVA Rudu - SPC - Przerywam !!!"),
+                      16, platform::TytulUwaga);
+    return false;
+  }
+  odbc.Driver = platform::CzytajRejestr(sekcja, QStringLiteral("Driver"));
+  odbc.Server = platform::CzytajRejestr(sekcja, QStringLiteral("Server"));
+  odbc.UID = platform::CzytajRejestr(sekcja, QStringLiteral("UID"));
+  odbc.PWD = platform::CzytajRejestr(sekcja, QStringLiteral("PWD"));
+  return true;
+}
+
+// Steps 9-10: opens the shared database; false when the program must stop (message shown).
+bool otworzSPC(StanProgramu &s, platform::Dialogi &dialogi) {
+  s.RodzajBazy = s.TypBazy == 1 ? QStringLiteral("MDB") : QStringLiteral("SQL");
+  db::ParametryODBC odbc;
+  QString opis;
+  if (s.RodzajBazy == QLatin1String("MDB")) {
+    opis = ustawSB(s, dialogi);
+    if (opis.isEmpty())
+      return false;
+  } else {
+    if (!initODBC(odbc, dialogi))
+      return false;
+    opis = QStringLiteral("Sterownik: ") + odbc.Driver + QStringLiteral(", serwer: ") +
+           odbc.Server + QStringLiteral(", baza: ") + odbc.Database +
+           QStringLiteral(", użytkownik: ") + odbc.UID;
+  }
+  QString blad;
+  QSqlDatabase db = db::OtworzSPC(s.TypBazy, s.KatalogSPC, odbc, s.NazwaPolaczeniaSPC, &blad);
+  if (!db.isValid()) {
+    stopBazySPC(dialogi, opis, blad);
+    return false;
+  }
+  s.BazaSPC = spc::MagazynSPC(db, s.TypBazy);
+  return true;
 }
 
 } // namespace
 
 bool SprawdzStartMoje(StanProgramu &s, platform::Dialogi &dialogi) {
-  QString blad;
   if (s.AnalitykaSPC) {
-    if (!czytajOpisy(s, &blad) || !czytajTablice(s, &blad)) {
-      stopBazySPC(dialogi, QStringLiteral("Błąd odczytu tablic opisowych."), blad);
+    if (Wynik w = opisySPC(s); !w) {
+      stopBazySPC(dialogi, QStringLiteral("Błąd odczytu tablic opisowych."), w.opis);
       return false;
     }
   } else {
     s.LiczbaOpisBaz = 0;
     s.LiczbaOpisId = 0;
   }
-  if (!wierszUstawien(s, &blad) || !otworzRekordUstawien(s, &blad)) {
-    stopBazyMojej(dialogi, blad);
+  if (Wynik w = wierszUstawien(s); !w) {
+    stopBazyMojej(dialogi, w.opis);
     return false;
   }
-  s.AnalitykaSPC = s.AnalitykaSPC && s.UstawienieTak("CzyPytanieDyna");
-  s.Prawa[5] = !s.AnalitykaSPC;
-  if (!tabelaKalibracji(s, &blad) || !parametryKalibracji(s, &blad) ||
-      !otworzRekordUstawien(s, &blad)) {
-    stopBazyMojej(dialogi, blad);
-    return false;
+  s.AnalitykaSPC = s.AnalitykaSPC && s.RekordUstawien.CzyPytanieDyna;
+  s.Prawa.UstawZarzadzanieZestawami(!s.AnalitykaSPC);
+  for (auto krok : {tabelaKalibracji, parametryKalibracji})
+    if (Wynik w = krok(s); !w) {
+      stopBazyMojej(dialogi, w.opis);
+      return false;
+    }
+  KrawedzieZUstawien(s);
+  if (s.AnalitykaSPC) {
+    if (Wynik w = rekordySPC(s); !w) {
+      stopBazySPC(dialogi, QStringLiteral("Błąd odczytu ustawień SPC."), w.opis);
+      return false;
+    }
   }
-  if (s.AnalitykaSPC && !otworzRekordySPC(s, &blad)) {
-    stopBazySPC(dialogi, QStringLiteral("Błąd odczytu ustawień SPC."), blad);
-    return false;
-  }
-  // The first 16 rows of the calibration table are read and not used anywhere.
-  QSqlQuery q(s.PolaczenieMoje);
-  q.exec(QStringLiteral("Select * from Imagomet_Kalibracja Order by ID"));
+  // The first rows of the calibration table are read at this point too, and used nowhere.
   return true;
 }
 
 WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
                          const QString &katalogProgramu) {
+  // 1-3: switches, folders, first values.
   s.OpisPunktow = true;
-  s.ProgZUstawien = true;
+  s.Krawedzie.ProgZUstawien = true;
   s.Lupa = false;
-
   s.KatalogProgramu = QDir::cleanPath(katalogProgramu);
-  for (const char *f : {"Pliki", "Obrazy wzorcowe", "Obrazy pomocnicze"})
-    utworzFolder(s.KatalogProgramu, QString::fromLatin1(f));
-
+  for (const char *f : {"Pliki", "Obrazy wzorcowe", "Obrazy pomocnicze"}) {
+    const QString nazwa = QString::fromLatin1(f);
+    if (!platform::JestKatalog(s.KatalogProgramu + QLatin1Char('/') + nazwa))
+      QDir(s.KatalogProgramu).mkpath(nazwa);
+  }
   s.OstatniKatalog = s.KatalogProgramu;
   s.WybranyZestaw = 0;
   s.SkalaWyswietlania = 1;
   s.FormatDaty = QStringLiteral("yyyy-mm-dd");
-  s.Prawa.fill(QVariant());
-  for (int i = 1; i <= 40; ++i)
-    s.Prawa[i] = false;
-  s.Prawa[41] = QString();
-  s.Prawa[42] = QString();
-  s.Prawa[43] = 1;
+  s.Prawa.wyczysc();
 
-  db::WynikSchematu schemat = db::PrzygotujBazeMoja(s.KatalogProgramu, dialogi);
+  // 4: the own database.
+  db::WynikSchematu schemat =
+      db::PrzygotujBazeMoja(s.KatalogProgramu, s.NazwaPolaczeniaMoje, dialogi);
   if (!schemat.zatwierdzono)
     s.Zatwierdzono = false;
   if (!schemat.polaczenie.isValid()) {
     stopBazyMojej(dialogi, schemat.blad);
     return WynikStartu::Koniec;
   }
-  s.PolaczenieMoje = schemat.polaczenie;
+  s.BazaMoja = sets::MagazynZestawow(schemat.polaczenie);
 
+  // 5: first pass, own database only.
   s.AnalitykaSPC = false;
   if (!SprawdzStartMoje(s, dialogi))
     return WynikStartu::Koniec;
 
-  s.AnalitykaSPC = true;
-  s.TypBazy = liczbaZRejestru(platform::CzytajRejestr(QStringLiteral("Baza"),
-                                                      QStringLiteral("TypBazy")));
-  if (s.TypBazy == 0) {
-    s.AnalitykaSPC = false;
+  // 6-8: is the SPC program there?
+  s.TypBazy = liczbaZRejestru(
+      platform::CzytajRejestr(QStringLiteral("Baza"), QStringLiteral("TypBazy")));
+  s.AnalitykaSPC = s.TypBazy != 0;
+  if (!s.AnalitykaSPC) {
     dialogi.Komunikat(QStringLiteral(
                           "Nie zainstalowano programu KOVA Rudu - SPC. Analityka SPC wyłączona !"),
-                      16, Uwaga);
-  }
-
-  if (!s.AnalitykaSPC) {
+                      16, platform::TytulUwaga);
     s.RodzajBazy = QStringLiteral("MDB");
-    s.Prawa[5] = true;
+    s.Prawa.UstawZarzadzanieZestawami(true);
   } else {
-    s.RodzajBazy = s.TypBazy == 1 ? QStringLiteral("MDB") : QStringLiteral("SQL");
-    db::ParametryODBC odbc;
-    QString opis;
-    if (s.RodzajBazy == QLatin1String("MDB")) {
-      // UstawSB
-      s.KatalogSPC = platform::CzytajRejestr(QStringLiteral("Start"), QStringLiteral("Sciezka"));
-      const QString baza = s.KatalogSPC + QStringLiteral("/Kova.MDB");
-      const QString kopia = platform::PlikNaDysku(s.KatalogSPC + QStringLiteral("/KopiaKova.MDB"));
-      if (!platform::JestPlik(baza) && platform::JestPlik(kopia)) {
-        if (dialogi.PytanieTakNie(
-                QStringLiteral("W katalogu ") + s.KatalogSPC.toUpper() +
-                    QStringLiteral(" nie znaleziono bazy danych programu KOVA, znaleziono jednak "
-                                   "kopię bazy. Czy odzyskać kopię bazy i pracować na niej ?"),
-                Uwaga))
-          QFile::copy(kopia, baza);
-      }
-      if (!platform::JestPlik(baza)) {
-        dialogi.Komunikat(QStringLiteral("W podanej lokalizacji:") + CR + s.KatalogSPC.toUpper() +
-                              CR + QStringLiteral("nie znaleziono pliku KOVA.MDB") + CR +
-                              QStringLiteral("Uruchom program główny KOVA Rudu - SPC aby poprawnie "
-                                             "zdefiniować położenie baz danych - Przerywam !"),
-                          16, Uwaga);
-        return WynikStartu::Koniec;
-      }
-      opis = platform::PlikNaDysku(baza);
-    } else {
-      // InitODBC, GetResODBC
-      const QString sekcja = QStringLiteral("ODBC");
-      odbc.Database = platform::CzytajRejestr(sekcja, QStringLiteral("Database"));
-      if (odbc.Database.isEmpty()) {
-        dialogi.Komunikat(QStringLiteral("Nie zdefiniowano źródła danych OLE DB. Uruchom program "
-                                         "głóny KOVA Rudu - SPC - Przerywam !!!"),
-                          16, Uwaga);
-        return WynikStartu::Koniec;
-      }
-      odbc.Driver = platform::CzytajRejestr(sekcja, QStringLiteral("Driver"));
-      odbc.Server = platform::CzytajRejestr(sekcja, QStringLiteral("Server"));
-      odbc.UID = platform::CzytajRejestr(sekcja, QStringLiteral("UID"));
-      odbc.PWD = platform::CzytajRejestr(sekcja, QStringLiteral("PWD"));
-      opis = QStringLiteral("Sterownik: ") + odbc.Driver + QStringLiteral(", serwer: ") +
-             odbc.Server + QStringLiteral(", baza: ") + odbc.Database +
-             QStringLiteral(", użytkownik: ") + odbc.UID;
-    }
-
-    QString blad;
-    s.PolaczenieSPC = db::OtworzSPC(s.TypBazy, s.KatalogSPC, odbc,
-                                    QString::fromLatin1(db::NazwaPolaczeniaSPC), &blad);
-    if (!s.PolaczenieSPC.isValid()) {
-      stopBazySPC(dialogi, opis, blad);
+    // 9-11: open it; nobody is logged in yet.
+    if (!otworzSPC(s, dialogi))
       return WynikStartu::Koniec;
-    }
-
-    for (int i = 1; i <= 40; ++i)
-      s.Prawa[i] = false;
-    s.Prawa[41] = QString();
-    s.Prawa[42] = QString();
-    s.Prawa[43] = 1;
+    s.Prawa.wyczysc();
     s.Identyfikacja[1].clear();
     s.Zatwierdzono = true;
   }
 
-  if (!SprawdzStartMoje(s, dialogi))
-    return WynikStartu::Koniec;
-  return WynikStartu::Dalej;
+  // 12: second pass settles AnalitykaSPC and right 5.
+  return SprawdzStartMoje(s, dialogi) ? WynikStartu::Dalej : WynikStartu::Koniec;
 }
 
 StanPolecen PolecenieStartowe(const StanProgramu &s) {
   StanPolecen p;
-  p.PanelZestawow = s.Prawo(5);
+  p.PanelZestawow = s.Prawa.ZarzadzanieZestawami();
   p.Logowanie = s.AnalitykaSPC;
   p.Ocena = s.AnalitykaSPC;
   p.KopiujWidoczny = !s.AnalitykaSPC;
   p.Notatka = p.Dzialania = p.Niezgodnosc = s.AnalitykaSPC;
-  if (s.AnalitykaSPC) {
-    p.Kalibracja = s.UstawienieTak("CzyKalibracja");
-    p.Nauczanie = s.UstawienieTak("CzyNauczanie");
-  } else {
-    p.Kalibracja = true;
-    p.Nauczanie = true;
-  }
+  p.Kalibracja = !s.AnalitykaSPC || s.RekordUstawien.CzyKalibracja;
+  p.Nauczanie = !s.AnalitykaSPC || s.RekordUstawien.CzyNauczanie;
   return p;
 }
 

@@ -15,7 +15,7 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
                          const QString &katalogProgramu);
 
 // The settings-and-tables loader, run twice by the start-up. False when the program must stop
-// (a shared table could not be read; the reason has been shown).
+// (a table could not be read or written; the reason has been shown).
 bool SprawdzStartMoje(StanProgramu &s, platform::Dialogi &dialogi);
 
 // Enable state of the main window's commands after start-up (before and after the set list is

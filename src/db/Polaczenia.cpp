@@ -94,11 +94,14 @@ QSqlDatabase OtworzSQLite(const QString &plik, const QString &nazwa, QString *bl
   return db;
 }
 
+QString PlikBazySPC(const QString &katalogSPC) {
+  return platform::PlikNaDysku(katalogSPC + QStringLiteral("/Kova.MDB"));
+}
+
 QSqlDatabase OtworzSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p,
                        const QString &nazwa, QString *blad) {
   if (typBazy == 1) {
-    const QString plik =
-        platform::PlikNaDysku(katalogSPC + QStringLiteral("/Kova.MDB"));
+    const QString plik = PlikBazySPC(katalogSPC);
     if (!platform::JestPlik(plik)) {
       if (blad)
         *blad = QStringLiteral("Brak pliku ") + plik;

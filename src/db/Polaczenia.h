@@ -37,6 +37,9 @@ inline constexpr const char *NazwaPolaczeniaSPC = "PolaczenieSPC";
 // so it is never taken for an empty one.
 QSqlDatabase OtworzSQLite(const QString &plik, const QString &nazwa, QString *blad);
 
+// The shared database file of kind 1: "Kova.MDB" in `katalogSPC`, found without regard to case.
+QString PlikBazySPC(const QString &katalogSPC);
+
 // Opens the shared database as `nazwa` (kind 1: the file "Kova.MDB" in `katalogSPC`, found
 // without regard to case; kinds 2-5: ODBC). The error text never holds the password.
 QSqlDatabase OtworzSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p,

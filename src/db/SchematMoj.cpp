@@ -99,29 +99,21 @@ bool JestKolumna(const QSqlDatabase &db, const QString &tabela, const QString &k
   return false;
 }
 
-namespace {
-
-// Restores the spare copy when the database is missing, then opens (SQLite creates a missing
-// file). Every open replaces the earlier connection.
-QSqlDatabase otworz(const QString &katalog, QString *blad) {
+WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPolaczenia,
+                                platform::Dialogi &dialogi) {
+  WynikSchematu w;
   const QString plik = platform::PlikNaDysku(katalog + QStringLiteral("/Imagomet.MDB"));
   if (!platform::JestPlik(plik)) {
     const QString kopia = platform::PlikNaDysku(katalog + QStringLiteral("/KopiaImagomet.MDB"));
     if (platform::JestPlik(kopia))
       QFile::copy(kopia, plik);
   }
-  return OtworzSQLite(plik, QString::fromLatin1(NazwaPolaczeniaMoje), blad);
-}
-
-} // namespace
-
-WynikSchematu PrzygotujBazeMoja(const QString &katalog, platform::Dialogi &dialogi) {
-  WynikSchematu w;
-  const QString nazwaPliku = platform::PlikNaDysku(katalog + QStringLiteral("/Imagomet.MDB"));
+  // SQLite creates a missing file and sees its own schema changes at once, so one open serves
+  // creation, upgrade and use.
   QString blad;
-  QSqlDatabase db = otworz(katalog, &blad);
+  QSqlDatabase db = OtworzSQLite(plik, nazwaPolaczenia, &blad);
   if (!db.isValid()) {
-    w.blad = nazwaPliku + QStringLiteral(": ") + blad;
+    w.blad = plik + QStringLiteral(": ") + blad;
     return w;
   }
 
@@ -132,16 +124,9 @@ WynikSchematu PrzygotujBazeMoja(const QString &katalog, platform::Dialogi &dialo
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("Create Table ") + nazwa +
                 QStringLiteral(" (ID INTEGER PRIMARY KEY)"))) {
-      w.blad = nazwaPliku + QStringLiteral(": ") + q.lastError().text();
+      w.blad = plik + QStringLiteral(": ") + q.lastError().text();
       return w;
     }
-  }
-
-  db = QSqlDatabase();
-  db = otworz(katalog, &blad);
-  if (!db.isValid()) {
-    w.blad = nazwaPliku + QStringLiteral(": ") + blad;
-    return w;
   }
 
   for (const auto &t : TabeleMoje()) {
@@ -159,17 +144,10 @@ WynikSchematu PrzygotujBazeMoja(const QString &katalog, platform::Dialogi &dialo
                               QStringLiteral(" w tablicy ") + tabela.toUpper() +
                               QLatin1Char('\r') + e.nativeErrorCode() + QLatin1Char('\r') +
                               e.text(),
-                          16, QStringLiteral("UWAGA !!!"));
+                          16, platform::TytulUwaga);
         w.zatwierdzono = false;
       }
     }
-  }
-
-  db = QSqlDatabase();
-  db = otworz(katalog, &blad);
-  if (!db.isValid()) {
-    w.blad = nazwaPliku + QStringLiteral(": ") + blad;
-    return w;
   }
   w.polaczenie = db;
   return w;

@@ -40,9 +40,11 @@ struct WynikSchematu {
   bool zatwierdzono = true; // false when any column could not be added
 };
 
-// Opens, creates or upgrades `katalog`/Imagomet.MDB (restoring KopiaImagomet.MDB silently when
-// the database is missing). A column that cannot be added is reported through `dialogi` and the
-// procedure goes on. A file that is not a database is left untouched and reported.
-WynikSchematu PrzygotujBazeMoja(const QString &katalog, platform::Dialogi &dialogi);
+// Opens, creates or upgrades `katalog`/Imagomet.MDB as the connection `nazwaPolaczenia`
+// (restoring KopiaImagomet.MDB silently when the database is missing). A column that cannot be
+// added is reported through `dialogi` and the procedure goes on. A file that is not a database is
+// left untouched and reported.
+WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPolaczenia,
+                                platform::Dialogi &dialogi);
 
 } // namespace imagomet::db

@@ -1,42 +1,113 @@
 #include "sets/Zestawy.h"
 
+#include "db/Rekordy.h"
 #include "platform/Pliki.h"
 
-#include <QSqlQuery>
+#include <QSqlError>
 
 namespace imagomet::sets {
 
+using platform::Wynik;
+
 namespace {
 
-QVector<QSqlRecord> wiersze(const QSqlDatabase &db, const QString &sql) {
-  QVector<QSqlRecord> w;
-  QSqlQuery q(db);
-  if (!q.exec(sql))
-    return w;
-  while (q.next())
-    w.push_back(q.record());
-  return w;
+template <class W>
+std::vector<W> wiersze(const QSqlDatabase &db, const QString &warunek, Wynik *wynik = nullptr) {
+  return db::CzytajWiersze<W>(db, QStringLiteral("Select * from ") + W::Tabela + warunek,
+                              W::Kolumny(), wynik);
 }
 
-bool pole(const QSqlRecord &r, const char *nazwa) {
-  const int i = r.indexOf(QString::fromLatin1(nazwa));
-  return i >= 0 && !r.value(i).isNull();
-}
+// The ID comes from our own table, never from typed text.
+QString gdzieIDP(int idp) { return QStringLiteral(" Where IDP=") + QString::number(idp); }
 
 } // namespace
 
-QVector<QSqlRecord> CzytajZestawy(const QSqlDatabase &db) {
-  return wiersze(db, QStringLiteral("Select * from Imagomet_Zestaw Order by ID"));
+template <class W>
+Wynik MagazynZestawow::dodaj(W &w) {
+  QString blad;
+  const int id = db::NowyID(db_, QStringLiteral("ID"), W::Tabela, &blad);
+  if (id == 0)
+    return Wynik::Blad(blad);
+  w.ID = id;
+  const auto kolumny = db::KolumnyWTabeli(db_, W::Tabela, W::Kolumny());
+  return db::WstawWiersz<W>(db_, W::Tabela, w, kolumny);
 }
 
-QStringList WpisyListyZestawow(const QVector<QSqlRecord> &zestawy, bool analitykaSPC) {
+std::vector<WierszZestawu> MagazynZestawow::Zestawy(Wynik *wynik) const {
+  return wiersze<WierszZestawu>(db_, QStringLiteral(" Order by ID"), wynik);
+}
+
+WybranyZestaw MagazynZestawow::Zawartosc(const WierszZestawu &zestaw) const {
+  WybranyZestaw z;
+  z.RekordZestawu = zestaw;
+  const QString idp = gdzieIDP(zestaw.ID);
+  z.SekwencjaZestawu = wiersze<WierszSekwencji>(db_, idp + QStringLiteral(" Order by Lp"));
+  z.KliknieciaZestawu =
+      wiersze<WierszKlikniecia>(db_, idp + QStringLiteral(" Order by Nr, NrObraz"));
+  z.ObrazyZestawu = wiersze<WierszObrazu>(db_, idp + QStringLiteral(" Order by Lp"));
+  z.ParametryZestawu = wiersze<WierszParametru>(db_, idp + QStringLiteral(" Order by Lp"));
+  return z;
+}
+
+std::optional<WierszUstawien> MagazynZestawow::Ustawienia(Wynik *wynik) const {
+  auto w = wiersze<WierszUstawien>(db_, QString(), wynik);
+  if (w.empty())
+    return std::nullopt;
+  return w.front();
+}
+
+Wynik MagazynZestawow::DodajUstawienia(WierszUstawien &w) { return dodaj(w); }
+
+Wynik MagazynZestawow::ZapiszUstawienia(const WierszUstawien &w,
+                                        const std::optional<WierszUstawien> &stary) {
+  const auto kolumny =
+      stary ? db::KolumnyRozne(w, *stary, WierszUstawien::Kolumny())
+            : db::KolumnyWTabeli(db_, WierszUstawien::Tabela, WierszUstawien::Kolumny());
+  if (kolumny.empty())
+    return {};
+  return db::ZmienWiersz<WierszUstawien>(db_, WierszUstawien::Tabela, w, kolumny, w.ID);
+}
+
+std::vector<WierszKalibracji> MagazynZestawow::Kalibracja(Wynik *wynik) const {
+  return wiersze<WierszKalibracji>(db_, QStringLiteral(" Order by ID"), wynik);
+}
+
+Wynik MagazynZestawow::DodajKalibracje(std::vector<WierszKalibracji> nowe) {
+  if (Wynik w = Rozpocznij(); !w)
+    return w;
+  for (auto &k : nowe)
+    if (Wynik w = dodaj(k); !w) {
+      Zakoncz(false);
+      return w;
+    }
+  return Zakoncz(true);
+}
+
+std::vector<WierszParametru> MagazynZestawow::Parametry(int idp, Wynik *wynik) const {
+  return wiersze<WierszParametru>(db_, gdzieIDP(idp) + QStringLiteral(" Order by Lp"), wynik);
+}
+
+Wynik MagazynZestawow::DodajParametr(WierszParametru &w) { return dodaj(w); }
+
+Wynik MagazynZestawow::Rozpocznij() {
+  if (!db_.transaction())
+    return Wynik::Blad(db_.lastError().text());
+  return {};
+}
+
+Wynik MagazynZestawow::Zakoncz(bool zatwierdz) {
+  if (!(zatwierdz ? db_.commit() : db_.rollback()))
+    return Wynik::Blad(db_.lastError().text());
+  return {};
+}
+
+QStringList WpisyListyZestawow(const std::vector<WierszZestawu> &zestawy, bool analitykaSPC) {
   QStringList l;
   int n = 0;
   for (const auto &z : zestawy) {
-    QString wpis = QString::number(++n) + QStringLiteral(". ") +
-                   z.value(QStringLiteral("Nazwa")).toString();
+    QString wpis = QString::number(++n) + QStringLiteral(". ") + z.Nazwa.value_or(QString());
     if (!analitykaSPC)
-      wpis += QLatin1Char('/') + z.value(QStringLiteral("ID")).toString();
+      wpis += QLatin1Char('/') + QString::number(z.ID);
     l << wpis;
   }
   return l;
@@ -48,34 +119,15 @@ int WpisDoWybrania(int wybrany, int liczbaWpisow) {
   return (wybrany >= 0 && wybrany < liczbaWpisow) ? wybrany : liczbaWpisow - 1;
 }
 
-WybranyZestaw LadujZawartosc(const QSqlDatabase &db, const QSqlRecord &zestaw) {
-  WybranyZestaw z;
-  z.RekordZestawu = zestaw;
-  // The ID comes from our own table, never from typed text.
-  const QString id = QString::number(zestaw.value(QStringLiteral("ID")).toInt());
-  z.SekwencjaZestawu =
-      wiersze(db, QStringLiteral("Select * from Imagomet_SekPom Where IDP=") + id +
-                      QStringLiteral(" Order by Lp"));
-  z.KliknieciaZestawu =
-      wiersze(db, QStringLiteral("Select * from Imagomet_Klikniecia Where IDP=") + id +
-                      QStringLiteral(" Order by Nr, NrObraz"));
-  z.ObrazyZestawu = wiersze(db, QStringLiteral("Select * from Imagomet_Obrazy Where IDP=") + id +
-                                    QStringLiteral(" Order by Lp"));
-  z.ParametryZestawu =
-      wiersze(db, QStringLiteral("Select * from Imagomet_Setap Where IDP=") + id +
-                      QStringLiteral(" Order by Lp"));
-  return z;
-}
-
-bool MoznaMierzyc(const WybranyZestaw &z) { return z.jest() && pole(z.RekordZestawu, "K_X"); }
+bool MoznaMierzyc(const WybranyZestaw &z) { return z.jest() && z.RekordZestawu->K_X; }
 
 bool MoznaUczyc(const WybranyZestaw &z, bool czyNauczanie) {
-  return czyNauczanie && z.jest() && !z.ObrazyZestawu.isEmpty() && pole(z.RekordZestawu, "K_X");
+  return czyNauczanie && MoznaMierzyc(z) && !z.ObrazyZestawu.empty();
 }
 
 bool MoznaAutomat(const WybranyZestaw &z) {
-  return z.jest() && pole(z.RekordZestawu, "K_X") && pole(z.RekordZestawu, "StartX") &&
-         platform::JestPlik(z.RekordZestawu.value(QStringLiteral("RysunekG")).toString());
+  return MoznaMierzyc(z) && z.RekordZestawu->StartX &&
+         platform::JestPlik(z.RekordZestawu->RysunekG.value_or(QString()));
 }
 
 } // namespace imagomet::sets

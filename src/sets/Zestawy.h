@@ -1,39 +1,76 @@
 #pragma once
-// The measurement sets of the own database: the set list of the main window and the rows of the
-// selected set, which every session window and editor reads.
+// The own database's storage and the measurement sets: the set list of the main window and the
+// rows of the selected set, which every session window and editor reads. MagazynZestawow is the
+// only place that runs SQL on "Imagomet.MDB" once start-up has prepared its schema: sets and
+// their rows, the settings row and the calibration table, and the editors' transactions.
+
+#include "platform/Wynik.h"
+#include "sets/WierszeMoje.h"
 
 #include <QSqlDatabase>
-#include <QSqlRecord>
 #include <QStringList>
-#include <QVariant>
-#include <QVector>
+#include <optional>
+#include <vector>
 
 namespace imagomet::sets {
 
 // The selected set and its rows, each list in the order its query gives.
 struct WybranyZestaw {
-  QSqlRecord RekordZestawu;                // the set row; empty when no set is selected
-  QVector<QSqlRecord> ParametryZestawu;    // Imagomet_Setap, by Lp
-  QVector<QSqlRecord> ObrazyZestawu;       // Imagomet_Obrazy, by Lp
-  QVector<QSqlRecord> KliknieciaZestawu;   // Imagomet_Klikniecia, by Nr, NrObraz
-  QVector<QSqlRecord> SekwencjaZestawu;    // Imagomet_SekPom, by Lp
+  std::optional<WierszZestawu> RekordZestawu;    // the set row; empty when no set is selected
+  std::vector<WierszParametru> ParametryZestawu;  // Imagomet_Setap, by Lp
+  std::vector<WierszObrazu> ObrazyZestawu;        // Imagomet_Obrazy, by Lp
+  std::vector<WierszKlikniecia> KliknieciaZestawu; // Imagomet_Klikniecia, by Nr, NrObraz
+  std::vector<WierszSekwencji> SekwencjaZestawu;  // Imagomet_SekPom, by Lp
 
-  bool jest() const { return !RekordZestawu.isEmpty(); }
-  int id() const { return RekordZestawu.value(QStringLiteral("ID")).toInt(); }
+  bool jest() const { return RekordZestawu.has_value(); }
+  int id() const { return RekordZestawu ? RekordZestawu->ID : 0; }
 };
 
-// All sets in ID order ("Select * from Imagomet_Zestaw Order by ID"); empty on error.
-QVector<QSqlRecord> CzytajZestawy(const QSqlDatabase &db);
+class MagazynZestawow final {
+public:
+  MagazynZestawow() = default;
+  explicit MagazynZestawow(QSqlDatabase polaczenie) : db_(std::move(polaczenie)) {}
+
+  bool otwarty() const { return db_.isOpen(); }
+
+  // All sets in ID order; empty on error.
+  std::vector<WierszZestawu> Zestawy(platform::Wynik *wynik = nullptr) const;
+  // The rows of one set (LadujZawartosc); a list that cannot be read stays empty.
+  WybranyZestaw Zawartosc(const WierszZestawu &zestaw) const;
+
+  // The settings row; nullopt when the table is empty (or cannot be read: see `wynik`).
+  std::optional<WierszUstawien> Ustawienia(platform::Wynik *wynik = nullptr) const;
+  platform::Wynik DodajUstawienia(WierszUstawien &w); // gives the row its ID
+  // Writes the row; given the row as it was read, only the columns that changed.
+  platform::Wynik ZapiszUstawienia(const WierszUstawien &w,
+                                   const std::optional<WierszUstawien> &stary = std::nullopt);
+
+  // The calibration table (Imagomet_Kalibracja) in ID order.
+  std::vector<WierszKalibracji> Kalibracja(platform::Wynik *wynik = nullptr) const;
+  // Adds rows in one transaction, numbering them from the next free ID.
+  platform::Wynik DodajKalibracje(std::vector<WierszKalibracji> wiersze);
+
+  // The parameters of set `idp` by Lp (-1: the two calibration parameters).
+  std::vector<WierszParametru> Parametry(int idp, platform::Wynik *wynik = nullptr) const;
+  platform::Wynik DodajParametr(WierszParametru &w); // gives the row its ID
+
+  // The editors' transactions: commit on confirm, roll back on cancel.
+  platform::Wynik Rozpocznij();
+  platform::Wynik Zakoncz(bool zatwierdz);
+
+private:
+  template <class W>
+  platform::Wynik dodaj(W &w);
+
+  QSqlDatabase db_;
+};
 
 // The entries of the set list: "n. Nazwa", with "/ID" appended without SPC analysis.
-QStringList WpisyListyZestawow(const QVector<QSqlRecord> &zestawy, bool analitykaSPC);
+QStringList WpisyListyZestawow(const std::vector<WierszZestawu> &zestawy, bool analitykaSPC);
 
 // The entry to select after the list was rebuilt: `wybrany` when it exists, else the last one;
 // -1 for an empty list.
 int WpisDoWybrania(int wybrany, int liczbaWpisow);
-
-// Reads the rows of the set `zestaw` (LadujZawartosc); errors leave a list empty.
-WybranyZestaw LadujZawartosc(const QSqlDatabase &db, const QSqlRecord &zestaw);
 
 // Enable rules that depend on the selected set.
 bool MoznaMierzyc(const WybranyZestaw &z);                  // K_X not null

@@ -4,11 +4,14 @@
 // the tables fills these and the SPC arithmetic never touches a record set.
 // Values are held in single precision, as the shared database stores them.
 
+#include "db/Wiersze.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace imagomet::spc {
 
@@ -33,11 +36,19 @@ struct WierszBazySPC {
   std::optional<int> NrRys;
   Wartosc GX, DX, SX, GR, DR, GS, DS; // limits in force for this sample
   Klucz IDNot, IDPrz, IDNie;          // attached note, corrective action, non-conformity
+
+  static const QString Tabela;
+  // The single-valued columns; ID1..ID5 and W1..W40 are mapped by the storage class.
+  static std::span<const db::Kolumna<WierszBazySPC>> Kolumny();
 };
 
 // One parameter of a control program (SPC_Setap).
 struct WierszSetapSPC {
   Klucz ID;
+  Klucz IDP; // control program
+  std::optional<int> LP;
+  std::optional<QString> Nazwa, Jednostka;
+  Wartosc WN;
   std::optional<int> TypKarty; // 0 means and ranges, 1 individual values
   std::optional<int> Probka;   // subgroup size / moving window
   std::optional<int> Gestosc;  // samples on the chart
@@ -50,20 +61,55 @@ struct WierszSetapSPC {
   Wartosc LR, LO;       // range and deviation limits
   Wartosc MinX, MaxX, MaxR, MaxS;
   Wartosc Cp1, Cp2, Cp3;
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszSetapSPC>> Kolumny();
 };
 
 // A control program (SPC_Programy).
 struct WierszProgramuSPC {
   Klucz ID;
   std::optional<int> Kontrola;
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszProgramuSPC>> Kolumny();
 };
 
-// The SPC settings row (SPC_Ustawienia), the fields the statistics and evaluation read.
+// The SPC settings row (SPC_Ustawienia), without the administrator password, which only the
+// login reads (as a bound comparison), so that it never sits in the program's state.
 struct WierszUstawienSPC {
+  Klucz ID;
   Wartosc KCp1, KCp2, KCp3;
   std::optional<int> JakCp1, JakCp2, JakCp3, JakCp4;
   std::optional<bool> CzyX2s, CzyP3s, CzySekwencja, CzyPoziomCp;
   std::optional<int> JakiPoziomCp;
+  // Behaviour of corrective actions and non-conformities.
+  std::optional<bool> CzyBazyGlowne, CzyBazyGlowneN, CzyDopiszN, CzyDopiszDN, CzyLiczbaNiez;
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszUstawienSPC>> Kolumny();
+};
+
+// A row of SPC_OpisBaz: how an identifying column ID1, ID2, ... of the control programs is
+// captioned and entered.
+struct WierszOpisuBazy {
+  Klucz ID;
+  std::optional<QString> Nazwa, NazwaA;
+  std::optional<bool> Pole;
+  std::optional<int> Dlugosc;
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszOpisuBazy>> Kolumny();
+};
+
+// A row of SPC_OpisId: an identification field entered with each stored sample.
+struct WierszOpisuId {
+  Klucz ID;
+  std::optional<QString> Nazwa, NazwaA;
+  std::optional<bool> Pole;
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszOpisuId>> Kolumny();
 };
 
 // A chart's value range; either end may be unknown.

@@ -1,8 +1,8 @@
 // Start-up against the real PostgreSQL (kind 5) and MariaDB (kind 3) servers that the test
 // command starts; the database tool creates the shared tables first.
+#include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "app/Start.h"
-#include "db/Rekordy.h"
 #include "kova/KovaBaza.h"
 #include "platform/Rejestr.h"
 
@@ -47,73 +47,80 @@ TEST_P(StartSerwery, ToolCreatedDatabaseLoadsAtStartUp) {
   ASSERT_TRUE(kova::utworzBazeKova(cel, o, &blad)) << blad.toStdString();
   ASSERT_TRUE(kova::zapiszRejestrKova(cel, &blad)) << blad.toStdString();
 
-  platform::DialogiSkryptowe d;
+  test::DialogiSkryptowe d;
   app::StanProgramu s;
   ASSERT_EQ(app::UruchomStart(s, d, program.path()), app::WynikStartu::Dalej)
-      << d.teksty().join("|").toStdString();
-  EXPECT_TRUE(d.zapis().empty());
+      << d.odbierzTeksty().join("|").toStdString();
   EXPECT_EQ(s.TypBazy, cel.typBazy);
   EXPECT_EQ(s.RodzajBazy, "SQL");
   EXPECT_TRUE(s.AnalitykaSPC);
-  EXPECT_FALSE(s.Prawo(5));
+  EXPECT_FALSE(s.Prawa.ZarzadzanieZestawami());
   EXPECT_GT(s.LiczbaOpisBaz, 0);
   EXPECT_GT(s.LiczbaOpisId, 0);
-  EXPECT_FALSE(s.ParametrySPC.isEmpty());
-  EXPECT_FALSE(s.UstawieniaSPC.isEmpty());
-  for (int i = 0; i < 40; ++i) {
-    EXPECT_EQ(s.TabliceSPC[i].LP, i + 1);
-    EXPECT_NEAR(s.TabliceSPC[i].R, spc::TabliceSPCDomyslne()[i].R, 1e-5) << i;
-    EXPECT_NEAR(s.TabliceSPC[i].S2, spc::TabliceSPCDomyslne()[i].S2, 1e-5) << i;
+  EXPECT_FALSE(s.ParametrySPC.empty());
+  EXPECT_TRUE(s.UstawieniaSPC.has_value());
+  for (int lp = 1; lp <= 40; ++lp) {
+    const auto w = s.TabliceSPC.wiersz(lp);
+    ASSERT_TRUE(w) << lp;
+    EXPECT_NEAR(w->R, spc::TabliceSPCDomyslne()[lp - 1].R, 1e-5) << lp;
+    EXPECT_NEAR(w->S2, spc::TabliceSPCDomyslne()[lp - 1].S2, 1e-5) << lp;
   }
 
-  // The record helpers on the shared connection.
-  const int id = db::NowyID(s.PolaczenieSPC, "ID", "SPC_Notatki", &blad);
-  ASSERT_GT(id, 0) << blad.toStdString();
-  QSqlQuery q(s.PolaczenieSPC);
-  ASSERT_TRUE(q.exec(QString("Insert into SPC_Notatki (ID) Values (%1)").arg(id)))
-      << q.lastError().text().toStdString();
-  EXPECT_EQ(db::NowyID(s.PolaczenieSPC, "ID", "SPC_Notatki"), id + 1);
-  const QString tekst = "Operator's note";
-  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Notatki", "Opis", tekst, id, &blad))
-      << blad.toStdString();
-  ASSERT_TRUE(q.exec(QString("Select Opis from SPC_Notatki Where ID=%1").arg(id)));
-  ASSERT_TRUE(q.next());
-  EXPECT_EQ(q.value(0).toString(), tekst);
+  // A typed sample row goes in and comes back whole, then the quality-record windows' field
+  // updates: a link number, a flag, an exact-width date text, a text with an apostrophe, Null.
+  spc::WierszBazySPC w;
+  w.IDP = 1;
+  w.IDPK = 1;
+  w.CzyOb = true;
+  w.Data = "2026-12-13";
+  w.Czas = "10:05";
+  w.IDn[0] = "Operator";
+  w.W[0] = 12.5f;
+  w.W[1] = -0.25f;
+  w.W[39] = 3.0f;
+  w.Srednia = 4.0833335f;
+  w.GX = 13.f;
+  ASSERT_TRUE(s.BazaSPC.DodajProbke(w).ok());
+  ASSERT_TRUE(w.ID);
+  platform::Wynik wynik;
+  auto wiersze = s.BazaSPC.Ostatnie(0, 1, 1, false, 0, &wynik);
+  ASSERT_TRUE(wynik.ok()) << wynik.opis.toStdString();
+  ASSERT_EQ(wiersze.size(), 1u);
+  EXPECT_EQ(wiersze[0].ID, w.ID);
+  EXPECT_EQ(wiersze[0].Data, w.Data);
+  EXPECT_EQ(wiersze[0].Czas, w.Czas);
+  EXPECT_EQ(wiersze[0].IDn, w.IDn);
+  EXPECT_EQ(wiersze[0].W, w.W);
+  EXPECT_EQ(wiersze[0].Srednia, w.Srednia);
+  EXPECT_EQ(wiersze[0].CzyOb, std::optional<bool>(true));
+  EXPECT_FALSE(wiersze[0].DX);
 
-  // What the quality-record windows write into a sample: a link number, a flag, an exact-width
-  // date text, Null.
-  const int wiersz = db::NowyID(s.PolaczenieSPC, "ID", "SPC_Baza");
-  ASSERT_TRUE(q.exec(QString("Insert into SPC_Baza (ID, IDPK) Values (%1, 1)").arg(wiersz)))
-      << q.lastError().text().toStdString();
-  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "IDNot", 5, wiersz, &blad))
-      << blad.toStdString();
-  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "CzyOb", false, wiersz, &blad));
-  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "Data", "2026-12-13", wiersz, &blad))
-      << blad.toStdString();
-  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "IDPrz", QVariant(), wiersz, &blad));
-  ASSERT_TRUE(q.exec(QString("Select IDNot, CzyOb, Data, IDPrz from SPC_Baza Where ID=%1").arg(wiersz)));
-  ASSERT_TRUE(q.next());
-  EXPECT_EQ(q.value(0).toInt(), 5);
-  EXPECT_EQ(q.value(1).toInt(), 0);
-  EXPECT_EQ(q.value(2).toString(), "2026-12-13");
-  EXPECT_TRUE(q.value(3).isNull());
-  ASSERT_TRUE(db::AktualizujPole(s.PolaczenieSPC, "SPC_Baza", "CzyOb", true, wiersz, &blad));
-  ASSERT_TRUE(q.exec(QString("Select CzyOb from SPC_Baza Where ID=%1").arg(wiersz)));
-  ASSERT_TRUE(q.next());
-  EXPECT_TRUE(db::JakoLogiczna(q.value(0)));
+  const int id = int(*w.ID);
+  for (const auto &[pole, wartosc] : std::initializer_list<std::pair<const char *, QVariant>>{
+           {"IDNot", 5}, {"CzyOb", false}, {"Data", "2026-12-14"}, {"P", "O'Neil 1"},
+           {"GX", QVariant()}})
+    ASSERT_TRUE(s.BazaSPC.AktualizujPole("SPC_Baza", pole, wartosc, id).ok()) << pole;
+  wiersze = s.BazaSPC.Ostatnie(0, 1, 1, false);
+  ASSERT_EQ(wiersze.size(), 1u);
+  EXPECT_EQ(wiersze[0].IDNot, 5);
+  EXPECT_EQ(wiersze[0].CzyOb, std::optional<bool>(false));
+  EXPECT_EQ(wiersze[0].Data, "2026-12-14");
+  EXPECT_EQ(wiersze[0].P, "O'Neil 1");
+  EXPECT_FALSE(wiersze[0].GX);
 }
 
 TEST_P(StartSerwery, WrongPasswordStopsWithoutShowingIt) {
   kova::CelKova zly = cel;
   zly.pwd = "Zle-Haslo-1234";
   ASSERT_TRUE(kova::zapiszRejestrKova(zly));
-  platform::DialogiSkryptowe d;
+  test::DialogiSkryptowe d;
   app::StanProgramu s;
   EXPECT_EQ(app::UruchomStart(s, d, program.path()), app::WynikStartu::Koniec);
-  ASSERT_EQ(d.zapis().size(), 1u);
-  EXPECT_TRUE(d.zapis()[0].tekst.startsWith("Nie można otworzyć bazy danych programu KOVA"));
-  EXPECT_FALSE(d.zapis()[0].tekst.contains("Zle-Haslo-1234"));
-  EXPECT_FALSE(d.zapis()[0].tekst.contains(cel.pwd));
+  const QStringList pokazane = d.odbierzTeksty();
+  ASSERT_EQ(pokazane.size(), 1);
+  EXPECT_TRUE(pokazane[0].startsWith("Nie można otworzyć bazy danych programu KOVA"));
+  EXPECT_FALSE(pokazane[0].contains("Zle-Haslo-1234"));
+  EXPECT_FALSE(pokazane[0].contains(cel.pwd));
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, StartSerwery,

@@ -1,3 +1,4 @@
+#include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "app/Start.h"
 #include "kova/KovaBaza.h"
@@ -13,7 +14,7 @@ using namespace imagomet;
 using app::StanProgramu;
 using app::UruchomStart;
 using app::WynikStartu;
-using platform::DialogiSkryptowe;
+using test::DialogiSkryptowe;
 using platform::Odpowiedz;
 
 namespace {
@@ -44,6 +45,8 @@ protected:
     ASSERT_TRUE(kova::zapiszRejestrKova(cel, &blad)) << blad.toStdString();
   }
   QString katalogKova() const { return spc.path() + "/KOVA"; }
+  // The test's own connection to the program's database file.
+  QSqlDatabase bazaMoja() { return test::PolaczenieTestowe(program.file("Imagomet.MDB")); }
 
   test::ScopedConfigHome home;
   test::TempFolder program;
@@ -56,33 +59,39 @@ protected:
 TEST_F(Start, FirstStartInAnEmptyFolderWithoutKova) {
   StanProgramu s;
   ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
-  EXPECT_EQ(d.teksty(), QStringList{BrakKova}); // exactly one warning
-  EXPECT_EQ(d.zapis()[0].przyciski, 16);
+  const auto pokazane = d.odbierz();
+  ASSERT_EQ(pokazane.size(), 1u); // exactly one warning
+  EXPECT_EQ(pokazane[0].tekst, BrakKova);
+  EXPECT_EQ(pokazane[0].przyciski, 16);
   for (const char *f : {"Pliki", "Obrazy wzorcowe", "Obrazy pomocnicze"})
     EXPECT_TRUE(QDir(program.path() + "/" + f).exists()) << f;
   EXPECT_FALSE(s.AnalitykaSPC);
   EXPECT_EQ(s.RodzajBazy, "MDB");
-  EXPECT_TRUE(s.Prawo(5));
+  EXPECT_TRUE(s.Prawa.ZarzadzanieZestawami());
   EXPECT_EQ(s.KatalogProgramu, program.path());
   EXPECT_EQ(s.OstatniKatalog, program.path());
 
-  // Settings row with its defaults.
-  EXPECT_EQ(liczba(s.PolaczenieMoje, "Select count(*) from Imagomet_Ustawienia"), 1);
-  EXPECT_EQ(s.Ustawienie("ProgBW").toInt(), 127);
-  EXPECT_EQ(s.Ustawienie("FormaPom").toString(), "0.000");
-  EXPECT_EQ(s.Ustawienie("OznaczenieS").toString(), "MP1");
-  EXPECT_EQ(s.Ustawienie("ArchiwumP").toString(), program.path());
-  EXPECT_EQ(s.Ustawienie("KompresjaJPG").toInt(), 50);
-  EXPECT_EQ(s.Ustawienie("CzyPytanieDyna").toInt(), -1);
-  EXPECT_EQ(s.Ustawienie("CzyNauczanie").toInt(), 0);
-  EXPECT_TRUE(s.SzukanieKrawedzi);
-  EXPECT_TRUE(s.FiltrBW);
+  // Settings row with its defaults, flags stored as -1.
+  const QSqlDatabase db = bazaMoja();
+  EXPECT_EQ(liczba(db, "Select count(*) from Imagomet_Ustawienia"), 1);
+  EXPECT_EQ(liczba(db, "Select CzyPytanieDyna from Imagomet_Ustawienia"), -1);
+  EXPECT_EQ(liczba(db, "Select CzyNauczanie from Imagomet_Ustawienia"), 0);
+  const auto &u = s.RekordUstawien;
+  EXPECT_EQ(u.ProgBW, 127);
+  EXPECT_EQ(u.FormaPom, "0.000");
+  EXPECT_EQ(u.OznaczenieS, "MP1");
+  EXPECT_EQ(u.ArchiwumP, program.path());
+  EXPECT_EQ(u.KompresjaJPG, 50);
+  EXPECT_TRUE(u.CzyPytanieDyna);
+  EXPECT_FALSE(u.CzyNauczanie);
+  EXPECT_TRUE(s.Krawedzie.SzukanieKrawedzi);
+  EXPECT_TRUE(s.Krawedzie.FiltrBW);
+  EXPECT_EQ(s.Krawedzie.ProgBW, 127);
   EXPECT_EQ(s.LupaZoom, 2);
 
-  EXPECT_EQ(liczba(s.PolaczenieMoje,
-                   "Select count(*) from Imagomet_Kalibracja Where ZG=10 And ZD=0 And Przelicznik=1"),
+  EXPECT_EQ(liczba(db, "Select count(*) from Imagomet_Kalibracja Where ZG=10 And ZD=0 And Przelicznik=1"),
             20);
-  QSqlQuery q(s.PolaczenieMoje);
+  QSqlQuery q(db);
   ASSERT_TRUE(q.exec("Select Nazwa, Formula, Lp from Imagomet_Setap Where IDP=-1 Order by Lp"));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), "Kalibracja osi X");
@@ -105,39 +114,46 @@ TEST_F(Start, SecondStartAddsNothingAndRepairsNullSettings) {
   {
     StanProgramu s;
     ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
-    QSqlQuery q(s.PolaczenieMoje);
+    d.odbierz();
+    QSqlQuery q(bazaMoja());
     ASSERT_TRUE(q.exec("Update Imagomet_Setap Set WN=0.05 Where IDP=-1 And Lp=1"));
     ASSERT_TRUE(q.exec("Update Imagomet_Setap Set WN=0.04 Where IDP=-1 And Lp=2"));
     ASSERT_TRUE(q.exec("Update Imagomet_Ustawienia Set ProgBW=Null, KompresjaJPG=Null"));
   }
   StanProgramu s;
   ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
-  EXPECT_EQ(liczba(s.PolaczenieMoje, "Select count(*) from Imagomet_Kalibracja"), 20);
-  EXPECT_EQ(liczba(s.PolaczenieMoje, "Select count(*) from Imagomet_Setap"), 2);
-  EXPECT_EQ(liczba(s.PolaczenieMoje, "Select count(*) from Imagomet_Ustawienia"), 1);
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{BrakKova});
+  const QSqlDatabase db = bazaMoja();
+  EXPECT_EQ(liczba(db, "Select count(*) from Imagomet_Kalibracja"), 20);
+  EXPECT_EQ(liczba(db, "Select count(*) from Imagomet_Setap"), 2);
+  EXPECT_EQ(liczba(db, "Select count(*) from Imagomet_Ustawienia"), 1);
   EXPECT_FLOAT_EQ(s.SkalaX, 0.05f);
   EXPECT_FLOAT_EQ(s.SkalaY, 0.04f);
-  EXPECT_EQ(s.Ustawienie("ProgBW").toInt(), 127);
-  EXPECT_TRUE(s.Ustawienie("KompresjaJPG").isNull());
+  EXPECT_EQ(s.RekordUstawien.ProgBW, 127);
+  EXPECT_EQ(liczba(db, "Select ProgBW from Imagomet_Ustawienia"), 127);
+  EXPECT_FALSE(s.RekordUstawien.KompresjaJPG);
+  QSqlQuery q(db);
+  ASSERT_TRUE(q.exec("Select KompresjaJPG from Imagomet_Ustawienia") && q.next());
+  EXPECT_TRUE(q.value(0).isNull());
 }
 
 TEST_F(Start, SpcLinkedThroughTheDatabaseFile) {
   kova();
   StanProgramu s;
-  ASSERT_EQ(uruchom(s), WynikStartu::Dalej) << d.teksty().join("|").toStdString();
-  EXPECT_TRUE(d.zapis().empty());
+  ASSERT_EQ(uruchom(s), WynikStartu::Dalej) << d.odbierzTeksty().join("|").toStdString();
   EXPECT_TRUE(s.AnalitykaSPC);
   EXPECT_EQ(s.TypBazy, 1);
   EXPECT_EQ(s.RodzajBazy, "MDB");
   EXPECT_EQ(s.KatalogSPC, katalogKova());
-  EXPECT_FALSE(s.Prawo(5)); // set management waits for a login
-  EXPECT_EQ(s.Prawa[43].toInt(), 1);
-  EXPECT_EQ(s.Prawa[42].toString(), "");
+  EXPECT_FALSE(s.Prawa.ZarzadzanieZestawami()); // set management waits for a login
+  EXPECT_EQ(s.Prawa.Zestaw, 1);
+  EXPECT_EQ(s.Prawa.Uzytkownik, "");
   EXPECT_GT(s.LiczbaOpisBaz, 0);
   EXPECT_GT(s.LiczbaOpisId, 0);
-  EXPECT_FALSE(s.ParametrySPC.isEmpty());
-  EXPECT_FALSE(s.UstawieniaSPC.isEmpty());
-  EXPECT_EQ(s.TabliceSPC[4].LP, 5);
+  EXPECT_FALSE(s.ParametrySPC.empty());
+  EXPECT_TRUE(s.UstawieniaSPC.has_value());
+  ASSERT_TRUE(s.TabliceSPC.wiersz(5));
+  EXPECT_EQ(s.TabliceSPC.wiersz(5)->LP, 5);
   const auto p = app::PolecenieStartowe(s);
   EXPECT_FALSE(p.PanelZestawow);
   EXPECT_TRUE(p.Logowanie && p.Ocena && p.Notatka && p.Dzialania && p.Niezgodnosc);
@@ -151,16 +167,15 @@ TEST_F(Start, LinkSettingOffKeepsTheConnectionButTurnsAnalysisOff) {
   {
     StanProgramu s;
     ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
-    QSqlQuery q(s.PolaczenieMoje);
+    QSqlQuery q(bazaMoja());
     ASSERT_TRUE(q.exec("Update Imagomet_Ustawienia Set CzyPytanieDyna=0"));
   }
   StanProgramu s;
   ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
-  EXPECT_TRUE(d.zapis().empty());
-  EXPECT_TRUE(s.PolaczenieSPC.isOpen());
+  EXPECT_TRUE(s.BazaSPC.otwarty());
   EXPECT_GT(s.OpisBaz.size(), 0);
   EXPECT_FALSE(s.AnalitykaSPC);
-  EXPECT_TRUE(s.Prawo(5));
+  EXPECT_TRUE(s.Prawa.ZarzadzanieZestawami());
   const auto p = app::PolecenieStartowe(s);
   EXPECT_TRUE(p.PanelZestawow && p.KopiujWidoczny && p.Kalibracja && p.Nauczanie);
   EXPECT_FALSE(p.Logowanie || p.Ocena || p.Notatka);
@@ -173,23 +188,23 @@ TEST_F(Start, MissingKovaFileWithASpareCopy) {
                           " nie znaleziono bazy danych programu KOVA, znaleziono jednak kopię "
                           "bazy. Czy odzyskać kopię bazy i pracować na niej ?";
   {
-    d.dodajOdpowiedz(Odpowiedz::Nie);
+    d.odpowiedz(Odpowiedz::Nie);
     StanProgramu s;
     EXPECT_EQ(uruchom(s), WynikStartu::Koniec);
-    ASSERT_EQ(d.zapis().size(), 2u);
-    EXPECT_EQ(d.zapis()[0].tekst, pytanie);
-    EXPECT_FALSE(d.zapis()[0].dzwiek);
-    EXPECT_EQ(d.zapis()[1].tekst, "W podanej lokalizacji:\r" + katalogKova().toUpper() +
+    const auto pokazane = d.odbierz();
+    ASSERT_EQ(pokazane.size(), 2u);
+    EXPECT_EQ(pokazane[0].tekst, pytanie);
+    EXPECT_FALSE(pokazane[0].dzwiek);
+    EXPECT_EQ(pokazane[1].tekst, "W podanej lokalizacji:\r" + katalogKova().toUpper() +
                                       "\rnie znaleziono pliku KOVA.MDB\rUruchom program główny "
                                       "KOVA Rudu - SPC aby poprawnie zdefiniować położenie baz "
                                       "danych - Przerywam !");
     EXPECT_FALSE(QFile::exists(katalogKova() + "/Kova.MDB"));
   }
-  d.wyczysc();
-  d.dodajOdpowiedz(Odpowiedz::Tak);
+  d.odpowiedz(Odpowiedz::Tak);
   StanProgramu s;
   EXPECT_EQ(uruchom(s), WynikStartu::Dalej);
-  EXPECT_EQ(d.teksty(), QStringList{pytanie});
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{pytanie});
   EXPECT_TRUE(QFile::exists(katalogKova() + "/Kova.MDB"));
   EXPECT_TRUE(s.AnalitykaSPC);
 }
@@ -215,13 +230,13 @@ TEST_F(Start, ConfigurationFaultsStopWithOneClearMessage) {
     platform::ZapiszRejestr("ODBC", "Server", "127.0.0.1;Port=9");
     platform::ZapiszRejestr("ODBC", "UID", "jan");
     platform::ZapiszRejestr("ODBC", "PWD", "Tajne-Haslo-77");
-    d.wyczysc();
     StanProgramu s;
     EXPECT_EQ(uruchom(s), WynikStartu::Koniec) << c.opis;
-    ASSERT_EQ(d.zapis().size(), 1u) << c.opis;
-    EXPECT_TRUE(d.zapis()[0].tekst.startsWith(QString::fromUtf8(c.poczatek)))
-        << c.opis << ": " << d.zapis()[0].tekst.toStdString();
-    EXPECT_FALSE(d.zapis()[0].tekst.contains("Tajne-Haslo-77")) << c.opis;
+    const QStringList pokazane = d.odbierzTeksty();
+    ASSERT_EQ(pokazane.size(), 1) << c.opis;
+    EXPECT_TRUE(pokazane[0].startsWith(QString::fromUtf8(c.poczatek)))
+        << c.opis << ": " << pokazane[0].toStdString();
+    EXPECT_FALSE(pokazane[0].contains("Tajne-Haslo-77")) << c.opis;
   }
 }
 
@@ -237,8 +252,10 @@ TEST_F(Start, ShortConstantsTableStops) {
   QSqlDatabase::removeDatabase("krotka");
   StanProgramu s;
   EXPECT_EQ(uruchom(s), WynikStartu::Koniec);
-  ASSERT_EQ(d.zapis().size(), 1u);
-  EXPECT_TRUE(d.zapis()[0].tekst.contains("SPC_Tablice")) << d.zapis()[0].tekst.toStdString();
+  const QStringList pokazane = d.odbierzTeksty();
+  ASSERT_EQ(pokazane.size(), 1);
+  EXPECT_TRUE(pokazane[0].contains("Tablica SPC_Tablice zawiera 39 wierszy zamiast 40."))
+      << pokazane[0].toStdString();
 }
 
 TEST_F(Start, OwnDatabaseThatIsNotADatabaseStopsAndIsKept) {
@@ -248,7 +265,8 @@ TEST_F(Start, OwnDatabaseThatIsNotADatabaseStopsAndIsKept) {
   f.close();
   StanProgramu s;
   EXPECT_EQ(uruchom(s), WynikStartu::Koniec);
-  ASSERT_EQ(d.zapis().size(), 1u);
-  EXPECT_TRUE(d.zapis()[0].tekst.contains("Imagomet.MDB"));
+  const QStringList pokazane = d.odbierzTeksty();
+  ASSERT_EQ(pokazane.size(), 1);
+  EXPECT_TRUE(pokazane[0].contains("Imagomet.MDB"));
   EXPECT_EQ(QFileInfo(program.file("Imagomet.MDB")).size(), 2048);
 }

@@ -1,3 +1,4 @@
+#include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "db/Polaczenia.h"
 #include "db/SchematMoj.h"
@@ -10,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace imagomet::db;
-using imagomet::platform::DialogiSkryptowe;
+using imagomet::test::DialogiSkryptowe;
 using imagomet::test::TempFolder;
 
 namespace {
@@ -66,7 +67,7 @@ TEST(SchematMoj, AddColumnStatements) {
 TEST(SchematMoj, FirstStartCreatesEveryTableAndASecondAddsNothing) {
   TempFolder t;
   DialogiSkryptowe d;
-  auto w = PrzygotujBazeMoja(t.path(), d);
+  auto w = PrzygotujBazeMoja(t.path(), NazwaPolaczeniaMoje, d);
   ASSERT_TRUE(w.polaczenie.isValid()) << w.blad.toStdString();
   EXPECT_TRUE(w.zatwierdzono);
   EXPECT_TRUE(d.zapis().empty());
@@ -101,7 +102,7 @@ TEST(SchematMoj, FirstStartCreatesEveryTableAndASecondAddsNothing) {
 
   const QString przed = schemat(w.polaczenie);
   q = QSqlQuery();
-  auto w2 = PrzygotujBazeMoja(t.path(), d);
+  auto w2 = PrzygotujBazeMoja(t.path(), NazwaPolaczeniaMoje, d);
   ASSERT_TRUE(w2.polaczenie.isValid());
   EXPECT_EQ(schemat(w2.polaczenie), przed);
   EXPECT_TRUE(d.zapis().empty());
@@ -111,7 +112,7 @@ TEST(SchematMoj, OlderFileGainsNewColumnsAndKeepsItsRow) {
   TempFolder t;
   utworzStaryPlik(t.file("Imagomet.MDB"));
   DialogiSkryptowe d;
-  auto w = PrzygotujBazeMoja(t.path(), d);
+  auto w = PrzygotujBazeMoja(t.path(), NazwaPolaczeniaMoje, d);
   ASSERT_TRUE(w.polaczenie.isValid());
   EXPECT_TRUE(d.zapis().empty());
   QSqlQuery q(w.polaczenie);
@@ -127,7 +128,7 @@ TEST(SchematMoj, MissingDatabaseIsRestoredSilentlyFromItsSpareCopy) {
   TempFolder t;
   utworzStaryPlik(t.file("KopiaImagomet.MDB"));
   DialogiSkryptowe d;
-  auto w = PrzygotujBazeMoja(t.path(), d);
+  auto w = PrzygotujBazeMoja(t.path(), NazwaPolaczeniaMoje, d);
   ASSERT_TRUE(w.polaczenie.isValid());
   EXPECT_TRUE(d.zapis().empty());
   EXPECT_TRUE(QFile::exists(t.file("Imagomet.MDB")));
@@ -148,7 +149,7 @@ TEST(SchematMoj, UpperCasedNamesCountAsPresent) {
   }
   QSqlDatabase::removeDatabase("duze");
   DialogiSkryptowe d;
-  auto w = PrzygotujBazeMoja(t.path(), d);
+  auto w = PrzygotujBazeMoja(t.path(), NazwaPolaczeniaMoje, d);
   ASSERT_TRUE(w.polaczenie.isValid());
   EXPECT_TRUE(d.zapis().empty());
   EXPECT_FALSE(QFile::exists(t.file("Imagomet.MDB"))); // the file on disk was used
@@ -174,11 +175,12 @@ TEST(SchematMoj, AColumnThatCannotBeAddedIsReportedAndTheRestGoesOn) {
   }
   QSqlDatabase::removeDatabase("pelna");
   DialogiSkryptowe d;
-  auto w = PrzygotujBazeMoja(t.path(), d);
+  auto w = PrzygotujBazeMoja(t.path(), NazwaPolaczeniaMoje, d);
   ASSERT_TRUE(w.polaczenie.isValid());
   EXPECT_FALSE(w.zatwierdzono);
-  ASSERT_EQ(d.zapis().size(), 4u); // ZG, ZD, Przelicznik, IDTemp
-  const auto &m = d.zapis()[0];
+  const auto pokazane = d.odbierz();
+  ASSERT_EQ(pokazane.size(), 4u); // ZG, ZD, Przelicznik, IDTemp
+  const auto &m = pokazane[0];
   EXPECT_TRUE(m.tekst.startsWith("Błąd podczas tworzenia pola ZG w tablicy IMAGOMET_KALIBRACJA\r"))
       << m.tekst.toStdString();
   EXPECT_EQ(m.tekst.count('\r'), 2);
@@ -196,7 +198,7 @@ TEST(SchematMoj, AFileThatIsNotADatabaseIsReportedByName) {
   f.write(tresc);
   f.close();
   DialogiSkryptowe d;
-  auto w = PrzygotujBazeMoja(t.path(), d);
+  auto w = PrzygotujBazeMoja(t.path(), NazwaPolaczeniaMoje, d);
   EXPECT_FALSE(w.polaczenie.isValid());
   EXPECT_TRUE(w.blad.contains("Imagomet.MDB"));
   QFile g(t.file("Imagomet.MDB"));

@@ -1,14 +1,16 @@
 #include "TestSupport.h"
-#include "platform/Komunikat.h"
+#include "DialogiSkryptowe.h"
 #include "platform/Pliki.h"
 #include "platform/Rejestr.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace imagomet::platform;
+using imagomet::test::DialogiSkryptowe;
 using imagomet::test::ScopedConfigHome;
 using imagomet::test::TempFolder;
 
@@ -45,15 +47,30 @@ TEST(Pliki, NamesMatchWithoutRegardToCaseInsideTheirFolder) {
   EXPECT_TRUE(JestPlik(t.path() + "\\kova.mdb"));
 }
 
-TEST(Komunikat, ScriptedAnswersAreRecordedInOrder) {
-  DialogiSkryptowe d;
-  d.dodajOdpowiedz(Odpowiedz::Nie);
-  d.Komunikat("a\rb", 16, "UWAGA !!!");
-  EXPECT_FALSE(d.PytanieTakNie("Czy?", "UWAGA !!!"));
-  EXPECT_TRUE(d.PytanieTakNie("Czy znowu?", "UWAGA !!!")); // queue empty: Yes
-  ASSERT_EQ(d.zapis().size(), 3u);
-  EXPECT_EQ(d.zapis()[0].tekst, "a\rb");
-  EXPECT_TRUE(d.zapis()[0].dzwiek);
-  EXPECT_EQ(d.zapis()[1].przyciski, 20);
-  EXPECT_FALSE(d.zapis()[1].dzwiek); // questions do not beep
+TEST(Komunikat, ScriptedStandInRecordsInOrderAndFailsOnSurprises) {
+  {
+    DialogiSkryptowe d;
+    d.odpowiedz(Odpowiedz::Nie);
+    d.Komunikat("a\rb", 16, "UWAGA !!!");
+    EXPECT_FALSE(d.PytanieTakNie("Czy?", "UWAGA !!!"));
+    const auto w = d.odbierz();
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0].tekst, "a\rb");
+    EXPECT_TRUE(w[0].dzwiek);
+    EXPECT_EQ(w[1].przyciski, 20);
+    EXPECT_FALSE(w[1].dzwiek); // questions do not beep
+    EXPECT_TRUE(d.zapis().empty());
+  }
+  // A question nobody scripted, a box nobody looked at and an answer never asked for all fail.
+  EXPECT_NONFATAL_FAILURE(
+      {
+        DialogiSkryptowe d;
+        EXPECT_FALSE(d.PytanieTakNie("Czy znowu?", "UWAGA !!!"));
+        d.odbierz();
+      },
+      "unexpected question: Czy znowu?");
+  EXPECT_NONFATAL_FAILURE({ DialogiSkryptowe d; d.Komunikat("Niespodzianka", 16, "UWAGA !!!"); },
+                          "never checked: Niespodzianka");
+  EXPECT_NONFATAL_FAILURE({ DialogiSkryptowe d; d.odpowiedz(Odpowiedz::Tak); },
+                          "never asked for");
 }

@@ -1,23 +1,35 @@
+#include "DialogiSkryptowe.h"
+#include "TestSupport.h"
+#include "db/Polaczenia.h"
+#include "db/SchematMoj.h"
 #include "sets/Zestawy.h"
 
-#include <QSqlField>
+#include <QSet>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
+using namespace imagomet;
 using namespace imagomet::sets;
 
 namespace {
-QSqlRecord zestaw(int id, const QString &nazwa) {
-  QSqlRecord r;
-  r.append(QSqlField("ID", QMetaType(QMetaType::Int)));
-  r.append(QSqlField("Nazwa", QMetaType(QMetaType::QString)));
-  r.setValue("ID", id);
-  r.setValue("Nazwa", nazwa);
-  return r;
+WierszZestawu zestaw(int id, const QString &nazwa) {
+  WierszZestawu z;
+  z.ID = id;
+  z.Nazwa = nazwa;
+  return z;
+}
+
+template <class W>
+QSet<QString> nazwyKolumn() {
+  QSet<QString> n;
+  for (const auto &k : W::Kolumny())
+    n << QString::fromLatin1(k.nazwa);
+  return n;
 }
 } // namespace
 
 TEST(Zestawy, ListEntriesCarryTheIdOnlyWithoutSpc) {
-  const QVector<QSqlRecord> z{zestaw(4, "Wałek"), zestaw(11, "Tuleja")};
+  const std::vector<WierszZestawu> z{zestaw(4, "Wałek"), zestaw(11, "Tuleja")};
   EXPECT_EQ(WpisyListyZestawow(z, true), (QStringList{"1. Wałek", "2. Tuleja"}));
   EXPECT_EQ(WpisyListyZestawow(z, false), (QStringList{"1. Wałek/4", "2. Tuleja/11"}));
   EXPECT_TRUE(WpisyListyZestawow({}, true).isEmpty());
@@ -27,4 +39,84 @@ TEST(Zestawy, RememberedEntryOrTheLast) {
   EXPECT_EQ(WpisDoWybrania(2, 5), 2);
   EXPECT_EQ(WpisDoWybrania(2, 2), 1);
   EXPECT_EQ(WpisDoWybrania(0, 0), -1);
+}
+
+// Every typed row names exactly the columns of its table, so nothing can be read or written
+// under a name the schema does not have.
+TEST(WierszeMoje, EachRowListsExactlyItsTablesColumns) {
+  const std::pair<QString, QSet<QString>> wiersze[] = {
+      {WierszUstawien::Tabela, nazwyKolumn<WierszUstawien>()},
+      {WierszZestawu::Tabela, nazwyKolumn<WierszZestawu>()},
+      {WierszParametru::Tabela, nazwyKolumn<WierszParametru>()},
+      {WierszKalibracji::Tabela, nazwyKolumn<WierszKalibracji>()},
+      {WierszSekwencji::Tabela, nazwyKolumn<WierszSekwencji>()},
+      {WierszObrazu::Tabela, nazwyKolumn<WierszObrazu>()},
+      {WierszKlikniecia::Tabela, nazwyKolumn<WierszKlikniecia>()},
+  };
+  ASSERT_EQ(std::size(wiersze), db::TabeleMoje().size());
+  for (const auto &t : db::TabeleMoje()) {
+    QSet<QString> schemat{"ID"};
+    for (const auto &k : t.kolumny)
+      schemat << QString::fromLatin1(k.nazwa);
+    const auto *w = std::find_if(std::begin(wiersze), std::end(wiersze),
+                                 [&](const auto &p) { return p.first == t.nazwa; });
+    ASSERT_NE(w, std::end(wiersze)) << t.nazwa;
+    EXPECT_EQ(w->second, schemat) << t.nazwa;
+  }
+}
+
+// The storage writes and reads rows through the typed lists: Null stays Null, flags go in as
+// -1, texts with apostrophes are stored as typed, and a column an upgrade could not add is left
+// out of the write instead of failing it.
+TEST(MagazynZestawow, TypedRowsRoundTripThroughTheFile) {
+  test::TempFolder t;
+  test::DialogiSkryptowe d;
+  auto schemat = db::PrzygotujBazeMoja(t.path(), "magazyn", d);
+  ASSERT_TRUE(schemat.polaczenie.isValid());
+  MagazynZestawow m(schemat.polaczenie);
+
+  WierszParametru p;
+  p.IDP = 4;
+  p.Lp = 1;
+  p.Nazwa = "Średnica 'D'";
+  p.WN = 12.5f;
+  p.CzyWysW = true;
+  ASSERT_TRUE(m.DodajParametr(p).ok());
+  EXPECT_EQ(p.ID, 1);
+  const auto odczyt = m.Parametry(4);
+  ASSERT_EQ(odczyt.size(), 1u);
+  EXPECT_EQ(odczyt[0].Nazwa, p.Nazwa);
+  EXPECT_EQ(odczyt[0].WN, 12.5f);
+  EXPECT_FALSE(odczyt[0].OG); // Null stays Null
+  EXPECT_TRUE(odczyt[0].CzyWysW);
+  QSqlDatabase db = test::PolaczenieTestowe(t.file("Imagomet.MDB"));
+  {
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("Select CzyWysW, OG is Null from Imagomet_Setap") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), -1);
+    EXPECT_EQ(q.value(1).toInt(), 1);
+  }
+
+  WierszUstawien u;
+  u.ProgBW = 100;
+  ASSERT_TRUE(m.DodajUstawienia(u).ok());
+  WierszUstawien zmieniony = *m.Ustawienia();
+  zmieniony.ProgBW = 90;
+  zmieniony.ZdjeciaAC = "/srv/zdjęcia";
+  ASSERT_TRUE(m.ZapiszUstawienia(zmieniony, u).ok());
+  EXPECT_EQ(m.Ustawienia()->ProgBW, 90);
+  EXPECT_EQ(m.Ustawienia()->ZdjeciaAC, "/srv/zdjęcia");
+
+  // An older file whose calibration table lacks a column still takes new rows.
+  ASSERT_TRUE(QSqlQuery(db).exec("Create Table Imagomet_Kalibracja2 (ID INTEGER PRIMARY KEY, ZG real)"));
+  ASSERT_TRUE(QSqlQuery(db).exec("Drop Table Imagomet_Kalibracja"));
+  ASSERT_TRUE(QSqlQuery(db).exec("Alter Table Imagomet_Kalibracja2 Rename To Imagomet_Kalibracja"));
+  std::vector<WierszKalibracji> k(2);
+  k[0].ZG = 10;
+  k[1].ZG = 11;
+  ASSERT_TRUE(m.DodajKalibracje(k).ok());
+  const auto kal = m.Kalibracja();
+  ASSERT_EQ(kal.size(), 2u);
+  EXPECT_EQ(kal[1].ZG, 11.f);
+  EXPECT_EQ(kal[1].ID, 2);
 }

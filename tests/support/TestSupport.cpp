@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QAtomicInt>
 #include <QSettings>
 
 namespace imagomet::test {
@@ -25,6 +26,15 @@ ScopedConfigHome::~ScopedConfigHome() {
                             : QDir::homePath() + QStringLiteral("/.config");
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home);
+}
+
+QSqlDatabase PolaczenieTestowe(const QString &plik) {
+  static QAtomicInt n;
+  QSqlDatabase db = QSqlDatabase::addDatabase(
+      QStringLiteral("QSQLITE"), QStringLiteral("test%1").arg(n.fetchAndAddRelaxed(1)));
+  db.setDatabaseName(plik);
+  db.open();
+  return db;
 }
 
 QString env(const char *name) { return qEnvironmentVariable(name); }

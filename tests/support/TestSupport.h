@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by all test executables.
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +31,10 @@ private:
   QByteArray old_;
   bool had_ = false;
 };
+
+// A connection of the test's own to an SQLite file (a fresh name each call), for checking what
+// the program wrote without going through the program.
+QSqlDatabase PolaczenieTestowe(const QString &plik);
 
 // The value of an environment variable, or "" when unset (used to find the test servers).
 QString env(const char *name);

@@ -1,11 +1,11 @@
-#include <QApplication>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
-  // Tests never need a display; windows are real but offscreen.
+  // Tests never need a display; pictures and fonts work offscreen.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

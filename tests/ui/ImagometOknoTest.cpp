@@ -1,15 +1,17 @@
+#include "DialogiSkryptowe.h"
 #include "TestSupport.h"
-#include "app/Imagomet.h"
 #include "app/Start.h"
+#include "ui/Imagomet.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
-using platform::DialogiSkryptowe;
+using test::DialogiSkryptowe;
 using platform::Odpowiedz;
 
 namespace {
@@ -18,10 +20,11 @@ class Okno : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_EQ(app::UruchomStart(s, d, program.path()), app::WynikStartu::Dalej);
-    d.wyczysc();
+    EXPECT_EQ(d.odbierzTeksty(),
+              QStringList{"Nie zainstalowano programu KOVA Rudu - SPC. Analityka SPC wyłączona !"});
   }
   void dodajZestaw(int id, const QString &nazwa, bool skalibrowany) {
-    QSqlQuery q(s.PolaczenieMoje);
+    QSqlQuery q(test::PolaczenieTestowe(program.file("Imagomet.MDB")));
     q.prepare("Insert into Imagomet_Zestaw (ID, Nazwa, LiczbaP, LiczbaO, K_X, K_Y) "
               "Values (?, ?, 5, 1, ?, ?)");
     q.addBindValue(id);
@@ -30,7 +33,7 @@ protected:
     q.addBindValue(skalibrowany ? QVariant(0.01) : QVariant());
     ASSERT_TRUE(q.exec());
   }
-  QPushButton *przycisk(app::Imagomet &o, const char *nazwa) {
+  QPushButton *przycisk(ui::Imagomet &o, const char *nazwa) {
     return o.findChild<QPushButton *>(nazwa);
   }
 
@@ -43,7 +46,7 @@ protected:
 } // namespace
 
 TEST_F(Okno, ShellShowsCaptionsAndTableModeStates) {
-  app::Imagomet o(s, d);
+  ui::Imagomet o(s, d);
   o.PoStarcie();
   o.show();
   EXPECT_EQ(o.windowTitle(), "KOVA Rudu - Imagomet");
@@ -71,54 +74,47 @@ TEST_F(Okno, ShellShowsCaptionsAndTableModeStates) {
   EXPECT_EQ(o.findChild<QComboBox *>("Combo1")->count(), 0);
 }
 
-TEST_F(Okno, SetListEntriesAndKeys) {
+TEST_F(Okno, KeysAndButtonsReachTheSetList) {
   dodajZestaw(3, "Wałek", true);
   dodajZestaw(7, "Tuleja", false);
   dodajZestaw(9, "Kołnierz", true);
-  app::Imagomet o(s, d);
+  ui::Imagomet o(s, d);
   o.PoStarcie();
   o.show();
   auto *combo = o.findChild<QComboBox *>("Combo1");
   ASSERT_EQ(combo->count(), 3);
   EXPECT_EQ(combo->itemText(0), "1. Wałek/3");
-  EXPECT_EQ(combo->itemText(2), "3. Kołnierz/9");
   EXPECT_EQ(combo->currentIndex(), 0);
-  EXPECT_EQ(o.zestaw().id(), 3);
   EXPECT_TRUE(przycisk(o, "Command11")->isEnabled());
 
   QTest::keyClick(&o, Qt::Key_PageDown);
-  EXPECT_EQ(o.zestaw().id(), 7);
-  EXPECT_FALSE(przycisk(o, "Command11")->isEnabled()); // never calibrated
-  QTest::keyClick(&o, Qt::Key_9);                       // past the end: the last set
-  EXPECT_EQ(o.zestaw().id(), 9);
-  QTest::keyClick(&o, Qt::Key_PageDown); // nothing after the last
-  EXPECT_EQ(combo->currentIndex(), 2);
-  QTest::keyClick(&o, Qt::Key_1);
-  EXPECT_EQ(o.zestaw().id(), 3);
-  QTest::keyClick(&o, Qt::Key_PageUp); // nothing before the first
-  EXPECT_EQ(combo->currentIndex(), 0);
-
-  // The remembered entry survives a rebuild; a shorter list selects its last entry.
-  QTest::keyClick(&o, Qt::Key_3);
-  QSqlQuery q(s.PolaczenieMoje);
-  ASSERT_TRUE(q.exec("Delete from Imagomet_Zestaw Where ID=9"));
-  o.LadujZestawy();
   EXPECT_EQ(combo->currentIndex(), 1);
   EXPECT_EQ(o.zestaw().id(), 7);
+  EXPECT_FALSE(przycisk(o, "Command11")->isEnabled()); // never calibrated
+  QTest::keyClick(&o, Qt::Key_9);
+  EXPECT_EQ(combo->currentIndex(), 2);
+  QTest::mouseClick(o.findChild<QPushButton *>("Command5"), Qt::LeftButton);
+  EXPECT_EQ(combo->currentIndex(), 1);
+  QTest::mouseClick(o.findChild<QPushButton *>("Command6"), Qt::LeftButton);
+  EXPECT_EQ(o.zestaw().id(), 9);
+  EXPECT_TRUE(przycisk(o, "Command11")->isEnabled());
 }
 
-TEST_F(Okno, EscapeAsksBeforeEnding) {
-  app::Imagomet o(s, d);
+TEST_F(Okno, EscapeAsksAndOnlyYesEndsTheProgram) {
+  ui::Imagomet o(s, d);
+  QSignalSpy koniec(&o, &ui::Imagomet::koniecProgramu);
   o.PoStarcie();
   o.show();
-  d.dodajOdpowiedz(Odpowiedz::Nie);
+  d.odpowiedz(Odpowiedz::Nie);
   QTest::keyClick(&o, Qt::Key_Escape);
-  ASSERT_EQ(d.zapis().size(), 1u);
-  EXPECT_EQ(d.zapis()[0].tekst, "Czy zakończyć program ?");
-  EXPECT_EQ(d.zapis()[0].tytul, "UWAGA !!!");
-  EXPECT_FALSE(d.zapis()[0].dzwiek);
-  EXPECT_TRUE(o.isVisible());
-  d.dodajOdpowiedz(Odpowiedz::Nie);
+  auto pokazane = d.odbierz();
+  ASSERT_EQ(pokazane.size(), 1u);
+  EXPECT_EQ(pokazane[0].tekst, "Czy zakończyć program ?");
+  EXPECT_EQ(pokazane[0].tytul, "UWAGA !!!");
+  EXPECT_FALSE(pokazane[0].dzwiek);
+  EXPECT_EQ(koniec.count(), 0);
+  d.odpowiedz(Odpowiedz::Tak);
   QTest::mouseClick(przycisk(o, "Command4"), Qt::LeftButton);
-  EXPECT_EQ(d.zapis().size(), 2u);
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy zakończyć program ?"});
+  EXPECT_EQ(koniec.count(), 1);
 }

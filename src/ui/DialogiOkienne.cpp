@@ -1,10 +1,12 @@
-#include "platform/Komunikat.h"
+#include "ui/DialogiOkienne.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace imagomet::platform {
+namespace imagomet::ui {
+
+using platform::Odpowiedz;
 
 Odpowiedz DialogiOkienne::pokaz(const QString &tekst, int przyciski, const QString &tytul,
                                 bool dzwiek) {
@@ -48,23 +50,4 @@ Odpowiedz DialogiOkienne::pokaz(const QString &tekst, int przyciski, const QStri
   return wynik == QMessageBox::Yes ? Odpowiedz::Tak : Odpowiedz::Nie;
 }
 
-QStringList DialogiSkryptowe::teksty() const {
-  QStringList l;
-  for (const auto &w : zapis_)
-    l << w.tekst;
-  return l;
-}
-
-Odpowiedz DialogiSkryptowe::pokaz(const QString &tekst, int przyciski, const QString &tytul,
-                                  bool dzwiek) {
-  zapis_.push_back({tekst, przyciski, tytul, dzwiek});
-  if ((przyciski & 0x0F) != 4)
-    return Odpowiedz::OK;
-  if (odpowiedzi_.empty())
-    return domyslna_;
-  const Odpowiedz o = odpowiedzi_.front();
-  odpowiedzi_.erase(odpowiedzi_.begin());
-  return o;
-}
-
-} // namespace imagomet::platform
+} // namespace imagomet::ui

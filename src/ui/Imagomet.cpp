@@ -1,6 +1,8 @@
-#include "app/Imagomet.h"
+#include "ui/Imagomet.h"
 
-#include <QApplication>
+#include "app/Start.h"
+#include "ui/Twipy.h"
+
 #include <algorithm>
 #include <QComboBox>
 #include <QFrame>
@@ -12,7 +14,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-namespace imagomet::app {
+namespace imagomet::ui {
 
 QPushButton *Imagomet::przycisk(const char *nazwa, const QString &tekst, QWidget *rodzic) {
   auto *b = new QPushButton(tekst, rodzic);
@@ -21,8 +23,8 @@ QPushButton *Imagomet::przycisk(const char *nazwa, const QString &tekst, QWidget
   return b;
 }
 
-Imagomet::Imagomet(StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodzic)
-    : QWidget(rodzic), s_(stan), d_(dialogi) {
+Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodzic)
+    : QWidget(rodzic), s_(stan), d_(dialogi), lista_(stan) {
   setObjectName(QStringLiteral("Imagomet"));
   setWindowTitle(QStringLiteral("KOVA Rudu - Imagomet"));
 
@@ -72,16 +74,16 @@ Imagomet::Imagomet(StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodz
   command4_ = przycisk("Command4", QStringLiteral("Koniec"), kolumnaPolecen_);
   for (auto *b : {command11_, command15_, command1_, command2_, command3_, command14_,
                   command16_, command12_}) {
-    b->setMinimumHeight(705 / 15);
+    b->setMinimumHeight(Piksele(705));
     kolumna->addWidget(b);
   }
   kolumna->addStretch(1);
   for (auto *b : {command13_, command10_, command9_, command4_}) {
-    b->setMinimumHeight(705 / 15);
+    b->setMinimumHeight(Piksele(705));
     kolumna->addWidget(b);
   }
   // The designed column is 1260 twips; widen it when the captions need more in this font.
-  int szerokosc = 1260 / 15;
+  int szerokosc = Piksele(1260);
   for (auto *b : kolumnaPolecen_->findChildren<QPushButton *>())
     szerokosc = std::max(szerokosc, b->sizeHint().width() + 2 * kolumna->contentsMargins().left());
   kolumnaPolecen_->setFixedWidth(szerokosc);
@@ -127,13 +129,22 @@ Imagomet::Imagomet(StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodz
   command10_->setEnabled(false);
 
   connect(command4_, &QPushButton::clicked, this, [this] { Koniec(); });
-  connect(command5, &QPushButton::clicked, this, [this] { przesunZestaw(-1); });
-  connect(command6, &QPushButton::clicked, this, [this] { przesunZestaw(+1); });
-  connect(combo1_, &QComboBox::activated, this, [this](int i) { wybierzZestaw(i); });
+  connect(command5, &QPushButton::clicked, this, [this] {
+    lista_.Przesun(-1);
+    pokazZestaw();
+  });
+  connect(command6, &QPushButton::clicked, this, [this] {
+    lista_.Przesun(+1);
+    pokazZestaw();
+  });
+  connect(combo1_, &QComboBox::activated, this, [this](int i) {
+    lista_.Wybierz(i);
+    pokazZestaw();
+  });
 }
 
 void Imagomet::PoStarcie() {
-  const StanPolecen p = PolecenieStartowe(s_);
+  const app::StanPolecen p = app::PolecenieStartowe(s_);
   panelZestawow_->setEnabled(p.PanelZestawow);
   command9_->setEnabled(p.Logowanie);
   command14_->setEnabled(p.Ocena);
@@ -148,45 +159,27 @@ void Imagomet::PoStarcie() {
 }
 
 void Imagomet::LadujZestawy() {
-  const auto zestawy = sets::CzytajZestawy(s_.PolaczenieMoje);
+  lista_.Laduj();
   combo1_->clear();
-  if (zestawy.isEmpty()) {
-    wybierzZestaw(-1);
-    return;
-  }
-  combo1_->addItems(sets::WpisyListyZestawow(zestawy, s_.AnalitykaSPC));
-  wybierzZestaw(sets::WpisDoWybrania(s_.WybranyZestaw, combo1_->count()));
+  combo1_->addItems(lista_.wpisy());
+  pokazZestaw();
 }
 
-void Imagomet::wybierzZestaw(int indeks) {
+void Imagomet::pokazZestaw() {
   pion_->setRange(1, 1);
-  zestaw_ = {};
-  command11_->setEnabled(false);
-  command15_->setEnabled(false);
-  if (indeks >= 0 && indeks < combo1_->count()) {
-    combo1_->setCurrentIndex(indeks);
-    s_.WybranyZestaw = indeks;
-    const auto zestawy = sets::CzytajZestawy(s_.PolaczenieMoje);
-    if (indeks < zestawy.size())
-      zestaw_ = sets::LadujZawartosc(s_.PolaczenieMoje, zestawy[indeks]);
-    command11_->setEnabled(sets::MoznaMierzyc(zestaw_));
-    command16_->setEnabled(sets::MoznaUczyc(zestaw_, s_.UstawienieTak("CzyNauczanie")));
-    command15_->setEnabled(sets::MoznaAutomat(zestaw_));
-  }
+  combo1_->setCurrentIndex(lista_.wybrany());
+  command11_->setEnabled(lista_.MoznaMierzyc());
+  command15_->setEnabled(lista_.MoznaAutomat());
+  if (lista_.zestaw().jest())
+    command16_->setEnabled(lista_.MoznaUczyc());
   command10_->setEnabled(false);
   text1_->setFocus();
 }
 
-void Imagomet::przesunZestaw(int krok) {
-  const int nowy = combo1_->currentIndex() + krok;
-  if (nowy >= 0 && nowy < combo1_->count())
-    wybierzZestaw(nowy);
-}
-
 bool Imagomet::Koniec() {
-  if (!d_.PytanieTakNie(QStringLiteral("Czy zakończyć program ?"), QStringLiteral("UWAGA !!!")))
+  if (!d_.PytanieTakNie(QStringLiteral("Czy zakończyć program ?"), platform::TytulUwaga))
     return false;
-  QApplication::exit(0);
+  emit koniecProgramu();
   return true;
 }
 
@@ -199,24 +192,27 @@ bool Imagomet::eventFilter(QObject *obj, QEvent *e) {
 }
 
 void Imagomet::keyPressEvent(QKeyEvent *e) {
-  const int n = combo1_->count();
   switch (e->key()) {
   case Qt::Key_Escape:
     Koniec();
     break;
   case Qt::Key_PageUp:
-    przesunZestaw(-1);
+    lista_.Przesun(-1);
+    pokazZestaw();
     break;
   case Qt::Key_PageDown:
-    przesunZestaw(+1);
+    lista_.Przesun(+1);
+    pokazZestaw();
     break;
   default:
-    if (e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9 && n > 0)
-      wybierzZestaw(std::min(e->key() - Qt::Key_1, n - 1));
-    else
+    if (e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
+      lista_.WybierzNumer(e->key() - Qt::Key_0);
+      pokazZestaw();
+    } else {
       QWidget::keyPressEvent(e);
+    }
   }
   text1_->setFocus();
 }
 
-} // namespace imagomet::app
+} // namespace imagomet::ui

@@ -1,0 +1,181 @@
+#pragma once
+// Typed rows of the own database "Imagomet.MDB", one struct per table with every column (IDTemp
+// aside, which only the upgrade knows). Nullable columns are optional; bit columns are NOT NULL
+// in the own schema and so plain bools with the column's default. Each row lists its columns
+// once for db::OdczytajWiersz / WstawWiersz / ZmienWiersz; a test holds the lists to the schema.
+
+#include "db/Wiersze.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace imagomet::sets {
+
+// The settings row (Imagomet_Ustawienia): one row for the whole station.
+struct WierszUstawien {
+  int ID = 0;
+  std::optional<int> NrCom{};
+  std::optional<int> NrComE{};
+  std::optional<int> NrDMX1{};
+  std::optional<int> NrDMX2{};
+  std::optional<int> NrDMX3{};
+  bool CzyPytac = false;
+  std::optional<int> TypKarty{};
+  std::optional<QString> FormaPom{};
+  std::optional<int> Stanowisko{};
+  bool CzyEndPom = false;
+  bool CzyZeroKlaw = false;
+  bool CzyPytanieDyna = false;
+  std::optional<int> LiczbaGlowic{};
+  bool CzyKalibracja = false;
+  bool CzyKrawedzie = false;
+  std::optional<int> MetodaKrawedzie{};
+  std::optional<int> ProgBW{};
+  bool CzyFKolor = false;
+  bool CzyFBW = false;
+  std::optional<int> ProgFBW{};
+  std::optional<int> CzestoscZapisow{};
+  std::optional<int> ProcentPix{};
+  bool BrakDopasowania = false;
+  bool CzyAutoLupa = false;
+  std::optional<int> LupaZoom{};
+  std::optional<QString> ZdjeciaAC{};
+  bool CzyZdjeciaAC = false;
+  std::optional<QString> ZdjeciaACK{};
+  bool CzyEditObraz = false;
+  bool CzyEditKraw = false;
+  bool CzyEditOpisP = true;
+  bool CzyEditLinieP = false;
+  bool CzyEditPomP = true;
+  bool CzyPomiarEndKlik = false;
+  std::optional<QString> CzcionkaP{};
+  std::optional<int> RozmiarP{};
+  std::optional<int> KolorP{};
+  std::optional<QString> ArchiwumP{};
+  std::optional<QString> OznaczenieS{};
+  std::optional<int> KompresjaJPG{};
+  bool CzyNauczanie = false;
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszUstawien>> Kolumny();
+};
+
+// A measurement set (Imagomet_Zestaw).
+struct WierszZestawu {
+  int ID = 0;
+  std::optional<QString> Nazwa{};
+  std::optional<int> Liczba{};
+  std::optional<QString> RysunekG{};
+  std::optional<QString> RysunekP{};
+  std::optional<int> LiczbaP{};
+  std::optional<int> LiczbaO{};
+  std::optional<int> Czcionka{};
+  std::optional<int> LiczbaGlowic{};
+  std::optional<int> LiczbaSekwencji{};
+  std::optional<float> K_X{};
+  std::optional<float> K_Y{};
+  bool TrybAuto = false;
+  std::optional<float> StartX{};
+  std::optional<float> StartY{};
+  std::optional<int> Celownik{};
+  bool CzyFiltrK = false;
+  bool CzyFiltrC = false;
+  std::optional<float> SkalaD{};
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszZestawu>> Kolumny();
+};
+
+// A parameter of a set (Imagomet_Setap); IDP -1 marks the two calibration parameters.
+struct WierszParametru {
+  int ID = 0;
+  std::optional<int> IDP{};
+  std::optional<int> IDPK{};
+  std::optional<int> IDPP{};
+  std::optional<int> Lp{};
+  std::optional<QString> Nazwa{};
+  std::optional<float> WN{};
+  std::optional<float> OG{};
+  std::optional<float> OD{};
+  std::optional<float> GLK{};
+  std::optional<float> DLK{};
+  std::optional<QString> Format{};
+  std::optional<int> Zrodlo1{};
+  std::optional<int> Zrodlo2{};
+  std::optional<int> Mat{};
+  std::optional<int> Ekran{};
+  std::optional<int> Suma{};
+  std::optional<float> Korekta{};
+  std::optional<QString> Formula{};
+  std::optional<int> NrObraz{};
+  bool CzyWysW = false;
+  bool CzyWysP = false;
+  std::optional<QString> Oznacz{};
+  std::optional<int> PozycjaX{};
+  std::optional<int> PozycjaY{};
+  std::optional<QString> Kierunek{};
+  std::optional<int> Sekcja{};
+  std::optional<int> CoDyna{};
+  bool CzyRun = false;
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszParametru>> Kolumny();
+};
+
+// A row of the calibration table (Imagomet_Kalibracja).
+struct WierszKalibracji {
+  int ID = 0;
+  std::optional<float> ZG{};
+  std::optional<float> ZD{};
+  std::optional<float> Przelicznik{};
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszKalibracji>> Kolumny();
+};
+
+// A taught position of a set (Imagomet_SekPom).
+struct WierszSekwencji {
+  int ID = 0;
+  std::optional<int> IDP{};
+  std::optional<int> Lp{};
+  std::optional<float> PozX{};
+  std::optional<float> PozY{};
+  std::optional<float> S_X{};
+  std::optional<float> S_Y{};
+  std::optional<int> NrObraz{};
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszSekwencji>> Kolumny();
+};
+
+// An image of a set (Imagomet_Obrazy).
+struct WierszObrazu {
+  int ID = 0;
+  std::optional<int> IDP{};
+  std::optional<int> Lp{};
+  std::optional<QString> Nazwa{};
+  std::optional<QString> Plik{};
+  std::optional<QString> PlikP{};
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszObrazu>> Kolumny();
+};
+
+// A click description of a set (Imagomet_Klikniecia).
+struct WierszKlikniecia {
+  int ID = 0;
+  std::optional<int> IDP{};
+  std::optional<int> Nr{};
+  std::optional<QString> Opis{};
+  std::optional<int> NrObraz{};
+  std::optional<float> PozX{};
+  std::optional<float> PozY{};
+  std::optional<float> S_X{};
+  std::optional<float> S_Y{};
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszKlikniecia>> Kolumny();
+};
+
+} // namespace imagomet::sets
