@@ -347,8 +347,7 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
     return WynikStartu::Koniec;
 
   s.AnalitykaSPC = true;
-  s.TypBazy = liczbaZRejestru(platform::CzytajRejestr(QStringLiteral("Baza"),
-                                                      QStringLiteral("TypBazy")));
+  s.TypBazy = liczbaZRejestru(platform::CzytajRejestr(platform::klucze::TypBazy));
   if (s.TypBazy == 0) {
     s.AnalitykaSPC = false;
     dialogi.Komunikat(QStringLiteral(
@@ -365,7 +364,7 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
     QString opis;
     if (s.RodzajBazy == QLatin1String("MDB")) {
       // UstawSB
-      s.KatalogSPC = platform::CzytajRejestr(QStringLiteral("Start"), QStringLiteral("Sciezka"));
+      s.KatalogSPC = platform::CzytajRejestr(platform::klucze::Sciezka);
       const QString baza = s.KatalogSPC + QStringLiteral("/Kova.MDB");
       const QString kopia = platform::PlikNaDysku(s.KatalogSPC + QStringLiteral("/KopiaKova.MDB"));
       if (!platform::JestPlik(baza) && platform::JestPlik(kopia)) {
@@ -387,18 +386,13 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
       opis = platform::PlikNaDysku(baza);
     } else {
       // InitODBC, GetResODBC
-      const QString sekcja = QStringLiteral("ODBC");
-      odbc.Database = platform::CzytajRejestr(sekcja, QStringLiteral("Database"));
+      odbc = db::CzytajParametryODBC();
       if (odbc.Database.isEmpty()) {
         dialogi.Komunikat(QStringLiteral("Nie zdefiniowano źródła danych OLE DB. Uruchom program "
                                          "głóny KOVA Rudu - SPC - Przerywam !!!"),
                           16, Uwaga);
         return WynikStartu::Koniec;
       }
-      odbc.Driver = platform::CzytajRejestr(sekcja, QStringLiteral("Driver"));
-      odbc.Server = platform::CzytajRejestr(sekcja, QStringLiteral("Server"));
-      odbc.UID = platform::CzytajRejestr(sekcja, QStringLiteral("UID"));
-      odbc.PWD = platform::CzytajRejestr(sekcja, QStringLiteral("PWD"));
       opis = QStringLiteral("Sterownik: ") + odbc.Driver + QStringLiteral(", serwer: ") +
              odbc.Server + QStringLiteral(", baza: ") + odbc.Database +
              QStringLiteral(", użytkownik: ") + odbc.UID;

@@ -1,5 +1,6 @@
 // Start-up against the real PostgreSQL (kind 5) and MariaDB (kind 3) servers that the test
-// command starts; the database tool creates the shared tables first.
+// command starts; the database tool creates the shared tables first and writes the registry
+// values start-up reads.
 #include "TestSupport.h"
 #include "app/Start.h"
 #include "db/Rekordy.h"
@@ -117,7 +118,12 @@ TEST_P(StartSerwery, WrongPasswordStopsWithoutShowingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, StartSerwery,
-                         ::testing::Values(Serwer{"IMAGOMET_PG", 5}, Serwer{"IMAGOMET_MARIADB", 3}),
+                         // The ZNAKI accounts' passwords hold ";", "{", "}" and an apostrophe.
+                         ::testing::Values(Serwer{"IMAGOMET_PG", 5}, Serwer{"IMAGOMET_MARIADB", 3},
+                                           Serwer{"IMAGOMET_PG_ZNAKI", 5},
+                                           Serwer{"IMAGOMET_MARIADB_ZNAKI", 3}),
                          [](const auto &info) {
-                           return std::string(info.param.typBazy == 5 ? "PostgreSQL" : "MariaDB");
+                           const std::string p = info.param.prefiks;
+                           return std::string(info.param.typBazy == 5 ? "PostgreSQL" : "MariaDB") +
+                                  (p.ends_with("_ZNAKI") ? "Znaki" : "");
                          });
