@@ -180,7 +180,7 @@ Wynik rekordySPC(StanProgramu &s) {
 // UstawSB: the database file of kind 1, recovered from its spare copy when the operator agrees.
 // Returns the file, or "" after the missing-file message.
 QString ustawSB(StanProgramu &s, platform::Dialogi &dialogi) {
-  s.KatalogSPC = platform::CzytajRejestr(QStringLiteral("Start"), QStringLiteral("Sciezka"));
+  s.KatalogSPC = platform::CzytajRejestr(platform::klucze::Sciezka);
   const QString baza = db::PlikBazySPC(s.KatalogSPC);
   const QString kopia = platform::PlikNaDysku(s.KatalogSPC + QStringLiteral("/KopiaKova.MDB"));
   if (!platform::JestPlik(baza) && platform::JestPlik(kopia) &&
@@ -202,18 +202,13 @@ QString ustawSB(StanProgramu &s, platform::Dialogi &dialogi) {
 
 // InitODBC and GetResODBC: false after the message when no database is named.
 bool initODBC(db::ParametryODBC &odbc, platform::Dialogi &dialogi) {
-  const QString sekcja = QStringLiteral("ODBC");
-  odbc.Database = platform::CzytajRejestr(sekcja, QStringLiteral("Database"));
+  odbc = db::CzytajParametryODBC();
   if (odbc.Database.isEmpty()) {
     dialogi.Komunikat(QStringLiteral("Nie zdefiniowano źródła danych OLE DB. Uruchom program "
                                      "głóny KOVA Rudu - SPC - Przerywam !!!"),
                       16, platform::TytulUwaga);
     return false;
   }
-  odbc.Driver = platform::CzytajRejestr(sekcja, QStringLiteral("Driver"));
-  odbc.Server = platform::CzytajRejestr(sekcja, QStringLiteral("Server"));
-  odbc.UID = platform::CzytajRejestr(sekcja, QStringLiteral("UID"));
-  odbc.PWD = platform::CzytajRejestr(sekcja, QStringLiteral("PWD"));
   return true;
 }
 
@@ -313,7 +308,7 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
 
   // 6-8: is the SPC program there?
   s.TypBazy = liczbaZRejestru(
-      platform::CzytajRejestr(QStringLiteral("Baza"), QStringLiteral("TypBazy")));
+      platform::CzytajRejestr(platform::klucze::TypBazy));
   s.AnalitykaSPC = s.TypBazy != 0;
   if (!s.AnalitykaSPC) {
     dialogi.Komunikat(QStringLiteral(

@@ -1,6 +1,7 @@
 #include "db/Polaczenia.h"
 
 #include "platform/Pliki.h"
+#include "platform/Rejestr.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -9,55 +10,128 @@
 
 namespace imagomet::db {
 
-QString TekstPolaczeniaSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p) {
+namespace {
+
+// How a value is written into the text handed to the driver.
+enum class Zapis {
+  GdyTrzeba, // braced only when it holds ";", "{" or "}"
+  Klamry,    // always braced (the system's own text braces it)
+  Serwer     // as written: the server value may carry further keys after the host
+};
+
+// One key of a server-kind connection text: what stands before it in the system's text
+// (separator and blanks), the key and its value.
+struct Klucz {
+  const char *przed;
+  const char *nazwa;
+  QString wartosc;
+  Zapis zapis = Zapis::GdyTrzeba;
+};
+
+struct OpisTekstu {
+  QList<Klucz> klucze;
+  const char *koniec = ""; // what follows the last value
+};
+
+// The keys of kinds 2-5 in the system's order and spelling; no keys for any other kind.
+OpisTekstu opisODBC(int typBazy, const ParametryODBC &p) {
   switch (typBazy) {
-  case 1:
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + katalogSPC +
-           QStringLiteral("\\Kova.mdb");
   case 2:
   case 3:
   case 5: {
-    QString t = QStringLiteral("DRIVER=") + p.Driver + QStringLiteral(";SERVER=") + p.Server +
-                QStringLiteral("; DATABASE=") + p.Database + QStringLiteral(";UID=") + p.UID +
-                QStringLiteral(";PWD=") + p.PWD + QStringLiteral(";");
-    if (typBazy == 3)
-      t += QStringLiteral(";OPTION=3");
-    return t;
+    OpisTekstu o{{{"", "DRIVER", p.Driver},
+                  {";", "SERVER", p.Server, Zapis::Serwer},
+                  {"; ", "DATABASE", p.Database},
+                  {";", "UID", p.UID},
+                  {";", "PWD", p.PWD}},
+                 ";"};
+    if (typBazy == 3) {
+      // The closing ";" and the one before OPTION stand together.
+      o.klucze.append({";;", "OPTION", QStringLiteral("3")});
+      o.koniec = "";
+    }
+    return o;
   }
   case 4:
-    return QStringLiteral("Driver={") + p.Driver + QStringLiteral("}; Server=") + p.Server +
-           QStringLiteral("; Uid=") + p.UID + QStringLiteral(";Pwd=") + p.PWD +
-           QStringLiteral(";");
+    return {{{"", "Driver", p.Driver, Zapis::Klamry},
+             {"; ", "Server", p.Server, Zapis::Serwer},
+             {"; ", "Uid", p.UID},
+             {";", "Pwd", p.PWD}},
+            ";"};
   default:
-    return QString();
+    return {};
   }
 }
 
-QString TekstDlaSterownika(const QString &tekst) {
-  // Split at ';' outside braces ("Driver={a;b}" stays whole), trim each key, keep the values
-  // and the empty pieces (";;OPTION=3" stays as it is).
-  QStringList kawalki;
-  QString biezacy;
-  bool wKlamrach = false;
-  for (const QChar c : tekst) {
-    if (c == QLatin1Char('{'))
-      wKlamrach = true;
-    else if (c == QLatin1Char('}'))
-      wKlamrach = false;
-    if (c == QLatin1Char(';') && !wKlamrach) {
-      kawalki << biezacy;
-      biezacy.clear();
-    } else {
-      biezacy += c;
-    }
-  }
-  kawalki << biezacy;
-  for (QString &k : kawalki) {
-    const int rowna = k.indexOf(QLatin1Char('='));
+QString wKlamrach(const QString &v) {
+  QString w = v;
+  w.replace(QLatin1Char('}'), QLatin1String("}}"));
+  return QLatin1Char('{') + w + QLatin1Char('}');
+}
+
+// Only these three can end a value early or confuse the driver's reading of braces.
+bool trzebaKlamer(const QString &v) {
+  for (const QChar c : v)
+    if (c == QLatin1Char(';') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+      return true;
+  return false;
+}
+
+// "host;Port=N" and the like: the pieces after the host are keys, trimmed as the others.
+QString serwerDlaSterownika(const QString &serwer) {
+  QStringList czesci = serwer.split(QLatin1Char(';'));
+  for (qsizetype i = 1; i < czesci.size(); ++i) {
+    const qsizetype rowna = czesci[i].indexOf(QLatin1Char('='));
     if (rowna >= 0)
-      k = k.left(rowna).trimmed() + k.mid(rowna);
+      czesci[i] = czesci[i].left(rowna).trimmed() + czesci[i].mid(rowna);
   }
-  return kawalki.join(QLatin1Char(';'));
+  return czesci.join(QLatin1Char(';'));
+}
+
+QString dlaSterownika(const Klucz &k) {
+  switch (k.zapis) {
+  case Zapis::GdyTrzeba:
+    return trzebaKlamer(k.wartosc) ? wKlamrach(k.wartosc) : k.wartosc;
+  case Zapis::Klamry:
+    return wKlamrach(k.wartosc);
+  case Zapis::Serwer:
+    return serwerDlaSterownika(k.wartosc);
+  }
+  return k.wartosc;
+}
+
+} // namespace
+
+QString TekstPolaczeniaSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p) {
+  if (typBazy == 1)
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + katalogSPC +
+           QStringLiteral("\\Kova.mdb");
+  const OpisTekstu o = opisODBC(typBazy, p);
+  if (o.klucze.isEmpty())
+    return QString();
+  QString t;
+  for (const Klucz &k : o.klucze)
+    t += QLatin1String(k.przed) + QLatin1String(k.nazwa) + QLatin1Char('=') +
+         (k.zapis == Zapis::Klamry ? QLatin1Char('{') + k.wartosc + QLatin1Char('}') : k.wartosc);
+  return t + QLatin1String(o.koniec);
+}
+
+QString TekstDlaSterownika(int typBazy, const ParametryODBC &p) {
+  const OpisTekstu o = opisODBC(typBazy, p);
+  if (o.klucze.isEmpty())
+    return QString();
+  QString t;
+  for (const Klucz &k : o.klucze)
+    t += QString::fromLatin1(k.przed).remove(QLatin1Char(' ')) + QLatin1String(k.nazwa) +
+         QLatin1Char('=') + dlaSterownika(k);
+  return t + QLatin1String(o.koniec);
+}
+
+ParametryODBC CzytajParametryODBC() {
+  ParametryODBC p;
+  for (const PoleODBC &f : PolaODBC)
+    p.*f.pole = platform::CzytajRejestr(f.klucz);
+  return p;
 }
 
 QString BezHasla(const QString &tekst, const QString &haslo) {
@@ -122,7 +196,7 @@ QSqlDatabase OtworzSPC(int typBazy, const QString &katalogSPC, const ParametryOD
       *blad = QStringLiteral("Brak sterownika ODBC biblioteki Qt");
     return {};
   }
-  db.setDatabaseName(TekstDlaSterownika(TekstPolaczeniaSPC(typBazy, katalogSPC, p)));
+  db.setDatabaseName(TekstDlaSterownika(typBazy, p));
   if (!db.open()) {
     if (blad)
       *blad = BezHasla(db.lastError().text(), p.PWD);

@@ -4,6 +4,8 @@
 // QSqlDatabase handles are named connections; these functions add them and report failures as
 // texts the caller shows.
 
+#include "platform/KluczeRejestru.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -18,13 +20,33 @@ struct ParametryODBC {
   QString PWD;
 };
 
+// The registry value behind each field, for the program that reads them and the tool that
+// writes them.
+struct PoleODBC {
+  platform::KluczRejestru klucz;
+  QString ParametryODBC::*pole;
+};
+inline constexpr PoleODBC PolaODBC[] = {
+    {platform::klucze::Driver, &ParametryODBC::Driver},
+    {platform::klucze::Server, &ParametryODBC::Server},
+    {platform::klucze::Database, &ParametryODBC::Database},
+    {platform::klucze::UID, &ParametryODBC::UID},
+    {platform::klucze::PWD, &ParametryODBC::PWD},
+};
+
+// The ODBC section as the registry holds it now (missing values read as "").
+ParametryODBC CzytajParametryODBC();
+
 // The connection text of the shared database for `typBazy`, exactly as the KOVA program defines
 // it (kind 1 names the database file; kinds 2-5 are ODBC texts); "" for any other kind.
 QString TekstPolaczeniaSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p);
 
-// The text handed to the ODBC driver: blanks around each key removed (one driver takes
-// " DATABASE" for an unknown key), values untouched.
-QString TekstDlaSterownika(const QString &tekst);
+// The text handed to the ODBC driver for kinds 2-5 ("" for any other kind): the keys of
+// TekstPolaczeniaSPC without the blanks around them (psqlODBC takes " DATABASE" for an unknown
+// key), and each value that holds ";", "{" or "}" wrapped in braces with "}" doubled, so that a
+// password such as "a;b" reaches the driver whole. The server value is passed as written: it is
+// where a port travels ("host;Port=N"); only the blanks around its keys are removed.
+QString TekstDlaSterownika(int typBazy, const ParametryODBC &p);
 
 // `tekst` with every occurrence of the password replaced, for messages.
 QString BezHasla(const QString &tekst, const QString &haslo);

@@ -78,7 +78,7 @@ TEST_P(StartSerwery, ToolCreatedDatabaseLoadsAtStartUp) {
   w.W[0] = 12.5f;
   w.W[1] = -0.25f;
   w.W[39] = 3.0f;
-  w.Srednia = 4.0833335f;
+  w.Srednia = 4.0833f; // MariaDB hands FLOAT back with six significant digits
   w.GX = 13.f;
   ASSERT_TRUE(s.BazaSPC.DodajProbke(w).ok());
   ASSERT_TRUE(w.ID);
@@ -124,7 +124,12 @@ TEST_P(StartSerwery, WrongPasswordStopsWithoutShowingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, StartSerwery,
-                         ::testing::Values(Serwer{"IMAGOMET_PG", 5}, Serwer{"IMAGOMET_MARIADB", 3}),
+                         // The ZNAKI accounts' passwords hold ";", "{", "}" and an apostrophe.
+                         ::testing::Values(Serwer{"IMAGOMET_PG", 5}, Serwer{"IMAGOMET_MARIADB", 3},
+                                           Serwer{"IMAGOMET_PG_ZNAKI", 5},
+                                           Serwer{"IMAGOMET_MARIADB_ZNAKI", 3}),
                          [](const auto &info) {
-                           return std::string(info.param.typBazy == 5 ? "PostgreSQL" : "MariaDB");
+                           const std::string p = info.param.prefiks;
+                           return std::string(info.param.typBazy == 5 ? "PostgreSQL" : "MariaDB") +
+                                  (p.ends_with("_ZNAKI") ? "Znaki" : "");
                          });

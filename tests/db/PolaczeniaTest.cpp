@@ -29,13 +29,28 @@ TEST(Polaczenia, ConnectionTextOfEveryKind) {
     EXPECT_EQ(TekstPolaczeniaSPC(c.typ, "C:\\KOVA", c.p), QString::fromUtf8(c.tekst)) << c.typ;
 }
 
-TEST(Polaczenia, DriverTextTrimsKeysOnly) {
-  EXPECT_EQ(TekstDlaSterownika("DRIVER=PostgreSQL Unicode;SERVER=srv; DATABASE=kova;UID=a b;PWD= x;"),
-            "DRIVER=PostgreSQL Unicode;SERVER=srv;DATABASE=kova;UID=a b;PWD= x;");
-  EXPECT_EQ(TekstDlaSterownika("DRIVER=M;SERVER=h;PORT=1; DATABASE=k;UID=;PWD=;;OPTION=3"),
-            "DRIVER=M;SERVER=h;PORT=1;DATABASE=k;UID=;PWD=;;OPTION=3");
-  EXPECT_EQ(TekstDlaSterownika("Driver={A;B}; Server=s; Uid=u;Pwd=p;"),
-            "Driver={A;B};Server=s;Uid=u;Pwd=p;");
+TEST(Polaczenia, DriverTextTrimsKeysAndBracesValuesThatWouldSplit) {
+  const ParametryODBC zwykle{"PostgreSQL Unicode", "srv", "kova", "a b", " x"};
+  const ParametryODBC znaki{"M", "h;  PORT =1", "k;b", "{u}", "p;w{d}}'"};
+  struct Case {
+    int typ;
+    ParametryODBC p;
+    const char *tekst;
+  } cases[] = {
+      // Blanks before keys go; blanks inside values stay.
+      {5, zwykle, "DRIVER=PostgreSQL Unicode;SERVER=srv;DATABASE=kova;UID=a b;PWD= x;"},
+      {2, zwykle, "DRIVER=PostgreSQL Unicode;SERVER=srv;DATABASE=kova;UID=a b;PWD= x;"},
+      {3, zwykle, "DRIVER=PostgreSQL Unicode;SERVER=srv;DATABASE=kova;UID=a b;PWD= x;;OPTION=3"},
+      {4, zwykle, "Driver={PostgreSQL Unicode};Server=srv;Uid=a b;Pwd= x;"},
+      // ";", "{" or "}" in a value: braced, "}" doubled. The server keeps its port key.
+      {5, znaki, "DRIVER=M;SERVER=h;PORT=1;DATABASE={k;b};UID={{u}}};PWD={p;w{d}}}}'};"},
+      {3, znaki, "DRIVER=M;SERVER=h;PORT=1;DATABASE={k;b};UID={{u}}};PWD={p;w{d}}}}'};;OPTION=3"},
+      {4, {"A;B}", "s", "kova", "u", "p}"}, "Driver={A;B}}};Server=s;Uid=u;Pwd={p}}};"},
+      {1, zwykle, ""},
+      {0, zwykle, ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(TekstDlaSterownika(c.typ, c.p), QString::fromUtf8(c.tekst)) << c.typ;
 }
 
 TEST(Polaczenia, PasswordNeverInMessages) {

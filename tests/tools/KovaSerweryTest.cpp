@@ -2,6 +2,7 @@
 // (scripts/test-servers exports IMAGOMET_PG_* and IMAGOMET_MARIADB_*).
 
 #include "KovaWspolne.h"
+#include "db/Polaczenia.h"
 #include "kova/KovaBaza.h"
 #include "support/TestSupport.h"
 
@@ -49,8 +50,8 @@ protected:
   QSqlDatabase polacz() {
     QSqlDatabase::removeDatabase("kova-serwer-test"); // an earlier one of this test, now unused
     QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", "kova-serwer-test");
-    db.setDatabaseName(QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5")
-                           .arg(cel_.driver, cel_.server, cel_.database, cel_.uid, cel_.pwd));
+    db.setDatabaseName(db::TekstDlaSterownika(
+        cel_.typBazy, {cel_.driver, cel_.server, cel_.database, cel_.uid, cel_.pwd}));
     EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
     return db;
   }

@@ -6,7 +6,7 @@
 // (with a note, an action and a non-conformity attached) so that charts have something to show.
 
 #include "KovaBaza.h"
-#include "SchematKova.h"
+#include "SqlKova.h"
 
 class QSqlDatabase;
 

@@ -1,7 +1,10 @@
 #include "KovaBaza.h"
 
 #include "DemoKova.h"
-#include "SchematKova.h"
+#include "SqlKova.h"
+#include "db/Polaczenia.h"
+#include "db/SchematSPC.h"
+#include "platform/KluczeRejestru.h"
 #include "spc/TabliceSPC.h"
 
 #include <QCommandLineParser>
@@ -88,7 +91,7 @@ bool utworzSchemat(QSqlDatabase &db, Silnik s, const OpcjeKova &opcje, QString *
   if (s == Silnik::PostgreSQL) {
     // Rows inserted with explicit IDs do not advance a PostgreSQL identity; move each one past
     // the highest ID so that the next automatic key does not collide.
-    for (const TabelaKova &t : schematKova()) {
+    for (const db::TabelaSPC &t : db::TabeleSPC()) {
       const QString sql = QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'id'), "
                                          "COALESCE(MAX(id), 0) + 1, false) FROM %1")
                               .arg(t.nazwa.toLower());
@@ -185,25 +188,9 @@ bool utworzPlik(const CelKova &cel, const OpcjeKova &opcje, QString *blad) {
   return true;
 }
 
-// A value inside an ODBC connection text: braced when it could end or confuse the text.
-QString wartoscOdbc(const QString &v) {
-  static const QString specjalne = QStringLiteral(";{}=");
-  bool braces = v != v.trimmed();
-  for (QChar c : v)
-    braces = braces || specjalne.contains(c);
-  if (!braces)
-    return v;
-  QString w = v;
-  w.replace(QLatin1Char('}'), QLatin1String("}}"));
-  return QLatin1Char('{') + w + QLatin1Char('}');
-}
-
-// No ";" after the last key: MariaDB's driver (3.1) refuses a text that ends with one. Its
-// CHARSET key is left out too: with it, bound texts arrive with a trailing NUL character.
-QString tekstOdbc(const CelKova &c) {
-  return QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5")
-      .arg(c.driver, serwerZPortem(c), wartoscOdbc(c.database), wartoscOdbc(c.uid),
-           wartoscOdbc(c.pwd));
+// The ODBC values of the target as the program reads them back from the registry.
+db::ParametryODBC parametryOdbc(const CelKova &c) {
+  return {c.driver, serwerZPortem(c), c.database, c.uid, c.pwd};
 }
 
 // Shared tables that already exist on the server (names as the server spells them).
@@ -230,7 +217,7 @@ bool utworzNaSerwerze(const CelKova &cel, const OpcjeKova &opcje, QString *blad)
   }
   const Silnik silnik = cel.typBazy == 5 ? Silnik::PostgreSQL : Silnik::MariaDB;
   Polaczenie p(QStringLiteral("QODBC"));
-  p.db().setDatabaseName(tekstOdbc(cel));
+  p.db().setDatabaseName(db::TekstDlaSterownika(cel.typBazy, parametryOdbc(cel)));
   if (!p.db().open()) {
     // The connection text holds the password: name the target, never the text.
     ustawBlad(blad, QStringLiteral("Cannot connect to database %1 on %2 as %3: %4")
@@ -274,7 +261,7 @@ bool utworzNaSerwerze(const CelKova &cel, const OpcjeKova &opcje, QString *blad)
 
 QStringList tabeleKova() {
   QStringList wynik;
-  for (const TabelaKova &t : schematKova())
+  for (const db::TabelaSPC &t : db::TabeleSPC())
     wynik << t.nazwa;
   return wynik;
 }
@@ -315,16 +302,14 @@ bool utworzBazeKova(const CelKova &cel, const OpcjeKova &opcje, QString *blad) {
 
 bool zapiszRejestrKova(const CelKova &cel, QString *blad) {
   QSettings rejestr(QSettings::UserScope, QStringLiteral("KOVA_SPC"));
-  rejestr.setValue(QStringLiteral("Baza/TypBazy"), cel.typBazy);
+  rejestr.setValue(platform::klucze::TypBazy.sciezka(), cel.typBazy);
   if (cel.typBazy == 1) {
-    rejestr.setValue(QStringLiteral("Start/Sciezka"),
+    rejestr.setValue(platform::klucze::Sciezka.sciezka(),
                      QDir::toNativeSeparators(QFileInfo(cel.katalog).absoluteFilePath()));
   } else {
-    rejestr.setValue(QStringLiteral("ODBC/Driver"), cel.driver);
-    rejestr.setValue(QStringLiteral("ODBC/Server"), serwerZPortem(cel));
-    rejestr.setValue(QStringLiteral("ODBC/UID"), cel.uid);
-    rejestr.setValue(QStringLiteral("ODBC/PWD"), cel.pwd);
-    rejestr.setValue(QStringLiteral("ODBC/Database"), cel.database);
+    const db::ParametryODBC p = parametryOdbc(cel);
+    for (const db::PoleODBC &f : db::PolaODBC)
+      rejestr.setValue(f.klucz.sciezka(), p.*f.pole);
   }
   rejestr.sync();
   if (rejestr.status() != QSettings::NoError) {

@@ -1,0 +1,69 @@
+// The shared-database connection against the real PostgreSQL and MariaDB servers that the test
+// command starts (scripts/test-servers), with the account whose password holds ";", "{", "}"
+// and an apostrophe.
+#include "TestSupport.h"
+#include "db/Polaczenia.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace imagomet;
+
+namespace {
+
+struct Serwer {
+  const char *prefiks;
+  int typBazy;
+};
+
+void PrintTo(const Serwer &s, std::ostream *os) {
+  *os << s.prefiks;
+}
+
+class PolaczeniaSerwery : public ::testing::TestWithParam<Serwer> {
+protected:
+  void SetUp() override {
+    const QString p = QString::fromLatin1(GetParam().prefiks);
+    auto env = [&](const char *n) { return test::env((p + n).toLatin1().constData()); };
+    odbc = {env("_DRIVER"), env("_SERVER"), env("_DATABASE"), env("_UID"), env("_PWD")};
+    if (odbc.Server.isEmpty())
+      GTEST_SKIP() << p.toStdString() << "_SERVER is not set (scripts/test starts the servers)";
+    // Guard the fixture itself: without these characters nothing here needs braces.
+    for (const char *c : {";", "{", "}", "'"})
+      ASSERT_TRUE(odbc.PWD.contains(QLatin1String(c))) << c;
+  }
+  void TearDown() override { QSqlDatabase::removeDatabase(nazwa); }
+  const QString nazwa = QStringLiteral("polaczenia-serwery");
+  db::ParametryODBC odbc;
+};
+
+TEST_P(PolaczeniaSerwery, APasswordWithSeparatorsAndBracesOpens) {
+  QString blad;
+  {
+    QSqlDatabase db = db::OtworzSPC(GetParam().typBazy, QString(), odbc, nazwa, &blad);
+    ASSERT_TRUE(db.isOpen()) << blad.toStdString();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("Select current_user")) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(0).toString().startsWith(odbc.UID)) << q.value(0).toString().toStdString();
+  }
+}
+
+TEST_P(PolaczeniaSerwery, AWrongPasswordFailsWithoutShowingIt) {
+  db::ParametryODBC zle = odbc;
+  zle.PWD += QStringLiteral("}");
+  QString blad;
+  EXPECT_FALSE(db::OtworzSPC(GetParam().typBazy, QString(), zle, nazwa, &blad).isValid());
+  EXPECT_FALSE(blad.isEmpty());
+  EXPECT_FALSE(blad.contains(odbc.PWD)) << blad.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Serwery, PolaczeniaSerwery,
+                         ::testing::Values(Serwer{"IMAGOMET_PG_ZNAKI", 5},
+                                           Serwer{"IMAGOMET_MARIADB_ZNAKI", 3}),
+                         [](const auto &info) {
+                           return std::string(info.param.typBazy == 5 ? "PostgreSQL" : "MariaDB");
+                         });
+
+} // namespace
