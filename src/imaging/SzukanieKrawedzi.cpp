@@ -116,12 +116,27 @@ struct Siatka {
   bool czarnyLubPoza(int gx, int gy) const { return (*this)(gx, gy) <= 0; }
 };
 
+// Where the search starts: the cursor's grid position (cx, cy) and c, from which the spiral's
+// reach c - 2 follows.
+struct Srodek {
+  int cx = 0;
+  int cy = 0;
+  int c = 0;
+};
+
+// The centre of a window of width w: both coordinates from the width, also when the window is
+// not square.
+Srodek srodekOkna(int w) {
+  const int c = w / 2;
+  return {c + 1, c + 1, c};
+}
+
 // The search proper on a buffer that holds the result surface.
-void szukaj(QImage &wynik, const BuforPikseli &bufor, StanKrawedzi &stan) {
+void szukaj(QImage &wynik, const BuforPikseli &bufor, StanKrawedzi &stan, const Srodek &z) {
   const Siatka s{bufor};
-  const int c = s.w() / 2;
-  const int cx = c + 1;
-  const int cy = c + 1; // both from the width, also when the window is not square
+  const int c = z.c;
+  const int cx = z.cx;
+  const int cy = z.cy;
 
   int bloki = 0, bx = 0, by = 0;
   for (int gx = 1; gx <= s.w() - 1 && bloki < 2; ++gx)
@@ -430,7 +445,10 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
 
 } // namespace
 
-OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi) {
+namespace {
+
+// The window as the frame places it, before the picture's borders cut it.
+OknoRobocze oknoCale(const ProstokatSzukania &r, int dodatek) {
   OknoRobocze o;
   o.X0 = int(zaokraglij(std::clamp(r.L, -1e9, 1e9)));
   o.Y0 = int(zaokraglij(std::clamp(r.T, -1e9, 1e9)));
@@ -440,6 +458,38 @@ OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi)
     ++o.Wf;
   if (o.Hf % 2 == 0)
     ++o.Hf;
+  return o;
+}
+
+// Window geometry of a run, and where the search starts in it. The frame is centred on the
+// cursor, so the cursor stands at the centre of the whole window; a border that cuts off the
+// left or top of the window moves that place left or up by what was cut, and a cut at the right
+// changes nothing about it. The spiral reaches as far as from the whole window; what lies
+// outside the cut window is skipped like any probe outside the grid.
+struct GeometriaSzukania {
+  OknoRobocze okno;
+  Srodek srodek;
+};
+
+GeometriaSzukania geometria(bool lokalnie, const ProstokatSzukania &p, int wi, int hi) {
+  GeometriaSzukania g;
+  if (lokalnie && (p.L != 0 || p.T != 0 || p.Sw != 0 || p.Sh != 0)) {
+    const OknoRobocze cale = oknoCale(p, 4);
+    g.okno = oknoLokalne(p, 4, wi, hi);
+    g.srodek = srodekOkna(cale.w());
+    g.srodek.cx -= g.okno.X0 - cale.X0;
+    g.srodek.cy -= g.okno.Y0 - cale.Y0;
+  } else {
+    g.okno = OknoRobocze{1, 1, wi, hi};
+    g.srodek = srodekOkna(g.okno.w());
+  }
+  return g;
+}
+
+} // namespace
+
+OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi) {
+  OknoRobocze o = oknoCale(r, dodatek);
   if (o.X0 < 1)
     o.X0 = 1;
   if (o.Y0 < 1)
@@ -528,18 +578,16 @@ void FiltrFBW(const QImage &krawedzie, QImage &wynik, BuforPikseli &bufor, int f
 
 void ZnajdzKrawedz(QImage &wynik, BuforPikseli &bufor, StanKrawedzi &stan) {
   PobierzPiksele(wynik, bufor);
-  szukaj(wynik, bufor, stan);
+  szukaj(wynik, bufor, stan, srodekOkna(bufor.szerokosc()));
 }
 
 void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
                     const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
   // The source is needed only for its size and the cut: the buffer shares its pixels.
   k.BuforObrazu.pobierzLeniwie(zrodlo);
-  const int wi = k.BuforObrazu.szerokosc();
-  const int hi = k.BuforObrazu.wysokosc();
-  OknoRobocze o{1, 1, wi, hi};
-  if (lokalnie && (p.L != 0 || p.T != 0 || p.Sw != 0 || p.Sh != 0))
-    o = oknoLokalne(p, 4, wi, hi);
+  const GeometriaSzukania g =
+      geometria(lokalnie, p, k.BuforObrazu.szerokosc(), k.BuforObrazu.wysokosc());
+  const OknoRobocze &o = g.okno;
   if (o.Wf < 0 || o.Hf < 0)
     return;
   const int w = o.w();
@@ -557,18 +605,16 @@ void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
   if (!stan.FiltrBW)
     r.wynik = r.krawedzie;
   if (lokalnie)
-    szukaj(r.wynik, k.BuforRoboczy, stan);
+    szukaj(r.wynik, k.BuforRoboczy, stan, g.srodek);
   ramki(r.wynik, w, h);
 }
 
 void SzukajKrawedziKrokami(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
                            const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
   PobierzPiksele(zrodlo, k.BuforObrazu);
-  const int wi = k.BuforObrazu.szerokosc();
-  const int hi = k.BuforObrazu.wysokosc();
-  OknoRobocze o{1, 1, wi, hi};
-  if (lokalnie && (p.L != 0 || p.T != 0 || p.Sw != 0 || p.Sh != 0))
-    o = oknoLokalne(p, 4, wi, hi);
+  const GeometriaSzukania g =
+      geometria(lokalnie, p, k.BuforObrazu.szerokosc(), k.BuforObrazu.wysokosc());
+  const OknoRobocze &o = g.okno;
   if (o.Wf < 0 || o.Hf < 0)
     return;
   const int w = o.w();
@@ -609,7 +655,7 @@ void SzukajKrawedziKrokami(const QImage &zrodlo, PowierzchnieRobocze &r, bool lo
     r.wynik = r.krawedzie;
   }
   if (lokalnie)
-    szukaj(r.wynik, k.BuforRoboczy, stan);
+    szukaj(r.wynik, k.BuforRoboczy, stan, g.srodek);
   ramki(r.wynik, w, h);
 }
 
