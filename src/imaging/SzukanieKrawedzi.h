@@ -57,6 +57,14 @@ struct PowierzchnieRobocze {
   QImage wynik;
 };
 
+// Gives a work surface the size w x h in Format_RGB32, cleared to white (wyczysc false: left
+// as it is, for callers that write every row); null when either side is not positive. The old
+// block is kept when the size stays.
+void przygotujPowierzchnie(QImage &s, int w, int h, bool wyczysc = true);
+// Copies pixels (x0 + u, y0 + v) of the buffer's picture to (u, v) of the surface; what falls
+// outside the picture leaves the surface as it was.
+void wytnijOkno(const BuforPikseli &obraz, int x0, int y0, QImage &cel);
+
 // Outer window X0, Y0, Wf, Hf of a run and the work window proper w x h = (Wf - 4) x (Hf - 4).
 // dodatek is 4 for the edge search and 6 for the comparison areas.
 struct OknoRobocze {
