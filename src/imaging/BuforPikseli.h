@@ -86,6 +86,13 @@ public:
   void pobierzLeniwie(const QImage &powierzchnia);
   // The surface whose pixels the buffer still shares (null when it holds its own copy).
   const QImage &wspoldzielony() const { return wspolny_; }
+  // Pixels of picture row v (0 = top): from the shared surface while there is one, so that
+  // reading a few rows of a large picture copies nothing.
+  const std::uint32_t *wierszObrazu(int v) const {
+    if (!wspolny_.isNull())
+      return reinterpret_cast<const std::uint32_t *>(wspolny_.constScanLine(v));
+    return reinterpret_cast<const std::uint32_t *>(wiersz(naglowek_.height - v));
+  }
 
 private:
   void dociagnij() const {

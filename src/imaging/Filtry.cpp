@@ -228,21 +228,31 @@ void wyostrzPas(std::uint8_t *const *wiersze, int w, int S) {
   }
 }
 
+// A surface in another pixel format goes the plain way, converted on the way in: a whole read,
+// the step, a whole write. False for the 32-bit formats, which the filters work on directly.
+template <class Krok> bool przezKonwersje(QImage &powierzchnia, BuforPikseli &b, Krok krok) {
+  const QImage::Format f = powierzchnia.format();
+  if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32)
+    return false;
+  PobierzPiksele(powierzchnia, b);
+  if (!b.pusty()) {
+    krok(b);
+    WstawPiksele(powierzchnia, b);
+  }
+  return true;
+}
+
 // Read, change, write, one row at a time while the row is in the cache: the buffer and the
 // surface receive exactly what a whole read, a whole change and a whole write would give them,
 // because each row's change needs only that row and the rows below it.
 template <class KrokWiersza>
 void filtr(QImage &powierzchnia, KontekstObrazu &k, KrokWiersza krokWiersza) {
   BuforPikseli &b = k.BuforObrazu;
-  const QImage::Format f = powierzchnia.format();
-  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32) {
-    PobierzPiksele(powierzchnia, b);
-    for (int y = 1; y <= b.wysokosc(); ++y)
-      krokWiersza(b, y);
-    if (!b.pusty())
-      WstawPiksele(powierzchnia, b);
+  if (przezKonwersje(powierzchnia, b, [&](BuforPikseli &c) {
+        for (int y = 1; y <= c.wysokosc(); ++y)
+          krokWiersza(c, y);
+      }))
     return;
-  }
   const int w = powierzchnia.width();
   const int h = powierzchnia.height();
   b.przydziel(w, h, false);
@@ -300,15 +310,8 @@ void Przyciemnij(QImage &s, KontekstObrazu &k) {
 // buffer while it is in the cache. The bottom and top rows do not change.
 void Wyostrz(QImage &s, KontekstObrazu &k) {
   BuforPikseli &b = k.BuforObrazu;
-  const QImage::Format f = s.format();
-  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32) {
-    PobierzPiksele(s, b);
-    if (b.pusty())
-      return;
-    WyostrzBufor(b);
-    WstawPiksele(s, b);
+  if (przezKonwersje(s, b, WyostrzBufor))
     return;
-  }
   const int w = s.width();
   const int h = s.height();
   b.przydziel(w, h, false);

@@ -54,48 +54,20 @@ int ostatniInny(const std::uint32_t *p, int od, int doK, bool r) {
   return -1;
 }
 
-// Picture row r (from the top) of the buffer's picture, without copying a shared read.
-const std::uint8_t *wierszObrazu(const BuforPikseli &b, int r) {
-  if (!b.wspoldzielony().isNull())
-    return b.wspoldzielony().constScanLine(r);
-  return b.wiersz(b.wysokosc() - r);
-}
-
-void przygotuj(QImage &s, int w, int h) {
-  if (w <= 0 || h <= 0) {
-    s = QImage();
-    return;
-  }
-  if (s.width() != w || s.height() != h || s.format() != QImage::Format_RGB32)
-    s = QImage(w, h, QImage::Format_RGB32);
-  s.fill(0xFFFFFFFFu);
-}
-
 // Cut, grey and threshold one area: the three surfaces show the steps and the buffer ends up
 // holding the area in black and white.
 void obszar(const BuforPikseli &obraz, const OknoRobocze &o, PowierzchnieRobocze &r, int prog,
             BuforPikseli &bufor) {
   const int w = o.w();
   const int h = o.h();
-  przygotuj(r.okno, w, h);
-  przygotuj(r.krawedzie, w, h);
-  przygotuj(r.wynik, w, h);
+  przygotujPowierzchnie(r.okno, w, h);
+  przygotujPowierzchnie(r.krawedzie, w, h);
+  przygotujPowierzchnie(r.wynik, w, h);
   if (r.okno.isNull()) {
     bufor.przydziel(0, 0);
     return;
   }
-  // Picture pixels (X0 + u, Y0 + v) to (u, v); parts outside the picture stay white.
-  for (int v = 0; v < h; ++v) {
-    const int wiersz = o.Y0 + v;
-    if (wiersz < 0 || wiersz >= obraz.wysokosc())
-      continue;
-    const int u0 = std::max(0, -o.X0);
-    const int u1 = std::min(w, obraz.szerokosc() - o.X0);
-    if (u1 > u0)
-      std::memcpy(r.okno.scanLine(v) + 4 * std::size_t(u0),
-                  wierszObrazu(obraz, wiersz) + 4 * std::size_t(o.X0 + u0),
-                  4 * std::size_t(u1 - u0));
-  }
+  wytnijOkno(obraz, o.X0, o.Y0, r.okno); // parts outside the picture stay white
   PobierzPiksele(r.okno, bufor);
   NaSzaroscBufor(bufor);
   WstawPiksele(r.krawedzie, bufor);
@@ -116,12 +88,8 @@ Obrys ObrysObiektu(const QImage &powierzchnia, KontekstObrazu &k) {
     k.obrys = o;
     return o;
   }
-  // Picture row v from the top is buffer row y = H - v.
-  auto wiersz = [&](int y) -> const std::uint32_t * {
-    if (!b.wspoldzielony().isNull())
-      return reinterpret_cast<const std::uint32_t *>(b.wspoldzielony().constScanLine(H - y));
-    return reinterpret_cast<const std::uint32_t *>(b.wiersz(y));
-  };
+  // Buffer row y is picture row H - y.
+  auto wiersz = [&](int y) { return b.wierszObrazu(H - y); };
   const bool rLewyDol = bialy(wiersz(1)[0]);
   const bool rPrawyDol = bialy(wiersz(1)[W - 1]);
   const bool rPrawaGora = bialy(wiersz(H)[W - 1]);
@@ -230,7 +198,7 @@ float PorownajObszar(const QImage &biezacy, PowierzchnieRobocze &robocze, const 
       const std::uint32_t c = cur.piksele()[std::size_t(y - 1) * cur.szerokosc() + (x - 1)];
       d.piksele()[std::size_t(y - 1) * w + (x - 1)] = (a ^ c) & 0x00FFFFFFu;
     }
-  przygotuj(roznice, w, h);
+  przygotujPowierzchnie(roznice, w, h);
   WstawPiksele(roznice, d);
   k.NajlepszeDx = najDx;
   k.NajlepszeDy = najDy;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace imagomet::imaging {
@@ -19,34 +20,9 @@ namespace {
 constexpr QRgb Bialy = 0xFFFFFFFFu;
 constexpr QRgb Czerwony = 0xFFFF0000u;
 
-// A work surface cleared to white and given the size w x h (null when either is not positive).
-// The old block is reused when the size stays.
-void przygotuj(QImage &s, int w, int h, bool wyczysc = true) {
-  if (w <= 0 || h <= 0) {
-    s = QImage();
-    return;
-  }
-  if (s.width() != w || s.height() != h || s.format() != QImage::Format_RGB32)
-    s = QImage(w, h, QImage::Format_RGB32);
-  if (wyczysc) // white is every byte 255
-    std::memset(s.bits(), 0xFF, std::size_t(s.sizeInBytes()));
-}
-
 void zaznacz(QImage &s, int u, int v, QRgb kolor) {
   if (u >= 0 && v >= 0 && u < s.width() && v < s.height())
     s.setPixel(u, v, kolor);
-}
-
-// Picture pixels (x0 + u, y0 + v) of the buffer's picture into (u, v) of the surface.
-void wytnij(const BuforPikseli &b, int x0, int y0, QImage &cel) {
-  const int w = std::min(cel.width(), b.szerokosc() - x0);
-  for (int v = 0; v < cel.height(); ++v) {
-    const int wiersz = y0 + v; // picture row, from the top
-    if (wiersz < 0 || wiersz >= b.wysokosc() || w <= 0 || x0 < 0)
-      continue;
-    std::memcpy(cel.scanLine(v), b.wiersz(b.wysokosc() - wiersz) + 4 * std::size_t(x0),
-                4 * std::size_t(w));
-  }
 }
 
 // Whole-number thresholds against the sum of the three channels: mean > t exactly when
@@ -94,11 +70,63 @@ void filtrFBWBufor(BuforPikseli &b, int f) {
   }
 }
 
+// The operators' kernels at element i of a row whose neighbours stand N elements away: 1 in the
+// fast run's grey rows, 4 in a buffer's pixel rows, where each channel is computed on its own.
+// d, m and u are the rows below, at and above the pixel; each returns the value to draw.
+template <int N>
+inline int sobelWartosc(const std::uint8_t *d, const std::uint8_t *m, const std::uint8_t *u,
+                        int i) {
+  const int gx =
+      std::abs((d[i + N] + 2 * m[i + N] + u[i + N]) - (d[i - N] + 2 * m[i - N] + u[i - N]));
+  const int gy = std::abs((u[i - N] + 2 * u[i] + u[i + N]) - (d[i - N] + 2 * d[i] + d[i + N]));
+  const int n = std::max(510 - gx - gy, 0); // twice the value
+  const int k = n >> 1;
+  return k + (n & k & 1); // halves to even
+}
+
+template <int N>
+inline int bwWartosc(const std::uint8_t *d, const std::uint8_t *m, const std::uint8_t *u, int i) {
+  return 255 - std::min(std::abs(4 * m[i] - m[i - N] - m[i + N] - d[i] - u[i]), 255);
+}
+
+// Laplace from the column sums s of the 5 x 5 block's rows and the middle row m. Its value is
+// inverted, so that edges come out dark like those of the other two operators and the search,
+// which looks for black, stops on them.
+template <int N, class Suma>
+inline int laplaceWartosc(const Suma *s, const std::uint8_t *m, int i) {
+  const int suma = s[i - 2 * N] + s[i - N] + s[i] + s[i + N] + s[i + 2 * N];
+  return 255 - std::min(std::abs(25 * m[i] - suma), 255);
+}
+
+// Sums of the five rows r[0] .. r[4], element by element.
+template <class Suma>
+inline void sumyPieciuWierszy(const std::uint8_t *const r[5], Suma *s, int n) {
+  for (int i = 0; i < n; ++i)
+    s[i] = Suma(r[0][i] + r[1][i] + r[2][i] + r[3][i] + r[4][i]);
+}
+
 bool gotowaKrawedz(const BuforPikseli &g, QImage &e) {
   if (e.width() != g.szerokosc() || e.height() != g.wysokosc() ||
       e.format() != QImage::Format_RGB32)
-    przygotuj(e, g.szerokosc(), g.wysokosc());
+    przygotujPowierzchnie(e, g.szerokosc(), g.wysokosc());
   return !e.isNull();
+}
+
+// A 3 x 3 operator in its plain form: the bytes of columns 2 .. w - 1 of rows 2 .. h - 1, each
+// drawn one column to the right; the fourth byte of a drawn pixel is that of white.
+template <class Jadro> void rysuj3x3(const BuforPikseli &g, QImage &e, Jadro jadro) {
+  const int w = g.szerokosc();
+  const int h = g.wysokosc();
+  if (w < 3 || h < 3 || !gotowaKrawedz(g, e))
+    return;
+  for (int y = 2; y <= h - 1; ++y) {
+    const std::uint8_t *d = g.wiersz(y - 1);
+    const std::uint8_t *m = g.wiersz(y);
+    const std::uint8_t *u = g.wiersz(y + 1);
+    std::uint8_t *o = e.scanLine(h - y) + 4;
+    for (int i = 4; i < 4 * (w - 1); ++i)
+      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(jadro(d, m, u, i));
+  }
 }
 
 // Grid of the result picture: (gx, gy) from 1 at the top-left; -1 outside.
@@ -116,12 +144,27 @@ struct Siatka {
   bool czarnyLubPoza(int gx, int gy) const { return (*this)(gx, gy) <= 0; }
 };
 
+// Where the search starts: the cursor's grid position (cx, cy) and c, from which the spiral's
+// reach c - 2 follows.
+struct Srodek {
+  int cx = 0;
+  int cy = 0;
+  int c = 0;
+};
+
+// The centre of a window of width w: both coordinates from the width, also when the window is
+// not square.
+Srodek srodekOkna(int w) {
+  const int c = w / 2;
+  return {c + 1, c + 1, c};
+}
+
 // The search proper on a buffer that holds the result surface.
-void szukaj(QImage &wynik, const BuforPikseli &bufor, StanKrawedzi &stan) {
+void szukaj(QImage &wynik, const BuforPikseli &bufor, StanKrawedzi &stan, const Srodek &z) {
   const Siatka s{bufor};
-  const int c = s.w() / 2;
-  const int cx = c + 1;
-  const int cy = c + 1; // both from the width, also when the window is not square
+  const int c = z.c;
+  const int cx = z.cx;
+  const int cy = z.cy;
 
   int bloki = 0, bx = 0, by = 0;
   for (int gx = 1; gx <= s.w() - 1 && bloki < 2; ++gx)
@@ -222,13 +265,6 @@ void ramki(QImage &s, int w, int h) {
   }
 }
 
-// Pixels of picture row r (from the top) of the buffer's picture, without copying a shared read.
-const std::uint32_t *wierszObrazu(const BuforPikseli &b, int r) {
-  if (!b.wspoldzielony().isNull())
-    return reinterpret_cast<const std::uint32_t *>(b.wspoldzielony().constScanLine(r));
-  return reinterpret_cast<const std::uint32_t *>(b.wiersz(b.wysokosc() - r));
-}
-
 // The chain of cut, grey, operator, threshold and filter, run row by row from the bottom so
 // that every row is still in the cache for the next step. It gives the surfaces and the work
 // buffer exactly the bytes of the step-by-step chain (SzukajKrawedziKrokami):
@@ -270,12 +306,12 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
 #endif
   auto szaryWiersz = [&](int y) {
     // Buffer row y of the window is picture row h - y, that is source row Y0 + h - y.
-    const std::uint32_t *z = wierszObrazu(obraz, o.Y0 + h - y) + o.X0;
+    const std::uint32_t *z = obraz.wierszObrazu(o.Y0 + h - y) + o.X0;
     // Rows are visited from the bottom up, against the order in memory, which the hardware
     // does not foresee: fetch the next source row, and the surfaces' next rows for writing.
     if (y < h) {
       const auto *nastepny =
-          reinterpret_cast<const char *>(wierszObrazu(obraz, o.Y0 + h - y - 1) + o.X0);
+          reinterpret_cast<const char *>(obraz.wierszObrazu(o.Y0 + h - y - 1) + o.X0);
       char *cele[] = {reinterpret_cast<char *>(r.okno.scanLine(h - y - 1)),
                       reinterpret_cast<char *>(r.krawedzie.scanLine(h - y - 1)),
                       filtrBW ? reinterpret_cast<char *>(r.wynik.scanLine(h - y - 1)) : nullptr};
@@ -367,31 +403,19 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
       const std::uint8_t *d = G(y - 1), *m = G(y), *u = G(y + 1);
       std::int16_t *out = v + 1; // drawn one column to the right
       if (metoda == Sobel) {
-        for (int j = 1; j <= w - 2; ++j) {
-          const int gx =
-              std::abs((d[j + 1] + 2 * m[j + 1] + u[j + 1]) - (d[j - 1] + 2 * m[j - 1] + u[j - 1]));
-          const int gy =
-              std::abs((u[j - 1] + 2 * u[j] + u[j + 1]) - (d[j - 1] + 2 * d[j] + d[j + 1]));
-          const int n = std::max(510 - gx - gy, 0);
-          const int k = n >> 1;
-          out[j] = std::int16_t(k + (n & k & 1));
-        }
+        for (int j = 1; j <= w - 2; ++j)
+          out[j] = std::int16_t(sobelWartosc<1>(d, m, u, j));
       } else {
-        for (int j = 1; j <= w - 2; ++j) {
-          const int a = std::abs(4 * m[j] - m[j - 1] - m[j + 1] - d[j] - u[j]);
-          out[j] = std::int16_t(255 - std::min(a, 255));
-        }
+        for (int j = 1; j <= w - 2; ++j)
+          out[j] = std::int16_t(bwWartosc<1>(d, m, u, j));
       }
     } else if (laplace && y >= 3 && y <= h - 3) {
-      const std::uint8_t *r0 = G(y - 2), *r1 = G(y - 1), *r2 = G(y), *r3 = G(y + 1), *r4 = G(y + 2);
+      const std::uint8_t *const rzedy[] = {G(y - 2), G(y - 1), G(y), G(y + 1), G(y + 2)};
       std::int16_t *s = kolumny.data();
-      for (int j = 0; j < w; ++j)
-        s[j] = std::int16_t(r0[j] + r1[j] + r2[j] + r3[j] + r4[j]);
+      sumyPieciuWierszy(rzedy, s, w);
       std::int16_t *out = v + 1;
-      for (int j = 2; j <= w - 4; ++j) {
-        const int suma = s[j - 2] + s[j - 1] + s[j] + s[j + 1] + s[j + 2];
-        out[j] = std::int16_t(255 - std::min(std::abs(25 * r2[j] - suma), 255));
-      }
+      for (int j = 2; j <= w - 4; ++j)
+        out[j] = std::int16_t(laplaceWartosc<1>(s, rzedy[2], j));
     }
 
     // Threshold, but not the right column nor the top row.
@@ -430,7 +454,10 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
 
 } // namespace
 
-OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi) {
+namespace {
+
+// The window as the frame places it, before the picture's borders cut it.
+OknoRobocze oknoCale(const ProstokatSzukania &r, int dodatek) {
   OknoRobocze o;
   o.X0 = int(zaokraglij(std::clamp(r.L, -1e9, 1e9)));
   o.Y0 = int(zaokraglij(std::clamp(r.T, -1e9, 1e9)));
@@ -440,6 +467,83 @@ OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi)
     ++o.Wf;
   if (o.Hf % 2 == 0)
     ++o.Hf;
+  return o;
+}
+
+// Window geometry of a run, and where the search starts in it. The frame is centred on the
+// cursor, so the cursor stands at the centre of the whole window; a border that cuts off the
+// left or top of the window moves that place left or up by what was cut, and a cut at the right
+// changes nothing about it. The spiral reaches as far as from the whole window; what lies
+// outside the cut window is skipped like any probe outside the grid.
+struct GeometriaSzukania {
+  OknoRobocze okno;
+  Srodek srodek;
+};
+
+GeometriaSzukania geometria(bool lokalnie, const ProstokatSzukania &p, int wi, int hi) {
+  GeometriaSzukania g;
+  if (lokalnie && (p.L != 0 || p.T != 0 || p.Sw != 0 || p.Sh != 0)) {
+    const OknoRobocze cale = oknoCale(p, 4);
+    g.okno = oknoLokalne(p, 4, wi, hi);
+    g.srodek = srodekOkna(cale.w());
+    g.srodek.cx -= g.okno.X0 - cale.X0;
+    g.srodek.cy -= g.okno.Y0 - cale.Y0;
+  } else {
+    g.okno = OknoRobocze{1, 1, wi, hi};
+    g.srodek = srodekOkna(g.okno.w());
+  }
+  return g;
+}
+
+// The start of a run once the source is read: the geometry, and the work surfaces given the
+// work window's size (the result surface only when the filter fills it; otherwise it takes the
+// edge surface at the end). wyczysc false leaves them uncleared, for a run that writes every
+// row. Nothing when the run ends here: an outer window below zero changes nothing, a work window
+// cut to nothing empties the surfaces and the point stays.
+std::optional<GeometriaSzukania> zacznij(const BuforPikseli &obraz, bool lokalnie,
+                                         const ProstokatSzukania &p, bool filtrBW, bool wyczysc,
+                                         PowierzchnieRobocze &r) {
+  const GeometriaSzukania g = geometria(lokalnie, p, obraz.szerokosc(), obraz.wysokosc());
+  const OknoRobocze &o = g.okno;
+  if (o.Wf < 0 || o.Hf < 0)
+    return std::nullopt;
+  przygotujPowierzchnie(r.okno, o.w(), o.h(), wyczysc);
+  przygotujPowierzchnie(r.krawedzie, o.w(), o.h(), wyczysc);
+  przygotujPowierzchnie(r.wynik, filtrBW ? o.w() : 0, o.h(), wyczysc);
+  if (r.okno.isNull())
+    return std::nullopt;
+  return g;
+}
+
+} // namespace
+
+void przygotujPowierzchnie(QImage &s, int w, int h, bool wyczysc) {
+  if (w <= 0 || h <= 0) {
+    s = QImage();
+    return;
+  }
+  if (s.width() != w || s.height() != h || s.format() != QImage::Format_RGB32)
+    s = QImage(w, h, QImage::Format_RGB32);
+  if (wyczysc) // white is every byte 255
+    std::memset(s.bits(), 0xFF, std::size_t(s.sizeInBytes()));
+}
+
+void wytnijOkno(const BuforPikseli &obraz, int x0, int y0, QImage &cel) {
+  const int u0 = std::max(0, -x0);
+  const int u1 = std::min(cel.width(), obraz.szerokosc() - x0);
+  if (u1 <= u0)
+    return;
+  for (int v = 0; v < cel.height(); ++v) {
+    const int wiersz = y0 + v; // picture row, from the top
+    if (wiersz < 0 || wiersz >= obraz.wysokosc())
+      continue;
+    std::memcpy(cel.scanLine(v) + 4 * std::size_t(u0), obraz.wierszObrazu(wiersz) + (x0 + u0),
+                4 * std::size_t(u1 - u0));
+  }
+}
+
+OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi) {
+  OknoRobocze o = oknoCale(r, dodatek);
   if (o.X0 < 1)
     o.X0 = 1;
   if (o.Y0 < 1)
@@ -452,29 +556,9 @@ OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi)
 }
 
 void KrawedzieSobel(const BuforPikseli &g, QImage &e) {
-  const int w = g.szerokosc();
-  const int h = g.wysokosc();
-  if (w < 3 || h < 3 || !gotowaKrawedz(g, e))
-    return;
-  for (int y = 2; y <= h - 1; ++y) {
-    const std::uint8_t *d = g.wiersz(y - 1);
-    const std::uint8_t *m = g.wiersz(y);
-    const std::uint8_t *u = g.wiersz(y + 1);
-    std::uint8_t *o = e.scanLine(h - y) + 4; // drawn one column to the right
-    // Bytes of columns 2 .. w - 1; the fourth byte of a drawn pixel is that of white.
-    for (int i = 4; i < 4 * (w - 1); ++i) {
-      const int gx =
-          std::abs((d[i + 4] + 2 * m[i + 4] + u[i + 4]) - (d[i - 4] + 2 * m[i - 4] + u[i - 4]));
-      const int gy = std::abs((u[i - 4] + 2 * u[i] + u[i + 4]) - (d[i - 4] + 2 * d[i] + d[i + 4]));
-      const int n = std::max(510 - gx - gy, 0); // twice the value
-      const int k = n >> 1;
-      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(k + (n & k & 1)); // halves to even
-    }
-  }
+  rysuj3x3(g, e, [](auto d, auto m, auto u, int i) { return sobelWartosc<4>(d, m, u, i); });
 }
 
-// Laplace's value is inverted here, so that edges come out dark like those of the other two
-// operators and the search, which looks for black, stops on them.
 void KrawedzieLaplace(const BuforPikseli &g, QImage &e) {
   const int w = g.szerokosc();
   const int h = g.wysokosc();
@@ -482,35 +566,17 @@ void KrawedzieLaplace(const BuforPikseli &g, QImage &e) {
     return;
   std::vector<int> kolumny(std::size_t(4) * w);
   for (int y = 3; y <= h - 3; ++y) {
-    const std::uint8_t *r0 = g.wiersz(y - 2), *r1 = g.wiersz(y - 1), *r2 = g.wiersz(y),
-                       *r3 = g.wiersz(y + 1), *r4 = g.wiersz(y + 2);
-    for (int i = 0; i < 4 * w; ++i)
-      kolumny[i] = r0[i] + r1[i] + r2[i] + r3[i] + r4[i];
-    const int *s = kolumny.data();
+    const std::uint8_t *const rzedy[] = {g.wiersz(y - 2), g.wiersz(y - 1), g.wiersz(y),
+                                         g.wiersz(y + 1), g.wiersz(y + 2)};
+    sumyPieciuWierszy(rzedy, kolumny.data(), 4 * w);
     std::uint8_t *o = e.scanLine(h - y) + 4;
-    for (int i = 8; i < 4 * (w - 3); ++i) {
-      const int suma = s[i - 8] + s[i - 4] + s[i] + s[i + 4] + s[i + 8];
-      const int v = std::min(std::abs(25 * r2[i] - suma), 255);
-      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(255 - v);
-    }
+    for (int i = 8; i < 4 * (w - 3); ++i)
+      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(laplaceWartosc<4>(kolumny.data(), rzedy[2], i));
   }
 }
 
 void KrawedzieBW(const BuforPikseli &g, QImage &e) {
-  const int w = g.szerokosc();
-  const int h = g.wysokosc();
-  if (w < 3 || h < 3 || !gotowaKrawedz(g, e))
-    return;
-  for (int y = 2; y <= h - 1; ++y) {
-    const std::uint8_t *d = g.wiersz(y - 1);
-    const std::uint8_t *m = g.wiersz(y);
-    const std::uint8_t *u = g.wiersz(y + 1);
-    std::uint8_t *o = e.scanLine(h - y) + 4;
-    for (int i = 4; i < 4 * (w - 1); ++i) {
-      const int v = std::min(std::abs(4 * m[i] - m[i - 4] - m[i + 4] - d[i] - u[i]), 255);
-      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(255 - v);
-    }
-  }
+  rysuj3x3(g, e, [](auto d, auto m, auto u, int i) { return bwWartosc<4>(d, m, u, i); });
 }
 
 void ProgujKrawedzie(QImage &krawedzie, BuforPikseli &bufor, int t) {
@@ -522,64 +588,42 @@ void ProgujKrawedzie(QImage &krawedzie, BuforPikseli &bufor, int t) {
 void FiltrFBW(const QImage &krawedzie, QImage &wynik, BuforPikseli &bufor, int f) {
   PobierzPiksele(krawedzie, bufor);
   filtrFBWBufor(bufor, f);
-  przygotuj(wynik, bufor.szerokosc(), bufor.wysokosc());
+  przygotujPowierzchnie(wynik, bufor.szerokosc(), bufor.wysokosc());
   WstawPiksele(wynik, bufor);
 }
 
 void ZnajdzKrawedz(QImage &wynik, BuforPikseli &bufor, StanKrawedzi &stan) {
   PobierzPiksele(wynik, bufor);
-  szukaj(wynik, bufor, stan);
+  szukaj(wynik, bufor, stan, srodekOkna(bufor.szerokosc()));
 }
 
 void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
                     const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
   // The source is needed only for its size and the cut: the buffer shares its pixels.
   k.BuforObrazu.pobierzLeniwie(zrodlo);
-  const int wi = k.BuforObrazu.szerokosc();
-  const int hi = k.BuforObrazu.wysokosc();
-  OknoRobocze o{1, 1, wi, hi};
-  if (lokalnie && (p.L != 0 || p.T != 0 || p.Sw != 0 || p.Sh != 0))
-    o = oknoLokalne(p, 4, wi, hi);
-  if (o.Wf < 0 || o.Hf < 0)
-    return;
-  const int w = o.w();
-  const int h = o.h();
   // Every row of the surfaces is written below, so they are not cleared first.
-  przygotuj(r.okno, w, h, false);
-  przygotuj(r.krawedzie, w, h, false);
-  przygotuj(r.wynik, stan.FiltrBW ? w : 0, h, false);
-  if (r.okno.isNull()) {
-    r.wynik = QImage();
-    return; // nothing left of the window: the point stays
-  }
+  const auto g = zacznij(k.BuforObrazu, lokalnie, p, stan.FiltrBW, false, r);
+  if (!g)
+    return;
+  const OknoRobocze &o = g->okno;
   potok(k.BuforObrazu, o, lokalnie ? stan.MetodaKrawedzie : stan.MetodaPodglad, stan.progBW(),
         stan.FiltrBW, stan.progFBW(), r, k.BuforRoboczy);
   if (!stan.FiltrBW)
     r.wynik = r.krawedzie;
   if (lokalnie)
-    szukaj(r.wynik, k.BuforRoboczy, stan);
-  ramki(r.wynik, w, h);
+    szukaj(r.wynik, k.BuforRoboczy, stan, g->srodek);
+  ramki(r.wynik, o.w(), o.h());
 }
 
 void SzukajKrawedziKrokami(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
                            const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
   PobierzPiksele(zrodlo, k.BuforObrazu);
-  const int wi = k.BuforObrazu.szerokosc();
-  const int hi = k.BuforObrazu.wysokosc();
-  OknoRobocze o{1, 1, wi, hi};
-  if (lokalnie && (p.L != 0 || p.T != 0 || p.Sw != 0 || p.Sh != 0))
-    o = oknoLokalne(p, 4, wi, hi);
-  if (o.Wf < 0 || o.Hf < 0)
+  const auto g = zacznij(k.BuforObrazu, lokalnie, p, stan.FiltrBW, true, r);
+  if (!g)
     return;
-  const int w = o.w();
-  const int h = o.h();
-  przygotuj(r.okno, w, h);
-  przygotuj(r.krawedzie, w, h);
-  przygotuj(r.wynik, w, h);
-  if (r.okno.isNull())
-    return; // nothing left of the window: the point stays
+  const OknoRobocze &o = g->okno;
 
-  wytnij(k.BuforObrazu, o.X0, o.Y0, r.okno);
+  wytnijOkno(k.BuforObrazu, o.X0, o.Y0, r.okno);
   PobierzPiksele(r.okno, k.BuforRoboczy);
   NaSzaroscBufor(k.BuforRoboczy);
   // Written back for display; reading it again would give the bytes the buffer already holds.
@@ -609,8 +653,8 @@ void SzukajKrawedziKrokami(const QImage &zrodlo, PowierzchnieRobocze &r, bool lo
     r.wynik = r.krawedzie;
   }
   if (lokalnie)
-    szukaj(r.wynik, k.BuforRoboczy, stan);
-  ramki(r.wynik, w, h);
+    szukaj(r.wynik, k.BuforRoboczy, stan, g->srodek);
+  ramki(r.wynik, o.w(), o.h());
 }
 
 QString podpisTestuKrawedzi(int szerokosc, int wysokosc, double sekundy) {

@@ -57,6 +57,14 @@ struct PowierzchnieRobocze {
   QImage wynik;
 };
 
+// Gives a work surface the size w x h in Format_RGB32, cleared to white (wyczysc false: left
+// as it is, for callers that write every row); null when either side is not positive. The old
+// block is kept when the size stays.
+void przygotujPowierzchnie(QImage &s, int w, int h, bool wyczysc = true);
+// Copies pixels (x0 + u, y0 + v) of the buffer's picture to (u, v) of the surface; what falls
+// outside the picture leaves the surface as it was.
+void wytnijOkno(const BuforPikseli &obraz, int x0, int y0, QImage &cel);
+
 // Outer window X0, Y0, Wf, Hf of a run and the work window proper w x h = (Wf - 4) x (Hf - 4).
 // dodatek is 4 for the edge search and 6 for the comparison areas.
 struct OknoRobocze {
@@ -70,8 +78,10 @@ struct OknoRobocze {
 OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi);
 
 // The whole chain on the source picture. Local: uses the search rectangle and corrects
-// KursorX, KursorY (method MetodaKrawedzie). Whole picture: no search, the point stays
-// (method MetodaPodglad). BuforObrazu is refilled from the source.
+// KursorX, KursorY (method MetodaKrawedzie); the rectangle is centred on the cursor, so where a
+// border of the picture cuts the window the search still starts from the cursor's place. Whole
+// picture: no search, the point stays (method MetodaPodglad). BuforObrazu is refilled from the
+// source.
 void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &robocze, bool lokalnie,
                     const ProstokatSzukania &prostokat, StanKrawedzi &stan, KontekstObrazu &k);
 // The same run in its plain form: one whole step after another, each through the buffers and
@@ -92,7 +102,7 @@ void KrawedzieBW(const BuforPikseli &szary, QImage &krawedzie);
 void ProgujKrawedzie(QImage &krawedzie, BuforPikseli &bufor, int t);
 // 2 x 2 filter of the edge picture into the result surface.
 void FiltrFBW(const QImage &krawedzie, QImage &wynik, BuforPikseli &bufor, int f);
-// Search on the result surface; marks the hit red.
+// Search on the result surface from its centre (a window no border has cut); marks the hit red.
 void ZnajdzKrawedz(QImage &wynik, BuforPikseli &bufor, StanKrawedzi &stan);
 
 // The settings window's preview: a whole-picture run of the sample and the caption of its frame

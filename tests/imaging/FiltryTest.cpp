@@ -128,6 +128,26 @@ TEST(Filtry, FastFormsGiveTheBytesOfThePlainForms) {
     }
 }
 
+// A surface in another format (here 24-bit) is converted to 32 bits on the way in and then
+// receives the plain form's bytes, as does the image buffer.
+TEST(Filtry, OtherFormatsAreConvertedThenFiltered) {
+  for (const Filtr &f : filtry()) {
+    QImage obraz = losowy(19, 9, 5).convertToFormat(QImage::Format_RGB888);
+    BuforPikseli oczekiwany;
+    PobierzPiksele(obraz, oczekiwany);
+    f.naiwny(oczekiwany);
+
+    KontekstObrazu k;
+    f.szybki(obraz, k);
+    ASSERT_EQ(obraz.format(), QImage::Format_RGB32) << f.nazwa;
+    BuforPikseli wynik;
+    PobierzPiksele(obraz, wynik);
+    ASSERT_EQ(wynik.bajty(), oczekiwany.bajty());
+    EXPECT_EQ(0, std::memcmp(wynik.dane(), oczekiwany.dane(), wynik.bajty())) << f.nazwa;
+    EXPECT_EQ(0, std::memcmp(k.BuforObrazu.dane(), oczekiwany.dane(), wynik.bajty())) << f.nazwa;
+  }
+}
+
 // Sharpening must agree with the real formula for every neighbourhood, including those that
 // land next to a rounding or clamping boundary. A 3 x 3 picture has one inner pixel whose three
 // neighbours are border pixels, so each run checks one neighbourhood per channel.

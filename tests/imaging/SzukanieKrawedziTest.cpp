@@ -160,6 +160,59 @@ TEST(SzukajKrawedzi, WindowCutToNothingLeavesThePoint) {
   EXPECT_EQ(stan.KursorX, 199);
 }
 
+// A click within half a window of a border, where the window is cut, snaps to the edge exactly
+// as the same click on the same scene does far from every border (the scene moved by 100 pixels
+// right and down in a larger picture). Both runs, fast and plain.
+TEST(SzukajKrawedzi, WindowCutAtABorderSnapsAsAWholeWindowDoes) {
+  constexpr int W = 160, H = 120, Przesuniecie = 100;
+  // Grey 30 before the step and 220 from it on; the step runs down at column krok or across at
+  // row krok, in scene coordinates.
+  auto scena = [](int w, int h, bool pionowy, int krok, int przesuniecie) {
+    QImage obraz(w, h, QImage::Format_RGB32);
+    for (int v = 0; v < h; ++v)
+      for (int u = 0; u < w; ++u) {
+        const int g = (pionowy ? u : v) - przesuniecie >= krok ? 220 : 30;
+        obraz.setPixel(u, v, qRgb(g, g, g));
+      }
+    return obraz;
+  };
+  const struct {
+    const char *nazwa;
+    bool pionowy;
+    int krok;
+    QPoint kursor;
+  } przypadki[] = {
+      {"left", true, 6, {12, 60}},           {"top", false, 6, {80, 12}},
+      {"right", true, W - 8, {W - 14, 60}},  {"bottom", false, H - 10, {80, H - 16}},
+      {"top-left corner", true, 6, {12, 8}}, {"top-right corner", false, 6, {W - 14, 12}},
+  };
+  using Uruchom = void (*)(const QImage &, PowierzchnieRobocze &, bool, const ProstokatSzukania &,
+                           StanKrawedzi &, KontekstObrazu &);
+  for (Uruchom uruchom : {Uruchom(SzukajKrawedzi), Uruchom(SzukajKrawedziKrokami)})
+    for (const auto &p : przypadki) {
+      auto klik = [&](const QImage &obraz, QPoint kursor) {
+        StanKrawedzi stan;
+        stan.KursorX = kursor.x();
+        stan.KursorY = kursor.y();
+        KontekstObrazu k;
+        PowierzchnieRobocze r;
+        uruchom(obraz, r, true, ProstokatSzukania{kursor.x() - 25.0, kursor.y() - 25.0, 50, 50},
+                stan, k);
+        EXPECT_TRUE(stan.ZnalezionoKrawedz) << p.nazwa;
+        return std::pair{stan.KursorX, stan.KursorY};
+      };
+      const QPoint daleko = p.kursor + QPoint(Przesuniecie, Przesuniecie);
+      const auto [xc, yc] =
+          klik(scena(W + 2 * Przesuniecie, H + 2 * Przesuniecie, p.pionowy, p.krok, Przesuniecie),
+               daleko);
+      // Far from the borders the point lands on the step (one past it, by the search's rule).
+      EXPECT_LE(std::abs((p.pionowy ? xc : yc) - Przesuniecie - p.krok), 1) << p.nazwa;
+      const auto [x, y] = klik(scena(W, H, p.pionowy, p.krok, 0), p.kursor);
+      EXPECT_EQ(x, xc - Przesuniecie) << p.nazwa;
+      EXPECT_EQ(y, yc - Przesuniecie) << p.nazwa;
+    }
+}
+
 // Each operator, run on the cursor 10 pixels left of a step, moves the point onto the step:
 // Laplace's values are inverted so that its edges are black like the others'. With no operator
 // the edge picture stays white and the point stays.
