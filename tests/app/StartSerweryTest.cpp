@@ -1,6 +1,7 @@
 // Start-up against the real PostgreSQL (kind 5) and MariaDB (kind 3) servers that the test
 // command starts; the database tool creates the shared tables first.
 #include "DialogiSkryptowe.h"
+#include "SerweryTestowe.h"
 #include "TestSupport.h"
 #include "app/Start.h"
 #include "kova/KovaBaza.h"
@@ -14,22 +15,17 @@ using namespace imagomet;
 
 namespace {
 
-struct Serwer {
-  const char *prefiks;
-  int typBazy;
-};
-
-class StartSerwery : public ::testing::TestWithParam<Serwer> {
+class StartSerwery : public ::testing::TestWithParam<test::Serwer> {
 protected:
   void SetUp() override {
-    const QString p = QString::fromLatin1(GetParam().prefiks);
+    const auto dane = test::DaneSerweraTestowego(GetParam());
     cel.typBazy = GetParam().typBazy;
-    cel.driver = test::env((p + "_DRIVER").toLatin1());
-    cel.server = test::env((p + "_SERVER").toLatin1());
-    cel.database = test::env((p + "_DATABASE").toLatin1());
-    cel.uid = test::env((p + "_UID").toLatin1());
-    cel.pwd = test::env((p + "_PWD").toLatin1());
-    if (cel.server.isEmpty())
+    cel.driver = dane.driver;
+    cel.server = dane.server;
+    cel.database = dane.database;
+    cel.uid = dane.uid;
+    cel.pwd = dane.pwd;
+    if (!dane.jest())
       GTEST_SKIP() << "no test server (scripts/test starts them)";
   }
   test::ScopedConfigHome home;
@@ -124,12 +120,6 @@ TEST_P(StartSerwery, WrongPasswordStopsWithoutShowingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, StartSerwery,
-                         // The ZNAKI accounts' passwords hold ";", "{", "}" and an apostrophe.
-                         ::testing::Values(Serwer{"IMAGOMET_PG", 5}, Serwer{"IMAGOMET_MARIADB", 3},
-                                           Serwer{"IMAGOMET_PG_ZNAKI", 5},
-                                           Serwer{"IMAGOMET_MARIADB_ZNAKI", 3}),
-                         [](const auto &info) {
-                           const std::string p = info.param.prefiks;
-                           return std::string(info.param.typBazy == 5 ? "PostgreSQL" : "MariaDB") +
-                                  (p.ends_with("_ZNAKI") ? "Znaki" : "");
-                         });
+                         ::testing::Values(test::SerwerPG, test::SerwerMariaDB,
+                                           test::SerwerPGZnaki, test::SerwerMariaDBZnaki),
+                         test::NazwaSerwera);

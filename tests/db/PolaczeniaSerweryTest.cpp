@@ -1,6 +1,7 @@
 // The shared-database connection against the real PostgreSQL and MariaDB servers that the test
 // command starts (scripts/test-servers), with the account whose password holds ";", "{", "}"
 // and an apostrophe.
+#include "SerweryTestowe.h"
 #include "TestSupport.h"
 #include "db/Polaczenia.h"
 
@@ -12,23 +13,13 @@ using namespace imagomet;
 
 namespace {
 
-struct Serwer {
-  const char *prefiks;
-  int typBazy;
-};
-
-void PrintTo(const Serwer &s, std::ostream *os) {
-  *os << s.prefiks;
-}
-
-class PolaczeniaSerwery : public ::testing::TestWithParam<Serwer> {
+class PolaczeniaSerwery : public ::testing::TestWithParam<test::Serwer> {
 protected:
   void SetUp() override {
-    const QString p = QString::fromLatin1(GetParam().prefiks);
-    auto env = [&](const char *n) { return test::env((p + n).toLatin1().constData()); };
-    odbc = {env("_DRIVER"), env("_SERVER"), env("_DATABASE"), env("_UID"), env("_PWD")};
-    if (odbc.Server.isEmpty())
-      GTEST_SKIP() << p.toStdString() << "_SERVER is not set (scripts/test starts the servers)";
+    const auto d = test::DaneSerweraTestowego(GetParam());
+    odbc = {d.driver, d.server, d.database, d.uid, d.pwd};
+    if (!d.jest())
+      GTEST_SKIP() << GetParam().prefiks << "_SERVER is not set (scripts/test starts the servers)";
     // Guard the fixture itself: without these characters nothing here needs braces.
     for (const char *c : {";", "{", "}", "'"})
       ASSERT_TRUE(odbc.PWD.contains(QLatin1String(c))) << c;
@@ -60,10 +51,7 @@ TEST_P(PolaczeniaSerwery, AWrongPasswordFailsWithoutShowingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, PolaczeniaSerwery,
-                         ::testing::Values(Serwer{"IMAGOMET_PG_ZNAKI", 5},
-                                           Serwer{"IMAGOMET_MARIADB_ZNAKI", 3}),
-                         [](const auto &info) {
-                           return std::string(info.param.typBazy == 5 ? "PostgreSQL" : "MariaDB");
-                         });
+                         ::testing::Values(test::SerwerPGZnaki, test::SerwerMariaDBZnaki),
+                         test::NazwaSerwera);
 
 } // namespace

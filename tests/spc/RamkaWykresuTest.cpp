@@ -1,5 +1,5 @@
 #include "spc/RamkaWykresu.h"
-#include "Fixtures.h"
+#include "FixturySPC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Probabilities are checked against tests/spc/expectations.py.
 #include "spc/Stabilnosc.h"
-#include "Fixtures.h"
+#include "FixturySPC.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 // Expected figures come from tests/spc/expectations.py (double precision, outside the program).
 #include "spc/Statystyki.h"
-#include "Fixtures.h"
+#include "FixturySPC.h"
 
 #include <gtest/gtest.h>
 

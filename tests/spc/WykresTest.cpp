@@ -1,5 +1,5 @@
 #include "spc/Wykres.h"
-#include "Fixtures.h"
+#include "FixturySPC.h"
 
 #include <QLocale>
 

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "SerweryTestowe.h"
 
 #include <QDir>
 #include <QAtomicInt>
@@ -38,5 +39,16 @@ QSqlDatabase PolaczenieTestowe(const QString &plik) {
 }
 
 QString env(const char *name) { return qEnvironmentVariable(name); }
+
+} // namespace imagomet::test
+
+namespace imagomet::test {
+
+DaneSerwera DaneSerweraTestowego(const Serwer &s) {
+  const QString p = QString::fromLatin1(s.prefiks);
+  auto zmienna = [&](const char *n) { return env((p + QLatin1String(n)).toLatin1().constData()); };
+  return {zmienna("_DRIVER"), zmienna("_SERVER"), zmienna("_DATABASE"), zmienna("_UID"),
+          zmienna("_PWD")};
+}
 
 } // namespace imagomet::test

@@ -4,6 +4,7 @@
 #include "KovaWspolne.h"
 #include "db/Polaczenia.h"
 #include "kova/KovaBaza.h"
+#include "support/SerweryTestowe.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -21,29 +22,18 @@ using imagomet::kova::OpcjeKova;
 
 namespace {
 
-struct Serwer {
-  const char *nazwa;
-  int typBazy;
-  const char *prefiks;
-};
-
-void PrintTo(const Serwer &s, std::ostream *os) {
-  *os << s.nazwa;
-}
-
-class KovaSerwer : public ::testing::TestWithParam<Serwer> {
+class KovaSerwer : public ::testing::TestWithParam<test::Serwer> {
 protected:
   void SetUp() override {
-    const QString p = QString::fromLatin1(GetParam().prefiks);
-    auto env = [&](const char *n) { return test::env((p + n).toLatin1().constData()); };
+    const auto d = test::DaneSerweraTestowego(GetParam());
     cel_.typBazy = GetParam().typBazy;
-    cel_.driver = env("DRIVER");
-    cel_.server = env("SERVER");
-    cel_.database = env("DATABASE");
-    cel_.uid = env("UID");
-    cel_.pwd = env("PWD");
-    if (cel_.server.isEmpty())
-      GTEST_SKIP() << p.toStdString() << "SERVER is not set (scripts/test starts the servers)";
+    cel_.driver = d.driver;
+    cel_.server = d.server;
+    cel_.database = d.database;
+    cel_.uid = d.uid;
+    cel_.pwd = d.pwd;
+    if (!d.jest())
+      GTEST_SKIP() << GetParam().prefiks << "_SERVER is not set (scripts/test starts the servers)";
   }
 
   // A connection of the test's own, made after the tool has finished.
@@ -163,8 +153,7 @@ TEST_P(KovaSerwer, CommandLineTakesThePortAndAPasswordFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, KovaSerwer,
-                         ::testing::Values(Serwer{"PostgreSQL", 5, "IMAGOMET_PG_"},
-                                           Serwer{"MariaDB", 3, "IMAGOMET_MARIADB_"}),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+                         ::testing::Values(test::SerwerPG, test::SerwerMariaDB),
+                         test::NazwaSerwera);
 
 } // namespace
