@@ -66,9 +66,8 @@ void BM_linialyTrzyOsie(benchmark::State &state) {
     state.SkipWithError("socat did not start");
     return;
   }
-  test::Rozmowca mux(katalog().filePath("mux"), [](const QByteArray &, test::Rozmowca::Pisz pisz) {
-    pisz("A12,345\r");
-  });
+  test::Rozmowca mux(katalog().filePath("mux"),
+                     [](const QByteArray &, test::Rozmowca::Pisz pisz) { pisz("A12,345\r"); });
   devices::StolSzeregowy stol;
   if (!stol.otworz(1, {1, 2, 3})) {
     state.SkipWithError("port did not open");

@@ -36,7 +36,9 @@ struct Zrodlo {
   QString sciezka;                 // /dev/videoN, for the camera's own settings
 };
 
-QString tekst(const gchar *s) { return s ? QString::fromUtf8(s) : QString(); }
+QString tekst(const gchar *s) {
+  return s ? QString::fromUtf8(s) : QString();
+}
 
 // The int values a caps field allows: a value, the two ends of a range, or a list.
 std::vector<int> wartosci(const GValue *v, bool *zakres) {
@@ -109,8 +111,8 @@ GstCaps *capsFormatu(const FormatKamery &f) {
   if (f.pusty())
     return gst_caps_new_any();
   if (f.piksele == QLatin1String("MJPG"))
-    return gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, f.szerokosc, "height",
-                               G_TYPE_INT, f.wysokosc, nullptr);
+    return gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, f.szerokosc, "height", G_TYPE_INT,
+                               f.wysokosc, nullptr);
   GstCaps *c = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, f.szerokosc, "height",
                                    G_TYPE_INT, f.wysokosc, nullptr);
   if (!f.piksele.isEmpty())
@@ -196,7 +198,9 @@ struct KameraGStreamer::Stan {
         if (wzor.isEmpty() || wzor == QLatin1String("1"))
           wzor = QStringLiteral("smpte");
         zrodla.push_back({{QStringLiteral("Obraz testowy"), QStringLiteral("videotestsrc ") + wzor},
-                          nullptr, wzor, {}});
+                          nullptr,
+                          wzor,
+                          {}});
         gst_object_unref(proba);
       }
     }
@@ -302,7 +306,8 @@ struct KameraGStreamer::Stan {
     s->cv.notify_all();
     // One announcement at a time: a slow window drops frames instead of queueing them.
     if (s->podglad && !s->ogloszona.exchange(true))
-      QMetaObject::invokeMethod(s->q, [q = s->q] { emit q->nowaKlatka(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          s->q, [q = s->q] { emit q->nowaKlatka(); }, Qt::QueuedConnection);
     return GST_FLOW_OK;
   }
 
@@ -314,8 +319,13 @@ struct KameraGStreamer::Stan {
       const QString opis = blad ? tekst(blad->message) : QString();
       g_clear_error(&blad);
       {
+        // The frame kept from before the failure is no longer current: a grab must fail, not
+        // save an old picture as new.
         std::lock_guard l(s->m);
         s->bladStrumienia = true;
+        if (s->probka)
+          gst_sample_unref(s->probka);
+        s->probka = nullptr;
       }
       s->cv.notify_all();
       QMetaObject::invokeMethod(
@@ -388,7 +398,9 @@ bool KameraGStreamer::wybierzSterownik(int numer) {
   return true;
 }
 
-int KameraGStreamer::wybranySterownik() const { return s_->wybrany; }
+int KameraGStreamer::wybranySterownik() const {
+  return s_->wybrany;
+}
 
 void KameraGStreamer::pokazPodglad(bool wlacz) {
   s_->podglad = wlacz;
@@ -441,7 +453,9 @@ std::vector<FormatKamery> KameraGStreamer::formaty() {
   return wynik;
 }
 
-FormatKamery KameraGStreamer::format() const { return s_->format; }
+FormatKamery KameraGStreamer::format() const {
+  return s_->format;
+}
 
 bool KameraGStreamer::ustawFormat(const FormatKamery &f) {
   const FormatKamery poprzedni = s_->format;
@@ -458,7 +472,8 @@ bool KameraGStreamer::ustawFormat(const FormatKamery &f) {
 namespace {
 // Opens the camera's device for its settings; -1 when it has none (the test picture).
 int otworzUrzadzenie(const QString &sciezka) {
-  return sciezka.isEmpty() ? -1 : ::open(QFile::encodeName(sciezka).constData(), O_RDWR | O_NONBLOCK);
+  return sciezka.isEmpty() ? -1
+                           : ::open(QFile::encodeName(sciezka).constData(), O_RDWR | O_NONBLOCK);
 }
 } // namespace
 

@@ -46,8 +46,8 @@ private:
 };
 
 // Frame sizes offered for a source whose caps give a range, not a list (the test picture).
-inline constexpr std::pair<int, int> TypoweRozmiary[] = {
-    {320, 240}, {640, 480}, {800, 600}, {1024, 768}, {1280, 720}, {1280, 1024}, {1920, 1080},
-    {2592, 1944}};
+inline constexpr std::pair<int, int> TypoweRozmiary[] = {{320, 240},   {640, 480},  {800, 600},
+                                                         {1024, 768},  {1280, 720}, {1280, 1024},
+                                                         {1920, 1080}, {2592, 1944}};
 
 } // namespace imagomet::devices

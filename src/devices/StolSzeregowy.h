@@ -12,7 +12,7 @@ class QIODevice;
 namespace imagomet::devices {
 
 // Times of the exchange, in milliseconds of the monotonic clock.
-inline constexpr int OknoOdpowiedziMs = 500; // a reply is collected for at most this long
+inline constexpr int OknoOdpowiedziMs = 500;      // a reply is collected for at most this long
 inline constexpr int PrzerwaMiedzyOsiamiMs = 100; // after X and after Y
 
 // The value of a reply: the text after the first "A" (the whole text without one), read with

@@ -16,7 +16,9 @@ void StraznikStartu::czekajNa(bool wysoki) {
   sprawdz();
 }
 
-void StraznikStartu::przerwij() { zegar_.stop(); }
+void StraznikStartu::przerwij() {
+  zegar_.stop();
+}
 
 void StraznikStartu::sprawdz() {
   if (czujnik_.DSR() != cel_)

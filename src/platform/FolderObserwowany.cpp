@@ -11,7 +11,9 @@ namespace imagomet::platform {
 
 namespace {
 
-QDir::Filters pliki() { return QDir::Files | QDir::NoDotAndDotDot; }
+QDir::Filters pliki() {
+  return QDir::Files | QDir::NoDotAndDotDot;
+}
 
 // Copies over any file of that name; false on any failure, leaving `zrodlo` untouched.
 bool kopiuj(const QString &zrodlo, const QString &cel) {
@@ -49,7 +51,9 @@ void FolderObserwowany::uruchom(const UstawieniaFolderu &u, std::function<QStrin
   zegar_.start();
 }
 
-void FolderObserwowany::zatrzymaj() { zegar_.stop(); }
+void FolderObserwowany::zatrzymaj() {
+  zegar_.stop();
+}
 
 FolderObserwowany::Wynik FolderObserwowany::krok() {
   const QDir katalog(u_.ZdjeciaAC);

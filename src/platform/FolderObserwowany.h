@@ -24,7 +24,7 @@
 namespace imagomet::platform {
 
 struct UstawieniaFolderu {
-  QString ZdjeciaAC;     // the watched folder; empty: no watching
+  QString ZdjeciaAC;        // the watched folder; empty: no watching
   bool CzyZdjeciaAC = true; // true: only delete the photo; false: keep a copy in ZdjeciaACK
   QString ZdjeciaACK;
 };
@@ -41,11 +41,11 @@ public:
   bool dziala() const { return zegar_.isActive(); }
 
   enum class Wynik {
-    Pusto,       // no file
-    Czeka,       // a picture is there but may still be growing
-    Usunieto,    // a file that is not a picture was deleted
-    Przekazano,  // a photo became the working file (`nowyObraz` was emitted)
-    BladKopii,   // a copy failed; the photo stays
+    Pusto,      // no file
+    Czeka,      // a picture is there but may still be growing
+    Usunieto,   // a file that is not a picture was deleted
+    Przekazano, // a photo became the working file (`nowyObraz` was emitted)
+    BladKopii,  // a copy failed; the photo stays
   };
   // One pass (the timer calls it; tests call it directly).
   Wynik krok();

@@ -49,10 +49,10 @@ struct KontrolkaKamery {
 // Codes of the status and error events.
 enum KodStatusuKamery { KameraPolaczona = 0, KameraPodglad = 1, KameraZapisalaKlatke = 2 };
 enum KodBleduKamery {
-  KameraBrakZrodla = 1,  // no source of that number, or none selected
-  KameraNieRusza = 2,    // the source would not start
-  KameraBrakKlatki = 3,  // no frame arrived in time
-  KameraBladZapisu = 4,  // the BMP could not be written
+  KameraBrakZrodla = 1,     // no source of that number, or none selected
+  KameraNieRusza = 2,       // the source would not start
+  KameraBrakKlatki = 3,     // no frame arrived in time
+  KameraBladZapisu = 4,     // the BMP could not be written
   KameraBladStrumienia = 5, // the source failed while running (unplugged, busy, ...)
 };
 

@@ -4,7 +4,8 @@
 //
 //   1. the link (or device) "COM<n>" in the per-user folder $XDG_CONFIG_HOME/Imagomet/porty
 //      (~/.config/Imagomet/porty without XDG_CONFIG_HOME), when it exists; a station points it
-//      at its adapter, e.g.  ln -s /dev/serial/by-id/usb-FTDI_...-port0 ~/.config/Imagomet/porty/COM3
+//      at its adapter, e.g.  ln -s /dev/serial/by-id/usb-FTDI_...-port0
+//      ~/.config/Imagomet/porty/COM3
 //   2. otherwise /dev/ttyS<n-1> (COM1 is /dev/ttyS0, as the PC ports are numbered).
 //
 // Numbers below 1 name no port.

@@ -4,8 +4,7 @@
 
 namespace imagomet::platform {
 
-OtwarcieStolu OtworzStol(StolPomiarowy &stol, std::optional<int> nrCom,
-                         const WejsciaDMX &wejscia) {
+OtwarcieStolu OtworzStol(StolPomiarowy &stol, std::optional<int> nrCom, const WejsciaDMX &wejscia) {
   if (!nrCom)
     return {};
   if (stol.otworz(*nrCom, wejscia))

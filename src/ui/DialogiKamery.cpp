@@ -33,8 +33,8 @@ QDialogButtonBox *przyciski(QDialog *d, QDialogButtonBox::StandardButtons jakie)
 } // namespace
 
 DialogFormatuKamery::DialogFormatuKamery(platform::Kamera &kamera, QWidget *parent)
-    : QDialog(parent), kamera_(kamera), formaty_(kamera.formaty()),
-      rozmiary_(new QComboBox(this)), piksele_(new QComboBox(this)) {
+    : QDialog(parent), kamera_(kamera), formaty_(kamera.formaty()), rozmiary_(new QComboBox(this)),
+      piksele_(new QComboBox(this)) {
   setWindowTitle(QStringLiteral("Format"));
   auto *uklad = new QFormLayout(this);
   uklad->addRow(QStringLiteral("Rozdzielczość:"), rozmiary_);
@@ -79,7 +79,8 @@ DialogWyswietlania::DialogWyswietlania(PodgladKamery &podglad, QWidget *parent) 
   setWindowTitle(QStringLiteral("Wyświetlanie"));
   auto *uklad = new QVBoxLayout(this);
   auto *dopasuj = new QRadioButton(QStringLiteral("Dopasuj obraz do okna podglądu"), this);
-  auto *rzeczywiste = new QRadioButton(QStringLiteral("Pokazuj obraz w rzeczywistej wielkości"), this);
+  auto *rzeczywiste =
+      new QRadioButton(QStringLiteral("Pokazuj obraz w rzeczywistej wielkości"), this);
   (podglad.skalowanie() == PodgladKamery::Skalowanie::Dopasuj ? dopasuj : rzeczywiste)
       ->setChecked(true);
   uklad->addWidget(dopasuj);
@@ -146,9 +147,8 @@ DialogZrodlaKamery::DialogZrodlaKamery(platform::Kamera &kamera, QWidget *parent
       for (const auto &[wartosc, opis] : k.pozycje)
         pole->addItem(opis, wartosc);
       pole->setCurrentIndex(pole->findData(k.wartosc));
-      connect(pole, &QComboBox::activated, this, [&kamera, id, pole](int i) {
-        kamera.ustawKontrolke(id, pole->itemData(i).toInt());
-      });
+      connect(pole, &QComboBox::activated, this,
+              [&kamera, id, pole](int i) { kamera.ustawKontrolke(id, pole->itemData(i).toInt()); });
       connect(this, &DialogZrodlaKamery::przywrocDomyslne, pole, [&kamera, id, pole, domyslna] {
         pole->setCurrentIndex(pole->findData(domyslna));
         kamera.ustawKontrolke(id, domyslna);

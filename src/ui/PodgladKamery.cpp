@@ -40,8 +40,12 @@ void PodgladKamery::mousePressEvent(QMouseEvent *e) {
     emit klikniety();
 }
 
-void PodgladKamery::showEvent(QShowEvent *) { kamera_.pokazPodglad(true); }
+void PodgladKamery::showEvent(QShowEvent *) {
+  kamera_.pokazPodglad(true);
+}
 
-void PodgladKamery::hideEvent(QHideEvent *) { kamera_.pokazPodglad(false); }
+void PodgladKamery::hideEvent(QHideEvent *) {
+  kamera_.pokazPodglad(false);
+}
 
 } // namespace imagomet::ui

@@ -1,7 +1,7 @@
 // The watched camera folder, on real folders.
 
-#include "TestSupport.h"
 #include "platform/FolderObserwowany.h"
+#include "TestSupport.h"
 #include "platform/PlikObrazu.h"
 
 #include <QBuffer>
@@ -111,7 +111,8 @@ TEST(FolderObserwowany, CopyKeptWhenAskedAndAFailedCopyNeverLosesThePhoto) {
   EXPECT_EQ(f.krok(), Wynik::BladKopii);
   EXPECT_EQ(czytaj(k.ac + "2.bmp"), "druga");
   ASSERT_EQ(komunikat.count(), 1);
-  EXPECT_TRUE(komunikat[0][0].toString().contains("2.bmp")) << komunikat[0][0].toString().toStdString();
+  EXPECT_TRUE(komunikat[0][0].toString().contains("2.bmp"))
+      << komunikat[0][0].toString().toStdString();
   EXPECT_TRUE(komunikat[0][0].toString().contains(QDir::toNativeSeparators(k.ac)));
   EXPECT_EQ(nowy.count(), 1);
   QDir().mkpath(k.ack);

@@ -78,7 +78,8 @@ TEST(KameraGStreamer, SavedFrameIsARealBmpOfTheChosenFormatWithTheTestPatternsCo
     FormatKamery format;
     int tolerancja;
   };
-  for (const Przypadek &p : {Przypadek{{1920, 1080, "BGRA"}, 0}, Przypadek{{640, 480, "I420"}, 8}}) {
+  for (const Przypadek &p :
+       {Przypadek{{1920, 1080, "BGRA"}, 0}, Przypadek{{640, 480, "I420"}, 8}}) {
     SCOPED_TRACE(p.format.piksele.toStdString());
     ASSERT_TRUE(k.ustawFormat(p.format));
     EXPECT_EQ(k.wybranySterownik(), n);

@@ -28,8 +28,7 @@ ParaPty::~ParaPty() {
   socat_.waitForFinished(2000);
 }
 
-Rozmowca::Rozmowca(const QString &sciezka,
-                   std::function<void(const QByteArray &, Pisz)> f) {
+Rozmowca::Rozmowca(const QString &sciezka, std::function<void(const QByteArray &, Pisz)> f) {
   fd_ = ::open(QFile::encodeName(sciezka).constData(), O_RDWR | O_NOCTTY);
   const Pisz pisz = [this](const QByteArray &b) {
     if (::write(fd_, b.constData(), size_t(b.size())) < 0)

@@ -89,8 +89,10 @@ TEST(SkanerSANE, EveryFrameLayoutGivesTheSamePicture) {
     for (int x = 0; x < 200; ++x)
       barwy.insert(kolor.pixel(x, y));
   EXPECT_GE(barwy.size(), 3); // really a pattern, not one colour
-  for (const char *inny : {"three-pass true\nthree-pass-order BGR\n", "read-limit true\nread-limit-size 37\n"})
-    EXPECT_EQ(skanuj(QByteArray("mode Color\ntest-picture \"Color pattern\"\n") + inny), kolor) << inny;
+  for (const char *inny :
+       {"three-pass true\nthree-pass-order BGR\n", "read-limit true\nread-limit-size 37\n"})
+    EXPECT_EQ(skanuj(QByteArray("mode Color\ntest-picture \"Color pattern\"\n") + inny), kolor)
+        << inny;
 
   const QImage bialy = skanuj("mode Color\ntest-picture \"Solid white\"\nhand-scanner true\n");
   ASSERT_FALSE(bialy.isNull());

@@ -41,16 +41,16 @@ protected:
     ASSERT_TRUE(pty_->ok()) << "socat did not make the pseudo-terminals";
   }
   std::unique_ptr<Rozmowca> multiplekser(Skrypt skrypt) {
-    return std::make_unique<Rozmowca>(
-        home_.path() + "/mux", [skrypt](const QByteArray &zadanie, Rozmowca::Pisz pisz) {
-          const auto it = skrypt.find(zadanie);
-          if (it == skrypt.end())
-            return;
-          for (const Kawalek &k : it->second) {
-            QThread::msleep(k.poMs);
-            pisz(k.dane);
-          }
-        });
+    return std::make_unique<Rozmowca>(home_.path() + "/mux",
+                                      [skrypt](const QByteArray &zadanie, Rozmowca::Pisz pisz) {
+                                        const auto it = skrypt.find(zadanie);
+                                        if (it == skrypt.end())
+                                          return;
+                                        for (const Kawalek &k : it->second) {
+                                          QThread::msleep(k.poMs);
+                                          pisz(k.dane);
+                                        }
+                                      });
   }
 
   ScopedConfigHome home_;

@@ -49,7 +49,7 @@ private:
 class CzujnikSkryptowy final : public platform::CzujnikStartu {
 public:
   bool otwieraSie = true;
-  bool linia = false; // the DSR line; a test flips it
+  bool linia = false;       // the DSR line; a test flips it
   std::vector<int> otwarte; // port numbers the window opened
   int odczyty = 0;
 

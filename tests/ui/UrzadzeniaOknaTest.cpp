@@ -84,9 +84,10 @@ TEST(DialogiKamery, FormatOffersWhatTheSourceHasAndAppliesTheChoice) {
 TEST(DialogiKamery, SourceSettingsAreBuiltFromWhatTheCameraReports) {
   KameraSkryptowa kamera;
   using R = KontrolkaKamery::Rodzaj;
-  kamera.ustawienia = {{1, "Jasność", R::Liczba, 0, 255, 1, 128, 100, {}},
-                       {2, "Automatyczny balans bieli", R::TakNie, 0, 1, 1, 1, 0, {}},
-                       {3, "Ekspozycja", R::Lista, 0, 3, 1, 3, 1, {{1, "Ręczna"}, {3, "Automatyczna"}}}};
+  kamera.ustawienia = {
+      {1, "Jasność", R::Liczba, 0, 255, 1, 128, 100, {}},
+      {2, "Automatyczny balans bieli", R::TakNie, 0, 1, 1, 1, 0, {}},
+      {3, "Ekspozycja", R::Lista, 0, 3, 1, 3, 1, {{1, "Ręczna"}, {3, "Automatyczna"}}}};
   ui::DialogZrodlaKamery d(kamera);
   auto *jasnosc = d.findChild<QSpinBox *>("kontrolka_1");
   auto *balans = d.findChild<QCheckBox *>("kontrolka_2");
