@@ -1,23 +1,12 @@
 #include "devices/CzujnikSzeregowy.h"
 
-#include "platform/PortyCOM.h"
+#include "devices/PortCOM.h"
 
 namespace imagomet::devices {
 
 bool CzujnikSzeregowy::otworz(int nrComE) {
-  zamknij();
-  const QString sciezka = platform::SciezkaPortuCOM(nrComE);
-  if (sciezka.isEmpty())
-    return false;
-  port_.setPortName(sciezka);
-  if (!port_.open(QIODevice::ReadWrite))
-    return false;
-  // Where the lines cannot be set (a pseudo-terminal) the port still counts as open: the error
-  // is the device's, and DSR then simply reads low.
-  port_.setDataTerminalReady(false);
-  port_.setRequestToSend(true);
-  port_.clearError();
-  return true;
+  // The sensor is powered from RTS; DTR stays off. On a port without modem lines DSR reads low.
+  return OtworzPortCOM(port_, nrComE, false, true);
 }
 
 void CzujnikSzeregowy::zamknij() {

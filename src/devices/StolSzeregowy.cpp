@@ -1,7 +1,7 @@
 #include "devices/StolSzeregowy.h"
 
+#include "devices/PortCOM.h"
 #include "formula/LiczbyTekst.h"
-#include "platform/PortyCOM.h"
 
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -53,25 +53,8 @@ void PrzerwaZOdrzucaniem(QIODevice &port, int ms) {
 }
 
 bool StolSzeregowy::otworz(int nrCom, const platform::WejsciaDMX &wejscia) {
-  zamknij();
   wejscia_ = wejscia;
-  const QString sciezka = platform::SciezkaPortuCOM(nrCom);
-  if (sciezka.isEmpty())
-    return false;
-  port_.setPortName(sciezka);
-  port_.setBaudRate(QSerialPort::Baud9600);
-  port_.setParity(QSerialPort::NoParity);
-  port_.setDataBits(QSerialPort::Data8);
-  port_.setStopBits(QSerialPort::OneStop);
-  port_.setFlowControl(QSerialPort::NoFlowControl);
-  if (!port_.open(QIODevice::ReadWrite))
-    return false;
-  // A pseudo-terminal has no modem lines; failing to set them is harmless there and on a real
-  // port only matters to multiplexers powered from DTR, which then simply do not answer.
-  port_.setDataTerminalReady(true);
-  port_.setRequestToSend(true);
-  port_.clearError();
-  return true;
+  return OtworzPortCOM(port_, nrCom, true, true);
 }
 
 void StolSzeregowy::zamknij() {
