@@ -56,9 +56,11 @@ void FolderObserwowany::zatrzymaj() {
 }
 
 FolderObserwowany::Wynik FolderObserwowany::krok() {
+  if (u_.ZdjeciaAC.isEmpty())
+    return Wynik::Pusto; // (an empty QDir would be the current folder)
   const QDir katalog(u_.ZdjeciaAC);
   const QStringList nazwy = katalog.entryList(pliki(), QDir::Name);
-  if (u_.ZdjeciaAC.isEmpty() || nazwy.isEmpty())
+  if (nazwy.isEmpty())
     return Wynik::Pusto;
 
   const QString nazwa = nazwy.first();

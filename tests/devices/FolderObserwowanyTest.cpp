@@ -61,6 +61,13 @@ TEST(FolderObserwowany, OpeningEmptiesTheFolderAndAnEmptySettingWatchesNothing) 
   EXPECT_TRUE(QDir(k.ac).isEmpty());
   f.uruchom({}, [&] { return k.roboczy; });
   EXPECT_FALSE(f.dziala());
+  // Not set means no folder at all, not the current one.
+  const QString cwd = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(k.ac));
+  zapisz("notatka.txt", "x");
+  EXPECT_EQ(f.krok(), Wynik::Pusto);
+  EXPECT_TRUE(QFile::exists("notatka.txt"));
+  QDir::setCurrent(cwd);
 }
 
 TEST(FolderObserwowany, PicturesByTheirLastThreeLettersOthersDeletedUnread) {
