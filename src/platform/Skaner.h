@@ -1,0 +1,48 @@
+#pragma once
+// The scanner as the windows see it, with the three calls the sessions make:
+// `TWAIN_IsAvailable` (a device exists), choosing the device (the source dialog in ui/ shows
+// `zrodla()` and calls `wybierzZrodlo`), and `TWAIN_AcquireToFilename` (scan into a BMP file,
+// 0 on success).
+//
+// Finding the devices can take seconds, so it runs off the user-interface thread: the list is
+// empty until the first search ends, and `listaZmieniona` tells the windows when it has.
+// Nothing here ever waits for the search.
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace imagomet::platform {
+
+struct ZrodloSkanera {
+  QString nazwa; // the device's own name, used to select it ("test:0", "genesys:libusb:001:004")
+  QString opis;  // maker and model, for the operator
+};
+
+class Skaner : public QObject {
+  Q_OBJECT
+public:
+  using QObject::QObject;
+
+  // The devices found by the last finished search (empty while the first one runs).
+  virtual std::vector<ZrodloSkanera> zrodla() const = 0;
+  virtual bool listaGotowa() const = 0;
+  // Starts a new search in the background; `listaZmieniona` follows.
+  virtual void odswiezListe() = 0;
+
+  // The device scans go to; empty means the first one found.
+  virtual QString wybraneZrodlo() const = 0;
+  virtual void wybierzZrodlo(const QString &nazwa) = 0;
+
+  // Non-zero when at least one device was found.
+  int TWAIN_IsAvailable() const { return zrodla().empty() ? 0 : 1; }
+  // Scans one page into the BMP file `plik`: 0 on success, otherwise non-zero and no file is
+  // left behind. The window stays responsive while the scanner works.
+  virtual int TWAIN_AcquireToFilename(const QString &plik) = 0;
+
+signals:
+  void listaZmieniona();
+};
+
+} // namespace imagomet::platform
