@@ -60,10 +60,16 @@ bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString
   return true;
 }
 
-bool RozpocznijTransakcje(QSqlDatabase &db) { return db.transaction(); }
+platform::Wynik RozpocznijTransakcje(QSqlDatabase &db) {
+  if (!db.transaction())
+    return platform::Wynik::Blad(db.lastError().text());
+  return {};
+}
 
-bool ZakonczTransakcje(QSqlDatabase &db, bool zatwierdzono) {
-  return zatwierdzono ? db.commit() : db.rollback();
+platform::Wynik ZakonczTransakcje(QSqlDatabase &db, bool zatwierdzono) {
+  if (!(zatwierdzono ? db.commit() : db.rollback()))
+    return platform::Wynik::Blad(db.lastError().text());
+  return {};
 }
 
 } // namespace imagomet::db

@@ -2,6 +2,8 @@
 // Small record helpers shared by every window. Errors reach the caller as a false result with
 // the driver's text in `blad`.
 
+#include "platform/Wynik.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -29,9 +31,10 @@ bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString
 // the same text as UTF-8 bytes correctly. Every other connection gets the value unchanged.
 QVariant DoWiazania(const QSqlDatabase &db, const QVariant &wartosc);
 
-// Transactions on the own database around the editors (commit on confirm, roll back on cancel).
-bool RozpocznijTransakcje(QSqlDatabase &db);
-bool ZakonczTransakcje(QSqlDatabase &db, bool zatwierdzono);
+// Transactions around the editors and the saves (commit on confirm, roll back on cancel); a
+// failure carries the driver's reason.
+platform::Wynik RozpocznijTransakcje(QSqlDatabase &db);
+platform::Wynik ZakonczTransakcje(QSqlDatabase &db, bool zatwierdzono);
 
 // Boolean columns hold -1/0; some drivers hand -1 back as 4294967295. Non-zero is true.
 inline bool JakoLogiczna(const QVariant &v) {

@@ -89,17 +89,9 @@ std::vector<WierszParametru> MagazynZestawow::Parametry(int idp, Wynik *wynik) c
 
 Wynik MagazynZestawow::DodajParametr(WierszParametru &w) { return dodaj(w); }
 
-Wynik MagazynZestawow::Rozpocznij() {
-  if (!db_.transaction())
-    return Wynik::Blad(db_.lastError().text());
-  return {};
-}
+Wynik MagazynZestawow::Rozpocznij() { return db::RozpocznijTransakcje(db_); }
 
-Wynik MagazynZestawow::Zakoncz(bool zatwierdz) {
-  if (!(zatwierdz ? db_.commit() : db_.rollback()))
-    return Wynik::Blad(db_.lastError().text());
-  return {};
-}
+Wynik MagazynZestawow::Zakoncz(bool zatwierdz) { return db::ZakonczTransakcje(db_, zatwierdz); }
 
 QStringList WpisyListyZestawow(const std::vector<WierszZestawu> &zestawy, bool analitykaSPC) {
   QStringList l;

@@ -157,16 +157,8 @@ Wynik MagazynSPC::AktualizujPole(const QString &tabela, const QString &pole,
   return {};
 }
 
-Wynik MagazynSPC::Rozpocznij() {
-  if (!db_.transaction())
-    return Wynik::Blad(db_.lastError().text());
-  return {};
-}
+Wynik MagazynSPC::Rozpocznij() { return db::RozpocznijTransakcje(db_); }
 
-Wynik MagazynSPC::Zakoncz(bool zatwierdz) {
-  if (!(zatwierdz ? db_.commit() : db_.rollback()))
-    return Wynik::Blad(db_.lastError().text());
-  return {};
-}
+Wynik MagazynSPC::Zakoncz(bool zatwierdz) { return db::ZakonczTransakcje(db_, zatwierdz); }
 
 } // namespace imagomet::spc

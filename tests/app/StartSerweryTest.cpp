@@ -18,14 +18,7 @@ namespace {
 class StartSerwery : public ::testing::TestWithParam<test::Serwer> {
 protected:
   void SetUp() override {
-    const auto dane = test::DaneSerweraTestowego(GetParam());
-    cel.typBazy = GetParam().typBazy;
-    cel.driver = dane.driver;
-    cel.server = dane.server;
-    cel.database = dane.database;
-    cel.uid = dane.uid;
-    cel.pwd = dane.pwd;
-    if (!dane.jest())
+    if (!test::CelNaSerwerze(GetParam(), cel))
       GTEST_SKIP() << "no test server (scripts/test starts them)";
   }
   test::ScopedConfigHome home;

@@ -77,16 +77,16 @@ TEST_F(Rekordy, AktualizujPoleWritesBooleansNullAndTextAsTyped) {
 }
 
 TEST_F(Rekordy, CancelledTransactionLeavesTheDatabaseAsBefore) {
-  ASSERT_TRUE(RozpocznijTransakcje(db));
+  ASSERT_TRUE(RozpocznijTransakcje(db).ok());
   QSqlQuery q(db);
   ASSERT_TRUE(q.exec("Insert into SPC_Notatki (ID) Values (1)"));
   q = QSqlQuery();
-  EXPECT_TRUE(ZakonczTransakcje(db, false));
+  EXPECT_TRUE(ZakonczTransakcje(db, false).ok());
   EXPECT_EQ(NowyID(db, "ID", "SPC_Notatki"), 1);
-  ASSERT_TRUE(RozpocznijTransakcje(db));
+  ASSERT_TRUE(RozpocznijTransakcje(db).ok());
   QSqlQuery q2(db);
   ASSERT_TRUE(q2.exec("Insert into SPC_Notatki (ID) Values (1)"));
   q2 = QSqlQuery();
-  EXPECT_TRUE(ZakonczTransakcje(db, true));
+  EXPECT_TRUE(ZakonczTransakcje(db, true).ok());
   EXPECT_EQ(NowyID(db, "ID", "SPC_Notatki"), 2);
 }

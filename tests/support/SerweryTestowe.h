@@ -25,6 +25,20 @@ struct DaneSerwera {
 
 DaneSerwera DaneSerweraTestowego(const Serwer &s);
 
+// Points a database tool target (anything with typBazy, driver, server, database, uid, pwd) at
+// the test server; false when that server is not there.
+template <class Cel>
+bool CelNaSerwerze(const Serwer &s, Cel &cel) {
+  const DaneSerwera d = DaneSerweraTestowego(s);
+  cel.typBazy = s.typBazy;
+  cel.driver = d.driver;
+  cel.server = d.server;
+  cel.database = d.database;
+  cel.uid = d.uid;
+  cel.pwd = d.pwd;
+  return d.jest();
+}
+
 // The plain accounts, and the accounts whose password holds ";", "{", "}" and an apostrophe.
 inline constexpr Serwer SerwerPG{"PostgreSQL", 5, "IMAGOMET_PG"};
 inline constexpr Serwer SerwerMariaDB{"MariaDB", 3, "IMAGOMET_MARIADB"};

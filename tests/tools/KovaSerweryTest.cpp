@@ -25,14 +25,7 @@ namespace {
 class KovaSerwer : public ::testing::TestWithParam<test::Serwer> {
 protected:
   void SetUp() override {
-    const auto d = test::DaneSerweraTestowego(GetParam());
-    cel_.typBazy = GetParam().typBazy;
-    cel_.driver = d.driver;
-    cel_.server = d.server;
-    cel_.database = d.database;
-    cel_.uid = d.uid;
-    cel_.pwd = d.pwd;
-    if (!d.jest())
+    if (!test::CelNaSerwerze(GetParam(), cel_))
       GTEST_SKIP() << GetParam().prefiks << "_SERVER is not set (scripts/test starts the servers)";
   }
 
