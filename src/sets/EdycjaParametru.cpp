@@ -461,8 +461,13 @@ int SprawdzZestaw(const WybranyZestaw &z, platform::Dialogi &d) {
                   16, Uwaga);
       return static_cast<int>(r);
     }
+    // A formula built only from earlier results (P variables) takes no clicks, so it cannot
+    // break their order.
+    bool tylkoWyniki = parser.VarTop() > 0;
+    for (int i = 1; i <= parser.VarTop(); ++i)
+      tylkoWyniki = tylkoWyniki && parser.VarName(i).startsWith(QLatin1Char('P'));
     const int m = NajwyzszeKlikniecie(f);
-    if (m < p) {
+    if (!tylkoWyniki && m < p) {
       d.Komunikat(QStringLiteral("Kolejność parametrów niezgodna z kolejnością kliknięć.") + CR +
                       QStringLiteral("Sprawdź wiersze tabeli ") + QString::number(r) +
                       QStringLiteral(" i ") + QString::number(r + 1) + CR +
@@ -471,7 +476,7 @@ int SprawdzZestaw(const WybranyZestaw &z, platform::Dialogi &d) {
                   16, Uwaga);
       return static_cast<int>(r);
     }
-    p = m;
+    p = std::max(p, m);
     oznacz(par);
   }
   for (int i = 1; i <= liczbaO; ++i)
