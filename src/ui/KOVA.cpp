@@ -23,6 +23,12 @@ QTableWidget *tabela(QWidget *rodzic, const char *nazwa) {
   return t;
 }
 void szerokosci(QTableWidget *t, const std::vector<int> &twipy) {
+  int razem = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+  for (int w : twipy)
+    razem += Piksele(w);
+  // The window is as wide as its columns.
+  if (auto *okno = t->window())
+    okno->setMinimumWidth(std::max(okno->minimumWidth(), razem + 30));
   for (size_t i = 0; i < twipy.size(); ++i) {
     t->setColumnWidth(static_cast<int>(i), Piksele(twipy[i]));
     t->setColumnHidden(static_cast<int>(i), twipy[i] == 0);
@@ -52,7 +58,7 @@ KOVA::KOVA(app::WyborKOVA &wybor, QWidget *rodzic) : QDialog(rodzic), w_(wybor) 
   uklad->addWidget(grid1_);
   uklad->addWidget(grid2_);
   uklad->addWidget(pasek_);
-  resize(Piksele(12000), Piksele(6000));
+  setMinimumHeight(Piksele(5000));
 
   connect(grid1_, &QTableWidget::cellClicked, this, [this](int r, int) {
     w_.WybierzProgram(r);

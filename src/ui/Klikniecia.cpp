@@ -106,9 +106,13 @@ void Klikniecia::wypelnij() {
 void Klikniecia::resizeEvent(QResizeEvent *e) {
   QDialog::resizeEvent(e);
   const int szer = grid1_->viewport()->width();
-  grid1_->setColumnWidth(0, Piksele(800));
-  grid1_->setColumnWidth(1, Piksele(800));
-  grid1_->setColumnWidth(2, std::max(Piksele(1000), szer - Piksele(1600)));
+  // The designed widths, or the heading's own width where this font needs more.
+  const QHeaderView *h = grid1_->horizontalHeader();
+  const int w0 = std::max(Piksele(800), h->sectionSizeHint(0));
+  const int w1 = std::max(Piksele(800), h->sectionSizeHint(1));
+  grid1_->setColumnWidth(0, w0);
+  grid1_->setColumnWidth(1, w1);
+  grid1_->setColumnWidth(2, std::max(Piksele(1000), szer - w0 - w1));
 }
 
 void Klikniecia::pokazObraz() {
