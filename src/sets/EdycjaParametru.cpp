@@ -353,8 +353,7 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
     }
   }
 
-  // The parameter row. Saving errors are not the operator's to correct: the checks above are
-  // the validation, and the row is written as far as the database takes it.
+  // The parameter row.
   WierszParametru p;
   if (tryb_ == TrybParametru::Popraw)
     p = z_.ParametryZestawu[wybrany_];
@@ -396,10 +395,11 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
     p.Suma = f.Suma;
     p.CzyWysW = f.CzyWysW;
   }
-  if (tryb_ == TrybParametru::Popraw)
-    m_.Zmien(p);
-  else
-    m_.Dodaj(p);
+  // A row the database refused is said and the dialog stays open, rather than reported saved.
+  if (Wynik w = tryb_ == TrybParametru::Popraw ? m_.Zmien(p) : m_.Dodaj(p); !w) {
+    d_.Komunikat(w.opis, 16, Uwaga);
+    return Pole::Nazwa;
+  }
   idZapisanego_ = p.ID;
   zatwierdzono_ = true;
   zmieniony_ = false;

@@ -387,10 +387,12 @@ EdycjaZestawu::Pole EdycjaZestawu::Zapisz() {
       z.RysunekG.reset();
   }
   z.StartX = Automat ? std::optional<float>(startX_.value_or(0)) : std::nullopt;
-  if (tryb_ == TrybZestawu::Nowy)
-    m_.DodajZestaw(z);
-  else
-    m_.Zmien(z);
+  // A row the database refused is said and the dialog stays open: the operator would otherwise
+  // be told the set was saved when it was not.
+  if (Wynik w = tryb_ == TrybZestawu::Nowy ? m_.DodajZestaw(z) : m_.Zmien(z); !w) {
+    d_.Komunikat(w.opis, 16, Uwaga);
+    return Pole::Nazwa;
+  }
   zatwierdzono_ = true;
   return Pole::Brak;
 }

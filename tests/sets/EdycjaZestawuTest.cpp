@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
@@ -411,4 +412,23 @@ TEST(MaleOkna, ImageNameAndNumberChecks) {
   EXPECT_FALSE(SprawdzLiczbe("1,5mm", d));
   EXPECT_EQ(d.odbierzTeksty(), (QStringList{"Nie wprowadzono nazwy obrazu - Popraw !",
                                             "Wprowadzona wartość nie jest liczbą - Popraw !"}));
+}
+
+// A set row the database refuses is told with the driver's reason and the dialog stays open,
+// unconfirmed.
+TEST_F(EdycjaZestawuT, RefusedRowIsToldNotConfirmed) {
+  {
+    QSqlQuery q(test::PolaczenieTestowe(program.file("Imagomet.MDB")));
+    ASSERT_TRUE(q.exec("Create Trigger odmowa Before Insert On Imagomet_Zestaw "
+                       "Begin Select Raise(Abort, 'odmowa zapisu'); End"));
+  }
+  EdycjaZestawu e(m, d, program.path());
+  ASSERT_TRUE(e.Nowy().ok());
+  e.Nazwa = "Tuleja";
+  e.LiczbaO = "0";
+  EXPECT_EQ(e.Zapisz(), EdycjaZestawu::Pole::Nazwa);
+  EXPECT_FALSE(e.Zatwierdzono());
+  const auto w = d.odbierzTeksty();
+  ASSERT_EQ(w.size(), 1);
+  EXPECT_TRUE(w[0].contains("odmowa zapisu")) << w[0].toStdString();
 }

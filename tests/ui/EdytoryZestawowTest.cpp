@@ -237,4 +237,15 @@ TEST(Podglad, ClosingKeysAndLargePictures) {
   ui::Podglad p;
   p.UstawPlik(t.file("brak.bmp")); // no file: empty, no message
   EXPECT_TRUE(p.findChild<QLabel *>("Image2")->pixmap().isNull());
+
+  // Found-point mode: 100 twips per grid pixel less the border; a calling window too low for
+  // that gives its height divided by the grid height.
+  QImage wynik(32, 22, QImage::Format_RGB32);
+  wynik.fill(Qt::white);
+  ui::Podglad z;
+  z.UstawZnalezionyPunkt(wynik, 6000);
+  EXPECT_EQ(z.windowTitle(), "Znaleziony punkt");
+  EXPECT_EQ(z.findChild<QLabel *>("Image2")->pixmap().size(), QSize(200, 133));
+  z.UstawZnalezionyPunkt(wynik, 1100); // s = 1100 / 22 = 50 twips
+  EXPECT_EQ(z.findChild<QLabel *>("Image2")->pixmap().size(), QSize(100, 66));
 }
