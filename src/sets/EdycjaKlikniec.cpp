@@ -1,6 +1,5 @@
 #include "sets/EdycjaKlikniec.h"
 
-#include "platform/Pliki.h"
 #include "sets/EdycjaZestawu.h"
 
 namespace imagomet::sets {
@@ -42,19 +41,7 @@ bool EdycjaKlikniec::Wyrozniony(int wiersz) const {
 QString EdycjaKlikniec::Plik() const {
   if (wybrany_ < 0)
     return {};
-  const int nr = wiersze_[wybrany_].NrObraz.value_or(0);
-  for (const auto &o : z_.ObrazyZestawu) {
-    if (o.Lp != nr)
-      continue;
-    const auto &plik = glowny ? o.Plik : o.PlikP;
-    if (!plik)
-      return {};
-    const QString s = platform::PlikNaDysku(
-        (glowny ? KatalogWzorcowych(katalog_) : KatalogPomocniczych(katalog_)) +
-        QLatin1Char('/') + *plik);
-    return platform::JestPlik(s) ? s : QString();
-  }
-  return {};
+  return PlikObrazuZestawu(z_, wiersze_[wybrany_].NrObraz.value_or(0), glowny, katalog_);
 }
 
 void EdycjaKlikniec::Opisz(const QString &opis) {

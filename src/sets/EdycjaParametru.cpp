@@ -2,7 +2,6 @@
 
 #include "formula/LiczbyTekst.h"
 #include "formula/clsMathParser.h"
-#include "platform/Pliki.h"
 #include "sets/EdycjaZestawu.h"
 
 #include <algorithm>
@@ -251,18 +250,7 @@ int EdycjaParametru::LiczbaObrazow() const {
 }
 
 QString EdycjaParametru::PlikObrazu(bool glowny, const QString &katalogProgramu) const {
-  for (const auto &o : z_.ObrazyZestawu) {
-    if (o.Lp != pola.Obraz + 1)
-      continue;
-    const auto &plik = glowny ? o.Plik : o.PlikP;
-    if (!plik)
-      return {};
-    const QString s = platform::PlikNaDysku(
-        (glowny ? KatalogWzorcowych(katalogProgramu) : KatalogPomocniczych(katalogProgramu)) +
-        QLatin1Char('/') + *plik);
-    return platform::JestPlik(s) ? s : QString();
-  }
-  return {};
+  return PlikObrazuZestawu(z_, pola.Obraz + 1, glowny, katalogProgramu);
 }
 
 void EdycjaParametru::WezParametrKOVA(const ParametrKOVA &p) {

@@ -44,6 +44,22 @@ QString NazwaPlikuObrazu(QChar przedrostek, int idZestawu, int idObrazu, const Q
   return n;
 }
 
+QString PlikObrazuZestawu(const WybranyZestaw &z, int nrObrazu, bool glowny,
+                          const QString &katalogProgramu) {
+  for (const auto &o : z.ObrazyZestawu) {
+    if (o.Lp != nrObrazu)
+      continue;
+    const auto &plik = glowny ? o.Plik : o.PlikP;
+    if (!plik)
+      return {};
+    const QString s = platform::PlikNaDysku(
+        (glowny ? KatalogWzorcowych(katalogProgramu) : KatalogPomocniczych(katalogProgramu)) +
+        QLatin1Char('/') + *plik);
+    return platform::JestPlik(s) ? s : QString();
+  }
+  return {};
+}
+
 // --- PlikiEdycji ---
 
 Wynik PlikiEdycji::Kopiuj(const QString &zrodlo, const QString &cel) {
@@ -123,6 +139,15 @@ Wynik EdycjaZestawu::rozpocznij() {
   return {};
 }
 
+void EdycjaZestawu::zZestawu(const WierszZestawu &z) {
+  Nazwa = z.Nazwa.value_or(QString());
+  LiczbaP = z.LiczbaP ? QString::number(*z.LiczbaP) : QString();
+  LiczbaO = z.LiczbaO ? QString::number(*z.LiczbaO) : QString();
+  rysunekG_ = z.RysunekG;
+  startX_ = z.StartX;
+  Automat = z.StartX.has_value();
+}
+
 Wynik EdycjaZestawu::Nowy() {
   tryb_ = TrybZestawu::Nowy;
   id_ = m_.NowyIDZestawu();
@@ -137,12 +162,7 @@ Wynik EdycjaZestawu::Nowy() {
 Wynik EdycjaZestawu::Popraw(const WierszZestawu &z) {
   tryb_ = TrybZestawu::Popraw;
   id_ = z.ID;
-  Nazwa = z.Nazwa.value_or(QString());
-  LiczbaP = z.LiczbaP ? QString::number(*z.LiczbaP) : QString();
-  LiczbaO = z.LiczbaO ? QString::number(*z.LiczbaO) : QString();
-  rysunekG_ = z.RysunekG;
-  startX_ = z.StartX;
-  Automat = z.StartX.has_value();
+  zZestawu(z);
   if (Wynik w = rozpocznij(); !w)
     return w;
   odswiez(0);
@@ -185,12 +205,7 @@ Wynik EdycjaZestawu::Kopiuj(const WierszZestawu &z) {
     Zakoncz();
     return w;
   }
-  Nazwa.clear();
-  LiczbaP = nowy.LiczbaP ? QString::number(*nowy.LiczbaP) : QString();
-  LiczbaO = nowy.LiczbaO ? QString::number(*nowy.LiczbaO) : QString();
-  rysunekG_ = nowy.RysunekG;
-  startX_ = nowy.StartX;
-  Automat = nowy.StartX.has_value();
+  zZestawu(nowy);
   odswiez(0);
   return {};
 }

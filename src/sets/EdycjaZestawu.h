@@ -24,6 +24,11 @@ QString KatalogPomocniczych(const QString &katalogProgramu);
 // keeps set 1 image 23 apart from set 12 image 3.
 QString NazwaPlikuObrazu(QChar przedrostek, int idZestawu, int idObrazu, const QString &zrodlo);
 
+// The picture file of image number `nrObrazu` of a set (main or auxiliary) when it exists,
+// else "".
+QString PlikObrazuZestawu(const WybranyZestaw &z, int nrObrazu, bool glowny,
+                          const QString &katalogProgramu);
+
 // The files one edit wrote into the image folders. A file that already stood under a target
 // name is set aside in its folder first, so that Cofnij can put it back byte for byte.
 class PlikiEdycji final {
@@ -116,6 +121,7 @@ public:
 
 private:
   platform::Wynik rozpocznij();
+  void zZestawu(const WierszZestawu &z);
   void odswiez(int idDoWybrania);
   platform::Wynik kopiujPlik(QChar przedrostek, int idObrazu, const QString &zrodlo,
                              const std::optional<QString> &obecny, std::optional<QString> &plik);

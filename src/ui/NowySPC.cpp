@@ -72,17 +72,10 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
   auto *ssCommand1 = PrzyciskDialogu(this, "SSCommand1", QStringLiteral("KOVA Rudu - SPC"));
   ssCheck1_ = new QCheckBox(QStringLiteral("Czy ukryć kartę kontrolną ?"), this);
   ssCheck1_->setObjectName(QStringLiteral("SSCheck1"));
-  image2_ = new QLabel(this);
-  image2_->setObjectName(QStringLiteral("Image2"));
-  image2_->setFixedSize(Piksele(3000), Piksele(2250));
-  image2_->setFrameShape(QFrame::Box);
-  image2_->setAlignment(Qt::AlignCenter);
+  const PodgladObrazu podglad = ZbudujPodgladObrazu(this, "Image2", 3000, 2250);
+  image2_ = podglad.obraz;
   image2_->installEventFilter(this);
-  ssOption1_ = new QRadioButton(QStringLiteral("Główny"), this);
-  ssOption1_->setObjectName(QStringLiteral("SSOption1"));
-  ssOption1_->setChecked(true);
-  auto *ssOption2 = new QRadioButton(QStringLiteral("Pomocniczy"), this);
-  ssOption2->setObjectName(QStringLiteral("SSOption2"));
+  ssOption1_ = podglad.glowny;
   zapisz_ = PrzyciskDialogu(this, "SSCommand3", QStringLiteral("Enter - &Zapisz"));
   zapisz_->setDefault(true);
   auto *anuluj = PrzyciskDialogu(this, "SSCommand2", QStringLiteral("Esc - &Anuluj"));
@@ -141,14 +134,9 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
       l->widget()->hide(), std::erase(wierszePomiaru_, l->widget());
   }
 
-  auto *prawa = new QVBoxLayout;
-  prawa->addWidget(image2_);
-  prawa->addWidget(ssOption1_);
-  prawa->addWidget(ssOption2);
-  prawa->addStretch(1);
   auto *srodek = new QHBoxLayout;
   srodek->addLayout(g, 1);
-  srodek->addLayout(prawa);
+  srodek->addLayout(podglad.uklad);
   auto *dol = new QHBoxLayout;
   dol->addStretch(1);
   dol->addWidget(zapisz_);

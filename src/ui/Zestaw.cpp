@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace imagomet::ui {
@@ -27,17 +28,32 @@ void PokazMiniature(QLabel *pole, const QString &plik) {
         w.obraz.scaled(pole->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-namespace {
-
-QLabel *miniatura(QWidget *rodzic, const char *nazwa) {
+QLabel *PoleMiniatury(QWidget *rodzic, const char *nazwa, int szerokoscTwips, int wysokoscTwips) {
   auto *l = new QLabel(rodzic);
   l->setObjectName(QString::fromLatin1(nazwa));
-  l->setFixedSize(Piksele(2400), Piksele(1800));
+  l->setFixedSize(Piksele(szerokoscTwips), Piksele(wysokoscTwips));
   l->setFrameShape(QFrame::Box);
   l->setAlignment(Qt::AlignCenter);
   l->setCursor(Qt::PointingHandCursor);
   return l;
 }
+
+PodgladObrazu ZbudujPodgladObrazu(QWidget *rodzic, const char *nazwa, int szerokoscTwips,
+                                  int wysokoscTwips) {
+  PodgladObrazu p{PoleMiniatury(rodzic, nazwa, szerokoscTwips, wysokoscTwips),
+                  new QRadioButton(QStringLiteral("Główny"), rodzic), new QVBoxLayout};
+  p.glowny->setObjectName(QStringLiteral("SSOption1"));
+  p.glowny->setChecked(true);
+  auto *pomocniczy = new QRadioButton(QStringLiteral("Pomocniczy"), rodzic);
+  pomocniczy->setObjectName(QStringLiteral("SSOption2"));
+  p.uklad->addWidget(p.obraz);
+  p.uklad->addWidget(p.glowny);
+  p.uklad->addWidget(pomocniczy);
+  p.uklad->addStretch(1);
+  return p;
+}
+
+namespace {
 
 // A click on a picture label.
 class Klik final : public QObject {
@@ -73,8 +89,8 @@ Zestaw::Zestaw(sets::EdycjaZestawu &edycja, platform::Dialogi &d, QWidget *rodzi
   text5_->setMaxLength(2);
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
-  image1_ = miniatura(this, "Image1");
-  image2_ = miniatura(this, "Image2");
+  image1_ = PoleMiniatury(this, "Image1", 2400, 1800);
+  image2_ = PoleMiniatury(this, "Image2", 2400, 1800);
   image1_->installEventFilter(new Klik(image1_, [this] {
     if (!plik1_.isEmpty())
       Podglad::Pokaz(plik1_, this);

@@ -13,6 +13,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QRadioButton;
+class QVBoxLayout;
 
 namespace imagomet::ui {
 
@@ -46,6 +48,18 @@ private:
   QString plik1_, plik2_;
   bool wypelnianie_ = false;
 };
+
+// A framed picture field of the given size in twips, named as the system names it.
+QLabel *PoleMiniatury(QWidget *rodzic, const char *nazwa, int szerokoscTwips, int wysokoscTwips);
+// The picture field of an image with its choice SSOption1 "Główny" (checked) / SSOption2
+// "Pomocniczy", stacked in one column.
+struct PodgladObrazu {
+  QLabel *obraz;
+  QRadioButton *glowny;
+  QVBoxLayout *uklad;
+};
+PodgladObrazu ZbudujPodgladObrazu(QWidget *rodzic, const char *nazwa, int szerokoscTwips,
+                                  int wysokoscTwips);
 
 // A picture file shown inside a label, scaled to it; an unreadable file leaves the label as it
 // was.
