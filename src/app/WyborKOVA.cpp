@@ -9,8 +9,8 @@ WyborKOVA::WyborKOVA(const StanProgramu &s, platform::Dialogi &d, int liczbaP, q
     : s_(s), d_(d), liczbaP_(liczbaP), idpk_(idpk), idpp_(idpp) {}
 
 bool WyborKOVA::Laduj() {
-  programy_ = s_.BazaSPC.ProgramyKOVA(static_cast<int>(s_.OpisBaz.size()), sortuj_,
-                                      filtrKolumna_, filtr_);
+  programy_ =
+      s_.BazaSPC.ProgramyKOVA(static_cast<int>(s_.OpisBaz.size()), sortuj_, filtrKolumna_, filtr_);
   wybranyProgram_ = -1;
   if (programy_.empty()) {
     d_.Komunikat(QStringLiteral("Brak zdefiniowanych programów kontroli w KOVA - Przerywam !"), 16,
@@ -111,7 +111,10 @@ QStringList WyborKOVA::WierszParametru(int wiersz) const {
   return {QString::number(wiersz + 1),
           p.Nazwa.value_or(QString()) + QStringLiteral(" [") + p.Jednostka.value_or(QString()) +
               QLatin1Char(']'),
-          liczba(p.WN), liczba(p.OG), liczba(p.OD), QString::number(p.ID.value_or(0))};
+          liczba(p.WN),
+          liczba(p.OG),
+          liczba(p.OD),
+          QString::number(p.ID.value_or(0))};
 }
 
 void WyborKOVA::WybierzParametr(int wiersz) {

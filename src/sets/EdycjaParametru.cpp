@@ -15,7 +15,9 @@ namespace {
 const QString Uwaga = platform::TytulUwaga;
 const QChar CR(13);
 
-QString spacje(int n) { return QString(n, QLatin1Char(' ')); }
+QString spacje(int n) {
+  return QString(n, QLatin1Char(' '));
+}
 
 // The number after a variable's first letter, read as a leading whole number (0 when none).
 int numerZmiennej(const QString &nazwa) {
@@ -75,7 +77,9 @@ OcenaFormuly ocenGeometryczna(const QString &formula) {
 
 // --- hint list ---
 
-QString Podpowiedz::wstaw() const { return QString(tekst).remove(QChar(0x2026)); }
+QString Podpowiedz::wstaw() const {
+  return QString(tekst).remove(QChar(0x2026));
+}
 
 int Podpowiedz::kursor() const {
   const qsizetype n = tekst.indexOf(QLatin1Char('('));
@@ -174,26 +178,26 @@ OcenaFormuly OcenFormule(const QString &formula, int wiersz) {
     const QString n = p.VarName(i);
     const bool pomiar = n.startsWith(QLatin1Char('P'));
     if (!klikniecie(n) && !pomiar)
-      return {spacje(15) + n +
-              QStringLiteral(" - niepoprawne oznaczenie parametru formuły obliczeniowej.") + CR +
-              CR +
-              QStringLiteral("Źródło danych (kliknięcie) oznaczane jest dużą literą 'X', 'Y' lub "
-                             "'Z'  i liczbą porządkową np. X12") +
-              CR + spacje(7) +
-              QStringLiteral("Źródło danych (pomiar) oznaczane jest dużą literą 'P'  i liczbą "
-                             "porządkową np. P3") +
-              CR + spacje(33) + QStringLiteral("Popraw definicję funkcji przetwarzającej pomiary !")};
+      return {
+          spacje(15) + n +
+          QStringLiteral(" - niepoprawne oznaczenie parametru formuły obliczeniowej.") + CR + CR +
+          QStringLiteral("Źródło danych (kliknięcie) oznaczane jest dużą literą 'X', 'Y' lub "
+                         "'Z'  i liczbą porządkową np. X12") +
+          CR + spacje(7) +
+          QStringLiteral("Źródło danych (pomiar) oznaczane jest dużą literą 'P'  i liczbą "
+                         "porządkową np. P3") +
+          CR + spacje(33) + QStringLiteral("Popraw definicję funkcji przetwarzającej pomiary !")};
     const int numer = numerZmiennej(n);
     if (pomiar && (numer < 1 || numer >= wiersz))
-      return {spacje(13) + n +
-              QStringLiteral(" - niepoprawne oznaczenie parametru formuły obliczeniowej.") + CR +
-              CR +
-              QStringLiteral("Źródło danych (pomiar) oznaczany jest dużą literą 'P' i liczbą "
-                             "porządkową np. P3") +
-              CR + spacje(5) +
-              QStringLiteral("Liczba porządkowa musi być mniejsza od pozycji parametru w tabeli (") +
-              QString::number(wiersz) + QStringLiteral(") !") + CR + spacje(28) +
-              QStringLiteral("Popraw definicję funkcji przetwarzającej pomiary !")};
+      return {
+          spacje(13) + n +
+          QStringLiteral(" - niepoprawne oznaczenie parametru formuły obliczeniowej.") + CR + CR +
+          QStringLiteral("Źródło danych (pomiar) oznaczany jest dużą literą 'P' i liczbą "
+                         "porządkową np. P3") +
+          CR + spacje(5) +
+          QStringLiteral("Liczba porządkowa musi być mniejsza od pozycji parametru w tabeli (") +
+          QString::number(wiersz) + QStringLiteral(") !") + CR + spacje(28) +
+          QStringLiteral("Popraw definicję funkcji przetwarzającej pomiary !")};
     if (!pomiar)
       o.najwyzszeKlikniecie = std::max(o.najwyzszeKlikniecie, numer);
   }
@@ -287,8 +291,9 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
       continue;
     const auto &n = z_.ParametryZestawu[i].Nazwa;
     if (n && n->compare(f.Nazwa, Qt::CaseInsensitive) == 0)
-      return blad(QStringLiteral("Zdefiniowano już parametr o podanej nazwie - Wprowadź inną nazwę!"),
-                  Pole::Nazwa);
+      return blad(
+          QStringLiteral("Zdefiniowano już parametr o podanej nazwie - Wprowadź inną nazwę!"),
+          Pole::Nazwa);
   }
   int h = 0;
   if (!f.porownanie) {
@@ -322,8 +327,7 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
       return blad(QStringLiteral("Nie wprowadzono wartości korekty pomiaru - Popraw!"),
                   Pole::Korekta);
     if (f.Formula.trimmed().isEmpty())
-      return blad(QStringLiteral("Nie wprowadzono formuły obliczeniowej - Popraw!"),
-                  Pole::Formula);
+      return blad(QStringLiteral("Nie wprowadzono formuły obliczeniowej - Popraw!"), Pole::Formula);
     const OcenaFormuly o = OcenFormule(f.Formula, wiersz());
     if (!o.ok())
       return blad(o.blad, Pole::Formula);

@@ -22,7 +22,9 @@ bool taSamaSciezka(const QString &a, const QString &b) {
   return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
 }
 
-bool wypelniony(const QString &t) { return !t.trimmed().isEmpty(); }
+bool wypelniony(const QString &t) {
+  return !t.trimmed().isEmpty();
+}
 
 } // namespace
 
@@ -35,8 +37,8 @@ QString KatalogPomocniczych(const QString &katalogProgramu) {
 }
 
 QString NazwaPlikuObrazu(QChar przedrostek, int idZestawu, int idObrazu, const QString &zrodlo) {
-  QString n = przedrostek + QString::number(idZestawu) + QLatin1Char('_') +
-              QString::number(idObrazu);
+  QString n =
+      przedrostek + QString::number(idZestawu) + QLatin1Char('_') + QString::number(idObrazu);
   // The whole extension of the source's last name part ("x.jpeg" keeps "jpeg").
   const QString rozszerzenie = QFileInfo(QString(zrodlo).replace('\\', '/')).suffix();
   if (!rozszerzenie.isEmpty())
@@ -63,9 +65,8 @@ QString PlikObrazuZestawu(const WybranyZestaw &z, int nrObrazu, bool glowny,
 // --- PlikiEdycji ---
 
 Wynik PlikiEdycji::Kopiuj(const QString &zrodlo, const QString &cel) {
-  const bool juzNasz = std::any_of(wpisy_.begin(), wpisy_.end(), [&](const Wpis &w) {
-    return taSamaSciezka(w.cel, cel);
-  });
+  const bool juzNasz = std::any_of(wpisy_.begin(), wpisy_.end(),
+                                   [&](const Wpis &w) { return taSamaSciezka(w.cel, cel); });
   if (juzNasz) {
     QFile::remove(cel); // an earlier copy of this edit; any original is already aside
   } else {
@@ -230,8 +231,8 @@ QString EdycjaZestawu::EtykietaNazwy() const {
 QString EdycjaZestawu::sciezka(bool glowny, const std::optional<QString> &plik) const {
   if (!plik || plik->isEmpty())
     return {};
-  return (glowny ? KatalogWzorcowych(katalog_) : KatalogPomocniczych(katalog_)) +
-         QLatin1Char('/') + *plik;
+  return (glowny ? KatalogWzorcowych(katalog_) : KatalogPomocniczych(katalog_)) + QLatin1Char('/') +
+         *plik;
 }
 
 int EdycjaZestawu::rysunek() const {
@@ -343,8 +344,8 @@ void EdycjaZestawu::UsunObraz() {
     return;
   m_.Usun<WierszObrazu>(obrazy_[wybrany_].ID);
   const int nastepny = wybrany_ + 1 < static_cast<int>(obrazy_.size()) ? obrazy_[wybrany_ + 1].ID
-                       : wybrany_ > 0 ? obrazy_[wybrany_ - 1].ID
-                                      : 0;
+                       : wybrany_ > 0                                  ? obrazy_[wybrany_ - 1].ID
+                                                                       : 0;
   odswiez(nastepny);
 }
 

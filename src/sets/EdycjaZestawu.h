@@ -107,7 +107,7 @@ public:
   bool MoznaDodacObraz() const; // fewer rows than "Liczba przetwarzanych obrazów"
   platform::Wynik DodajObraz(const PolaObrazu &p);
   platform::Wynik ZmienObraz(int indeks, const PolaObrazu &p);
-  void UsunObraz(); // asks first
+  void UsunObraz();            // asks first
   void PrzesunObraz(int krok); // -1 up, +1 down
 
   enum class Pole { Brak, Nazwa, LiczbaP, LiczbaO };

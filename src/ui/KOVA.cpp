@@ -64,12 +64,10 @@ KOVA::KOVA(app::WyborKOVA &wybor, QWidget *rodzic) : QDialog(rodzic), w_(wybor) 
     w_.WybierzProgram(r);
     ustawPolaSzukania();
   });
-  connect(grid1_, &QTableWidget::cellDoubleClicked, this,
-          [this](int r, int) { OtworzProgram(r); });
+  connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { OtworzProgram(r); });
   connect(grid2_, &QTableWidget::cellDoubleClicked, this,
           [this](int r, int) { WybierzParametr(r); });
-  connect(grid1_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-          &KOVA::ustawPolaSzukania);
+  connect(grid1_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &KOVA::ustawPolaSzukania);
   wypelnijProgramy();
 }
 
@@ -122,9 +120,9 @@ void KOVA::OtworzProgram(int wiersz) {
     return;
   setWindowTitle(w_.Tytul());
   grid2_->setColumnCount(6);
-  grid2_->setHorizontalHeaderLabels({QStringLiteral("Lp"), QStringLiteral("Nazwa parametru [jednostka]"),
-                                     QStringLiteral("Nominał"), QStringLiteral("GWG"),
-                                     QStringLiteral("DWG"), QString()});
+  grid2_->setHorizontalHeaderLabels(
+      {QStringLiteral("Lp"), QStringLiteral("Nazwa parametru [jednostka]"),
+       QStringLiteral("Nominał"), QStringLiteral("GWG"), QStringLiteral("DWG"), QString()});
   grid2_->setRowCount(static_cast<int>(w_.parametry().size()));
   for (int r = 0; r < grid2_->rowCount(); ++r) {
     const QStringList k = w_.WierszParametru(r);

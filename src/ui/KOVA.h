@@ -18,8 +18,8 @@ public:
   // The picker is already loaded (its list is not empty). It must outlive the window.
   KOVA(app::WyborKOVA &wybor, QWidget *rodzic = nullptr);
 
-  void Filtruj(int pole);          // double click on a search box
-  void OtworzProgram(int wiersz);  // double click on a program row
+  void Filtruj(int pole);           // double click on a search box
+  void OtworzProgram(int wiersz);   // double click on a program row
   void WybierzParametr(int wiersz); // double click on a parameter row
 
 protected:

@@ -22,8 +22,8 @@ Klikniecia::Klikniecia(sets::EdycjaKlikniec &edycja, platform::Dialogi &d, QWidg
   grid1_ = new QTableWidget(this);
   grid1_->setObjectName(QStringLiteral("Grid1"));
   grid1_->setColumnCount(3);
-  grid1_->setHorizontalHeaderLabels(
-      {QStringLiteral("Nr kliknięcia"), QStringLiteral("Na obrazie"), QStringLiteral("Opis kliknięcia")});
+  grid1_->setHorizontalHeaderLabels({QStringLiteral("Nr kliknięcia"), QStringLiteral("Na obrazie"),
+                                     QStringLiteral("Opis kliknięcia")});
   grid1_->horizontalHeader()->setFixedHeight(Piksele(500));
   grid1_->verticalHeader()->hide();
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);

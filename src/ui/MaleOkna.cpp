@@ -73,7 +73,9 @@ Okno::Okno(platform::Dialogi &d, const QString &tytul, const QString &etykieta,
   uklad->addLayout(przyciski(this, [this] { return sets::SprawdzLiczbe(text1_->text(), d_); }));
 }
 
-QString Okno::wartosc() const { return text1_->text(); }
+QString Okno::wartosc() const {
+  return text1_->text();
+}
 
 OknoP::OknoP(platform::Dialogi &d, const sets::PolaObrazu &p, QWidget *rodzic)
     : QDialog(rodzic), d_(d) {
@@ -111,14 +113,16 @@ OknoP::OknoP(platform::Dialogi &d, const sets::PolaObrazu &p, QWidget *rodzic)
   };
 }
 
-sets::PolaObrazu OknoP::pola() const { return {text1_->text(), text2_->text(), text3_->text()}; }
+sets::PolaObrazu OknoP::pola() const {
+  return {text1_->text(), text2_->text(), text3_->text()};
+}
 
 void OknoP::WskazPlik(bool glowny) {
   // The system's filter "Pliki graficzne|*bmp;*.jpg;*.gif;*.tif;*.pcx|Wszystkie typy plików|*.*"
   // in the form the file dialog reads.
-  const QString plik =
-      wybor_(glowny ? QStringLiteral("Wskaż obraz główny") : QStringLiteral("Wskaż obraz pomocniczy"),
-             QStringLiteral("Pliki graficzne (*bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*)"));
+  const QString plik = wybor_(
+      glowny ? QStringLiteral("Wskaż obraz główny") : QStringLiteral("Wskaż obraz pomocniczy"),
+      QStringLiteral("Pliki graficzne (*bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*)"));
   if (plik.isEmpty() || !platform::JestPlik(plik))
     return;
   (glowny ? text2_ : text3_)->setText(plik);
@@ -146,8 +150,7 @@ protected:
 };
 } // namespace
 
-OknoN::OknoN(platform::Dialogi &d, const QString &opis, QWidget *rodzic)
-    : QDialog(rodzic), d_(d) {
+OknoN::OknoN(platform::Dialogi &d, const QString &opis, QWidget *rodzic) : QDialog(rodzic), d_(d) {
   setObjectName(QStringLiteral("OknoN"));
   setWindowTitle(QStringLiteral("Opis kliknięcia"));
   text1_ = new PoleZaznaczane(this);
@@ -163,6 +166,8 @@ OknoN::OknoN(platform::Dialogi &d, const QString &opis, QWidget *rodzic)
   uklad->addLayout(przyciski(this, [this] { return sets::SprawdzOpis(text1_->text(), d_); }));
 }
 
-QString OknoN::opis() const { return text1_->text(); }
+QString OknoN::opis() const {
+  return text1_->text();
+}
 
 } // namespace imagomet::ui

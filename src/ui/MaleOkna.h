@@ -67,7 +67,9 @@ private:
 // How a window shows the dialogs it opens: modally by default; a test puts in a function that
 // drives the real dialog and closes it.
 using Pokazywanie = std::function<int(QDialog &)>;
-inline int PokazModalnie(QDialog &d) { return d.exec(); }
+inline int PokazModalnie(QDialog &d) {
+  return d.exec();
+}
 
 // The buttons "&Zapisz" (SSCommand1) and "&Anuluj" (SSCommand2) under a dialog's fields.
 QPushButton *PrzyciskDialogu(QWidget *rodzic, const char *nazwa, const QString &tekst);

@@ -50,7 +50,8 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
   text8_ = pole(this, "Text8");
   combo5_ = new QComboBox(this);
   combo5_->setObjectName(QStringLiteral("Combo5"));
-  combo5_->addItems({QStringLiteral("zmierzoną wartość"), QStringLiteral("zmierzoną wartość + nominał")});
+  combo5_->addItems(
+      {QStringLiteral("zmierzoną wartość"), QStringLiteral("zmierzoną wartość + nominał")});
   text6_ = pole(this, "Text6");
   text7_ = pole(this, "Text7", 100);
   combo3_ = new QComboBox(this);
@@ -244,7 +245,9 @@ void NowySPC::zmiana() {
   zapisz_->setStyleSheet(QStringLiteral("color: #ff0000"));
 }
 
-bool NowySPC::czerwony() const { return !zapisz_->styleSheet().isEmpty(); }
+bool NowySPC::czerwony() const {
+  return !zapisz_->styleSheet().isEmpty();
+}
 
 void NowySPC::WybierzKOVA() {
   if (!wyborKOVA)
@@ -269,15 +272,32 @@ void NowySPC::Zapisz() {
   }
   QWidget *cel = nullptr;
   switch (pole) {
-  case P::Nazwa: cel = text1_; break;
-  case P::WN: cel = text2_; break;
-  case P::OG: cel = text3_; break;
-  case P::OD: cel = text4_; break;
-  case P::Format: cel = text8_; break;
-  case P::Suma: cel = combo5_; break;
-  case P::Korekta: cel = text6_; break;
-  case P::Formula: cel = text7_; break;
-  case P::Brak: break;
+  case P::Nazwa:
+    cel = text1_;
+    break;
+  case P::WN:
+    cel = text2_;
+    break;
+  case P::OG:
+    cel = text3_;
+    break;
+  case P::OD:
+    cel = text4_;
+    break;
+  case P::Format:
+    cel = text8_;
+    break;
+  case P::Suma:
+    cel = combo5_;
+    break;
+  case P::Korekta:
+    cel = text6_;
+    break;
+  case P::Formula:
+    cel = text7_;
+    break;
+  case P::Brak:
+    break;
   }
   if (cel)
     cel->setFocus();

@@ -32,7 +32,7 @@ public:
 
   WyborKOVA wyborKOVA;
 
-  void Zapisz(); // "Enter - &Zapisz"
+  void Zapisz();      // "Enter - &Zapisz"
   void WybierzKOVA(); // SSCommand1
   bool czerwony() const;
 

@@ -65,7 +65,9 @@ void Podglad::Pokaz(const QString &plik, QWidget *rodzic) {
   p.exec();
 }
 
-void Podglad::mousePressEvent(QMouseEvent *) { accept(); }
+void Podglad::mousePressEvent(QMouseEvent *) {
+  accept();
+}
 
 void Podglad::keyPressEvent(QKeyEvent *e) {
   // Only keys that type a character close it: Enter, Esc and letters do, arrows do not.

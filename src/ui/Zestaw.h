@@ -29,9 +29,9 @@ public:
   Pokazywanie pokazywanie = PokazModalnie;
   OknoP::WyborPliku wyborPliku;
 
-  void DodajObraz();       // SSCommand3
-  void ZmienObraz(int i);  // double click on a row
-  void Zapisz();           // SSCommand1
+  void DodajObraz();      // SSCommand3
+  void ZmienObraz(int i); // double click on a row
+  void Zapisz();          // SSCommand1
 
 private:
   void doLogiki();

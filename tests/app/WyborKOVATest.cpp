@@ -1,8 +1,8 @@
 // The control-program picker on a shared database made by the database tool: the SQLite file
 // of kind 1 and the real PostgreSQL (kind 5) and MariaDB (kind 3) servers.
+#include "app/WyborKOVA.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
-#include "app/WyborKOVA.h"
 #include "db/Polaczenia.h"
 #include "kova/KovaBaza.h"
 
@@ -113,7 +113,7 @@ TEST_P(WyborKOVAT, ListSearchAndFilterWithHostileText) {
   EXPECT_EQ(w.SzerokosciTwips(), (std::vector<int>{500, 1100, 1100, 1100, 0}));
   EXPECT_EQ(w.LiczbaPolSzukania(), 3);
   EXPECT_EQ(pierwsze(w), (QStringList{"121", "125", "120-A"})); // by NrP; Lx 0 and archive out
-  EXPECT_EQ(w.wybranyProgram(), 1); // the edited parameter's program
+  EXPECT_EQ(w.wybranyProgram(), 1);                             // the edited parameter's program
   EXPECT_EQ(w.Szukaj(0, "12"), 0);
   EXPECT_EQ(w.Szukaj(0, "120"), 2);
   EXPECT_EQ(w.Szukaj(0, "999"), 2); // nothing matches: the selection stays

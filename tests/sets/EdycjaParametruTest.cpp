@@ -1,10 +1,10 @@
 // The parameter editor's checks, formula rules, saving, panel commands and verification, and
 // the click-description window's transaction, on a real own database file.
+#include "sets/EdycjaParametru.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "db/SchematMoj.h"
 #include "sets/EdycjaKlikniec.h"
-#include "sets/EdycjaParametru.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -159,7 +159,8 @@ TEST(OcenFormule, MessagesAndHighestClick) {
       {"x1-x2", 1, zmienna, 0},
       {"ŚREDNICA3(1;2;3)", 1, {}, 3},
       {"kąt3(4;7;5)", 1, {}, 7},
-      {"ŚREDNICA3(1;2)", 1, "Brak średnika rozdzielającego parametry funkcji ŚREDNICA3 - Popraw!", 0},
+      {"ŚREDNICA3(1;2)", 1, "Brak średnika rozdzielającego parametry funkcji ŚREDNICA3 - Popraw!",
+       0},
       {"ŚREDNICA3(1;a;3)", 1, nieLiczba, 0},
       {"OŚX3 1;2;3)", 1, "Brak nawiasu otwierającego '(' - Popraw!", 0},
       {"OŚY3(1;2;3", 1, "Brak nawiasu zamykającego ')' - Popraw!", 0},
@@ -176,7 +177,8 @@ TEST(OcenFormule, MessagesAndHighestClick) {
       EXPECT_EQ(o.najwyzszeKlikniecie, c.h) << c.formula;
   }
   const OcenaFormuly blad = OcenFormule("Abs(X1-", 1);
-  EXPECT_TRUE(blad.blad.startsWith(QString("Błąd w formule obliczeniowej !") + CR)) << blad.blad.toStdString();
+  EXPECT_TRUE(blad.blad.startsWith(QString("Błąd w formule obliczeniowej !") + CR))
+      << blad.blad.toStdString();
   EXPECT_GT(blad.blad.size(), 31);
 }
 
@@ -234,8 +236,9 @@ TEST_F(Parametry, SavingClicksComparisonDeleteAndMove) {
   d.odpowiedz(Odpowiedz::Tak);
   d.odpowiedz(Odpowiedz::Tak);
   ASSERT_TRUE(UsunParametr(m, d, zestaw, 1));
-  EXPECT_EQ(d.odbierzTeksty(), (QStringList{"Czy jesteś pewien, że chcesz usunąć wskazany parametr ?",
-                                            "Program gotowy do usunięcia parametru - Usunąć ?"}));
+  EXPECT_EQ(d.odbierzTeksty(),
+            (QStringList{"Czy jesteś pewien, że chcesz usunąć wskazany parametr ?",
+                         "Program gotowy do usunięcia parametru - Usunąć ?"}));
   laduj();
   EXPECT_EQ(lp(), (QList<int>{1, 3, 4}));
   dodaj("E", "X1");
@@ -282,8 +285,9 @@ TEST_F(Parametry, VerificationCases) {
   EXPECT_EQ(sprawdz({{"X1+X2", 1}, {"P1*2", 2}}), std::make_pair(-1, dobrze));
   // Geometric functions only mark their image.
   EXPECT_EQ(sprawdz({{"X5", 1}, {"średnica3(1;2;3)", 2}}), std::make_pair(-1, dobrze));
-  EXPECT_EQ(sprawdz({{"X1", 1}, {"Abs(X2-", 2}}),
-            std::make_pair(1, QString("Błąd w formule obliczeniowej dla parametru: N2 - Popraw !")));
+  EXPECT_EQ(
+      sprawdz({{"X1", 1}, {"Abs(X2-", 2}}),
+      std::make_pair(1, QString("Błąd w formule obliczeniowej dla parametru: N2 - Popraw !")));
   EXPECT_EQ(sprawdz({{"X1", 1}, {"X2", 3}}),
             std::make_pair(-1, QString("Liczba obrazów zdefiniowana w zestawie pomiarowym:2") + CR +
                                    "Nie zdefiniowano ani jednego parametru mierzonego na obrazie "

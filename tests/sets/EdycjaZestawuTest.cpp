@@ -1,8 +1,8 @@
 // The set editor's save sequences on a real own database file and real image folders.
+#include "sets/EdycjaZestawu.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "db/SchematMoj.h"
-#include "sets/EdycjaZestawu.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -109,8 +109,8 @@ TEST(NazwaPlikuObrazu, UniqueNamesWithWholeExtensions) {
     int s, i;
     const char *zrodlo, *nazwa;
   } przypadki[] = {
-      {'G', 12, 7, "C:\\a\\b.JPG", "G12_7.JPG"}, {'P', 12, 7, "/x/x.bmp", "P12_7.bmp"},
-      {'G', 1, 23, "/x/a.bmp", "G1_23.bmp"},     {'G', 12, 3, "/x/a.bmp", "G12_3.bmp"},
+      {'G', 12, 7, "C:\\a\\b.JPG", "G12_7.JPG"},   {'P', 12, 7, "/x/x.bmp", "P12_7.bmp"},
+      {'G', 1, 23, "/x/a.bmp", "G1_23.bmp"},       {'G', 12, 3, "/x/a.bmp", "G12_3.bmp"},
       {'G', 4, 5, "/x/zdjęcie.jpeg", "G4_5.jpeg"}, {'P', 4, 5, "/x/bez", "P4_5"},
   };
   for (const auto &c : przypadki)

@@ -1,12 +1,12 @@
 // The set editors' real dialogs driven with QTest: a set with an image, two parameters and one
 // linked to a control program, its click descriptions, verification and reopening; and the
 // preview window's closing keys and scaling.
+#include "ui/EdytoryZestawow.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "db/Polaczenia.h"
 #include "db/SchematMoj.h"
 #include "kova/KovaBaza.h"
-#include "ui/EdytoryZestawow.h"
 #include "ui/Podglad.h"
 
 #include <QCheckBox>
@@ -28,8 +28,7 @@ using test::DialogiSkryptowe;
 
 namespace {
 
-template <class T = QPushButton>
-T *element(QWidget &okno, const char *nazwa) {
+template <class T = QPushButton> T *element(QWidget &okno, const char *nazwa) {
   T *w = okno.findChild<T *>(QString::fromLatin1(nazwa));
   EXPECT_NE(w, nullptr) << nazwa;
   return w;
@@ -42,12 +41,14 @@ void wpisz(QWidget &okno, const char *nazwa, const QString &tekst) {
   t->clear();
   // Typed key by key; letters beyond ASCII travel as the text of a key event.
   for (const QChar ch : tekst)
-    QTest::sendKeyEvent(QTest::Click, t, ch.unicode() < 128 ? QTest::asciiToKey(char(ch.unicode())) : Qt::Key_unknown,
+    QTest::sendKeyEvent(QTest::Click, t,
+                        ch.unicode() < 128 ? QTest::asciiToKey(char(ch.unicode()))
+                                           : Qt::Key_unknown,
                         QString(ch), {});
 }
 void dwuklik(QTableWidget *t, int wiersz) {
   const QPoint p = t->visualItemRect(t->item(wiersz, 0)).center();
-  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p); // the view takes a double click only
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p);  // the view takes a double click only
   QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, p); // on the row it was pressed on
 }
 
@@ -114,11 +115,10 @@ TEST_F(Edytory, BuildASetThroughTheDialogsVerifyAndReopen) {
       element<QCheckBox>(okno, "CheckAutomat")->setChecked(true);
       kliknij(okno, "SSCommand1");
     } else if (n == "OknoP") {
-      static_cast<ui::OknoP &>(okno).ustawWyborPliku(
-          [&](const QString &tytul, const QString &) {
-            EXPECT_EQ(tytul, "Wskaż obraz główny");
-            return zrodla.file("widok.bmp");
-          });
+      static_cast<ui::OknoP &>(okno).ustawWyborPliku([&](const QString &tytul, const QString &) {
+        EXPECT_EQ(tytul, "Wskaż obraz główny");
+        return zrodla.file("widok.bmp");
+      });
       kliknij(okno, "SSCommand1"); // no name
       EXPECT_EQ(d.odbierzTeksty(), QStringList{"Nie wprowadzono nazwy obrazu - Popraw !"});
       wpisz(okno, "Text1", "Widok z góry");
@@ -219,8 +219,11 @@ TEST(Podglad, ClosingKeysAndLargePictures) {
   const struct {
     Qt::Key klawisz;
     bool zamyka;
-  } klawisze[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, true}, {Qt::Key_A, true},
-                  {Qt::Key_Left, false},  {Qt::Key_F5, false}};
+  } klawisze[] = {{Qt::Key_Return, true},
+                  {Qt::Key_Escape, true},
+                  {Qt::Key_A, true},
+                  {Qt::Key_Left, false},
+                  {Qt::Key_F5, false}};
   for (const auto &k : klawisze) {
     ui::Podglad p;
     p.UstawPlik(t.file("duzy.bmp"));

@@ -88,8 +88,8 @@ int main(int argc, char **argv) {
     QTextStream(stderr) << blad << '\n';
     return 1;
   }
-  s.BazaSPC =
-      spc::MagazynSPC(db::OtworzSQLite(db::PlikBazySPC(spc.path()), QStringLiteral("ekrany_spc"), &blad), 1);
+  s.BazaSPC = spc::MagazynSPC(
+      db::OtworzSQLite(db::PlikBazySPC(spc.path()), QStringLiteral("ekrany_spc"), &blad), 1);
   s.OpisBaz = s.BazaSPC.OpisBaz();
 
   // The demo set: two images, three parameters, click descriptions.
