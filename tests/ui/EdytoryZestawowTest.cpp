@@ -7,6 +7,8 @@
 #include "db/Polaczenia.h"
 #include "db/SchematMoj.h"
 #include "kova/KovaBaza.h"
+#include "ui/KOVA.h"
+#include "ui/NowySPC.h"
 #include "ui/Podglad.h"
 
 #include <QCheckBox>
@@ -251,4 +253,50 @@ TEST(Podglad, ClosingKeysAndLargePictures) {
   EXPECT_EQ(z.findChild<QLabel *>("Image2")->pixmap().size(), QSize(200, 133));
   z.UstawZnalezionyPunkt(wynik, 1100); // s = 1100 / 22 = 50 twips
   EXPECT_EQ(z.findChild<QLabel *>("Image2")->pixmap().size(), QSize(100, 66));
+}
+
+// NowySPC: the comparison type is offered only with a main drawing and hides the measured-only
+// rows; KOVA: typing into a search box selects the first program that begins with the text.
+TEST_F(Edytory, TypeSwitchingAndSearchBoxWiring) {
+  sets::WierszZestawu w;
+  w.ID = 1;
+  w.Nazwa = "Tuleja";
+  w.LiczbaP = 5;
+  w.LiczbaO = 1;
+  ASSERT_TRUE(s.BazaMoja.DodajZestaw(w).ok());
+  {
+    sets::EdycjaParametru e(s.BazaMoja, d, zestaw(), sets::TrybParametru::Nowy, -1);
+    ui::NowySPC okno(e, d, false, s.KatalogProgramu);
+    EXPECT_EQ(element<QComboBox>(okno, "Combo1")->count(), 1);
+    EXPECT_FALSE(element<QLineEdit>(okno, "Text5")->isVisibleTo(&okno)); // no SPC analysis
+  }
+  w.RysunekG = "/rysunek.bmp";
+  ASSERT_TRUE(s.BazaMoja.Zmien(w).ok());
+  const auto z = zestaw();
+  sets::EdycjaParametru e(s.BazaMoja, d, z, sets::TrybParametru::Nowy, -1);
+  ui::NowySPC okno(e, d, true, s.KatalogProgramu);
+  okno.show();
+  auto *typ = element<QComboBox>(okno, "Combo1");
+  ASSERT_EQ(typ->count(), 2);
+  EXPECT_TRUE(element<QLineEdit>(okno, "Text2")->isVisible());
+  typ->setCurrentIndex(1);
+  for (const char *n : {"Text2", "Text3", "Text4", "Text8", "Text6", "Text7", "Text5"})
+    EXPECT_FALSE(element<QLineEdit>(okno, n)->isVisible()) << n;
+  EXPECT_TRUE(element<QLineEdit>(okno, "Text1")->isVisible());
+  EXPECT_TRUE(element<QComboBox>(okno, "Combo2")->isVisible());
+  EXPECT_TRUE(okno.czerwony());
+  wpisz(okno, "Text1", "Zgodność z wzorcem");
+  kliknij(okno, "SSCommand3");
+  EXPECT_FALSE(okno.czerwony());
+  EXPECT_EQ(zestaw().ParametryZestawu.at(0).Formula, "COMPARE1");
+
+  app::WyborKOVA wybor(s, d, 5, 0, 0);
+  ASSERT_TRUE(wybor.Laduj());
+  ui::KOVA k(wybor);
+  k.show();
+  auto *grid = element<QTableWidget>(k, "Grid1");
+  QTest::keyClicks(element<QLineEdit>(k, "Text1_1"), "RW-12");
+  EXPECT_EQ(grid->currentRow(), 0);
+  EXPECT_EQ(wybor.wybranyProgram(), 0);
+  EXPECT_EQ(k.findChild<QLineEdit *>("Text1_2"), nullptr); // two described columns, two boxes
 }
