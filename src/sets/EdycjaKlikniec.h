@@ -18,7 +18,7 @@ bool SprawdzOpis(const QString &opis, platform::Dialogi &d);
 
 class EdycjaKlikniec final {
 public:
-  // Begins the transaction. References must outlive the edit.
+  // Begins the transaction. The storage and Dialogi must outlive the edit.
   EdycjaKlikniec(MagazynZestawow &m, platform::Dialogi &d, const WybranyZestaw &zestaw,
                  QString katalogProgramu);
   EdycjaKlikniec(const EdycjaKlikniec &) = delete;
@@ -48,7 +48,7 @@ public:
 private:
   MagazynZestawow &m_;
   platform::Dialogi &d_;
-  const WybranyZestaw &z_;
+  const WybranyZestaw z_; // a copy: the caller reloads its own after saving
   QString katalog_;
   std::vector<WierszKlikniecia> wiersze_;
   int wybrany_ = -1;

@@ -70,8 +70,8 @@ struct PolaParametru {
 class EdycjaParametru final {
 public:
   // `zestaw` is the selected set with its rows as loaded; `wybrany` the index of the selected
-  // parameter in zestaw.ParametryZestawu (used by Kopia and Popraw). References must outlive
-  // the edit.
+  // parameter in zestaw.ParametryZestawu (used by Kopia and Popraw). The storage and Dialogi must
+  // outlive the edit.
   EdycjaParametru(MagazynZestawow &m, platform::Dialogi &d, const WybranyZestaw &zestaw,
                   TrybParametru tryb, int wybrany);
 
@@ -105,7 +105,7 @@ private:
 
   MagazynZestawow &m_;
   platform::Dialogi &d_;
-  const WybranyZestaw &z_;
+  const WybranyZestaw z_; // a copy: the caller reloads its own after saving
   TrybParametru tryb_;
   int wybrany_;
   bool zmieniony_ = false;
