@@ -122,4 +122,80 @@ bool MoznaAutomat(const WybranyZestaw &z) {
          platform::JestPlik(z.RekordZestawu->RysunekG.value_or(QString()));
 }
 
+// --- Set editors: sets, images, parameters and click descriptions ---
+
+std::optional<WierszZestawu> MagazynZestawow::Zestaw(int id) const {
+  auto w = wiersze<WierszZestawu>(db_, QStringLiteral(" Where ID=") + QString::number(id));
+  if (w.empty())
+    return std::nullopt;
+  return w.front();
+}
+
+int MagazynZestawow::NowyIDZestawu() const {
+  return db::NowyID(db_, QStringLiteral("ID"), WierszZestawu::Tabela);
+}
+
+namespace {
+template <class W>
+QString porzadek() {
+  if constexpr (std::is_same_v<W, WierszKlikniecia>)
+    return QStringLiteral(" Order by Nr, NrObraz");
+  else
+    return QStringLiteral(" Order by Lp");
+}
+} // namespace
+
+template <class W>
+std::vector<W> MagazynZestawow::WierszeZestawu(int idp, Wynik *wynik) const {
+  return wiersze<W>(db_, gdzieIDP(idp) + porzadek<W>(), wynik);
+}
+
+Wynik MagazynZestawow::DodajZestaw(const WierszZestawu &z) {
+  const auto kolumny = db::KolumnyWTabeli(db_, WierszZestawu::Tabela, WierszZestawu::Kolumny());
+  return db::WstawWiersz<WierszZestawu>(db_, WierszZestawu::Tabela, z, kolumny);
+}
+
+template <class W>
+Wynik MagazynZestawow::Dodaj(W &w) {
+  return dodaj(w);
+}
+
+template <class W>
+Wynik MagazynZestawow::Zmien(const W &w) {
+  const auto kolumny = db::KolumnyWTabeli(db_, W::Tabela, W::Kolumny());
+  return db::ZmienWiersz<W>(db_, W::Tabela, w, kolumny, w.ID);
+}
+
+template <class W>
+Wynik MagazynZestawow::Usun(int id) {
+  QString blad;
+  if (!db::MkDeleteMoje(db_, W::Tabela, QStringLiteral("ID=") + QString::number(id), &blad))
+    return Wynik::Blad(blad);
+  return {};
+}
+
+Wynik MagazynZestawow::UsunZestaw(int id) {
+  const QString idp = QStringLiteral("IDP=") + QString::number(id);
+  for (const QString &t : {WierszParametru::Tabela, WierszSekwencji::Tabela, WierszObrazu::Tabela,
+                           WierszKlikniecia::Tabela}) {
+    QString blad;
+    if (!db::MkDeleteMoje(db_, t, idp, &blad))
+      return Wynik::Blad(blad);
+  }
+  return Usun<WierszZestawu>(id);
+}
+
+#define IMAGOMET_WIERSZE_ZESTAWU(W)                                                            \
+  template std::vector<W> MagazynZestawow::WierszeZestawu<W>(int, Wynik *) const;              \
+  template Wynik MagazynZestawow::Dodaj<W>(W &);                                               \
+  template Wynik MagazynZestawow::Zmien<W>(const W &);                                         \
+  template Wynik MagazynZestawow::Usun<W>(int);
+IMAGOMET_WIERSZE_ZESTAWU(WierszParametru)
+IMAGOMET_WIERSZE_ZESTAWU(WierszObrazu)
+IMAGOMET_WIERSZE_ZESTAWU(WierszKlikniecia)
+IMAGOMET_WIERSZE_ZESTAWU(WierszSekwencji)
+#undef IMAGOMET_WIERSZE_ZESTAWU
+template Wynik MagazynZestawow::Zmien<WierszZestawu>(const WierszZestawu &);
+template Wynik MagazynZestawow::Usun<WierszZestawu>(int);
+
 } // namespace imagomet::sets

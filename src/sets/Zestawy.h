@@ -58,6 +58,30 @@ public:
   platform::Wynik Rozpocznij();
   platform::Wynik Zakoncz(bool zatwierdz);
 
+  // --- Set editors: sets, images, parameters and click descriptions ---
+  // One set by ID (nullopt when there is none).
+  std::optional<WierszZestawu> Zestaw(int id) const;
+  // The next free set ID (NowyID); 0 on a database error.
+  int NowyIDZestawu() const;
+  // The rows of set `idp` of one table in that table's order (WierszObrazu, WierszParametru by
+  // Lp; WierszKlikniecia by Nr, NrObraz).
+  template <class W>
+  std::vector<W> WierszeZestawu(int idp, platform::Wynik *wynik = nullptr) const;
+  // Adds a set row under the ID it carries.
+  platform::Wynik DodajZestaw(const WierszZestawu &z);
+  // Adds a row under the next free ID of its table and writes that ID back.
+  template <class W>
+  platform::Wynik Dodaj(W &w);
+  // Writes every column of the row with w.ID.
+  template <class W>
+  platform::Wynik Zmien(const W &w);
+  // Deletes the row with `id` from W's table.
+  template <class W>
+  platform::Wynik Usun(int id);
+  // Deletes a set with its parameters, taught positions, images and click descriptions, in that
+  // order, the set row last.
+  platform::Wynik UsunZestaw(int id);
+
 private:
   template <class W>
   platform::Wynik dodaj(W &w);

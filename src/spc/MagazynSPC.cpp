@@ -161,4 +161,42 @@ Wynik MagazynSPC::Rozpocznij() { return db::RozpocznijTransakcje(db_); }
 
 Wynik MagazynSPC::Zakoncz(bool zatwierdz) { return db::ZakonczTransakcje(db_, zatwierdz); }
 
+// --- Control-program picker (window KOVA) ---
+
+std::vector<ProgramKOVA> MagazynSPC::ProgramyKOVA(int kolumny, int sortuj, int filtrKolumna,
+                                                  const QString &filtr, Wynik *wynik) const {
+  // Column names come from numbers only; the filter text travels as a bound value.
+  QString sql = QStringLiteral("Select * from SPC_Programy Where Lx>0 AND ArchP=0");
+  if (filtrKolumna > 0)
+    sql += QStringLiteral(" AND ID") + QString::number(filtrKolumna) + QStringLiteral(" Like ?");
+  sql += QStringLiteral(" Order by ") +
+         (sortuj > 0 ? QStringLiteral("ID") + QString::number(sortuj) : QStringLiteral("NrP"));
+  std::vector<ProgramKOVA> programy;
+  QSqlQuery q(db_);
+  q.setForwardOnly(true);
+  bool ok = q.prepare(sql);
+  if (filtrKolumna > 0)
+    q.addBindValue(db::DoWiazania(db_, filtr + QLatin1Char('%')));
+  ok = ok && q.exec();
+  while (ok && q.next()) {
+    ProgramKOVA p;
+    p.ID = q.value(QStringLiteral("ID")).toLongLong();
+    for (int i = 1; i <= kolumny; ++i)
+      p.id << q.value(QStringLiteral("ID") + QString::number(i)).toString();
+    programy.push_back(std::move(p));
+  }
+  if (wynik)
+    *wynik = ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Programy: ") + q.lastError().text());
+  return programy;
+}
+
+std::vector<WierszSetapSPC> MagazynSPC::ParametryProgramu(qint64 idProgramu, int typKarty,
+                                                          Wynik *wynik) const {
+  auto w = db::CzytajWiersze<WierszSetapSPC>(
+      db_, QStringLiteral("Select * from SPC_Setap Where IDP=? And TypKarty=? Order by LP"),
+      WierszSetapSPC::Kolumny(), wynik, {idProgramu, typKarty});
+  nazwij(wynik, WierszSetapSPC::Tabela);
+  return w;
+}
+
 } // namespace imagomet::spc

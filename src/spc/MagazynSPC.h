@@ -9,10 +9,18 @@
 #include "spc/WierszeSPC.h"
 
 #include <QSqlDatabase>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 namespace imagomet::spc {
+
+// An active control program as the picker lists it: its key and its first identifying columns
+// (ID1, ID2, ...) as texts.
+struct ProgramKOVA {
+  qint64 ID = 0;
+  QStringList id;
+};
 
 class MagazynSPC final {
 public:
@@ -47,6 +55,17 @@ public:
 
   platform::Wynik Rozpocznij();
   platform::Wynik Zakoncz(bool zatwierdz);
+
+  // --- Control-program picker (window KOVA) ---
+  // The active programs (Lx>0, ArchP=0) with their first `kolumny` identifying columns, sorted
+  // by ID`sortuj` (0: NrP). With `filtrKolumna` > 0 only those whose ID`filtrKolumna` begins
+  // with `filtr`; the typed text is a bound parameter, never part of the statement.
+  std::vector<ProgramKOVA> ProgramyKOVA(int kolumny, int sortuj, int filtrKolumna,
+                                        const QString &filtr,
+                                        platform::Wynik *wynik = nullptr) const;
+  // The parameters of program `idProgramu` of one chart type, by LP.
+  std::vector<WierszSetapSPC> ParametryProgramu(qint64 idProgramu, int typKarty,
+                                                platform::Wynik *wynik = nullptr) const;
 
 private:
   QSqlDatabase db_;

@@ -1,0 +1,491 @@
+#include "sets/EdycjaParametru.h"
+
+#include "formula/LiczbyTekst.h"
+#include "formula/clsMathParser.h"
+#include "sets/EdycjaZestawu.h"
+
+#include <algorithm>
+
+namespace imagomet::sets {
+
+using platform::Wynik;
+
+namespace {
+
+const QString Uwaga = platform::TytulUwaga;
+const QChar CR(13);
+
+QString spacje(int n) {
+  return QString(n, QLatin1Char(' '));
+}
+
+// The number after a variable's first letter, read as a leading whole number (0 when none).
+int numerZmiennej(const QString &nazwa) {
+  int n = 0;
+  for (qsizetype i = 1; i < nazwa.size() && nazwa[i].isDigit() && n < 1000000; ++i)
+    n = n * 10 + nazwa[i].digitValue();
+  return n;
+}
+
+bool klikniecie(const QString &nazwa) {
+  return nazwa.startsWith(QLatin1Char('X')) || nazwa.startsWith(QLatin1Char('Y')) ||
+         nazwa.startsWith(QLatin1Char('Z'));
+}
+
+bool geometryczna(const QString &formula) {
+  const QString u = formula.toUpper();
+  for (const char *f : {"ŚREDNICA3", "OŚX3", "OŚY3", "KĄT3"})
+    if (u.contains(QString::fromUtf8(f)))
+      return true;
+  return false;
+}
+
+OcenaFormuly ocenGeometryczna(const QString &formula) {
+  const QString u = formula.toUpper();
+  const qsizetype otw = u.indexOf(QLatin1Char('('));
+  if (otw < 0)
+    return {QStringLiteral("Brak nawiasu otwierającego '(' - Popraw!")};
+  // The closing bracket is looked for after the opening one: ")(" has none.
+  const qsizetype zam = u.indexOf(QLatin1Char(')'), otw + 1);
+  if (zam < 0)
+    return {QStringLiteral("Brak nawiasu zamykającego ')' - Popraw!")};
+  const QString F = u.left(otw);
+  QString a = formula.mid(otw + 1, zam - otw - 1) + QLatin1Char(';');
+  OcenaFormuly o;
+  for (int i = 1; i <= 3; ++i) {
+    const qsizetype s = a.indexOf(QLatin1Char(';'));
+    if (s < 0 || (i < 3 && s == a.size() - 1))
+      return {QStringLiteral("Brak średnika rozdzielającego parametry funkcji ") + F +
+              QStringLiteral(" - Popraw!")};
+    const QString arg = a.left(s);
+    if (!formula::isNumberText(arg))
+      return {spacje(15) + QStringLiteral("Parametr numer ") + QString::number(i) +
+              QStringLiteral(" '") + arg + QStringLiteral("' funkcji ") + F +
+              QStringLiteral(" nie jest liczbą.") + CR + CR + QStringLiteral("Parametry funkcji ") +
+              F + QStringLiteral(" to numery porządkowe trzech dowolnych kliknięć,") + CR +
+              spacje(19) + QStringLiteral("rozdzielone średnikami - np. ") + F +
+              QStringLiteral("(3;4;5)") + CR + CR + spacje(27) +
+              QStringLiteral("Popraw definicję funkcji ") + F + QLatin1Char('!')};
+    o.najwyzszeKlikniecie =
+        std::max(o.najwyzszeKlikniecie, static_cast<int>(formula::NaLiczbe(arg)));
+    a = a.mid(s + 1);
+  }
+  return o;
+}
+
+} // namespace
+
+// --- hint list ---
+
+QString Podpowiedz::wstaw() const {
+  return QString(tekst).remove(QChar(0x2026));
+}
+
+int Podpowiedz::kursor() const {
+  const qsizetype n = tekst.indexOf(QLatin1Char('('));
+  return n < 0 ? static_cast<int>(wstaw().size()) : static_cast<int>(n + 1);
+}
+
+const std::vector<Podpowiedz> &PodpowiedziFormuly() {
+  static const std::vector<Podpowiedz> lista = [] {
+    const char *const pary[][2] = {
+        {"+", "Suma"},
+        {"-", "Różnica"},
+        {"*", "Iloczyn"},
+        {"/", "Iloraz"},
+        {"%", "Procent"},
+        {"\\", "Część całkowita z dzielenia"},
+        {"Pov(…)", "Potęga"},
+        {"Abs(…)", "Wartość absolutna"},
+        {"Atn(…)", "Arcus Tangens"},
+        {"Cos(…)", "Cosinus"},
+        {"Sin(…)", "Sinus"},
+        {"Exp(…)", "Funkcja wykładnicza (e do potęgi)"},
+        {"Fix(…)", "Część całkowita z liczby"},
+        {"Int(…)", "Część całkowita z liczby po zaokrągleniu"},
+        {"Ln(…)", "Logarytm naturalny"},
+        {"Log(…)", "Logarytm dziesiętny"},
+        {"Rnd(…)", "Liczba losowa"},
+        {"Sgn(…)", "Znak liczby"},
+        {"Sqr(…)", "Pierwiastek"},
+        {"Tan(…)", "Tangens"},
+        {"Acos(…)", "Arcus Cosinus"},
+        {"Asin(…)", "Arcus Sinus"},
+        {"Cosh(…)", "Cosinus Hyperboliczny"},
+        {"Sinh(…)", "Sinus Hyperboliczny"},
+        {"Tanh(…)", "Tangens Hyperboliczny"},
+        {"Acosh(…)", "Arcus Cosinus Hyperboliczny"},
+        {"Asinh(…)", "Arcus Sinus Hyperboliczny"},
+        {"Atanh(…)", "Arcus Tangens Hyperboliczny"},
+        {"Mod(…;…)", "Reszta z dzielenia"},
+        {"Fact(…)", "Silnia"},
+        {"Comb(…;…)", "Kombinacja n obiektów, k klas"},
+        {"Min(…;…)", "Wartość minimalna"},
+        {"Max(…;…)", "Watość maksymalna"},
+        {">", "Większe (1 - tak 0 - nie)"},
+        {">=", "Większe równe (1 - tak 0 - nie)"},
+        {"<", "Mniejsze (1 - tak 0 - nie)"},
+        {"<=", "Mniejsze równe (1 - tak 0 - nie)"},
+        {"=", "Równe (1 - tak 0 - nie)"},
+        {"<>", "Różne (1 - tak 0 - nie)"},
+        {"Csc(…)", "Cosecant"},
+        {"Sec(…)", "Secant"},
+        {"Cot(…)", "Cotangens"},
+        {"ACsc(…)", "Arcus Cosecant"},
+        {"ASec(…)", "Arcus Secant"},
+        {"ACot(…)", "Arcus Cotangens"},
+        {"Csch(…)", "Cosecant Hyperboliczny"},
+        {"Sech(…)", "Secant Hyperboliczny"},
+        {"Coth(…)", "Cotangens Hyperboliczny"},
+        {"ACsch(…)", "Arcus Cosecant Hyperboliczny"},
+        {"ASech(…)", "Arcus Secant Hyperboliczny"},
+        {"ACoth(…)", "Arcus Cotangens Hyperboliczny"},
+        {"Cbr(…)", "Pierwiastek trzeciego stopnia"},
+        {"Root(…;…)", "Pierwiastek dowolnego stopnia"},
+        {"Dec(…)", "Odrzuca część dziesiętną"},
+        {"Rad(…)", "Komwertuje kont z Radianów na stopnie"},
+        {"Deg(…)", "Komwertuje na stopnie"},
+        {"Round(…;…)", "Zaokrągla a do n miejsc po przecinku"},
+        {"Grad(…)", "Komwertuje kont z Gradów na stopnie"},
+        {"ŚREDNICA3(…;…;…)", "Oblicza średnicę z trzech punktów"},
+        {"OŚX3(…;…;…)", "Wyznacza położenie osi X z trzech punktów"},
+        {"OŚY3(…;…;…)", "Wyznacza położenie osi Y z trzech punktów"},
+        {"KĄT3(…;…;W)", "Oblicza kąt wierzchołkowy (W-wierzchołek)"},
+    };
+    std::vector<Podpowiedz> l;
+    for (const auto &p : pary)
+      l.push_back({QString::fromUtf8(p[0]), QString::fromUtf8(p[1])});
+    std::stable_sort(l.begin(), l.end(), [](const Podpowiedz &a, const Podpowiedz &b) {
+      return a.tekst.compare(b.tekst, Qt::CaseInsensitive) < 0;
+    });
+    return l;
+  }();
+  return lista;
+}
+
+// --- formula check ---
+
+OcenaFormuly OcenFormule(const QString &formula, int wiersz) {
+  if (geometryczna(formula))
+    return ocenGeometryczna(formula);
+  if (formula.contains(QLatin1Char(',')))
+    return {QStringLiteral("Formuła nie może zawierać przecinków - Popraw!")};
+  clsMathParser p;
+  if (!p.StoreExpression(formula))
+    return {QStringLiteral("Błąd w formule obliczeniowej !") + CR + p.ErrorDescription()};
+  OcenaFormuly o;
+  for (int i = 1; i <= p.VarTop(); ++i) {
+    const QString n = p.VarName(i);
+    const bool pomiar = n.startsWith(QLatin1Char('P'));
+    if (!klikniecie(n) && !pomiar)
+      return {
+          spacje(15) + n +
+          QStringLiteral(" - niepoprawne oznaczenie parametru formuły obliczeniowej.") + CR + CR +
+          QStringLiteral("Źródło danych (kliknięcie) oznaczane jest dużą literą 'X', 'Y' lub "
+                         "'Z'  i liczbą porządkową np. X12") +
+          CR + spacje(7) +
+          QStringLiteral("Źródło danych (pomiar) oznaczane jest dużą literą 'P'  i liczbą "
+                         "porządkową np. P3") +
+          CR + spacje(33) + QStringLiteral("Popraw definicję funkcji przetwarzającej pomiary !")};
+    const int numer = numerZmiennej(n);
+    if (pomiar && (numer < 1 || numer >= wiersz))
+      return {
+          spacje(13) + n +
+          QStringLiteral(" - niepoprawne oznaczenie parametru formuły obliczeniowej.") + CR + CR +
+          QStringLiteral("Źródło danych (pomiar) oznaczany jest dużą literą 'P' i liczbą "
+                         "porządkową np. P3") +
+          CR + spacje(5) +
+          QStringLiteral("Liczba porządkowa musi być mniejsza od pozycji parametru w tabeli (") +
+          QString::number(wiersz) + QStringLiteral(") !") + CR + spacje(28) +
+          QStringLiteral("Popraw definicję funkcji przetwarzającej pomiary !")};
+    if (!pomiar)
+      o.najwyzszeKlikniecie = std::max(o.najwyzszeKlikniecie, numer);
+  }
+  return o;
+}
+
+int NajwyzszeKlikniecie(const QString &formula) {
+  clsMathParser p;
+  if (!p.StoreExpression(formula))
+    return 0;
+  int h = 0;
+  for (int i = 1; i <= p.VarTop(); ++i)
+    if (klikniecie(p.VarName(i)))
+      h = std::max(h, numerZmiennej(p.VarName(i)));
+  return h;
+}
+
+// --- the dialog's logic ---
+
+EdycjaParametru::EdycjaParametru(MagazynZestawow &m, platform::Dialogi &d,
+                                 const WybranyZestaw &zestaw, TrybParametru tryb, int wybrany)
+    : m_(m), d_(d), z_(zestaw), tryb_(tryb), wybrany_(wybrany) {
+  if (tryb_ == TrybParametru::Nowy || wybrany_ < 0 ||
+      wybrany_ >= static_cast<int>(z_.ParametryZestawu.size())) {
+    tryb_ = TrybParametru::Nowy;
+    return;
+  }
+  const WierszParametru &p = z_.ParametryZestawu[wybrany_];
+  const QString format = p.Format.value_or(QString());
+  auto liczba = [&](const std::optional<float> &v) {
+    return v ? formula::formatNumber(*v, format) : QString();
+  };
+  pola.KovaID = p.IDPP ? QString::number(*p.IDPP) : QString();
+  pola.IDPK = p.IDPK.value_or(0);
+  pola.Nazwa = p.Nazwa.value_or(QString());
+  pola.Format = format;
+  pola.WN = liczba(p.WN);
+  pola.OG = liczba(p.OG);
+  pola.OD = liczba(p.OD);
+  pola.Korekta = formula::numberText(p.Korekta.value_or(0));
+  pola.Formula = p.Formula.value_or(QString());
+  pola.Obraz = p.NrObraz ? *p.NrObraz - 1 : 0;
+  pola.Suma = p.Suma.value_or(0);
+  pola.CzyWysW = p.CzyWysW;
+  pola.porownanie = !p.WN.has_value();
+}
+
+bool EdycjaParametru::MoznaPorownanie() const {
+  return z_.jest() && z_.RekordZestawu->RysunekG.has_value();
+}
+
+int EdycjaParametru::LiczbaObrazow() const {
+  return z_.jest() ? z_.RekordZestawu->LiczbaO.value_or(0) : 0;
+}
+
+QString EdycjaParametru::PlikObrazu(bool glowny, const QString &katalogProgramu) const {
+  return PlikObrazuZestawu(z_, pola.Obraz + 1, glowny, katalogProgramu);
+}
+
+void EdycjaParametru::WezParametrKOVA(const ParametrKOVA &p) {
+  const QString format = p.Format.value_or(QString());
+  auto liczba = [&](const std::optional<float> &v) {
+    return v ? formula::formatNumber(*v, format) : QString();
+  };
+  pola.Nazwa = p.Nazwa;
+  pola.WN = liczba(p.WN);
+  pola.OG = liczba(p.OG);
+  pola.OD = liczba(p.OD);
+  pola.Format = format;
+  pola.KovaID = QString::number(p.ID);
+  pola.IDPK = p.IDP;
+  zmieniony_ = true;
+}
+
+int EdycjaParametru::wiersz() const {
+  return tryb_ == TrybParametru::Popraw ? wybrany_ + 1
+                                        : static_cast<int>(z_.ParametryZestawu.size()) + 1;
+}
+
+EdycjaParametru::Pole EdycjaParametru::Zapisz() {
+  auto blad = [&](const QString &tekst, Pole p) {
+    d_.Komunikat(tekst, 16, Uwaga);
+    return p;
+  };
+  const PolaParametru &f = pola;
+  if (f.Nazwa.trimmed().isEmpty())
+    return blad(QStringLiteral("Nie wprowadzono nazwy parametru - Popraw!"), Pole::Nazwa);
+  // Names compare as the operator reads them, in memory (an apostrophe is part of a name).
+  for (size_t i = 0; i < z_.ParametryZestawu.size(); ++i) {
+    if (tryb_ == TrybParametru::Popraw && static_cast<int>(i) == wybrany_)
+      continue;
+    const auto &n = z_.ParametryZestawu[i].Nazwa;
+    if (n && n->compare(f.Nazwa, Qt::CaseInsensitive) == 0)
+      return blad(
+          QStringLiteral("Zdefiniowano już parametr o podanej nazwie - Wprowadź inną nazwę!"),
+          Pole::Nazwa);
+  }
+  int h = 0;
+  if (!f.porownanie) {
+    const bool jestOG = !f.OG.trimmed().isEmpty(), jestOD = !f.OD.trimmed().isEmpty();
+    if (!formula::isNumberText(f.WN))
+      return blad(QStringLiteral("Nie wprowadzono wartości nominalnej parametru - Popraw!"),
+                  Pole::WN);
+    if (jestOG && !formula::isNumberText(f.OG))
+      return blad(QStringLiteral("Nie wprowadzono górnej wartości granicznej dla parametru - "
+                                 "Popraw!"),
+                  Pole::OG);
+    if (jestOD && !formula::isNumberText(f.OD))
+      return blad(QStringLiteral("Nie wprowadzono dolnej wartości granicznej dla parametru - "
+                                 "Popraw!"),
+                  Pole::OD);
+    if (!jestOG && !jestOD)
+      return blad(QStringLiteral("Nie wprowadzono tolerancji. Przynajmniej jedna tolerancja musi "
+                                 "być podana - Popraw!"),
+                  Pole::OG);
+    if (jestOG && jestOD && formula::NaLiczbe(f.OD) > formula::NaLiczbe(f.OG))
+      return blad(QStringLiteral("Górna wartość graniczna jest mniejsza od Dolnej wartości "
+                                 "granicznej - Popraw!"),
+                  Pole::OG);
+    if (f.Format.trimmed().isEmpty())
+      return blad(QStringLiteral("Nie wprowadzono Formatu wyświetlania liczby - Popraw!"),
+                  Pole::Format);
+    if (f.Suma < 0)
+      return blad(QStringLiteral("Nie wskazano jak wyświetlać wyniki pomiarów - Popraw !"),
+                  Pole::Suma);
+    if (!formula::isNumberText(f.Korekta))
+      return blad(QStringLiteral("Nie wprowadzono wartości korekty pomiaru - Popraw!"),
+                  Pole::Korekta);
+    if (f.Formula.trimmed().isEmpty())
+      return blad(QStringLiteral("Nie wprowadzono formuły obliczeniowej - Popraw!"), Pole::Formula);
+    const OcenaFormuly o = OcenFormule(f.Formula, wiersz());
+    if (!o.ok())
+      return blad(o.blad, Pole::Formula);
+    h = o.najwyzszeKlikniecie;
+
+    // The set ends up with at least h click descriptions.
+    const int idZestawu = z_.id();
+    const auto klikniecia = m_.WierszeZestawu<WierszKlikniecia>(idZestawu);
+    for (int i = static_cast<int>(klikniecia.size()) + 1; i <= h; ++i) {
+      WierszKlikniecia k;
+      k.IDP = idZestawu;
+      k.Nr = i;
+      k.NrObraz = f.Obraz + 1;
+      m_.Dodaj(k);
+    }
+  }
+
+  // The parameter row.
+  WierszParametru p;
+  if (tryb_ == TrybParametru::Popraw)
+    p = z_.ParametryZestawu[wybrany_];
+  p.IDP = z_.id();
+  p.IDPK = static_cast<int>(f.IDPK);
+  p.IDPP = static_cast<int>(formula::NaLiczbe(f.KovaID));
+  p.Nazwa = f.Nazwa;
+  p.NrObraz = f.Obraz + 1;
+  if (tryb_ != TrybParametru::Popraw) {
+    int lp = 0, porownania = 0;
+    for (const auto &q : m_.WierszeZestawu<WierszParametru>(z_.id())) {
+      lp = std::max(lp, q.Lp.value_or(0));
+      if (q.Formula && q.Formula->contains(QStringLiteral("COMPARE")))
+        ++porownania;
+    }
+    p.Lp = lp + 1;
+    if (f.porownanie) {
+      p.Format = QStringLiteral("0.00");
+      p.Korekta = 0;
+      p.Formula = QStringLiteral("COMPARE") + QString::number(porownania + 1);
+      p.Suma = 0;
+      p.CzyWysW = false;
+    }
+  }
+  if (!f.porownanie) {
+    auto liczbaLubNull = [](const QString &t) {
+      return t.trimmed().isEmpty() ? std::nullopt : std::optional<float>(formula::NaLiczbe(t));
+    };
+    p.WN = formula::NaLiczbe(f.WN);
+    p.Format = f.Format.trimmed().isEmpty() ? QStringLiteral("0.000") : f.Format;
+    p.OG = liczbaLubNull(f.OG);
+    p.OD = liczbaLubNull(f.OD);
+    if (tryb_ != TrybParametru::Popraw) {
+      p.GLK.reset();
+      p.DLK.reset();
+    }
+    p.Korekta = formula::NaLiczbe(f.Korekta);
+    p.Formula = f.Formula;
+    p.Suma = f.Suma;
+    p.CzyWysW = f.CzyWysW;
+  }
+  // A row the database refused is said and the dialog stays open, rather than reported saved.
+  if (Wynik w = tryb_ == TrybParametru::Popraw ? m_.Zmien(p) : m_.Dodaj(p); !w) {
+    d_.Komunikat(w.opis, 16, Uwaga);
+    return Pole::Nazwa;
+  }
+  idZapisanego_ = p.ID;
+  zatwierdzono_ = true;
+  zmieniony_ = false;
+  return Pole::Brak;
+}
+
+// --- panel commands ---
+
+bool UsunParametr(MagazynZestawow &m, platform::Dialogi &d, const WybranyZestaw &z, int indeks) {
+  if (indeks < 0 || indeks >= static_cast<int>(z.ParametryZestawu.size()))
+    return false;
+  if (!d.PytanieTakNie(QStringLiteral("Czy jesteś pewien, że chcesz usunąć wskazany parametr ?"),
+                       Uwaga))
+    return false;
+  if (!d.PytanieTakNie(QStringLiteral("Program gotowy do usunięcia parametru - Usunąć ?"), Uwaga))
+    return false;
+  return m.Usun<WierszParametru>(z.ParametryZestawu[indeks].ID).ok();
+}
+
+int PrzesunParametr(MagazynZestawow &m, const WybranyZestaw &z, int indeks, int krok) {
+  const int drugi = indeks + krok;
+  const int n = static_cast<int>(z.ParametryZestawu.size());
+  if (indeks < 0 || indeks >= n || drugi < 0 || drugi >= n)
+    return indeks;
+  // The neighbours exchange their Lp: after a deletion left a gap, "Lp - 1" would give both
+  // rows the same number and their order would be left to chance.
+  WierszParametru a = z.ParametryZestawu[indeks], b = z.ParametryZestawu[drugi];
+  std::swap(a.Lp, b.Lp);
+  if (a.Lp == b.Lp)
+    a.Lp = a.Lp.value_or(0) + krok;
+  m.Zmien(a);
+  m.Zmien(b);
+  return drugi;
+}
+
+int SprawdzZestaw(const WybranyZestaw &z, platform::Dialogi &d) {
+  if (!z.jest() || z.ParametryZestawu.empty())
+    return -1;
+  const int liczbaO = z.RekordZestawu->LiczbaO.value_or(0);
+  std::vector<bool> uzyty(static_cast<size_t>(std::max(liczbaO, 0)), false);
+  auto oznacz = [&](const WierszParametru &p) {
+    const int nr = p.NrObraz.value_or(0);
+    if (nr >= 1 && nr <= liczbaO)
+      uzyty[static_cast<size_t>(nr - 1)] = true;
+  };
+  int p = 0;
+  for (size_t r = 0; r < z.ParametryZestawu.size(); ++r) {
+    const auto &par = z.ParametryZestawu[r];
+    const QString f = par.Formula.value_or(QString());
+    const QString u = f.toUpper();
+    if (u.contains(QChar(0x015A)) || u.contains(QChar(0x0104))) { // "Ś", "Ą"
+      oznacz(par);
+      continue;
+    }
+    clsMathParser parser;
+    if (!parser.StoreExpression(f)) {
+      d.Komunikat(QStringLiteral("Błąd w formule obliczeniowej dla parametru: ") +
+                      par.Nazwa.value_or(QString()) + QStringLiteral(" - Popraw !"),
+                  16, Uwaga);
+      return static_cast<int>(r);
+    }
+    // A formula built only from earlier results (P variables) takes no clicks, so it cannot
+    // break their order.
+    bool tylkoWyniki = parser.VarTop() > 0;
+    for (int i = 1; i <= parser.VarTop(); ++i)
+      tylkoWyniki = tylkoWyniki && parser.VarName(i).startsWith(QLatin1Char('P'));
+    const int m = NajwyzszeKlikniecie(f);
+    if (!tylkoWyniki && m < p) {
+      d.Komunikat(QStringLiteral("Kolejność parametrów niezgodna z kolejnością kliknięć.") + CR +
+                      QStringLiteral("Sprawdź wiersze tabeli ") + QString::number(r) +
+                      QStringLiteral(" i ") + QString::number(r + 1) + CR +
+                      QStringLiteral("Tego typu niezgodność może spowodować problemy podczas "
+                                     "pomiarów - Przerywam !"),
+                  16, Uwaga);
+      return static_cast<int>(r);
+    }
+    p = std::max(p, m);
+    oznacz(par);
+  }
+  for (int i = 1; i <= liczbaO; ++i)
+    if (!uzyty[static_cast<size_t>(i - 1)]) {
+      d.Komunikat(QStringLiteral("Liczba obrazów zdefiniowana w zestawie pomiarowym:") +
+                      QString::number(liczbaO) + CR +
+                      QStringLiteral("Nie zdefiniowano ani jednego parametru mierzonego na "
+                                     "obrazie numer: ") +
+                      QString::number(i) + CR +
+                      QStringLiteral("Pomiary tak zdefiniowanego zestawu mogą zakończyć się "
+                                     "nieoczekiwanie !"),
+                  16, Uwaga);
+      return -1;
+    }
+  d.Komunikat(QStringLiteral("Poprawna definicja zestawu pomiarowego."), 64,
+              QStringLiteral("Info"));
+  return -1;
+}
+
+} // namespace imagomet::sets
