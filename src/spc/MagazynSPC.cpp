@@ -169,4 +169,86 @@ Wynik MagazynSPC::Zakoncz(bool zatwierdz) {
   return {};
 }
 
+// --- Main window: charts, stability evaluation, deleting the last measurement ---
+
+namespace {
+
+template <class W>
+std::optional<W> jeden(const QSqlDatabase &db, const QString &sql, qint64 id, Wynik *wynik) {
+  auto w = db::CzytajWiersze<W>(db, sql, W::Kolumny(), wynik, {id});
+  nazwij(wynik, W::Tabela);
+  if (w.empty())
+    return std::nullopt;
+  return w.front();
+}
+
+} // namespace
+
+std::optional<WierszProgramuSPC> MagazynSPC::Program(qint64 id, Wynik *wynik) const {
+  return jeden<WierszProgramuSPC>(db_, QStringLiteral("Select * from SPC_Programy Where ID=?"), id,
+                                  wynik);
+}
+
+std::optional<WierszSetapSPC> MagazynSPC::Parametr(qint64 id, Wynik *wynik) const {
+  return jeden<WierszSetapSPC>(db_, QStringLiteral("Select * from SPC_Setap Where ID=?"), id,
+                               wynik);
+}
+
+std::vector<WierszBazySPC> MagazynSPC::Probki(qint64 idpk, Wynik *wynik) const {
+  std::vector<WierszBazySPC> wiersze;
+  QSqlQuery q(db_);
+  q.setForwardOnly(true);
+  bool ok = q.prepare(QStringLiteral("Select * from SPC_Baza Where IDPK=? Order by Data,Czas,ID"));
+  q.addBindValue(idpk);
+  ok = ok && q.exec();
+  if (ok)
+    while (q.next())
+      wiersze.push_back(probka(q.record()));
+  if (wynik)
+    *wynik = ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
+  return wiersze;
+}
+
+Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete) {
+  if (usuniete)
+    *usuniete = 0;
+  if (Wynik w = Rozpocznij(); !w)
+    return w;
+  int ile = 0;
+  auto porzuc = [&](const QSqlQuery &q) {
+    const QString powod = q.lastError().text();
+    Zakoncz(false);
+    return Wynik::Blad(QStringLiteral("SPC_Baza: ") + powod);
+  };
+  for (const qint64 idpk : parametry) {
+    // The newest row in the order the charts and the evaluation use; ID breaks ties.
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral(
+            "Select ID from SPC_Baza Where IDPK=? Order by Data Desc, Czas Desc, ID Desc")))
+      return porzuc(q);
+    q.addBindValue(idpk);
+    if (!q.exec())
+      return porzuc(q);
+    if (!q.next())
+      continue;
+    const qint64 id = q.value(0).toLongLong();
+    q.finish();
+    QSqlQuery u(db_);
+    if (!u.prepare(QStringLiteral("Delete from SPC_Baza Where ID=?")))
+      return porzuc(u);
+    u.addBindValue(id);
+    if (!u.exec())
+      return porzuc(u);
+    ++ile;
+  }
+  if (Wynik w = Zakoncz(true); !w) {
+    Zakoncz(false);
+    return w;
+  }
+  if (usuniete)
+    *usuniete = ile;
+  return {};
+}
+
 } // namespace imagomet::spc
