@@ -25,19 +25,51 @@ std::vector<W> wszystkie(const QSqlDatabase &db, const QString &sql, Wynik *wyni
   return w;
 }
 
-WierszBazySPC probka(const QSqlRecord &r) {
-  WierszBazySPC w = db::OdczytajWiersz<WierszBazySPC>(r, WierszBazySPC::Kolumny());
-  for (int i = 0; i < 5; ++i) {
-    const QVariant v = r.value(QStringLiteral("ID%1").arg(i + 1));
-    if (!v.isNull())
-      w.IDn[i] = v.toString();
+// Where each field of a sample sits in a query's rows, looked up once per query: a row has
+// about 120 columns, and finding each by name in every row cost more than the fetch itself.
+class MapaProbki {
+public:
+  explicit MapaProbki(const QSqlRecord &r) {
+    for (const auto &k : WierszBazySPC::Kolumny())
+      if (const int i = r.indexOf(QString::fromLatin1(k.nazwa)); i >= 0)
+        kolumny_.emplace_back(i, &k);
+    for (int i = 0; i < 5; ++i)
+      idn_[i] = r.indexOf(QStringLiteral("ID%1").arg(i + 1));
+    for (int i = 0; i < MaksWartosciWWierszu; ++i)
+      w_[i] = r.indexOf(QStringLiteral("W%1").arg(i + 1));
   }
-  for (int i = 0; i < MaksWartosciWWierszu; ++i) {
-    const QVariant v = r.value(QStringLiteral("W%1").arg(i + 1));
-    if (!v.isNull())
-      w.W[i] = v.toFloat();
+
+  WierszBazySPC czytaj(const QSqlQuery &q) const {
+    WierszBazySPC w{};
+    for (const auto &[i, k] : kolumny_)
+      std::visit([&](auto pole) { db::detail::czytaj(q.value(i), w.*pole); }, k->pole);
+    for (int i = 0; i < 5; ++i)
+      if (idn_[i] >= 0)
+        if (const QVariant v = q.value(idn_[i]); !v.isNull())
+          w.IDn[i] = v.toString();
+    for (int i = 0; i < MaksWartosciWWierszu; ++i)
+      if (w_[i] >= 0)
+        if (const QVariant v = q.value(w_[i]); !v.isNull())
+          w.W[i] = v.toFloat();
+    return w;
   }
-  return w;
+
+private:
+  std::vector<std::pair<int, const db::Kolumna<WierszBazySPC> *>> kolumny_;
+  std::array<int, 5> idn_{};
+  std::array<int, MaksWartosciWWierszu> w_{};
+};
+
+// Every row of an executed query as samples.
+std::vector<WierszBazySPC> probki(QSqlQuery &q) {
+  std::vector<WierszBazySPC> wiersze;
+  std::optional<MapaProbki> mapa;
+  while (q.next()) {
+    if (!mapa)
+      mapa.emplace(q.record());
+    wiersze.push_back(mapa->czytaj(q));
+  }
+  return wiersze;
 }
 
 } // namespace
@@ -119,8 +151,7 @@ std::vector<WierszBazySPC> MagazynSPC::Ostatnie(int typKarty, int n, qint64 id, 
       *wynik = Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
     return wiersze;
   }
-  while (q.next())
-    wiersze.push_back(probka(q.record()));
+  wiersze = probki(q);
   if (wynik)
     *wynik = {};
   return wiersze;
@@ -202,8 +233,7 @@ std::vector<WierszBazySPC> MagazynSPC::Probki(qint64 idpk, Wynik *wynik) const {
   q.addBindValue(idpk);
   ok = ok && q.exec();
   if (ok)
-    while (q.next())
-      wiersze.push_back(probka(q.record()));
+    wiersze = probki(q);
   if (wynik)
     *wynik = ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
   return wiersze;

@@ -13,7 +13,6 @@ namespace imagomet::spc {
 
 namespace {
 
-constexpr double Piksel = 15;           // twips in one pixel of the designed screen
 constexpr double WysokoscPodpisu = 270; // the frame caption's band
 
 // Font sizes are in points; in twips one point is 20.
@@ -24,8 +23,11 @@ QFont Czcionka(double punkty, bool gruba = false) {
   return f;
 }
 
+// Line widths count in pixels of the device, as the charts always drew them; a cosmetic pen
+// also keeps thin and dotted lines on the fast path at any scale.
 QPen Pioro(int kolor, double piksele, Qt::PenStyle styl = Qt::SolidLine) {
-  QPen pen(KolorPalety(kolor), piksele * Piksel, styl, Qt::FlatCap);
+  QPen pen(KolorPalety(kolor), piksele, styl, Qt::FlatCap);
+  pen.setCosmetic(true);
   return pen;
 }
 
