@@ -1,0 +1,33 @@
+#pragma once
+// The screens kept in docs/: each scene prepares a program folder and a window the way an
+// operator would see it. The tool shows the window on the display it runs on (Xvfb in
+// scripts/screens) and takes a real screenshot of that display.
+
+#include "ui/DialogiOkienne.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace imagomet::ekrany {
+
+// What a scene leaves behind while its screenshot is taken: the window (and anything it needs
+// to stay alive, such as the program state) is owned here.
+struct Scena {
+  std::shared_ptr<void> wlasnosc; // the scene's state, kept until the shot is taken
+  QWidget *okno = nullptr;        // shown, then grabbed
+};
+
+struct OpisSceny {
+  QString plik; // file name in docs/, without ".png"
+  QString opis;
+  // Builds the scene inside `katalog` (a fresh temporary folder).
+  std::function<Scena(const QString &katalog)> zbuduj;
+};
+
+const std::vector<OpisSceny> &Sceny();
+
+} // namespace imagomet::ekrany

@@ -1,0 +1,71 @@
+// imagomet-screens: renews the screens kept in docs/. Run it on a real display (scripts/screens
+// starts Xvfb for it): each scene's window is shown, given time to paint, and the display is
+// photographed.
+//
+//   imagomet-screens DIR [SCENE...]   all scenes (or the named ones) into DIR/<scene>.png
+//   imagomet-screens --list
+
+#include "Ekrany.h"
+#include "platform/Rejestr.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+using imagomet::ekrany::Sceny;
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  QTextStream out(stdout), err(stderr);
+  QStringList args = app.arguments().mid(1);
+  if (args.value(0) == QLatin1String("--list")) {
+    for (const auto &s : Sceny())
+      out << s.plik << "\t" << s.opis << "\n";
+    return 0;
+  }
+  if (args.isEmpty()) {
+    err << "usage: imagomet-screens DIR [SCENE...] | --list\n";
+    return 2;
+  }
+  const QString cel = args.takeFirst();
+  QDir().mkpath(cel);
+  int bledy = 0;
+  for (const auto &s : Sceny()) {
+    if (!args.isEmpty() && !args.contains(s.plik))
+      continue;
+    // Each scene gets its own program folder and its own settings store.
+    QTemporaryDir katalog;
+    qputenv("XDG_CONFIG_HOME", katalog.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, katalog.path());
+    auto scena = s.zbuduj(katalog.path());
+    if (!scena.okno) {
+      err << s.plik << ": the scene could not be built\n";
+      ++bledy;
+      continue;
+    }
+    scena.okno->move(0, 0);
+    scena.okno->show();
+    scena.okno->raise();
+    scena.okno->activateWindow();
+    QEventLoop czekaj;
+    QTimer::singleShot(700, &czekaj, &QEventLoop::quit);
+    czekaj.exec();
+    const QRect r = scena.okno->frameGeometry();
+    const QPixmap zdjecie =
+        QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    const QString plik = cel + QLatin1Char('/') + s.plik + QStringLiteral(".png");
+    if (!zdjecie.save(plik)) {
+      err << plik << ": cannot be written\n";
+      ++bledy;
+    } else {
+      out << plik << "\n";
+    }
+    scena.okno->hide();
+  }
+  return bledy ? 1 : 0;
+}
