@@ -348,9 +348,6 @@ void Imagomet::wypelnijRamki(int od) {
     g->setColumnCount(t.kolumny);
     g->setRowCount(int(t.wiersze.size()));
     g->setHorizontalHeaderLabels(app::NaglowkiGrid2(t.kolumny));
-    const auto szer = app::SzerokosciGrid2(t.kolumny);
-    for (int c = 0; c < t.kolumny; ++c)
-      g->setColumnWidth(c, Piksele(szer[size_t(c)]));
     for (int w = 0; w < int(t.wiersze.size()); ++w)
       for (int c = 0; c < int(t.wiersze[size_t(w)].size()); ++c) {
         auto *k = new QTableWidgetItem(t.wiersze[size_t(w)][c]);
@@ -358,6 +355,12 @@ void Imagomet::wypelnijRamki(int od) {
           k->setBackground(spc::KolorPalety(spc::Paleta::JasnyCzerwony));
         g->setItem(w, c, k);
       }
+    // The designed widths, widened where this font needs more for a date or a value.
+    const auto szer = app::SzerokosciGrid2(t.kolumny);
+    for (int c = 0; c < t.kolumny; ++c) {
+      g->resizeColumnToContents(c);
+      g->setColumnWidth(c, std::max(Piksele(szer[size_t(c)]), g->columnWidth(c)));
+    }
     if (!t.wiersze.empty()) {
       g->selectRow(int(t.wiersze.size()) - 1);
       g->scrollToBottom();

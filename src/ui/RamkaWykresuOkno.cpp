@@ -16,6 +16,12 @@ RamkaWykresuOkno::RamkaWykresuOkno(int indeks, QWidget *rodzic) : QWidget(rodzic
   grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid2_->verticalHeader()->hide();
+  // The column widths are the designed twips; the table's small font is what makes them fit.
+  QFont f = grid2_->font();
+  f.setPointSizeF(8);
+  grid2_->setFont(f);
+  grid2_->horizontalHeader()->setFont(f);
+  grid2_->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
   grid2_->setFocusPolicy(Qt::NoFocus);
   grid2_->viewport()->installEventFilter(this);
   grid2_->hide();
