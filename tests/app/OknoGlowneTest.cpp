@@ -1,6 +1,6 @@
 // The main window's logic without a window: geometry, frames, the parameter table, table mode,
 // the session checks, and the commands that read or change the shared database (SQLite here;
-// the servers in OknoGlowneSerweryTest.cpp).
+// deleting the last measurement on every database kind is in UsunPomiarTest.cpp).
 #include "ProgramZKova.h"
 #include "app/OknoGlowne.h"
 #include "app/PoleceniaGlowne.h"
@@ -284,33 +284,6 @@ TEST_F(Polecenia, OcenaRefusesThenReportsAndKeepsTheMostFindingsKey) {
                            "\tPomiar numer 1 poza tolerancją.\r\n"
                            "Długość : \r\n\tPomiar numer 1 poza tolerancją.\r\n");
   EXPECT_EQ(p.s.ParametrNajwiecejSygnalow, DemoKova::idParametruXR);
-}
-
-TEST_F(Polecenia, DeleteLastRemovesTheNewestRowOfEachLinkedParameterOnly) {
-  using kova::DemoKova;
-  p.dodajZestaw(1, "Wałek");
-  p.dodajParametr(1, 10, 1, "Czop", DemoKova::idProgramu, DemoKova::idParametruXR);
-  p.dodajParametr(1, 11, 2, "Długość", DemoKova::idProgramu, DemoKova::idParametruXMr);
-  p.dodajParametr(1, 12, 3, "Niepołączony", 0, 0);
-  p.dodajParametr(1, 13, 4, "Bez pomiarów", DemoKova::idProgramu, 55);
-  // A newer row by date that has the lower key: the date decides, not the key.
-  auto w = p.s.BazaSPC.Probki(DemoKova::idParametruXR).front();
-  w.Data = "2027-01-01";
-  ASSERT_TRUE(p.s.BazaSPC.DodajProbke(w));
-  const qint64 najnowszyXR = *w.ID;
-  const auto przedXR = p.s.BazaSPC.Probki(DemoKova::idParametruXR);
-  const auto przedXMr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr);
-
-  int usuniete = -1;
-  ASSERT_TRUE(app::UsunOstatniPomiar(p.s, zestaw(1), &usuniete));
-  EXPECT_EQ(usuniete, 2);
-  const auto poXR = p.s.BazaSPC.Probki(DemoKova::idParametruXR);
-  const auto poXMr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr);
-  ASSERT_EQ(poXR.size(), przedXR.size() - 1);
-  ASSERT_EQ(poXMr.size(), przedXMr.size() - 1);
-  for (const auto &r : poXR)
-    EXPECT_NE(*r.ID, najnowszyXR);
-  EXPECT_EQ(*poXMr.back().ID, *przedXMr[przedXMr.size() - 2].ID);
 }
 
 TEST_F(Polecenia, DeleteLastIsAllOrNothing) {

@@ -1,5 +1,5 @@
-// Deleting the last measurement and reading a chart frame on the real PostgreSQL and MariaDB
-// servers of the test command.
+// Deleting the last measurement and reading a chart frame on every kind of shared database: the
+// SQLite file and the real PostgreSQL and MariaDB servers of the test command.
 #include "ProgramZKova.h"
 #include "app/PoleceniaGlowne.h"
 #include "kova/DemoKova.h"
@@ -16,11 +16,12 @@ struct Serwer {
   int typBazy;
 };
 
-class GlowneSerwery : public ::testing::TestWithParam<Serwer> {
+class UsunPomiar : public ::testing::TestWithParam<Serwer> {
 protected:
   void SetUp() override {
     kova::CelKova cel;
-    if (!test::ProgramZKova::serwer(GetParam().prefiks, GetParam().typBazy, cel))
+    if (GetParam().typBazy != 1 &&
+        !test::ProgramZKova::serwer(GetParam().prefiks, GetParam().typBazy, cel))
       GTEST_SKIP() << "no test server (scripts/test starts them)";
     ASSERT_EQ(p.uruchom(cel), "");
   }
@@ -29,13 +30,13 @@ protected:
 
 } // namespace
 
-TEST_P(GlowneSerwery, DeleteLastTakesOneRowPerLinkedParameterAndNothingElse) {
+TEST_P(UsunPomiar, DeleteLastTakesOneRowPerLinkedParameterAndNothingElse) {
   p.dodajZestaw(1, "Wałek");
   p.dodajParametr(1, 10, 1, "Czop", DemoKova::idProgramu, DemoKova::idParametruXR);
   p.dodajParametr(1, 11, 2, "Długość", DemoKova::idProgramu, DemoKova::idParametruXMr);
   p.dodajParametr(1, 12, 3, "Niepołączony", 0, 0);
   sets::WybranyZestaw z = p.s.BazaMoja.Zawartosc(p.s.BazaMoja.Zestawy().front());
-  // The newest by date carries the lowest key of the new rows' day: the date decides.
+  // A newer row by date that copies the oldest row: the date decides, not the key.
   auto w = p.s.BazaSPC.Probki(DemoKova::idParametruXR).front();
   w.Data = "2027-01-01";
   ASSERT_TRUE(p.s.BazaSPC.DodajProbke(w));
@@ -62,8 +63,16 @@ TEST_P(GlowneSerwery, DeleteLastTakesOneRowPerLinkedParameterAndNothingElse) {
     EXPECT_EQ(*poXMr[i].ID, *przedXMr[i].ID);
 }
 
-INSTANTIATE_TEST_SUITE_P(Serwery, GlowneSerwery,
-                         ::testing::Values(Serwer{"IMAGOMET_PG", 5}, Serwer{"IMAGOMET_MARIADB", 3}),
+INSTANTIATE_TEST_SUITE_P(Bazy, UsunPomiar,
+                         ::testing::Values(Serwer{"", 1}, Serwer{"IMAGOMET_PG", 5},
+                                           Serwer{"IMAGOMET_MARIADB", 3}),
                          [](const auto &info) {
-                           return std::string(info.param.typBazy == 5 ? "PostgreSQL" : "MariaDB");
+                           switch (info.param.typBazy) {
+                           case 1:
+                             return std::string("SQLite");
+                           case 5:
+                             return std::string("PostgreSQL");
+                           default:
+                             return std::string("MariaDB");
+                           }
                          });
