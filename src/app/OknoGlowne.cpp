@@ -11,8 +11,12 @@ using namespace Projekt;
 
 namespace {
 
-int prawa(const QRect &r) { return r.x() + r.width(); }
-int dol(const QRect &r) { return r.y() + r.height(); }
+int prawa(const QRect &r) {
+  return r.x() + r.width();
+}
+int dol(const QRect &r) {
+  return r.y() + r.height();
+}
 
 constexpr int RamkaLewa = PionLewa + PionSzerokosc + 60;
 

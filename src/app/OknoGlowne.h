@@ -18,7 +18,7 @@ namespace imagomet::app {
 
 // The fixed parts of the design.
 namespace Projekt {
-inline constexpr int WysokoscPaska = 585;    // top bar SSPanel1(1)
+inline constexpr int WysokoscPaska = 585;     // top bar SSPanel1(1)
 inline constexpr int SzerokoscKolumny = 1260; // command column SSPanel1(0)
 inline constexpr int PrzyciskKolumnyW = 1095, PrzyciskKolumnyH = 705;
 inline constexpr int PionLewa = 30, PionGora = 930, PionSzerokosc = 255;
@@ -59,7 +59,8 @@ int WysokoscPanelu4(int wysokoscPion, int wierszeTabeli, int wysokoscWiersza);
 // ---- Frames ----
 
 // Whether a parameter of the set is linked to an existing control-program parameter.
-bool Polaczony(const sets::WierszParametru &p, const std::vector<spc::WierszSetapSPC> &parametrySPC);
+bool Polaczony(const sets::WierszParametru &p,
+               const std::vector<spc::WierszSetapSPC> &parametrySPC);
 // Parameters shown in frames: in SPC mode the linked ones with the chart not hidden, in table
 // mode all of them.
 bool Wyswietlany(const sets::WierszParametru &p, bool analitykaSPC,

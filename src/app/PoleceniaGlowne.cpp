@@ -106,9 +106,10 @@ bool PrzygotujSesje(StanProgramu &s, platform::Dialogi &d, const sets::WybranyZe
   if (s.RekordUstawien.CzyZeroKlaw)
     KalibracjaZestawu(s, z);
   if (s.SkalaX == 0 || s.SkalaY == 0) {
-    d.Komunikat(QString(13, QLatin1Char(' ')) + QStringLiteral("Program nie jest SKALIBROWANY !\r"
-                                                               "Przed wykonaniem pomiarów musisz go "
-                                                               "skalibrować !\r\r") +
+    d.Komunikat(QString(13, QLatin1Char(' ')) +
+                    QStringLiteral("Program nie jest SKALIBROWANY !\r"
+                                   "Przed wykonaniem pomiarów musisz go "
+                                   "skalibrować !\r\r") +
                     QString(15, QLatin1Char(' ')) + QStringLiteral("Uruchamiam moduł KALIBRACJI !"),
                 16, platform::TytulUwaga);
     if (kalibracja)

@@ -19,8 +19,8 @@ namespace imagomet::app {
 spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p, int pozycja,
                           const spc::PanelCp &poprzedniCp, const spc::PanelCp &poprzedniCpk);
 
-extern const QString BrakProgramuKontroli;   // "Brak programu kontroli"
-extern const QString BrakMiejscaDocelowego;  // "Brak miejsca docelowego danych"
+extern const QString BrakProgramuKontroli;      // "Brak programu kontroli"
+extern const QString BrakMiejscaDocelowego;     // "Brak miejsca docelowego danych"
 extern const QString BrakDanychDoPrzetwarzania; // "Brak danych do przetwarzania"
 
 // "Ocena": the two refusals (shown through `d`; nullopt), or the evaluation, whose

@@ -69,8 +69,8 @@ std::vector<int> SzerokosciGrid2(int kolumny) {
   return s;
 }
 
-QString TekstKopii(const QString &nazwaZestawu, const QString &podpisRamki,
-                   const TabelaWynikow &t, int od, int do_) {
+QString TekstKopii(const QString &nazwaZestawu, const QString &podpisRamki, const TabelaWynikow &t,
+                   int od, int do_) {
   const QString crlf = QStringLiteral("\r\n");
   const int spacja = int(podpisRamki.indexOf(QLatin1Char(' ')));
   QString tekst = QStringLiteral("Zestaw: ") + nazwaZestawu + crlf + QStringLiteral("Parametr: ") +

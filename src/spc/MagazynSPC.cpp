@@ -110,8 +110,8 @@ std::optional<TabliceSPC> MagazynSPC::Tablice(Wynik *wynik) const {
   }
   if (n < 40) {
     if (wynik)
-      *wynik = Wynik::Blad(
-          QStringLiteral("Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(n));
+      *wynik =
+          Wynik::Blad(QStringLiteral("Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(n));
     return std::nullopt;
   }
   if (wynik)
@@ -120,8 +120,7 @@ std::optional<TabliceSPC> MagazynSPC::Tablice(Wynik *wynik) const {
 }
 
 std::optional<WierszUstawienSPC> MagazynSPC::Ustawienia(Wynik *wynik) const {
-  auto w = wszystkie<WierszUstawienSPC>(db_, QStringLiteral("Select * from SPC_Ustawienia"),
-                                        wynik);
+  auto w = wszystkie<WierszUstawienSPC>(db_, QStringLiteral("Select * from SPC_Ustawienia"), wynik);
   if (w.empty())
     return std::nullopt;
   return w.front();
@@ -129,8 +128,7 @@ std::optional<WierszUstawienSPC> MagazynSPC::Ustawienia(Wynik *wynik) const {
 
 std::vector<WierszSetapSPC> MagazynSPC::ParametryKart(Wynik *wynik) const {
   return wszystkie<WierszSetapSPC>(
-      db_,
-      QStringLiteral("Select * from SPC_Setap Where(TypKarty=0 Or TypKarty=1) Order by LP"),
+      db_, QStringLiteral("Select * from SPC_Setap Where(TypKarty=0 Or TypKarty=1) Order by LP"),
       wynik);
 }
 

@@ -55,7 +55,8 @@ void Panel(QPainter &p, const QRectF &r, const PanelCp &panel) {
   p.drawRect(r);
   p.setPen(KolorPalety(panel.kolor.tekst));
   p.setFont(Czcionka(std::clamp(r.height() / 3 / 20, 6.0, 12.0), true));
-  p.drawText(r, Qt::AlignCenter, QString(panel.napis).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  p.drawText(r, Qt::AlignCenter,
+             QString(panel.napis).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 // The control chart in twips of its picture (W x H); `d` was prepared for that size.

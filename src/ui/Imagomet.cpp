@@ -59,11 +59,15 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   combo1_->setStyleSheet(QStringLiteral("color: red"));
   combo1_->setFocusPolicy(Qt::NoFocus);
   const std::pair<const char *, const char *> pasek[] = {
-      {"SSCommand1", "&Nowy"},   {"SSCommand9", "Nowy &wg."},
-      {"SSCommand2", "&Popraw"}, {"SSCommand3", "&Usuń"},
-      {"SSCommand4", "Edytuj &zawartość zestawu"}, {"SSCommand8", "U&stawienia"}};
+      {"SSCommand1", "&Nowy"},
+      {"SSCommand9", "Nowy &wg."},
+      {"SSCommand2", "&Popraw"},
+      {"SSCommand3", "&Usuń"},
+      {"SSCommand4", "Edytuj &zawartość zestawu"},
+      {"SSCommand8", "U&stawienia"}};
   for (int i = 0; i < 6; ++i)
-    przyciskiPaska_[i] = przycisk(pasek[i].first, QString::fromUtf8(pasek[i].second), panelZestawow_);
+    przyciskiPaska_[i] =
+        przycisk(pasek[i].first, QString::fromUtf8(pasek[i].second), panelZestawow_);
 
   // Command column.
   kolumnaPolecen_ = new QFrame(this);
@@ -81,7 +85,7 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   command10_ = przycisk("Command10", QStringLiteral("&Usuń pomiar"), kolumnaPolecen_);
   command9_ = przycisk("Command9", QStringLiteral("&Logowanie"), kolumnaPolecen_);
   command4_ = przycisk("Command4", QStringLiteral("Koniec"), kolumnaPolecen_);
-  przyciskiKolumny_ = {command11_, command15_, command1_, command2_, command3_,  command14_,
+  przyciskiKolumny_ = {command11_, command15_, command1_,  command2_,  command3_, command14_,
                        command16_, command12_, command13_, command10_, command9_, command4_};
 
   // Scroll bar of the frames with its two page buttons.
@@ -108,16 +112,15 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   panel4_->setAutoFillBackground(true);
   grid1_ = new QTableWidget(0, 4, panel4_);
   grid1_->setObjectName(QStringLiteral("Grid1"));
-  grid1_->setHorizontalHeaderLabels(
-      {QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"), QStringLiteral("Zmienne"),
-       QStringLiteral("SPC")});
+  grid1_->setHorizontalHeaderLabels({QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
+                                     QStringLiteral("Zmienne"), QStringLiteral("SPC")});
   grid1_->verticalHeader()->hide();
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid1_->setFocusPolicy(Qt::NoFocus);
   const std::pair<const char *, const char *> panel[] = {
-      {"SSCommand7", "&Nowy"}, {"SSCommand10", "Nowy &wg."}, {"SSCommand6", "&Popraw"},
+      {"SSCommand7", "&Nowy"}, {"SSCommand10", "Nowy &wg."},   {"SSCommand6", "&Popraw"},
       {"SSCommand5", "&Usuń"}, {"SSCommand12", "&Kliknięcia"}, {"SSCommand11", "&Sprawdź"}};
   for (int i = 0; i < 6; ++i)
     przyciskiPanelu_[i] = przycisk(panel[i].first, QString::fromUtf8(panel[i].second), panel4_);
@@ -147,7 +150,8 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   command10_->setEnabled(false);
 
   auto hook = [this](QPushButton *b, auto pole, bool zestawy) {
-    connect(b, &QPushButton::clicked, this, [this, pole, zestawy] { wywolaj(okna_.*pole, zestawy); });
+    connect(b, &QPushButton::clicked, this,
+            [this, pole, zestawy] { wywolaj(okna_.*pole, zestawy); });
   };
   hook(przyciskiPaska_[0], &OknaPodrzedne::NowyZestaw, true);
   hook(przyciskiPaska_[1], &OknaPodrzedne::NowyWgZestawu, true);
@@ -172,8 +176,7 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   connect(command10_, &QPushButton::clicked, this, [this] { UsunPomiar(); });
   connect(command11_, &QPushButton::clicked, this, [this] { Sesja(app::RodzajSesji::Pomiar); });
   connect(command15_, &QPushButton::clicked, this, [this] { Sesja(app::RodzajSesji::Automat); });
-  connect(command16_, &QPushButton::clicked, this,
-          [this] { Sesja(app::RodzajSesji::Nauczanie); });
+  connect(command16_, &QPushButton::clicked, this, [this] { Sesja(app::RodzajSesji::Nauczanie); });
   connect(command12_, &QPushButton::clicked, this, [this] { Kalibracja(); });
   connect(command13_, &QPushButton::clicked, this, [this] { Kopiuj(); });
   connect(command14_, &QPushButton::clicked, this, [this] { Ocena(); });
@@ -260,8 +263,7 @@ void Imagomet::odswiez(int od) {
 }
 
 void Imagomet::wypGrid1() {
-  const auto wiersze =
-      app::WypGrid1(lista_.zestaw().ParametryZestawu, s_.ParametrySPC);
+  const auto wiersze = app::WypGrid1(lista_.zestaw().ParametryZestawu, s_.ParametrySPC);
   grid1_->clearContents();
   grid1_->setRowCount(int(wiersze.size()));
   for (int r = 0; r < int(wiersze.size()); ++r) {
@@ -426,9 +428,8 @@ void Imagomet::Kopiuj() {
   }
   if (od < 0)
     return;
-  const QString tekst =
-      app::TekstKopii(lista_.zestaw().RekordZestawu->Nazwa.value_or(QString()),
-                      ramki_[size_t(ostatniaRamka_)]->obraz().podpis, t, od, do_);
+  const QString tekst = app::TekstKopii(lista_.zestaw().RekordZestawu->Nazwa.value_or(QString()),
+                                        ramki_[size_t(ostatniaRamka_)]->obraz().podpis, t, od, do_);
   QClipboard *schowek = QGuiApplication::clipboard();
   schowek->clear();
   schowek->setText(tekst);

@@ -35,8 +35,8 @@ struct OknaPodrzedne {
   std::function<void()> NowyZestaw, NowyWgZestawu, PoprawZestaw, UsunZestaw, Ustawienia;
   // The parameter panel's commands (the selected parameter: wybranyParametr()); the set is
   // reloaded afterwards.
-  std::function<void()> NowyParametr, NowyWgParametru, PoprawParametr, UsunParametr,
-      Klikniecia, Sprawdz, ParametrWGore, ParametrWDol;
+  std::function<void()> NowyParametr, NowyWgParametru, PoprawParametr, UsunParametr, Klikniecia,
+      Sprawdz, ParametrWGore, ParametrWDol;
   // Login: sets StanProgramu::Zatwierdzono (false ends the program) and the rights.
   std::function<void()> Logowanie;
   std::function<void()> Notatka, Dzialania, Niezgodnosc;
@@ -110,8 +110,8 @@ private:
   QLineEdit *text1_;
   QStatusBar *statusBar1_;
   std::array<QLabel *, 4> panele_{};
-  QPushButton *command1_, *command2_, *command3_, *command4_, *command9_, *command10_,
-      *command11_, *command12_, *command13_, *command14_, *command15_, *command16_;
+  QPushButton *command1_, *command2_, *command3_, *command4_, *command9_, *command10_, *command11_,
+      *command12_, *command13_, *command14_, *command15_, *command16_;
 
   QFrame *panel4_; // SSPanel4
   QTableWidget *grid1_;

@@ -36,7 +36,9 @@ OcenaPom::OcenaPom(const QString &raport, QWidget *rodzic) : QDialog(rodzic) {
     move(ekran->availableGeometry().center() - rect().center());
 }
 
-QString OcenaPom::raport() const { return tekst_->toPlainText(); }
+QString OcenaPom::raport() const {
+  return tekst_->toPlainText();
+}
 
 bool OcenaPom::eventFilter(QObject *obj, QEvent *e) {
   if (obj == tekst_ && e->type() == QEvent::KeyPress) {

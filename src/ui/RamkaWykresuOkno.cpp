@@ -38,7 +38,9 @@ void RamkaWykresuOkno::rozmiescTabele() {
                       Piksele(int(g.height())));
 }
 
-void RamkaWykresuOkno::resizeEvent(QResizeEvent *) { rozmiescTabele(); }
+void RamkaWykresuOkno::resizeEvent(QResizeEvent *) {
+  rozmiescTabele();
+}
 
 void RamkaWykresuOkno::paintEvent(QPaintEvent *) {
   QPainter p(this);

@@ -1,8 +1,8 @@
 // The main window's logic without a window: geometry, frames, the parameter table, table mode,
 // the session checks, and the commands that read or change the shared database (SQLite here;
 // deleting the last measurement on every database kind is in UsunPomiarTest.cpp).
-#include "ProgramZKova.h"
 #include "app/OknoGlowne.h"
+#include "ProgramZKova.h"
 #include "app/PoleceniaGlowne.h"
 #include "app/TabelaWynikow.h"
 #include "kova/DemoKova.h"
@@ -80,7 +80,7 @@ TEST(OknoGlowne, ResizeRuleFollowsTheWindow) {
 }
 
 TEST(OknoGlowne, FramesSkipHiddenAndUnlinkedParametersInSpcMode) {
-  const std::vector<WierszParametru> p = {Parametr(1, 11), Parametr(2, 0), Parametr(3, 12, true),
+  const std::vector<WierszParametru> p = {Parametr(1, 11), Parametr(2, 0),  Parametr(3, 12, true),
                                           Parametr(4, 99), Parametr(5, 11), Parametr(6, 12),
                                           Parametr(7, 11)};
   const auto spc = Setapy({11, 12});
@@ -130,8 +130,8 @@ TEST(OknoGlowne, ResultsTableAndCopyText) {
   ASSERT_EQ(t.wiersze.size(), 3u);
   EXPECT_EQ(t.kolumny, 6); // the longest line has five fields
   EXPECT_EQ(t.wiersze[1], (QStringList{"2", "2026-03-02", "14:10", "10,120", "10,000", "9,5"}));
-  EXPECT_TRUE(t.pozaTol(1, 3));  // above OG
-  EXPECT_TRUE(t.pozaTol(1, 5));  // below OD
+  EXPECT_TRUE(t.pozaTol(1, 3)); // above OG
+  EXPECT_TRUE(t.pozaTol(1, 5)); // below OD
   EXPECT_TRUE(t.pozaTol(2, 3));
   EXPECT_FALSE(t.pozaTol(0, 3));
   EXPECT_FALSE(t.pozaTol(1, 4));
@@ -188,7 +188,8 @@ TEST_F(Polecenia, SessionChecksMessagesAndScale) {
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].tekst, "             Program nie jest SKALIBROWANY !\rPrzed wykonaniem pomiarów "
                         "musisz go skalibrować !\r\r               Uruchamiam moduł KALIBRACJI !");
-  EXPECT_EQ(m[1].tekst, "Program wciąż nie jest SKALIBROWANY !\r\r          NIE MOGĘ KONTYNUOWAĆ !");
+  EXPECT_EQ(m[1].tekst,
+            "Program wciąż nie jest SKALIBROWANY !\r\r          NIE MOGĘ KONTYNUOWAĆ !");
   EXPECT_EQ(m[1].przyciski, 16);
   EXPECT_EQ(m[1].tytul, TytulUwaga);
   EXPECT_EQ(kalibracje, 1);
@@ -229,7 +230,7 @@ TEST_F(Polecenia, FrameDataForTheThreeMissingCasesAndRealRows) {
   o = app::DaneRamki(p.s, z.ParametryZestawu[0], 1, cp, cpk);
   EXPECT_EQ(o.komunikat, "");
   EXPECT_EQ(o.podpis, "1. Czop/10");
-  ASSERT_EQ(int(o.wiersze.size()), DemoKova::liczbaProbek); // fewer than Gestosc 25
+  ASSERT_EQ(int(o.wiersze.size()), DemoKova::liczbaProbek);             // fewer than Gestosc 25
   EXPECT_LT(o.wiersze.front().ID.value(), o.wiersze.back().ID.value()); // oldest first
   EXPECT_TRUE(o.cp.napis.startsWith("Cp\r"));
   EXPECT_NE(o.cp.napis, cp.napis);
@@ -281,8 +282,8 @@ TEST_F(Polecenia, OcenaRefusesThenReportsAndKeepsTheMostFindingsKey) {
   const auto wynik = app::Ocena(p.s, p.d, zestaw(3));
   ASSERT_TRUE(wynik);
   EXPECT_EQ(wynik->raport.toStdString(), "Czop : \r\n\tŚrednia poza liniami kontrolnymi (3s).\r\n"
-                           "\tPomiar numer 1 poza tolerancją.\r\n"
-                           "Długość : \r\n\tPomiar numer 1 poza tolerancją.\r\n");
+                                         "\tPomiar numer 1 poza tolerancją.\r\n"
+                                         "Długość : \r\n\tPomiar numer 1 poza tolerancją.\r\n");
   EXPECT_EQ(p.s.ParametrNajwiecejSygnalow, DemoKova::idParametruXR);
 }
 
@@ -294,8 +295,8 @@ TEST_F(Polecenia, DeleteLastIsAllOrNothing) {
                      "Begin Select Raise(Abort, 'zablokowane'); End"));
   const auto przed = p.s.BazaSPC.Probki(DemoKova::idParametruXR).size();
   int usuniete = -1;
-  const auto w = p.s.BazaSPC.UsunOstatnie({DemoKova::idParametruXR, DemoKova::idParametruXMr},
-                                          &usuniete);
+  const auto w =
+      p.s.BazaSPC.UsunOstatnie({DemoKova::idParametruXR, DemoKova::idParametruXMr}, &usuniete);
   EXPECT_FALSE(w);
   EXPECT_TRUE(w.opis.contains("zablokowane")) << w.opis.toStdString();
   EXPECT_EQ(usuniete, 0);

@@ -1,8 +1,8 @@
 // The chart frame painted into a picture, checked by a few pixel probes at places computed from
 // the chart rules: markers where the scale puts them, with the fill their links ask for, the
 // limit steps, the tolerance line rule and the histogram bars.
-#include "Fixtures.h"
 #include "spc/RysunekRamki.h"
+#include "Fixtures.h"
 
 #include <QImage>
 #include <QPainter>

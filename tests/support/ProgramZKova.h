@@ -70,11 +70,12 @@ struct ProgramZKova {
                      bool czyWysW = false, const QString &formula = "Abs(X1 - X2)",
                      QVariant og = QVariant(), QVariant od = QVariant()) const {
     QSqlQuery q(bazaMoja());
-    q.prepare("Insert into Imagomet_Setap (ID, IDP, Lp, Nazwa, Formula, IDPK, IDPP, CzyWysW, "
-              "CzyWysP, CzyRun, OG, OD, Format) Values (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, '0.000')");
-    for (const QVariant &v : {QVariant(id), QVariant(idZestawu), QVariant(lp), QVariant(nazwa),
-                              QVariant(formula), QVariant(idpk), QVariant(idpp),
-                              QVariant(czyWysW ? -1 : 0), og, od})
+    q.prepare(
+        "Insert into Imagomet_Setap (ID, IDP, Lp, Nazwa, Formula, IDPK, IDPP, CzyWysW, "
+        "CzyWysP, CzyRun, OG, OD, Format) Values (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, '0.000')");
+    for (const QVariant &v :
+         {QVariant(id), QVariant(idZestawu), QVariant(lp), QVariant(nazwa), QVariant(formula),
+          QVariant(idpk), QVariant(idpp), QVariant(czyWysW ? -1 : 0), og, od})
       q.addBindValue(v);
     q.exec();
   }

@@ -29,7 +29,9 @@ namespace {
 ui::RamkaWykresuOkno *ramka(ui::Imagomet &o, int i) {
   return o.findChild<ui::RamkaWykresuOkno *>(QStringLiteral("SSFrame1_%1").arg(i));
 }
-QScrollBar *pion(ui::Imagomet &o) { return o.findChild<QScrollBar *>("Pion"); }
+QScrollBar *pion(ui::Imagomet &o) {
+  return o.findChild<QScrollBar *>("Pion");
+}
 QPushButton *przycisk(ui::Imagomet &o, const char *nazwa) {
   return o.findChild<QPushButton *>(nazwa);
 }

@@ -19,14 +19,15 @@ constexpr int LiczbaProbek = 20;
 
 struct ParametrDemo {
   QString nazwa, formula;
-  int idpp;                        // 0: not linked
+  int idpp; // 0: not linked
   float wn, og;
-  std::optional<float> od;         // none: a one-sided tolerance
+  std::optional<float> od; // none: a one-sided tolerance
   std::optional<float> glk, dlk, ls;
   int typKarty, probka;
-  float rozrzut;                   // spread of the generated values
+  float rozrzut; // spread of the generated values
 };
 
+// clang-format off
 const ParametrDemo Parametry[] = {
     {QStringLiteral("Średnica czopa"), QStringLiteral("Abs(X1 - X2)"), 1, 25.0f, 25.05f, 24.95f,
      {}, {}, {}, 0, 5, 0.01f},
@@ -39,6 +40,7 @@ const ParametrDemo Parametry[] = {
     {QStringLiteral("Fazka"), QStringLiteral("Abs(X9 - X10)"), 0, 1.0f, 1.2f, 0.8f, {}, {}, {}, 0,
      5, 0.05f},
 };
+// clang-format on
 
 // A repeatable spread of values: no generator state, so every run makes the same demo.
 float Wartosc(const ParametrDemo &p, int probka, int k) {
@@ -91,8 +93,8 @@ bool DodajParametrSPC(app::StanProgramu &s, const ParametrDemo &p, int lp, QStri
   w.Cp2 = 1.33f;
   w.Cp3 = 1.67f;
   const QSqlDatabase db = QSqlDatabase::database(s.NazwaPolaczeniaSPC);
-  if (auto wynik = db::WstawWiersz(db, spc::WierszSetapSPC::Tabela, w,
-                                   spc::WierszSetapSPC::Kolumny());
+  if (auto wynik =
+          db::WstawWiersz(db, spc::WierszSetapSPC::Tabela, w, spc::WierszSetapSPC::Kolumny());
       !wynik)
     return Blad(blad, wynik.opis);
 
@@ -181,7 +183,8 @@ bool DodajZestawDemo(app::StanProgramu &s, QString *blad) {
   z.K_X = z.K_Y = 0.0125f;
   z.SkalaD = 1.0f;
   const QSqlDatabase moja = QSqlDatabase::database(s.NazwaPolaczeniaMoje);
-  if (auto w = db::WstawWiersz(moja, sets::WierszZestawu::Tabela, z, sets::WierszZestawu::Kolumny());
+  if (auto w =
+          db::WstawWiersz(moja, sets::WierszZestawu::Tabela, z, sets::WierszZestawu::Kolumny());
       !w)
     return Blad(blad, w.opis);
   int lp = 0;

@@ -1,10 +1,10 @@
 #include "Ekrany.h"
 
+#include "ZestawDemo.h"
 #include "app/Start.h"
 #include "kova/KovaBaza.h"
 #include "platform/Komunikat.h"
 #include "ui/Imagomet.h"
-#include "ZestawDemo.h"
 
 #include <QDir>
 
