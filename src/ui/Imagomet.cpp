@@ -240,7 +240,7 @@ void Imagomet::LadujZestawy() {
 
 void Imagomet::pokazZestaw() {
   ostatniaRamka_ = -1;
-  wybranyParametr_ = -1;
+  wybranyParametr_ = 0; // the first parameter's row is selected when the table is refilled
   combo1_->setCurrentIndex(lista_.wybrany());
   command11_->setEnabled(lista_.MoznaMierzyc());
   command15_->setEnabled(lista_.MoznaAutomat());
@@ -272,6 +272,9 @@ void Imagomet::wypGrid1() {
     for (const QString &t : {w.lp, w.nazwa, w.zmienne, w.spc})
       grid1_->setItem(r, c++, new QTableWidgetItem(t));
   }
+  wybranyParametr_ = std::min(wybranyParametr_, grid1_->rowCount() - 1);
+  if (wybranyParametr_ >= 0)
+    grid1_->selectRow(wybranyParametr_);
 }
 
 void Imagomet::rozmiesc() {

@@ -58,7 +58,7 @@ public:
   // Rebuilds the set list and selects the remembered entry (or the last one).
   void LadujZestawy();
   const sets::WybranyZestaw &zestaw() const { return lista_.zestaw(); }
-  // 0-based row of the parameter table last clicked (-1: none).
+  // 0-based row of the selected parameter in the parameter table (-1: the set has none).
   int wybranyParametr() const { return wybranyParametr_; }
   // The frame last clicked in table mode (-1: none).
   int ostatniaRamka() const { return ostatniaRamka_; }

@@ -122,6 +122,11 @@ TEST_F(TrybTabel, EscapeWithTheParameterPanelOpenOnlyClosesThePanel) {
   EXPECT_EQ(grid1->item(4, 1)->text(), "A5");
   EXPECT_EQ(grid1->item(4, 2)->text(), "X1;X2");
   EXPECT_EQ(grid1->item(4, 3)->text(), "NIE");
+  EXPECT_EQ(o.wybranyParametr(), 0);
+  QTest::mouseClick(
+      grid1->viewport(), Qt::LeftButton, {},
+      QPoint(grid1->columnViewportPosition(1) + 5, grid1->rowViewportPosition(3) + 5));
+  EXPECT_EQ(o.wybranyParametr(), 3);
   EXPECT_FALSE(przycisk(o, "Command4")->isEnabled());
   EXPECT_FALSE(pion(o)->isEnabled());
   QTest::keyClick(&o, Qt::Key_Down); // no paging while the panel is shown
