@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -207,6 +208,9 @@ TEST(TrybSPC, ChartsOcenaSessionAndDeleteLast) {
   EXPECT_EQ(ramka(o, 1)->obraz().podpis, "3. Długość/12");
   EXPECT_EQ(int(ramka(o, 1)->obraz().wiersze.size()), DemoKova::liczbaProbek);
   EXPECT_FALSE(przycisk(o, "Command13")->isVisible());
+  // Status bar: the station mark and the mode (no one logged in yet).
+  EXPECT_EQ(o.findChild<QLabel *>("Panel1")->text(), "MP1");
+  EXPECT_EQ(o.findChild<QLabel *>("Panel3")->text(), "Analityka SPC");
 
   // "Ocena" shows its report window; any key closes it.
   QString raport;
