@@ -1,6 +1,7 @@
 #include "app/Start.h"
 #include "ui/DialogiOkienne.h"
 #include "ui/Imagomet.h"
+#include "ui/OknaProgramu.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,6 +15,7 @@ int main(int argc, char **argv) {
     return 1;
   imagomet::ui::Imagomet okno(stan, dialogi);
   dialogi.ustawRodzica(&okno);
+  okno.ustawOkna(imagomet::ui::OknaProgramu(okno, stan, dialogi));
   // The window asks; ending the program is decided here.
   QObject::connect(&okno, &imagomet::ui::Imagomet::koniecProgramu, &app, [] {
     QCoreApplication::exit(0);

@@ -74,6 +74,13 @@ struct StanProgramu {
   int WybranyZestaw = 0;
   int IDZestawu = 0;
   int LiczbaPowtorzen = 0;
+
+  // --- Main window ---
+  // Raised by the measurement and automatic sessions when they store a sample; never lowered.
+  bool ZapisanoProbke = false;
+  // SPC_Setap ID of the parameter with most findings in the last stability evaluation (0: none);
+  // the corrective-action window records against it.
+  qint64 ParametrNajwiecejSygnalow = 0;
 };
 
 // Copies the edge-search settings of the settings row into the run-time state (start-up, and

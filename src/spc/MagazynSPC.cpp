@@ -25,19 +25,51 @@ std::vector<W> wszystkie(const QSqlDatabase &db, const QString &sql, Wynik *wyni
   return w;
 }
 
-WierszBazySPC probka(const QSqlRecord &r) {
-  WierszBazySPC w = db::OdczytajWiersz<WierszBazySPC>(r, WierszBazySPC::Kolumny());
-  for (int i = 0; i < 5; ++i) {
-    const QVariant v = r.value(QStringLiteral("ID%1").arg(i + 1));
-    if (!v.isNull())
-      w.IDn[i] = v.toString();
+// Where each field of a sample sits in a query's rows, looked up once per query: a row has
+// about 120 columns, and finding each by name in every row cost more than the fetch itself.
+class MapaProbki {
+public:
+  explicit MapaProbki(const QSqlRecord &r) {
+    for (const auto &k : WierszBazySPC::Kolumny())
+      if (const int i = r.indexOf(QString::fromLatin1(k.nazwa)); i >= 0)
+        kolumny_.emplace_back(i, &k);
+    for (int i = 0; i < 5; ++i)
+      idn_[i] = r.indexOf(QStringLiteral("ID%1").arg(i + 1));
+    for (int i = 0; i < MaksWartosciWWierszu; ++i)
+      w_[i] = r.indexOf(QStringLiteral("W%1").arg(i + 1));
   }
-  for (int i = 0; i < MaksWartosciWWierszu; ++i) {
-    const QVariant v = r.value(QStringLiteral("W%1").arg(i + 1));
-    if (!v.isNull())
-      w.W[i] = v.toFloat();
+
+  WierszBazySPC czytaj(const QSqlQuery &q) const {
+    WierszBazySPC w{};
+    for (const auto &[i, k] : kolumny_)
+      std::visit([&](auto pole) { db::detail::czytaj(q.value(i), w.*pole); }, k->pole);
+    for (int i = 0; i < 5; ++i)
+      if (idn_[i] >= 0)
+        if (const QVariant v = q.value(idn_[i]); !v.isNull())
+          w.IDn[i] = v.toString();
+    for (int i = 0; i < MaksWartosciWWierszu; ++i)
+      if (w_[i] >= 0)
+        if (const QVariant v = q.value(w_[i]); !v.isNull())
+          w.W[i] = v.toFloat();
+    return w;
   }
-  return w;
+
+private:
+  std::vector<std::pair<int, const db::Kolumna<WierszBazySPC> *>> kolumny_;
+  std::array<int, 5> idn_{};
+  std::array<int, MaksWartosciWWierszu> w_{};
+};
+
+// Every row of an executed query as samples.
+std::vector<WierszBazySPC> probki(QSqlQuery &q) {
+  std::vector<WierszBazySPC> wiersze;
+  std::optional<MapaProbki> mapa;
+  while (q.next()) {
+    if (!mapa)
+      mapa.emplace(q.record());
+    wiersze.push_back(mapa->czytaj(q));
+  }
+  return wiersze;
 }
 
 } // namespace
@@ -78,8 +110,8 @@ std::optional<TabliceSPC> MagazynSPC::Tablice(Wynik *wynik) const {
   }
   if (n < 40) {
     if (wynik)
-      *wynik = Wynik::Blad(
-          QStringLiteral("Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(n));
+      *wynik =
+          Wynik::Blad(QStringLiteral("Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(n));
     return std::nullopt;
   }
   if (wynik)
@@ -88,8 +120,7 @@ std::optional<TabliceSPC> MagazynSPC::Tablice(Wynik *wynik) const {
 }
 
 std::optional<WierszUstawienSPC> MagazynSPC::Ustawienia(Wynik *wynik) const {
-  auto w = wszystkie<WierszUstawienSPC>(db_, QStringLiteral("Select * from SPC_Ustawienia"),
-                                        wynik);
+  auto w = wszystkie<WierszUstawienSPC>(db_, QStringLiteral("Select * from SPC_Ustawienia"), wynik);
   if (w.empty())
     return std::nullopt;
   return w.front();
@@ -97,8 +128,7 @@ std::optional<WierszUstawienSPC> MagazynSPC::Ustawienia(Wynik *wynik) const {
 
 std::vector<WierszSetapSPC> MagazynSPC::ParametryKart(Wynik *wynik) const {
   return wszystkie<WierszSetapSPC>(
-      db_,
-      QStringLiteral("Select * from SPC_Setap Where(TypKarty=0 Or TypKarty=1) Order by LP"),
+      db_, QStringLiteral("Select * from SPC_Setap Where(TypKarty=0 Or TypKarty=1) Order by LP"),
       wynik);
 }
 
@@ -119,8 +149,7 @@ std::vector<WierszBazySPC> MagazynSPC::Ostatnie(int typKarty, int n, qint64 id, 
       *wynik = Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
     return wiersze;
   }
-  while (q.next())
-    wiersze.push_back(probka(q.record()));
+  wiersze = probki(q);
   if (wynik)
     *wynik = {};
   return wiersze;
@@ -197,6 +226,87 @@ std::vector<WierszSetapSPC> MagazynSPC::ParametryProgramu(qint64 idProgramu, int
       WierszSetapSPC::Kolumny(), wynik, {idProgramu, typKarty});
   nazwij(wynik, WierszSetapSPC::Tabela);
   return w;
+}
+
+// --- Main window: charts, stability evaluation, deleting the last measurement ---
+
+namespace {
+
+template <class W>
+std::optional<W> jeden(const QSqlDatabase &db, const QString &sql, qint64 id, Wynik *wynik) {
+  auto w = db::CzytajWiersze<W>(db, sql, W::Kolumny(), wynik, {id});
+  nazwij(wynik, W::Tabela);
+  if (w.empty())
+    return std::nullopt;
+  return w.front();
+}
+
+} // namespace
+
+std::optional<WierszProgramuSPC> MagazynSPC::Program(qint64 id, Wynik *wynik) const {
+  return jeden<WierszProgramuSPC>(db_, QStringLiteral("Select * from SPC_Programy Where ID=?"), id,
+                                  wynik);
+}
+
+std::optional<WierszSetapSPC> MagazynSPC::Parametr(qint64 id, Wynik *wynik) const {
+  return jeden<WierszSetapSPC>(db_, QStringLiteral("Select * from SPC_Setap Where ID=?"), id,
+                               wynik);
+}
+
+std::vector<WierszBazySPC> MagazynSPC::Probki(qint64 idpk, Wynik *wynik) const {
+  std::vector<WierszBazySPC> wiersze;
+  QSqlQuery q(db_);
+  q.setForwardOnly(true);
+  bool ok = q.prepare(QStringLiteral("Select * from SPC_Baza Where IDPK=? Order by Data,Czas,ID"));
+  q.addBindValue(idpk);
+  ok = ok && q.exec();
+  if (ok)
+    wiersze = probki(q);
+  if (wynik)
+    *wynik = ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
+  return wiersze;
+}
+
+Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete) {
+  if (usuniete)
+    *usuniete = 0;
+  if (Wynik w = Rozpocznij(); !w)
+    return w;
+  int ile = 0;
+  auto porzuc = [&](const QSqlQuery &q) {
+    const QString powod = q.lastError().text();
+    Zakoncz(false);
+    return Wynik::Blad(QStringLiteral("SPC_Baza: ") + powod);
+  };
+  for (const qint64 idpk : parametry) {
+    // The newest row in the order the charts and the evaluation use; ID breaks ties.
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral(
+            "Select ID from SPC_Baza Where IDPK=? Order by Data Desc, Czas Desc, ID Desc")))
+      return porzuc(q);
+    q.addBindValue(idpk);
+    if (!q.exec())
+      return porzuc(q);
+    if (!q.next())
+      continue;
+    const qint64 id = q.value(0).toLongLong();
+    q.finish();
+    QSqlQuery u(db_);
+    if (!u.prepare(QStringLiteral("Delete from SPC_Baza Where ID=?")))
+      return porzuc(u);
+    u.addBindValue(id);
+    if (!u.exec())
+      return porzuc(u);
+    ++ile;
+  }
+  if (Wynik w = Zakoncz(true); !w) {
+    Zakoncz(false);
+    return w;
+  }
+  if (usuniete)
+    *usuniete = ile;
+  return {};
 }
 
 } // namespace imagomet::spc

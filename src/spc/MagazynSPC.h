@@ -67,6 +67,16 @@ public:
   std::vector<WierszSetapSPC> ParametryProgramu(qint64 idProgramu, int typKarty,
                                                 platform::Wynik *wynik = nullptr) const;
 
+  // --- Main window: charts, stability evaluation, deleting the last measurement ---
+  // One control program or control-program parameter by ID (nullopt when there is none).
+  std::optional<WierszProgramuSPC> Program(qint64 id, platform::Wynik *wynik = nullptr) const;
+  std::optional<WierszSetapSPC> Parametr(qint64 id, platform::Wynik *wynik = nullptr) const;
+  // Every sample of a control-program parameter, oldest first (by Data, Czas, ID).
+  std::vector<WierszBazySPC> Probki(qint64 idpk, platform::Wynik *wynik = nullptr) const;
+  // Deletes the newest sample (by Data, Czas, ID) of each listed parameter in one transaction:
+  // all of them or, on any failure, none. `usuniete` gets the number of rows deleted.
+  platform::Wynik UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete = nullptr);
+
 private:
   QSqlDatabase db_;
   db::Dialekt dialekt_ = db::Dialekt::dla(0);

@@ -1,20 +1,36 @@
 #include "ui/Imagomet.h"
 
+#include "app/OknoGlowne.h"
 #include "app/Start.h"
+#include "ui/OcenaPom.h"
+#include "ui/RamkaWykresuOkno.h"
 #include "ui/Twipy.h"
 
-#include <algorithm>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QVBoxLayout>
+#include <QTableWidget>
+
+#include <algorithm>
 
 namespace imagomet::ui {
+
+namespace {
+
+QRect Px(const QRect &twipy) {
+  return QRect(Piksele(twipy.x()), Piksele(twipy.y()), Piksele(twipy.width()),
+               Piksele(twipy.height()));
+}
+
+} // namespace
 
 QPushButton *Imagomet::przycisk(const char *nazwa, const QString &tekst, QWidget *rodzic) {
   auto *b = new QPushButton(tekst, rodzic);
@@ -32,13 +48,8 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   panelZestawow_ = new QFrame(this);
   panelZestawow_->setObjectName(QStringLiteral("SSPanel1_1"));
   panelZestawow_->setFrameShape(QFrame::StyledPanel);
-  auto *gora = new QHBoxLayout(panelZestawow_);
-  auto *strony = new QVBoxLayout;
-  auto *command5 = przycisk("Command5", QStringLiteral("PgUp"), panelZestawow_);
-  auto *command6 = przycisk("Command6", QStringLiteral("PgDn"), panelZestawow_);
-  strony->addWidget(command5);
-  strony->addWidget(command6);
-  gora->addLayout(strony);
+  command5_ = przycisk("Command5", QStringLiteral("PgUp"), panelZestawow_);
+  command6_ = przycisk("Command6", QStringLiteral("PgDn"), panelZestawow_);
   combo1_ = new QComboBox(panelZestawow_);
   combo1_->setObjectName(QStringLiteral("Combo1"));
   QFont f = combo1_->font();
@@ -47,19 +58,21 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   combo1_->setFont(f);
   combo1_->setStyleSheet(QStringLiteral("color: red"));
   combo1_->setFocusPolicy(Qt::NoFocus);
-  gora->addWidget(combo1_, 2);
-  for (const auto &[nazwa, tekst] :
-       {std::pair{"SSCommand1", "&Nowy"}, std::pair{"SSCommand9", "Nowy &wg."},
-        std::pair{"SSCommand2", "&Popraw"}, std::pair{"SSCommand3", "&Usuń"},
-        std::pair{"SSCommand4", "Edytuj &zawartość zestawu"},
-        std::pair{"SSCommand8", "U&stawienia"}})
-    gora->addWidget(przycisk(nazwa, QString::fromUtf8(tekst), panelZestawow_));
+  const std::pair<const char *, const char *> pasek[] = {
+      {"SSCommand1", "&Nowy"},
+      {"SSCommand9", "Nowy &wg."},
+      {"SSCommand2", "&Popraw"},
+      {"SSCommand3", "&Usuń"},
+      {"SSCommand4", "Edytuj &zawartość zestawu"},
+      {"SSCommand8", "U&stawienia"}};
+  for (int i = 0; i < 6; ++i)
+    przyciskiPaska_[i] =
+        przycisk(pasek[i].first, QString::fromUtf8(pasek[i].second), panelZestawow_);
 
   // Command column.
   kolumnaPolecen_ = new QFrame(this);
   kolumnaPolecen_->setObjectName(QStringLiteral("SSPanel1_0"));
   kolumnaPolecen_->setFrameShape(QFrame::StyledPanel);
-  auto *kolumna = new QVBoxLayout(kolumnaPolecen_);
   command11_ = przycisk("Command11", QStringLiteral("&Pomiar"), kolumnaPolecen_);
   command15_ = przycisk("Command15", QStringLiteral("&Automat"), kolumnaPolecen_);
   command1_ = przycisk("Command1", QStringLiteral("Notatka"), kolumnaPolecen_);
@@ -72,68 +85,114 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   command10_ = przycisk("Command10", QStringLiteral("&Usuń pomiar"), kolumnaPolecen_);
   command9_ = przycisk("Command9", QStringLiteral("&Logowanie"), kolumnaPolecen_);
   command4_ = przycisk("Command4", QStringLiteral("Koniec"), kolumnaPolecen_);
-  for (auto *b : {command11_, command15_, command1_, command2_, command3_, command14_,
-                  command16_, command12_}) {
-    b->setMinimumHeight(Piksele(705));
-    kolumna->addWidget(b);
-  }
-  kolumna->addStretch(1);
-  for (auto *b : {command13_, command10_, command9_, command4_}) {
-    b->setMinimumHeight(Piksele(705));
-    kolumna->addWidget(b);
-  }
-  // The designed column is 1260 twips; widen it when the captions need more in this font.
-  int szerokosc = Piksele(1260);
-  for (auto *b : kolumnaPolecen_->findChildren<QPushButton *>())
-    szerokosc = std::max(szerokosc, b->sizeHint().width() + 2 * kolumna->contentsMargins().left());
-  kolumnaPolecen_->setFixedWidth(szerokosc);
+  przyciskiKolumny_ = {command11_, command15_, command1_,  command2_,  command3_, command14_,
+                       command16_, command12_, command13_, command10_, command9_, command4_};
 
-  // Chart area with its scroll bar; the frames come with the charts.
-  auto *srodek = new QHBoxLayout;
-  auto *lewa = new QVBoxLayout;
-  auto *command7 = przycisk("Command7", QStringLiteral("▲"), this);
-  auto *command8 = przycisk("Command8", QStringLiteral("▼"), this);
+  // Scroll bar of the frames with its two page buttons.
+  command7_ = przycisk("Command7", QStringLiteral("▲"), this);
+  command8_ = przycisk("Command8", QStringLiteral("▼"), this);
   pion_ = new QScrollBar(Qt::Vertical, this);
   pion_->setObjectName(QStringLiteral("Pion"));
   pion_->setRange(1, 1);
   pion_->setFocusPolicy(Qt::NoFocus);
-  for (auto *b : {command7, command8})
-    b->setFixedWidth(pion_->sizeHint().width() + 8);
-  lewa->addWidget(command7);
-  lewa->addWidget(pion_, 1);
-  lewa->addWidget(command8);
-  srodek->addLayout(lewa);
-  auto *wykresy = new QFrame(this);
-  wykresy->setObjectName(QStringLiteral("ObszarWykresow"));
-  srodek->addWidget(wykresy, 1);
-  srodek->addWidget(kolumnaPolecen_);
+
+  for (int i = 0; i < 4; ++i) {
+    ramki_[i] = new RamkaWykresuOkno(i, this);
+    ramki_[i]->hide();
+    connect(ramki_[i], &RamkaWykresuOkno::kliknieto, this, [this](int r) {
+      ostatniaRamka_ = r;
+      text1_->setFocus();
+    });
+  }
+
+  // The parameter panel over the frames.
+  panel4_ = new QFrame(this);
+  panel4_->setObjectName(QStringLiteral("SSPanel4"));
+  panel4_->setFrameShape(QFrame::StyledPanel);
+  panel4_->setAutoFillBackground(true);
+  grid1_ = new QTableWidget(0, 4, panel4_);
+  grid1_->setObjectName(QStringLiteral("Grid1"));
+  grid1_->setHorizontalHeaderLabels({QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
+                                     QStringLiteral("Zmienne"), QStringLiteral("SPC")});
+  grid1_->verticalHeader()->hide();
+  grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid1_->setFocusPolicy(Qt::NoFocus);
+  const std::pair<const char *, const char *> panel[] = {
+      {"SSCommand7", "&Nowy"}, {"SSCommand10", "Nowy &wg."},   {"SSCommand6", "&Popraw"},
+      {"SSCommand5", "&Usuń"}, {"SSCommand12", "&Kliknięcia"}, {"SSCommand11", "&Sprawdź"}};
+  for (int i = 0; i < 6; ++i)
+    przyciskiPanelu_[i] = przycisk(panel[i].first, QString::fromUtf8(panel[i].second), panel4_);
+  image1_ = przycisk("Image1", QStringLiteral("▲"), panel4_);
+  image2_ = przycisk("Image2", QStringLiteral("▼"), panel4_);
+  panel4_->hide();
 
   // Text1 keeps the keyboard focus so that the window's keys always work.
   text1_ = new QLineEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setReadOnly(true);
-  text1_->setFixedSize(1, 1);
+  text1_->setGeometry(0, 0, 1, 1);
   text1_->installEventFilter(this);
 
   statusBar1_ = new QStatusBar(this);
   statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
   statusBar1_->setSizeGripEnabled(false);
-
-  auto *uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->addWidget(panelZestawow_);
-  uklad->addLayout(srodek, 1);
-  uklad->addWidget(text1_);
-  uklad->addWidget(statusBar1_);
+  for (int i = 0; i < 4; ++i) {
+    panele_[i] = new QLabel(statusBar1_);
+    panele_[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+    panele_[i]->setFrameShape(QFrame::Panel);
+    panele_[i]->setFrameShadow(QFrame::Sunken);
+    panele_[i]->setMinimumWidth(i < 3 ? Piksele(1800) : 0);
+    statusBar1_->addWidget(panele_[i], i == 3 ? 1 : 0);
+  }
 
   command10_->setEnabled(false);
 
+  auto hook = [this](QPushButton *b, auto pole, bool zestawy) {
+    connect(b, &QPushButton::clicked, this,
+            [this, pole, zestawy] { wywolaj(okna_.*pole, zestawy); });
+  };
+  hook(przyciskiPaska_[0], &OknaPodrzedne::NowyZestaw, true);
+  hook(przyciskiPaska_[1], &OknaPodrzedne::NowyWgZestawu, true);
+  hook(przyciskiPaska_[2], &OknaPodrzedne::PoprawZestaw, true);
+  hook(przyciskiPaska_[3], &OknaPodrzedne::UsunZestaw, true);
+  hook(przyciskiPaska_[5], &OknaPodrzedne::Ustawienia, true);
+  hook(przyciskiPanelu_[0], &OknaPodrzedne::NowyParametr, false);
+  hook(przyciskiPanelu_[1], &OknaPodrzedne::NowyWgParametru, false);
+  hook(przyciskiPanelu_[2], &OknaPodrzedne::PoprawParametr, false);
+  hook(przyciskiPanelu_[3], &OknaPodrzedne::UsunParametr, false);
+  hook(przyciskiPanelu_[4], &OknaPodrzedne::Klikniecia, false);
+  hook(przyciskiPanelu_[5], &OknaPodrzedne::Sprawdz, false);
+  hook(image1_, &OknaPodrzedne::ParametrWGore, false);
+  hook(image2_, &OknaPodrzedne::ParametrWDol, false);
+  hook(command1_, &OknaPodrzedne::Notatka, false);
+  hook(command2_, &OknaPodrzedne::Dzialania, false);
+  hook(command3_, &OknaPodrzedne::Niezgodnosc, false);
+  connect(przyciskiPaska_[4], &QPushButton::clicked, this, [this] { PrzelaczPanelParametrow(); });
+
   connect(command4_, &QPushButton::clicked, this, [this] { Koniec(); });
-  connect(command5, &QPushButton::clicked, this, [this] {
+  connect(command9_, &QPushButton::clicked, this, [this] { Logowanie(); });
+  connect(command10_, &QPushButton::clicked, this, [this] { UsunPomiar(); });
+  connect(command11_, &QPushButton::clicked, this, [this] { Sesja(app::RodzajSesji::Pomiar); });
+  connect(command15_, &QPushButton::clicked, this, [this] { Sesja(app::RodzajSesji::Automat); });
+  connect(command16_, &QPushButton::clicked, this, [this] { Sesja(app::RodzajSesji::Nauczanie); });
+  connect(command12_, &QPushButton::clicked, this, [this] { Kalibracja(); });
+  connect(command13_, &QPushButton::clicked, this, [this] { Kopiuj(); });
+  connect(command14_, &QPushButton::clicked, this, [this] { Ocena(); });
+  connect(command7_, &QPushButton::clicked, this, [this] { Strona(-1); });
+  connect(command8_, &QPushButton::clicked, this, [this] { Strona(+1); });
+  connect(pion_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (ustawiamPion_)
+      return;
+    wypelnijRamki(v);
+    text1_->setFocus();
+  });
+  connect(command5_, &QPushButton::clicked, this, [this] {
     lista_.Przesun(-1);
     pokazZestaw();
   });
-  connect(command6, &QPushButton::clicked, this, [this] {
+  connect(command6_, &QPushButton::clicked, this, [this] {
     lista_.Przesun(+1);
     pokazZestaw();
   });
@@ -141,6 +200,12 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
     lista_.Wybierz(i);
     pokazZestaw();
   });
+  connect(grid1_, &QTableWidget::cellClicked, this, [this](int r, int) {
+    wybranyParametr_ = r;
+    grid1_->selectRow(r);
+    text1_->setFocus();
+  });
+  resize(Piksele(13140), Piksele(11490));
 }
 
 void Imagomet::PoStarcie() {
@@ -155,7 +220,15 @@ void Imagomet::PoStarcie() {
   command3_->setEnabled(p.Niezgodnosc);
   command12_->setEnabled(p.Kalibracja);
   command16_->setEnabled(p.Nauczanie);
+  pokazStatus();
   text1_->setFocus();
+}
+
+void Imagomet::pokazStatus() {
+  panele_[0]->setText(s_.RekordUstawien.OznaczenieS.value_or(QString()));
+  panele_[1]->setText(s_.Prawa.Uzytkownik);
+  panele_[2]->setText(s_.AnalitykaSPC ? QStringLiteral("Analityka SPC")
+                                      : QStringLiteral("Analityka SPC wyłączona"));
 }
 
 void Imagomet::LadujZestawy() {
@@ -166,13 +239,262 @@ void Imagomet::LadujZestawy() {
 }
 
 void Imagomet::pokazZestaw() {
-  pion_->setRange(1, 1);
+  ostatniaRamka_ = -1;
+  wybranyParametr_ = 0; // the first parameter's row is selected when the table is refilled
   combo1_->setCurrentIndex(lista_.wybrany());
   command11_->setEnabled(lista_.MoznaMierzyc());
   command15_->setEnabled(lista_.MoznaAutomat());
   if (lista_.zestaw().jest())
     command16_->setEnabled(lista_.MoznaUczyc());
+  odswiez(1);
   command10_->setEnabled(false);
+  text1_->setFocus();
+}
+
+void Imagomet::odswiez(int od) {
+  const auto &parametry = lista_.zestaw().ParametryZestawu;
+  wyswietlane_ = app::LiczbaWyswietlanych(parametry, s_.AnalitykaSPC, s_.ParametrySPC);
+  wypGrid1();
+  rozmiesc();
+  ustawiamPion_ = true;
+  pion_->setValue(std::clamp(od, pion_->minimum(), pion_->maximum()));
+  ustawiamPion_ = false;
+  wypelnijRamki(pion_->value());
+}
+
+void Imagomet::wypGrid1() {
+  const auto wiersze = app::WypGrid1(lista_.zestaw().ParametryZestawu, s_.ParametrySPC);
+  grid1_->clearContents();
+  grid1_->setRowCount(int(wiersze.size()));
+  for (int r = 0; r < int(wiersze.size()); ++r) {
+    const auto &w = wiersze[size_t(r)];
+    int c = 0;
+    for (const QString &t : {w.lp, w.nazwa, w.zmienne, w.spc})
+      grid1_->setItem(r, c++, new QTableWidgetItem(t));
+  }
+  wybranyParametr_ = std::min(wybranyParametr_, grid1_->rowCount() - 1);
+  if (wybranyParametr_ >= 0)
+    grid1_->selectRow(wybranyParametr_);
+}
+
+void Imagomet::rozmiesc() {
+  const int W = width() * 15, H = height() * 15;
+  const int status = statusBar1_->sizeHint().height() * 15;
+  const app::UkladOkna u = app::RozmiescOkno(W, H, status);
+  panelZestawow_->setGeometry(Px(u.pasek));
+  command5_->setGeometry(Px(u.command5));
+  command6_->setGeometry(Px(u.command6));
+  combo1_->setGeometry(Px(u.combo1));
+  for (int i = 0; i < 6; ++i)
+    przyciskiPaska_[i]->setGeometry(Px(u.przyciskiPaska[i]));
+  kolumnaPolecen_->setGeometry(Px(u.kolumna));
+  for (int i = 0; i < 12; ++i)
+    przyciskiKolumny_[i]->setGeometry(Px(u.przyciskiKolumny[i]));
+  command7_->setGeometry(Px(u.command7));
+  pion_->setGeometry(Px(u.pion));
+  command8_->setGeometry(Px(u.command8));
+  statusBar1_->setGeometry(0, height() - Piksele(status), width(), Piksele(status));
+
+  // The parameter panel: the table over the button row.
+  const int wierszTw = grid1_->verticalHeader()->defaultSectionSize() * 15;
+  QRect p4 = u.panel4;
+  p4.setHeight(app::WysokoscPanelu4(u.pion.height(), grid1_->rowCount(), wierszTw));
+  panel4_->setGeometry(Px(p4));
+  const int gora = p4.height() - 60 - 405;
+  int x = 600;
+  for (int i = 0; i < 5; ++i) {
+    przyciskiPanelu_[i]->setGeometry(Px(QRect(x, gora, 1000, 405)));
+    x += 1030;
+  }
+  przyciskiPanelu_[5]->setGeometry(Px(QRect(p4.width() - 60 - 1000, gora, 1000, 405)));
+  image1_->setGeometry(Px(QRect(60, gora + 30, 240, 360)));
+  image2_->setGeometry(Px(QRect(330, gora + 30, 240, 360)));
+  grid1_->setGeometry(Px(QRect(30, 30, p4.width() - 60, std::max(0, gora - 60))));
+  const auto szer = app::SzerokosciGrid1(p4.width() - 60);
+  for (int c = 0; c < 4; ++c)
+    grid1_->setColumnWidth(c, Piksele(szer[size_t(c)]));
+
+  const app::WymiaryRamek w = app::SetWymiary(wyswietlane_, u.pion.height(), W);
+  const auto ramki = app::ProstokatyRamek(w);
+  for (int i = 0; i < 4; ++i)
+    ramki_[i]->setGeometry(Px(ramki[size_t(i)]));
+  ustawiamPion_ = true;
+  pion_->setRange(1, std::max(1, w.pionMax));
+  ustawiamPion_ = false;
+  panel4_->raise();
+}
+
+void Imagomet::wypelnijRamki(int od) {
+  const auto &z = lista_.zestaw();
+  const auto &parametry = z.ParametryZestawu;
+  const auto indeksy = app::ParametryRamek(parametry, s_.AnalitykaSPC, s_.ParametrySPC, od);
+  for (int r = 0; r < 4; ++r) {
+    RamkaWykresuOkno *ramka = ramki_[size_t(r)];
+    if (r >= int(indeksy.size())) {
+      ramka->hide();
+      continue;
+    }
+    const int i = indeksy[size_t(r)];
+    const auto &p = parametry[size_t(i)];
+    if (s_.AnalitykaSPC) {
+      ramka->grid2()->hide();
+      ramka->pokaz(app::DaneRamki(s_, p, i + 1, ramka->obraz().cp, ramka->obraz().cpk));
+      ramka->show();
+      continue;
+    }
+    spc::ObrazRamki o;
+    o.tabela = true;
+    o.podpis = app::PodpisRamki(i + 1, p);
+    ramka->pokaz(o);
+    auto &t = tabele_[size_t(r)];
+    t = app::WypGrid2(app::PlikWynikow(s_.KatalogProgramu, z.id(), p.ID), p);
+    QTableWidget *g = ramka->grid2();
+    g->clear();
+    g->setColumnCount(t.kolumny);
+    g->setRowCount(int(t.wiersze.size()));
+    g->setHorizontalHeaderLabels(app::NaglowkiGrid2(t.kolumny));
+    for (int w = 0; w < int(t.wiersze.size()); ++w)
+      for (int c = 0; c < int(t.wiersze[size_t(w)].size()); ++c) {
+        auto *k = new QTableWidgetItem(t.wiersze[size_t(w)][c]);
+        if (t.pozaTol(w, c))
+          k->setBackground(spc::KolorPalety(spc::Paleta::JasnyCzerwony));
+        g->setItem(w, c, k);
+      }
+    // The designed widths, widened where this font needs more for a date or a value.
+    const auto szer = app::SzerokosciGrid2(t.kolumny);
+    for (int c = 0; c < t.kolumny; ++c) {
+      g->resizeColumnToContents(c);
+      g->setColumnWidth(c, std::max(Piksele(szer[size_t(c)]), g->columnWidth(c)));
+    }
+    if (!t.wiersze.empty()) {
+      g->selectRow(int(t.wiersze.size()) - 1);
+      g->scrollToBottom();
+    }
+    if (t.plikIstnieje)
+      ostatniaRamka_ = r;
+    ramka->rozmiescTabele();
+    g->show();
+    ramka->setVisible(t.widoczna());
+  }
+}
+
+void Imagomet::resizeEvent(QResizeEvent *) {
+  rozmiesc();
+  ustawiamPion_ = true;
+  pion_->setValue(1);
+  ustawiamPion_ = false;
+  wypelnijRamki(1);
+}
+
+void Imagomet::wywolaj(const std::function<void()> &hook, bool zestawy) {
+  if (hook) {
+    hook();
+    if (zestawy) {
+      LadujZestawy();
+    } else {
+      lista_.Wybierz(lista_.wybrany());
+      odswiez(pion_->value());
+    }
+  }
+  text1_->setFocus();
+}
+
+void Imagomet::Strona(int krok) {
+  if (panel4_->isVisible())
+    return;
+  pion_->setValue(pion_->value() + krok); // valueChanged refills the frames
+  text1_->setFocus();
+}
+
+void Imagomet::PrzelaczPanelParametrow() {
+  if (!lista_.zestaw().jest())
+    return;
+  const bool pokaz = !panel4_->isVisible();
+  panel4_->setVisible(pokaz);
+  panel4_->raise();
+  kolumnaPolecen_->setEnabled(!pokaz);
+  pion_->setEnabled(!pokaz);
+  command7_->setEnabled(!pokaz);
+  command8_->setEnabled(!pokaz);
+  text1_->setFocus();
+}
+
+void Imagomet::Kopiuj() {
+  if (ostatniaRamka_ < 0 || s_.AnalitykaSPC)
+    return;
+  const auto &t = tabele_[size_t(ostatniaRamka_)];
+  QTableWidget *g = ramki_[size_t(ostatniaRamka_)]->grid2();
+  int od = g->currentRow(), do_ = g->currentRow();
+  for (const auto &zakres : g->selectedRanges()) {
+    od = std::min(od < 0 ? zakres.topRow() : od, zakres.topRow());
+    do_ = std::max(do_, zakres.bottomRow());
+  }
+  if (od < 0)
+    return;
+  const QString tekst = app::TekstKopii(lista_.zestaw().RekordZestawu->Nazwa.value_or(QString()),
+                                        ramki_[size_t(ostatniaRamka_)]->obraz().podpis, t, od, do_);
+  QClipboard *schowek = QGuiApplication::clipboard();
+  schowek->clear();
+  schowek->setText(tekst);
+  d_.pokaz(QStringLiteral("Skopiowano do SCHOWKA."), 64, QStringLiteral("Info"), false);
+  text1_->setFocus();
+}
+
+void Imagomet::UsunPomiar() {
+  if (!command10_->isEnabled())
+    return;
+  if (s_.AnalitykaSPC) {
+    const platform::Wynik w = app::UsunOstatniPomiar(s_, lista_.zestaw());
+    if (!w)
+      d_.Komunikat(w.opis, 16, platform::TytulUwaga);
+  }
+  wypelnijRamki(pion_->value());
+  command10_->setEnabled(false);
+  text1_->setFocus();
+}
+
+void Imagomet::Ocena() {
+  if (const auto wynik = app::Ocena(s_, d_, lista_.zestaw())) {
+    OcenaPom okno(wynik->tekst(), this);
+    okno.exec();
+  }
+  text1_->setFocus();
+}
+
+void Imagomet::Sesja(app::RodzajSesji rodzaj) {
+  if (app::PrzygotujSesje(s_, d_, lista_.zestaw(), [this] { Kalibracja(); })) {
+    if (okna_.OtworzSesje)
+      okna_.OtworzSesje(rodzaj);
+    if (rodzaj != app::RodzajSesji::Nauczanie)
+      command10_->setEnabled(s_.ZapisanoProbke);
+    wypelnijRamki(pion_->value());
+  }
+  text1_->setFocus();
+}
+
+void Imagomet::Kalibracja() {
+  if (!lista_.zestaw().jest())
+    return;
+  s_.IDZestawu = -1;
+  s_.LiczbaPowtorzen = 5;
+  if (okna_.OtworzSesje)
+    okna_.OtworzSesje(app::RodzajSesji::Kalibracja);
+  text1_->setFocus();
+}
+
+void Imagomet::Logowanie() {
+  if (!okna_.Logowanie)
+    return;
+  s_.Zatwierdzono = true;
+  okna_.Logowanie();
+  if (!s_.Zatwierdzono) {
+    emit koniecProgramu();
+    return;
+  }
+  panelZestawow_->setEnabled(s_.Prawa.ZarzadzanieZestawami());
+  command12_->setEnabled(true);
+  command16_->setEnabled(true);
+  pokazStatus();
   text1_->setFocus();
 }
 
@@ -192,9 +514,24 @@ bool Imagomet::eventFilter(QObject *obj, QEvent *e) {
 }
 
 void Imagomet::keyPressEvent(QKeyEvent *e) {
+  // A command key acts only when its button could be pressed (the column is disabled while
+  // the parameter panel is shown, and rights or the mode disable single buttons).
+  auto gdyMozna = [](QPushButton *b, auto &&polecenie) {
+    if (b->isEnabled() && !b->isHidden())
+      polecenie();
+  };
   switch (e->key()) {
   case Qt::Key_Escape:
-    Koniec();
+    if (panel4_->isVisible())
+      PrzelaczPanelParametrow();
+    else
+      Koniec();
+    break;
+  case Qt::Key_Down:
+    Strona(+1);
+    break;
+  case Qt::Key_Up:
+    Strona(-1);
     break;
   case Qt::Key_PageUp:
     lista_.Przesun(-1);
@@ -203,6 +540,36 @@ void Imagomet::keyPressEvent(QKeyEvent *e) {
   case Qt::Key_PageDown:
     lista_.Przesun(+1);
     pokazZestaw();
+    break;
+  case Qt::Key_Delete:
+    gdyMozna(command10_, [this] { UsunPomiar(); });
+    break;
+  case Qt::Key_K:
+    gdyMozna(command13_, [this] { Kopiuj(); });
+    break;
+  case Qt::Key_L:
+    gdyMozna(command9_, [this] { Logowanie(); });
+    break;
+  case Qt::Key_F2:
+    gdyMozna(command11_, [this] { Sesja(app::RodzajSesji::Pomiar); });
+    break;
+  case Qt::Key_F3:
+    gdyMozna(command15_, [this] { Sesja(app::RodzajSesji::Automat); });
+    break;
+  case Qt::Key_F8:
+    gdyMozna(command16_, [this] { Sesja(app::RodzajSesji::Nauczanie); });
+    break;
+  case Qt::Key_F9:
+    gdyMozna(command12_, [this] { Kalibracja(); });
+    break;
+  case Qt::Key_F4:
+    gdyMozna(command1_, [this] { command1_->click(); });
+    break;
+  case Qt::Key_F5:
+    gdyMozna(command2_, [this] { command2_->click(); });
+    break;
+  case Qt::Key_F6:
+    gdyMozna(command3_, [this] { command3_->click(); });
     break;
   default:
     if (e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {

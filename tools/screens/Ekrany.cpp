@@ -1,5 +1,6 @@
 #include "Ekrany.h"
 
+#include "ZestawDemo.h"
 #include "app/Start.h"
 #include "kova/KovaBaza.h"
 #include "platform/Komunikat.h"
@@ -41,6 +42,9 @@ Scena oknoGlowne(const QString &katalog, bool kova) {
   const QString program = katalog + QStringLiteral("/program");
   QDir().mkpath(program);
   if (app::UruchomStart(s->stan, s->dialogi, program) != app::WynikStartu::Dalej)
+    return {};
+  // The demo set: four charts in SPC mode, five results tables in table mode.
+  if (!demo::DodajZestawDemo(s->stan))
     return {};
   s->okno = std::make_unique<ui::Imagomet>(s->stan, s->dialogi);
   s->okno->PoStarcie();

@@ -1,0 +1,124 @@
+#include "app/PoleceniaGlowne.h"
+
+#include "app/OknoGlowne.h"
+
+namespace imagomet::app {
+
+const QString BrakProgramuKontroli = QStringLiteral("Brak programu kontroli");
+const QString BrakMiejscaDocelowego = QStringLiteral("Brak miejsca docelowego danych");
+const QString BrakDanychDoPrzetwarzania = QStringLiteral("Brak danych do przetwarzania");
+
+spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p, int pozycja,
+                          const spc::PanelCp &poprzedniCp, const spc::PanelCp &poprzedniCpk) {
+  spc::ObrazRamki o;
+  o.cp = poprzedniCp;
+  o.cpk = poprzedniCpk;
+  o.tablice = &s.TabliceSPC;
+  const auto program = s.BazaSPC.Program(p.IDPK.value_or(0));
+  if (!program) {
+    o.podpis = o.komunikat = BrakProgramuKontroli;
+    return o;
+  }
+  o.program = *program;
+  const auto parametr = s.BazaSPC.Parametr(p.IDPP.value_or(0));
+  if (!parametr) {
+    o.podpis = o.komunikat = BrakMiejscaDocelowego;
+    return o;
+  }
+  o.parametr = *parametr;
+  o.podpis = PodpisRamki(pozycja, p);
+  if (s.UstawieniaSPC)
+    o.ustawienia = *s.UstawieniaSPC;
+  o.wiersze = s.BazaSPC.Ostatnie(o.parametr.TypKarty.value_or(0), o.parametr.Gestosc.value_or(0),
+                                 o.parametr.ID.value_or(0), true);
+  if (o.wiersze.empty()) {
+    o.komunikat = BrakDanychDoPrzetwarzania;
+    return o;
+  }
+  const spc::ZrodlaStatystyk zrodla{o.parametr, o.program, o.ustawienia, s.TabliceSPC};
+  const spc::Zakres zakres = spc::ZakresDlaStatystyk(o.wiersze, o.parametr.IleCp, o.parametr);
+  const spc::WynikStatystyk st =
+      spc::ObliczStatystyki(o.wiersze, o.parametr.IleCp, zrodla, zakres, true);
+  spc::KolorCp(o.cp, o.cpk, spc::KolorKolumnyPolecen, o.parametr, st.Cp, st.Cpk);
+  return o;
+}
+
+std::optional<spc::WynikOceny> Ocena(StanProgramu &s, platform::Dialogi &d,
+                                     const sets::WybranyZestaw &z) {
+  if (!z.jest() || !s.AnalitykaSPC)
+    return std::nullopt;
+  if (z.ParametryZestawu.empty()) {
+    d.Komunikat(QStringLiteral("Brak zdefiniowanych parametrów kontroli - Przerywam !"), 16,
+                platform::TytulUwaga);
+    return std::nullopt;
+  }
+  std::vector<spc::ParametrOceny> parametry;
+  for (const auto &p : z.ParametryZestawu) {
+    spc::ParametrOceny po;
+    po.Nazwa = p.Nazwa.value_or(QString());
+    po.CzyWysW = p.CzyWysW;
+    const int idpp = p.IDPP.value_or(0);
+    if (!p.CzyWysW || parametry.empty()) {
+      po.setap = s.BazaSPC.Parametr(idpp);
+      po.wiersze = s.BazaSPC.Probki(idpp);
+      if (const auto prog = s.BazaSPC.Program(p.IDPK.value_or(0)))
+        po.program = *prog;
+    }
+    parametry.push_back(std::move(po));
+  }
+  if (parametry.front().wiersze.empty()) {
+    d.Komunikat(QStringLiteral("Brak pomiarów dla parametru - Przerywam !"), 16,
+                platform::TytulUwaga);
+    return std::nullopt;
+  }
+  const spc::WierszUstawienSPC ustawienia = s.UstawieniaSPC.value_or(spc::WierszUstawienSPC{});
+  spc::WynikOceny w = spc::OcenaStabilnosci(parametry, ustawienia, s.TabliceSPC);
+  s.ParametrNajwiecejSygnalow = w.idNajwiecej;
+  return w;
+}
+
+platform::Wynik UsunOstatniPomiar(StanProgramu &s, const sets::WybranyZestaw &z, int *usuniete) {
+  if (usuniete)
+    *usuniete = 0;
+  if (!s.BazaSPC.otwarty())
+    return {};
+  std::vector<qint64> ids;
+  for (const auto &p : z.ParametryZestawu)
+    if (p.IDPP.value_or(0) > 0)
+      ids.push_back(*p.IDPP);
+  return s.BazaSPC.UsunOstatnie(ids, usuniete);
+}
+
+bool PrzygotujSesje(StanProgramu &s, platform::Dialogi &d, const sets::WybranyZestaw &z,
+                    const std::function<void()> &kalibracja) {
+  if (!z.jest())
+    return false;
+  if (z.ParametryZestawu.empty()) {
+    d.Komunikat(QStringLiteral("Wskazany zestaw pomiarowy nie zawiera definicji pomiarów!"), 16,
+                platform::TytulUwaga);
+    return false;
+  }
+  if (s.RekordUstawien.CzyZeroKlaw)
+    KalibracjaZestawu(s, z);
+  if (s.SkalaX == 0 || s.SkalaY == 0) {
+    d.Komunikat(QString(13, QLatin1Char(' ')) +
+                    QStringLiteral("Program nie jest SKALIBROWANY !\r"
+                                   "Przed wykonaniem pomiarów musisz go "
+                                   "skalibrować !\r\r") +
+                    QString(15, QLatin1Char(' ')) + QStringLiteral("Uruchamiam moduł KALIBRACJI !"),
+                16, platform::TytulUwaga);
+    if (kalibracja)
+      kalibracja();
+  }
+  if (s.SkalaX != 0 && s.SkalaY != 0) {
+    s.IDZestawu = z.id();
+    s.LiczbaPowtorzen = z.RekordZestawu->LiczbaP.value_or(0);
+    return true;
+  }
+  d.Komunikat(QStringLiteral("Program wciąż nie jest SKALIBROWANY !\r\r") +
+                  QString(10, QLatin1Char(' ')) + QStringLiteral("NIE MOGĘ KONTYNUOWAĆ !"),
+              16, platform::TytulUwaga);
+  return false;
+}
+
+} // namespace imagomet::app

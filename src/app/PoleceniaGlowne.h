@@ -1,0 +1,46 @@
+#pragma once
+// The main window's commands that reach the databases: what a chart frame shows, the stability
+// evaluation ("Ocena"), deleting the last measurement and the preparation of a session. The
+// window calls these and shows what they return.
+
+#include "app/KalibracjaZestawu.h"
+#include "app/StanProgramu.h"
+#include "platform/Komunikat.h"
+#include "spc/RysunekRamki.h"
+#include "spc/Stabilnosc.h"
+
+#include <functional>
+#include <optional>
+
+namespace imagomet::app {
+
+// RysWyk's reading: the rows behind the frame of parameter `p` at 1-based position `pozycja`
+// in its set. The Cp/Cpk panels start from the frame's previous panels (the Cpk panel and, with
+// one tolerance, the Cp caption keep what they showed).
+spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p, int pozycja,
+                          const spc::PanelCp &poprzedniCp, const spc::PanelCp &poprzedniCpk);
+
+extern const QString BrakProgramuKontroli;      // "Brak programu kontroli"
+extern const QString BrakMiejscaDocelowego;     // "Brak miejsca docelowego danych"
+extern const QString BrakDanychDoPrzetwarzania; // "Brak danych do przetwarzania"
+
+// "Ocena": the two refusals (shown through `d`; nullopt), or the evaluation, whose
+// most-findings key goes into the state.
+std::optional<spc::WynikOceny> Ocena(StanProgramu &s, platform::Dialogi &d,
+                                     const sets::WybranyZestaw &z);
+
+// "&Usuń pomiar": the newest sample of every linked parameter (IDPP > 0) of the set, all in one
+// transaction. Nothing happens without a shared database.
+platform::Wynik UsunOstatniPomiar(StanProgramu &s, const sets::WybranyZestaw &z,
+                                  int *usuniete = nullptr);
+
+enum class RodzajSesji { Pomiar, Automat, Nauczanie, Kalibracja };
+
+
+// The checks before "&Pomiar", "&Automat" and "&Nauczanie". True when the session window is to
+// open (IDZestawu and LiczbaPowtorzen are then set). `kalibracja` runs the calibration command
+// when the program is not calibrated; it may set the scale.
+bool PrzygotujSesje(StanProgramu &s, platform::Dialogi &d, const sets::WybranyZestaw &z,
+                    const std::function<void()> &kalibracja);
+
+} // namespace imagomet::app

@@ -1,0 +1,288 @@
+#include "spc/RysunekRamki.h"
+
+#include "formula/LiczbyTekst.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace imagomet::spc {
+
+namespace {
+
+constexpr double WysokoscPodpisu = 270; // the frame caption's band
+
+// Font sizes are in points; in twips one point is 20.
+QFont Czcionka(double punkty, bool gruba = false) {
+  QFont f = QGuiApplication::font();
+  f.setPixelSize(std::max(1, int(std::lround(punkty * 20))));
+  f.setBold(gruba);
+  return f;
+}
+
+// Line widths count in pixels of the device, as the charts always drew them; a cosmetic pen
+// also keeps thin and dotted lines on the fast path at any scale.
+QPen Pioro(int kolor, double piksele, Qt::PenStyle styl = Qt::SolidLine) {
+  QPen pen(KolorPalety(kolor), piksele, styl, Qt::FlatCap);
+  pen.setCosmetic(true);
+  return pen;
+}
+
+QString Sformatuj(float v, const std::optional<QString> &format) {
+  return formula::formatNumber(v, format.value_or(QStringLiteral("0.000")));
+}
+
+// Text with its top-left (or top-centre) corner at (x, y).
+void Napis(QPainter &p, double x, double y, const QString &t, Qt::Alignment poziom) {
+  const QFontMetricsF m(p.font());
+  const double szer = m.horizontalAdvance(t);
+  const double lewa = poziom == Qt::AlignHCenter ? x - szer / 2 : x;
+  p.drawText(QPointF(lewa, y + m.ascent()), t);
+}
+
+void Komunikat(QPainter &p, const QRectF &wykres, const QString &t) {
+  p.setFont(Czcionka(14));
+  p.setPen(KolorPalety(Paleta::Czarny));
+  Napis(p, wykres.width() / 2, wykres.height() / 2 - 100, t, Qt::AlignHCenter);
+}
+
+void Panel(QPainter &p, const QRectF &r, const PanelCp &panel) {
+  p.fillRect(r, KolorPalety(panel.kolor.tlo));
+  p.setPen(Pioro(Paleta::Czarny, 1));
+  p.drawRect(r);
+  p.setPen(KolorPalety(panel.kolor.tekst));
+  p.setFont(Czcionka(std::clamp(r.height() / 3 / 20, 6.0, 12.0), true));
+  p.drawText(r, Qt::AlignCenter,
+             QString(panel.napis).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+// The control chart in twips of its picture (W x H); `d` was prepared for that size.
+void Wykres(QPainter &p, double W, double H, const RamkaWykresu &d, const WierszSetapSPC &par) {
+  const double krok = par.Gestosc && *par.Gestosc > 0 ? (W - 1100) / *par.Gestosc : 0;
+  auto y = [&](float v) { return YWartosci(v, d.zakres, H); };
+
+  p.setFont(Czcionka(8));
+  p.setPen(Pioro(Paleta::Czarny, 1, Qt::DotLine));
+  for (int k = 1; k <= 4; ++k) {
+    const double yk = (H - 50) - k * H / 5;
+    p.drawLine(QPointF(50, yk), QPointF(W - 900, yk));
+    const double xk = 50 + k * (W - 1000) / 5;
+    p.drawLine(QPointF(xk, 0), QPointF(xk, H));
+  }
+  p.setPen(Pioro(Paleta::Czarny, 1));
+  p.drawLine(QPointF(W - 900, 0), QPointF(W - 900, H));
+
+  const auto &pt = d.punkty;
+  auto schodek = [&](const std::optional<double> &a, const std::optional<double> &b, double xa,
+                     double xb, int kolor) {
+    if (!a)
+      return;
+    p.setPen(Pioro(kolor, 1));
+    p.drawLine(QPointF(xa + krok / 2, *a), QPointF(xb + krok / 2, *a));
+    if (b && *b != *a)
+      p.drawLine(QPointF(xb + krok / 2, *a), QPointF(xb + krok / 2, *b));
+  };
+  for (std::size_t i = 0; i + 1 < pt.size(); ++i) {
+    const auto &a = pt[i];
+    const auto &b = pt[i + 1];
+    if (!a.x || !b.x)
+      continue;
+    if (a.y && b.y) {
+      p.setPen(Pioro(Paleta::Czarny, 2));
+      p.drawLine(QPointF(*a.x, *a.y), QPointF(*b.x, *b.y));
+    }
+    schodek(a.yGX, b.yGX, *a.x, *b.x, Paleta::JasnyCzerwony);
+    schodek(a.yDX, b.yDX, *a.x, *b.x, Paleta::JasnyCzerwony);
+    schodek(a.ySX, b.ySX, *a.x, *b.x, Paleta::JasnyNiebieski);
+  }
+  // Spread lines and markers over the lines, so that every marker stays whole.
+  for (const auto &a : pt) {
+    if (!a.x)
+      continue;
+    if (a.yMini && a.yMaxi) {
+      p.setPen(Pioro(Paleta::Czarny, 1));
+      p.drawLine(QPointF(*a.x, *a.yMini), QPointF(*a.x, *a.yMaxi));
+    }
+  }
+  for (const auto &a : pt) {
+    if (!a.x || !a.y)
+      continue;
+    p.setPen(Pioro(a.znacznik.obrys, 2));
+    p.setBrush(KolorPalety(a.znacznik.wypelnienie));
+    p.drawEllipse(QPointF(*a.x, *a.y), 50, 50);
+  }
+  p.setBrush(Qt::NoBrush);
+
+  // Tolerance lines and labels, then the control-limit labels.
+  auto etykieta = [&](float v, double przesuniecie, int kolor) {
+    if (const auto yv = y(v)) {
+      p.setPen(KolorPalety(kolor));
+      Napis(p, W - 800, *yv - przesuniecie, Sformatuj(v, par.Format), Qt::AlignLeft);
+    }
+  };
+  auto linia = [&](float v) {
+    if (const auto yv = y(v)) {
+      p.setPen(Pioro(Paleta::Czarny, 1));
+      p.drawLine(QPointF(50, *yv), QPointF(W - 900, *yv));
+    }
+  };
+  if (par.OG) {
+    etykieta(*par.OG, 50, Paleta::Czarny);
+    if (d.liniaOG)
+      linia(*par.OG);
+  }
+  if (par.OD) {
+    etykieta(*par.OD, 190, Paleta::Czarny);
+    if (d.liniaOD)
+      linia(*par.OD);
+  }
+  if (par.LS) {
+    if (par.GLK)
+      etykieta(*par.GLK, 90, Paleta::JasnyCzerwony);
+    if (par.DLK)
+      etykieta(*par.DLK, 90, Paleta::JasnyCzerwony);
+    etykieta(*par.LS, 90, Paleta::JasnyNiebieski);
+  }
+}
+
+void Histogram(QPainter &p, double W3, double H3, double H, const RamkaWykresu &d,
+               const WierszSetapSPC &par) {
+  p.setPen(Pioro(Paleta::Czarny, 1, Qt::DotLine));
+  for (int k = 1; k <= 4; ++k) {
+    const double yk = (H - 50) - k * H / 5;
+    p.drawLine(QPointF(0, yk), QPointF(W3, yk));
+    const double xk = 50 + k * W3 / 5;
+    p.drawLine(QPointF(xk, 0), QPointF(xk, H3));
+  }
+  const int hist = par.Hist.value_or(0);
+  const int M = d.histogram.empty() ? 0 : *std::max_element(d.histogram.begin(), d.histogram.end());
+  p.setPen(Pioro(Paleta::Czarny, 1));
+  p.setBrush(KolorPalety(Paleta::Bialy));
+  for (int b = 1; b <= int(d.histogram.size()); ++b) {
+    const auto pasek = PasekKlasy(b, d.histogram[size_t(b - 1)], M, hist, W3, H3, H);
+    if (pasek && pasek->dlugosc > 0)
+      p.drawRect(QRectF(QPointF(0, pasek->yGora), QPointF(pasek->dlugosc, pasek->yDol)));
+  }
+  p.setBrush(Qt::NoBrush);
+}
+
+void ListaWartosciRysuj(QPainter &p, const QRectF &r, const std::vector<QString> &wartosci) {
+  p.fillRect(r, KolorPalety(Paleta::Bialy));
+  p.setPen(Pioro(Paleta::Czarny, 1));
+  p.drawRect(r);
+  p.setFont(Czcionka(8));
+  const double linia = QFontMetricsF(p.font()).lineSpacing();
+  double yy = r.top() + 30;
+  for (const QString &w : wartosci) {
+    if (yy + linia > r.bottom())
+      break;
+    Napis(p, r.left() + 60, yy, w, Qt::AlignLeft);
+    yy += linia;
+  }
+}
+
+} // namespace
+
+QColor KolorPalety(int n) {
+  switch (n) {
+  case Paleta::Czarny:
+    return QColor(0, 0, 0);
+  case Paleta::JasnyNiebieski:
+    return QColor(0, 0, 255);
+  case Paleta::JasnyZielony:
+    return QColor(0, 255, 0);
+  case Paleta::JasnyCzerwony:
+    return QColor(255, 0, 0);
+  case Paleta::JasnyZolty:
+    return QColor(255, 255, 0);
+  case Paleta::Bialy:
+    return QColor(255, 255, 255);
+  case Paleta::TloPolecen:
+    return QGuiApplication::palette().color(QPalette::Button);
+  case Paleta::TekstPolecen:
+    return QGuiApplication::palette().color(QPalette::ButtonText);
+  case Paleta::TloWykresu:
+  default:
+    return QColor(236, 236, 232);
+  }
+}
+
+UkladRamki RozmiescRamke(double w, double h) {
+  UkladRamki u;
+  const double gora = WysokoscPodpisu;
+  const double wys = std::max(0.0, h - 350);
+  const double panelW = 900;
+  const double panelH = std::max(0.0, wys / 2 - 15);
+  u.panel2 = QRectF(w - 60 - panelW, gora, panelW, panelH);
+  u.panel3 = QRectF(u.panel2.left(), gora + panelH + 30, panelW, panelH);
+  const double w3 = std::min(wys, 3000.0);
+  u.picture3 = QRectF(u.panel2.left() - 90 - w3, gora, w3, wys);
+  const double listaW = 1200;
+  u.list1 = QRectF(u.picture3.left() - 60 - listaW, gora, listaW, wys);
+  u.picture2 = QRectF(60, gora, std::max(0.0, u.list1.left() - 120), wys);
+  u.grid2 = QRectF(75, gora, std::max(0.0, w - 150), std::max(0.0, h - 330));
+  return u;
+}
+
+std::vector<QString> ListaWartosci(const ObrazRamki &o) {
+  std::vector<QString> l;
+  if (o.wiersze.empty())
+    return l;
+  for (float v : WartosciHistogramu(o.wiersze.back(), o.parametr.TypKarty))
+    l.push_back(Sformatuj(v, o.parametr.Format));
+  return l;
+}
+
+void RysujRamke(QPainter &p, double w, double h, const ObrazRamki &o) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const UkladRamki u = RozmiescRamke(w, h);
+
+  // The frame and its caption.
+  p.setPen(Pioro(Paleta::Czarny, 1));
+  p.drawRect(QRectF(15, WysokoscPodpisu / 2, w - 30, h - WysokoscPodpisu / 2 - 15));
+  p.setFont(Czcionka(9, true));
+  const QFontMetricsF m(p.font());
+  const QRectF tloPodpisu(90, 0, m.horizontalAdvance(o.podpis) + 60, WysokoscPodpisu);
+  p.fillRect(tloPodpisu, QGuiApplication::palette().color(QPalette::Window));
+  Napis(p, 120, (WysokoscPodpisu - m.height()) / 2, o.podpis, Qt::AlignLeft);
+  if (o.tabela) {
+    p.restore();
+    return;
+  }
+
+  const QRectF &c = u.picture2;
+  p.fillRect(c, KolorPalety(Paleta::TloWykresu));
+  p.fillRect(u.picture3, KolorPalety(Paleta::TloWykresu));
+  const auto wartosci = ListaWartosci(o);
+  ListaWartosciRysuj(p, u.list1, o.komunikat.isEmpty() ? wartosci : std::vector<QString>{});
+  Panel(p, u.panel2, o.cp);
+  Panel(p, u.panel3, o.cpk);
+
+  p.save();
+  p.translate(c.topLeft());
+  p.setClipRect(QRectF(0, 0, c.width(), c.height()));
+  if (!o.komunikat.isEmpty() || !o.tablice || o.wiersze.empty()) {
+    Komunikat(p, c, o.komunikat);
+    p.restore();
+    p.restore();
+    return;
+  }
+  const ZrodlaStatystyk zrodla{o.parametr, o.program, o.ustawienia, *o.tablice};
+  const RamkaWykresu d =
+      PrzygotujRamke(o.wiersze, zrodla, {c.width(), c.height(), Paleta::TloWykresu});
+  Wykres(p, c.width(), c.height(), d, o.parametr);
+  p.restore();
+
+  p.save();
+  p.translate(u.picture3.topLeft());
+  p.setClipRect(QRectF(0, 0, u.picture3.width(), u.picture3.height()));
+  Histogram(p, u.picture3.width(), u.picture3.height(), c.height(), d, o.parametr);
+  p.restore();
+  p.restore();
+}
+
+} // namespace imagomet::spc

@@ -1,0 +1,58 @@
+#include "ui/RamkaWykresuOkno.h"
+
+#include "ui/Twipy.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableWidget>
+
+namespace imagomet::ui {
+
+RamkaWykresuOkno::RamkaWykresuOkno(int indeks, QWidget *rodzic) : QWidget(rodzic), indeks_(indeks) {
+  setObjectName(QStringLiteral("SSFrame1_%1").arg(indeks));
+  grid2_ = new QTableWidget(this);
+  grid2_->setObjectName(QStringLiteral("Grid2"));
+  grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid2_->verticalHeader()->hide();
+  // The column widths are the designed twips; the table's small font is what makes them fit.
+  QFont f = grid2_->font();
+  f.setPointSizeF(8);
+  grid2_->setFont(f);
+  grid2_->horizontalHeader()->setFont(f);
+  grid2_->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
+  grid2_->setFocusPolicy(Qt::NoFocus);
+  grid2_->viewport()->installEventFilter(this);
+  grid2_->hide();
+}
+
+void RamkaWykresuOkno::pokaz(spc::ObrazRamki obraz) {
+  obraz_ = std::move(obraz);
+  update();
+}
+
+void RamkaWykresuOkno::rozmiescTabele() {
+  const QRectF g = spc::RozmiescRamke(width() * 15.0, height() * 15.0).grid2;
+  grid2_->setGeometry(Piksele(int(g.x())), Piksele(int(g.y())), Piksele(int(g.width())),
+                      Piksele(int(g.height())));
+}
+
+void RamkaWykresuOkno::resizeEvent(QResizeEvent *) {
+  rozmiescTabele();
+}
+
+void RamkaWykresuOkno::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  // The frame is laid out in twips: one pixel of the window is 15 of them.
+  p.scale(1.0 / 15, 1.0 / 15);
+  spc::RysujRamke(p, width() * 15.0, height() * 15.0, obraz_);
+}
+
+bool RamkaWykresuOkno::eventFilter(QObject *obj, QEvent *e) {
+  if (obj == grid2_->viewport() && e->type() == QEvent::MouseButtonPress)
+    emit kliknieto(indeks_);
+  return QWidget::eventFilter(obj, e);
+}
+
+} // namespace imagomet::ui

@@ -1,0 +1,38 @@
+#pragma once
+// One of the main window's four frames (SSFrame1): in SPC mode it paints its chart frame with
+// spc::RysujRamke; in table mode it shows its caption and the results table Grid2.
+
+#include "spc/RysunekRamki.h"
+
+#include <QWidget>
+
+class QTableWidget;
+
+namespace imagomet::ui {
+
+class RamkaWykresuOkno final : public QWidget {
+  Q_OBJECT
+public:
+  explicit RamkaWykresuOkno(int indeks, QWidget *rodzic = nullptr);
+
+  void pokaz(spc::ObrazRamki obraz);
+  const spc::ObrazRamki &obraz() const { return obraz_; }
+  QTableWidget *grid2() const { return grid2_; }
+  // Places Grid2 by the frame rule for the current size.
+  void rozmiescTabele();
+
+signals:
+  void kliknieto(int indeks);
+
+protected:
+  void paintEvent(QPaintEvent *) override;
+  void resizeEvent(QResizeEvent *) override;
+  bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+  int indeks_;
+  spc::ObrazRamki obraz_;
+  QTableWidget *grid2_;
+};
+
+} // namespace imagomet::ui

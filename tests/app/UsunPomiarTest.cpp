@@ -1,0 +1,78 @@
+// Deleting the last measurement and reading a chart frame on every kind of shared database: the
+// SQLite file and the real PostgreSQL and MariaDB servers of the test command.
+#include "ProgramZKova.h"
+#include "app/PoleceniaGlowne.h"
+#include "kova/DemoKova.h"
+
+#include <gtest/gtest.h>
+
+using namespace imagomet;
+using kova::DemoKova;
+
+namespace {
+
+struct Serwer {
+  const char *prefiks;
+  int typBazy;
+};
+
+class UsunPomiar : public ::testing::TestWithParam<Serwer> {
+protected:
+  void SetUp() override {
+    kova::CelKova cel;
+    if (GetParam().typBazy != 1 &&
+        !test::ProgramZKova::serwer(GetParam().prefiks, GetParam().typBazy, cel))
+      GTEST_SKIP() << "no test server (scripts/test starts them)";
+    ASSERT_EQ(p.uruchom(cel), "");
+  }
+  test::ProgramZKova p;
+};
+
+} // namespace
+
+TEST_P(UsunPomiar, DeleteLastTakesOneRowPerLinkedParameterAndNothingElse) {
+  p.dodajZestaw(1, "Wałek");
+  p.dodajParametr(1, 10, 1, "Czop", DemoKova::idProgramu, DemoKova::idParametruXR);
+  p.dodajParametr(1, 11, 2, "Długość", DemoKova::idProgramu, DemoKova::idParametruXMr);
+  p.dodajParametr(1, 12, 3, "Niepołączony", 0, 0);
+  sets::WybranyZestaw z = p.s.BazaMoja.Zawartosc(p.s.BazaMoja.Zestawy().front());
+  // A newer row by date that copies the oldest row: the date decides, not the key.
+  auto w = p.s.BazaSPC.Probki(DemoKova::idParametruXR).front();
+  w.Data = "2027-01-01";
+  ASSERT_TRUE(p.s.BazaSPC.DodajProbke(w));
+  const qint64 najnowszy = *w.ID;
+  const auto przedXR = p.s.BazaSPC.Probki(DemoKova::idParametruXR);
+  const auto przedXMr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr);
+
+  // The chart frame reads the same rows, oldest first, newest last.
+  const auto ramka = app::DaneRamki(p.s, z.ParametryZestawu[0], 1, {}, {});
+  ASSERT_FALSE(ramka.wiersze.empty());
+  EXPECT_EQ(*ramka.wiersze.back().ID, najnowszy);
+
+  int usuniete = -1;
+  const auto wynik = app::UsunOstatniPomiar(p.s, z, &usuniete);
+  ASSERT_TRUE(wynik) << wynik.opis.toStdString();
+  EXPECT_EQ(usuniete, 2);
+  const auto poXR = p.s.BazaSPC.Probki(DemoKova::idParametruXR);
+  const auto poXMr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr);
+  ASSERT_EQ(poXR.size(), przedXR.size() - 1);
+  ASSERT_EQ(poXMr.size(), przedXMr.size() - 1);
+  for (size_t i = 0; i < poXR.size(); ++i)
+    EXPECT_EQ(*poXR[i].ID, *przedXR[i].ID); // only the newest went
+  for (size_t i = 0; i < poXMr.size(); ++i)
+    EXPECT_EQ(*poXMr[i].ID, *przedXMr[i].ID);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bazy, UsunPomiar,
+                         ::testing::Values(Serwer{"", 1}, Serwer{"IMAGOMET_PG", 5},
+                                           Serwer{"IMAGOMET_MARIADB", 3}),
+                         [](const auto &info) {
+                           switch (info.param.typBazy) {
+                           case 1:
+                             return std::string("SQLite");
+                           case 5:
+                             return std::string("PostgreSQL");
+                           default:
+                             return std::string("MariaDB");
+                           }
+                         });
