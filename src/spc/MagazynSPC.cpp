@@ -169,4 +169,73 @@ Wynik MagazynSPC::Zakoncz(bool zatwierdz) {
   return {};
 }
 
+// Measurement session: storing a sample.
+
+std::optional<WierszSetapSPC> MagazynSPC::ParametrKarty(qint64 id, Wynik *wynik) const {
+  auto w = db::CzytajWiersze<WierszSetapSPC>(
+      db_,
+      QStringLiteral("Select * from SPC_Setap Where ID=? And (TypKarty=0 Or TypKarty=1)"),
+      WierszSetapSPC::Kolumny(), wynik, {id});
+  nazwij(wynik, WierszSetapSPC::Tabela);
+  if (w.empty())
+    return std::nullopt;
+  return w.front();
+}
+
+Wynik MagazynSPC::ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow &z) {
+  if (!z.cokolwiek() || !p.ID)
+    return {};
+  std::vector<db::Kolumna<WierszSetapSPC>> kolumny;
+  for (const auto &k : WierszSetapSPC::Kolumny()) {
+    const QString n = QString::fromLatin1(k.nazwa);
+    if ((z.MinX && n == QLatin1String("MinX")) || (z.MaxX && n == QLatin1String("MaxX")) ||
+        (z.MaxR && n == QLatin1String("MaxR")) || (z.MaxS && n == QLatin1String("MaxS")))
+      kolumny.push_back(k);
+  }
+  Wynik w = db::ZmienWiersz(db_, WierszSetapSPC::Tabela, p,
+                            std::span<const db::Kolumna<WierszSetapSPC>>(kolumny), *p.ID);
+  if (!w)
+    w.opis = QStringLiteral("SPC_Setap: ") + w.opis;
+  return w;
+}
+
+namespace {
+
+QStringList teksty(const QSqlDatabase &db, const QString &sql, const QVariantList &parametry,
+                   Wynik *wynik) {
+  QStringList l;
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  bool ok = q.prepare(sql);
+  for (const auto &p : parametry)
+    q.addBindValue(db::DoWiazania(db, p));
+  ok = ok && q.exec();
+  while (ok && q.next())
+    if (!q.value(0).isNull())
+      l << q.value(0).toString();
+  if (wynik)
+    *wynik = ok ? Wynik{} : Wynik::Blad(q.lastError().text());
+  return l;
+}
+
+} // namespace
+
+QStringList MagazynSPC::ListaIdentyfikacji(int i, Wynik *wynik) const {
+  if (i < 1 || i > 5)
+    return {};
+  return teksty(db_,
+                QStringLiteral("Select Nazwa from SPC_OpisID%1 Order by Nazwa").arg(i), {},
+                wynik);
+}
+
+QStringList MagazynSPC::UzyteIdentyfikacje(int i, qint64 idpk, Wynik *wynik) const {
+  if (i < 1 || i > 5)
+    return {};
+  QStringList l = teksty(
+      db_, QStringLiteral("Select ID%1 from SPC_Baza Where IDPK=? Group by ID%1").arg(i),
+      {idpk}, wynik);
+  l.sort();
+  return l;
+}
+
 } // namespace imagomet::spc

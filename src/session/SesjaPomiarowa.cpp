@@ -1,0 +1,472 @@
+#include "session/SesjaPomiarowa.h"
+
+#include "formula/LiczbyTekst.h"
+#include "imaging/Porownanie.h"
+#include "platform/PlikObrazu.h"
+#include "platform/Pliki.h"
+#include "session/Zapis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace imagomet::session {
+
+using platform::Wynik;
+
+std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
+                                                 const sets::WybranyZestaw &z) {
+  std::optional<qint64> idpp;
+  for (const auto &p : z.ParametryZestawu)
+    if (p.IDPP.value_or(0) > 0) {
+      idpp = *p.IDPP;
+      break;
+    }
+  std::vector<PoleIdentyfikacji> pola;
+  const int k = std::min<int>(5, static_cast<int>(s.OpisId.size()));
+  for (int i = 1; i <= k; ++i) {
+    const auto &o = s.OpisId[static_cast<std::size_t>(i - 1)];
+    PoleIdentyfikacji p;
+    p.nazwa = o.Nazwa.value_or(QString());
+    p.lista = spc::Prawda(o.Pole);
+    if (p.lista)
+      p.wartosci = s.BazaSPC.ListaIdentyfikacji(i);
+    else if (idpp)
+      p.wartosci = s.BazaSPC.UzyteIdentyfikacje(i, *idpp);
+    pola.push_back(std::move(p));
+  }
+  return pola;
+}
+
+std::optional<QString> SprawdzIdentyfikacje(const std::vector<PoleIdentyfikacji> &pola,
+                                            const IDDanych &d) {
+  for (std::size_t i = 0; i < pola.size(); ++i)
+    if (i >= static_cast<std::size_t>(d.wartosci.size()) ||
+        d.wartosci[static_cast<qsizetype>(i)].isEmpty())
+      return QStringLiteral("Nie wprowadzono ") + pola[i].nazwa.toUpper() +
+             QStringLiteral(" - Popraw !");
+  return std::nullopt;
+}
+
+SesjaPomiarowa::SesjaPomiarowa(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
+                               platform::Dialogi &dialogi, QObject *rodzic)
+    : QObject(rodzic), stan_(stan), zestaw_(zestaw), dialogi_(dialogi) {
+  const auto l = PoliczPunkty(parametry());
+  punkty.zbuduj(l.N, l.M);
+  const int liczbaP = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->LiczbaP.value_or(1) : 1;
+  wyniki.zbuduj(static_cast<int>(parametry().size()), std::max(liczbaP, 1));
+  SciezkiObrazow.assign(static_cast<std::size_t>(LiczbaO()), {});
+  WynikiPorownan.assign(static_cast<std::size_t>(l.M + 1), QString());
+  const auto &u = stan_.RekordUstawien;
+  Nakladki = u.CzyEditPomP;
+  OpisPunktow = u.CzyEditOpisP;
+  wiersz_ = 1;
+}
+
+int SesjaPomiarowa::LiczbaO() const {
+  const int z = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->LiczbaO.value_or(1) : 1;
+  return std::max({z, static_cast<int>(zestaw_.ObrazyZestawu.size()), 1});
+}
+
+float SesjaPomiarowa::SkalaD() const {
+  const float s = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->SkalaD.value_or(1) : 1;
+  return s > 0 ? s : 1;
+}
+
+QStringList SesjaPomiarowa::ListaObrazow() const {
+  QStringList l;
+  for (const auto &o : zestaw_.ObrazyZestawu)
+    l << o.Nazwa.value_or(QString());
+  if (l.isEmpty())
+    l << QStringLiteral("Praca na pojedynczym obrazie");
+  return l;
+}
+
+QString SesjaPomiarowa::TekstFormuly(int i) const {
+  const auto &p = parametry().at(static_cast<std::size_t>(i - 1));
+  QString t = p.Formula.value_or(QString());
+  const float korekta = p.Korekta.value_or(0);
+  if (korekta > 0)
+    t += QLatin1Char('+');
+  if (korekta != 0)
+    t += formula::numberText(korekta);
+  if (p.Suma.value_or(0) == 1) {
+    if (p.WN.value_or(0) > 0)
+      t += QLatin1Char('+');
+    t += formula::formatNumber(p.WN.value_or(0), p.Format.value_or(QString()));
+  }
+  return t;
+}
+
+bool SesjaPomiarowa::ParametrWidoczny(int i) const {
+  return parametry().at(static_cast<std::size_t>(i - 1)).NrObraz.value_or(0) == obraz_ + 1;
+}
+
+bool SesjaPomiarowa::WierszWidoczny(int r) const {
+  // A comparison parameter shows its compare-area row, so that its part can be completed.
+  for (const auto &p : parametry())
+    if (p.NrObraz.value_or(0) == obraz_ + 1) {
+      const auto w = WierszeFormuly(p.Formula.value_or(QString()), punkty.N(), true);
+      if (std::find(w.begin(), w.end(), r) != w.end())
+        return true;
+    }
+  return false;
+}
+
+const sets::WierszKlikniecia *SesjaPomiarowa::OpisKlikniecia(int r) const {
+  if (r < 1 || r > static_cast<int>(zestaw_.KliknieciaZestawu.size()))
+    return nullptr;
+  return &zestaw_.KliknieciaZestawu[static_cast<std::size_t>(r - 1)];
+}
+
+QSize SesjaPomiarowa::OknoSzukania(int r) const {
+  const int celownik =
+      zestaw_.RekordZestawu ? zestaw_.RekordZestawu->Celownik.value_or(50) : 50;
+  const auto *k = OpisKlikniecia(r);
+  const int w = k && k->S_X ? static_cast<int>(*k->S_X) : celownik;
+  const int h = k && k->S_Y ? static_cast<int>(*k->S_Y) : celownik;
+  return {w, h};
+}
+
+QString SesjaPomiarowa::PlikRoboczy(int i) const {
+  return stan_.KatalogProgramu + QStringLiteral("/temp") + QString::number(i) +
+         QStringLiteral(".bmp");
+}
+
+void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
+  obraz_ = std::clamp(i, 0, LiczbaO() - 1);
+  JestWzorzec = false;
+  // The first visible point row of this image becomes the current one.
+  for (int r = 1; r <= punkty.liczbaWierszy(); ++r)
+    if (WierszWidoczny(r)) {
+      wiersz_ = r;
+      break;
+    }
+  const auto idx = static_cast<std::size_t>(obraz_);
+  if (zWzorcem) {
+    wzorzec_ = QImage();
+    if (idx < zestaw_.ObrazyZestawu.size() && zestaw_.ObrazyZestawu[idx].Plik) {
+      const QString plik = platform::PlikNaDysku(stan_.KatalogProgramu +
+                                                 QStringLiteral("/Obrazy wzorcowe/") +
+                                                 *zestaw_.ObrazyZestawu[idx].Plik);
+      auto w = platform::WczytajObraz(plik);
+      if (w.ok()) {
+        const QSize rozmiar = w.obraz.size() * SkalaD();
+        wzorzec_ = rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
+        obrysWzorca_ = imaging::ObrysObiektu(wzorzec_, kontekst_);
+        imaging::PobierzPiksele(wzorzec_, kontekst_.BuforPomocniczy);
+        JestWzorzec = true;
+      }
+    }
+  }
+  SciezkiObrazow[idx][1].clear();
+  if (idx < zestaw_.ObrazyZestawu.size() && zestaw_.ObrazyZestawu[idx].PlikP) {
+    const QString plik = stan_.KatalogProgramu + QStringLiteral("/Obrazy pomocnicze/") +
+                         *zestaw_.ObrazyZestawu[idx].PlikP;
+    if (platform::JestPlik(plik))
+      SciezkiObrazow[idx][1] = platform::PlikNaDysku(plik);
+  }
+  obrazBazowy_ = QImage();
+  widok_ = QImage();
+  if (!ZaladujObraz(SciezkiObrazow[idx][0]))
+    RysPoint(true);
+}
+
+bool SesjaPomiarowa::ZaladujObraz(const QString &plik) {
+  if (plik.isEmpty() || !platform::JestPlik(plik))
+    return false;
+  auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
+  if (!w.ok())
+    return false;
+  const QSize rozmiar = w.obraz.size() * SkalaD();
+  obrazBazowy_ = rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
+  SciezkiObrazow[static_cast<std::size_t>(obraz_)][0] = plik;
+  kontekst_.PrzesuniecieX = kontekst_.PrzesuniecieY = 0;
+  if (JestWzorzec)
+    przesCompare();
+  Podpowiedz.clear();
+  RysPoint(true);
+  return true;
+}
+
+void SesjaPomiarowa::przesCompare() {
+  const auto *k = OpisKlikniecia(wiersz_);
+  if (!k || !k->PozX) {
+    RamkaMiga = false;
+    return;
+  }
+  const imaging::Obrys znaleziony = imaging::ObrysObiektu(obrazBazowy_, kontekst_);
+  RamkaMiga = imaging::DopasujObrys(obrysWzorca_, znaleziony, obrazBazowy_.width(),
+                                    obrazBazowy_.height(), kontekst_);
+  if (!RamkaMiga && stan_.RekordUstawien.BrakDopasowania)
+    dialogi_.Komunikat(
+        QStringLiteral("Różnice pomiędzy obrazem WZORCOWYM a PRZETWARZANYM są zbyt duże.\r"
+                       "Uniemożliwia to wykonanie pomiaru w sposób automatyczny !"),
+        16, platform::TytulUwaga);
+}
+
+Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
+  Zrodlo = ZrodloObrazu::Plik;
+  if (plik.isEmpty())
+    return Wynik::Blad(QString());
+  if (!ZaladujObraz(plik))
+    return Wynik::Blad(QStringLiteral("Nie można wczytać pliku ") + plik);
+  stan_.OstatniKatalog = QFileInfo(plik).absolutePath();
+  const auto w = platform::ZapiszBMP(obrazBazowy_, PlikRoboczy(obraz_));
+  return w.ok() ? Wynik{} : Wynik::Blad(w.opis);
+}
+
+bool SesjaPomiarowa::PoPobraniu(ZrodloObrazu zrodlo) {
+  Zrodlo = zrodlo;
+  return ZaladujObraz(PlikRoboczy(obraz_));
+}
+
+void SesjaPomiarowa::OproznijFolder() {
+  const QString folder = stan_.RekordUstawien.ZdjeciaAC.value_or(QString());
+  if (folder.isEmpty())
+    return;
+  QDir d(folder);
+  for (const QString &n : d.entryList(QDir::Files))
+    d.remove(n);
+}
+
+bool SesjaPomiarowa::SprawdzFolder() {
+  const auto &u = stan_.RekordUstawien;
+  if (!u.ZdjeciaAC || u.ZdjeciaAC->isEmpty())
+    return false;
+  QDir d(*u.ZdjeciaAC);
+  const QStringList pliki = d.entryList(QDir::Files, QDir::Name);
+  if (pliki.isEmpty())
+    return false;
+  // Names come from the listing: plain entries of the folder, no separators.
+  const QString nazwa = pliki.front();
+  const QString znaleziony = d.filePath(nazwa);
+  static const QStringList obrazy{"BMP", "PCX", "JPG", "GIF", "TIF"};
+  if (!obrazy.contains(nazwa.right(3).toUpper())) {
+    QFile::remove(znaleziony);
+    return false;
+  }
+  const QString roboczy = PlikRoboczy(obraz_);
+  QFile::remove(roboczy);
+  QFile::copy(znaleziony, roboczy);
+  if (!u.CzyZdjeciaAC && u.ZdjeciaACK && !u.ZdjeciaACK->isEmpty())
+    QFile::copy(znaleziony, QDir(*u.ZdjeciaACK).filePath(nazwa));
+  QFile::remove(znaleziony);
+  return ZaladujObraz(roboczy);
+}
+
+void SesjaPomiarowa::ZmienObraz(QImage nowy, bool redraw) {
+  obrazBazowy_ = std::move(nowy);
+  RysPoint(redraw);
+}
+
+void SesjaPomiarowa::WybierzWiersz(int r) {
+  if (punkty.istnieje(r))
+    wiersz_ = r;
+  emit zmiana();
+}
+
+void SesjaPomiarowa::UstawPunkt(int r, QPointF p) {
+  if (!punkty.istnieje(r))
+    return;
+  auto &pt = punkty(r);
+  pt.X = p.x();
+  pt.Y = p.y();
+  pt.obraz = obraz_;
+  RysPoint(false);
+}
+
+void SesjaPomiarowa::Kliknij(QPointF p) {
+  if (!jestObraz() || !punkty.istnieje(wiersz_))
+    return;
+  const int r = wiersz_;
+  const bool ponowne = punkty(r).jest();
+  auto &k = stan_.Krawedzie;
+  k.KursorX = p.x();
+  k.KursorY = p.y();
+  const QSize okno = OknoSzukania(r);
+  const imaging::ProstokatSzukania prostokat{static_cast<int>(p.x() - okno.width() / 2.0) * 1.0,
+                                             static_cast<int>(p.y() - okno.height() / 2.0) * 1.0,
+                                             okno.width(), okno.height()};
+  if (punkty.obszar(r)) {
+    const int n = r - punkty.N();
+    float procent = 100;
+    if (JestWzorzec)
+      procent = imaging::PorownajObszar(obrazBazowy_, robocze_, wzorzec_, roboczeWzorca_,
+                                        roznice_, prostokat, k, kontekst_);
+    WynikiPorownan[static_cast<std::size_t>(n)] = formula::formatNumber(procent, "0.00");
+  } else if (TrybAutomatyczny || k.SzukanieKrawedzi) {
+    imaging::SzukajKrawedzi(obrazBazowy_, robocze_, true, prostokat, k, kontekst_);
+  }
+  if (StolDostepny && CzytajLinialy)
+    PolozenieStolu = CzytajLinialy();
+  OstatniPunkt = {k.KursorX, k.KursorY};
+  auto &pt = punkty(r);
+  pt.X = k.KursorX;
+  pt.Y = k.KursorY;
+  pt.obraz = obraz_;
+  pt.RX = PolozenieStolu[0];
+  pt.RY = PolozenieStolu[1];
+  pt.RZ = PolozenieStolu[2];
+  if (r < punkty.liczbaWierszy())
+    wiersz_ = r + 1;
+  przebieg(false, ponowne);
+  pokazZapisz();
+  if (ponowne)
+    wiersz_ = r;
+  emit zmiana();
+}
+
+DaneObliczen SesjaPomiarowa::dane(int obraz, int nrPomiaru) const {
+  DaneObliczen d;
+  d.parametry = &parametry();
+  d.punkty = &punkty;
+  d.NrPomiaru = nrPomiaru;
+  d.obraz = obraz;
+  d.SkalaX = stan_.SkalaX;
+  d.SkalaY = stan_.SkalaY;
+  d.WynikiPorownan = WynikiPorownan;
+  d.ProcentPix = stan_.RekordUstawien.ProcentPix;
+  d.nakladki = Nakladki;
+  d.LiczbaO = LiczbaO();
+  return d;
+}
+
+void SesjaPomiarowa::narysuj() {
+  if (obrazBazowy_.isNull()) {
+    widok_ = QImage();
+    return;
+  }
+  widok_ = obrazBazowy_.copy();
+  QPainter p(&widok_);
+  StylNakladek styl;
+  const auto &u = stan_.RekordUstawien;
+  styl.kolor = KolorZUstawien(u.KolorP.value_or(0));
+  styl.czcionka = QFont(u.CzcionkaP.value_or(QStringLiteral("Sans")), u.RozmiarP.value_or(8));
+  styl.etykietyNaKoncu = u.CzyPomiarEndKlik;
+  styl.etykietyPunktow = OpisPunktow;
+  RysujNakladki(p, przebieg_.rysunek, styl);
+}
+
+void SesjaPomiarowa::RysPoint(bool redraw) {
+  przebieg(redraw, false);
+  emit zmiana();
+}
+
+void SesjaPomiarowa::przebieg(bool redraw, bool ponowne) {
+  przebieg_ = session::RysPoint(dane(obraz_, NrPomiaru), wyniki);
+  if (przebieg_.PokazZapiszZmierzone)
+    PokazZapiszZmierzone = true;
+  narysuj();
+  if (redraw) {
+    if (przebieg_.WszystkieObliczone && !PokazNastepny)
+      Podpowiedz = NrPomiaru > LiczbaP()
+                       ? QStringLiteral("Zapisz zebrane dane pomiarowe.")
+                       : QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+    return;
+  }
+  if (przebieg_.WszystkieObliczone && NrPomiaru < LiczbaP() && !PokazZapiszWszystko) {
+    PokazNastepny = true;
+  } else if (!przebieg_.WszystkieObliczone && przebieg_.WidoczneObliczone && !PokazNastepny &&
+             !ponowne) {
+    if (dialogi_.PytanieTakNie(QStringLiteral("Obraz zmierzony, czy załadować następny obraz ?"),
+                               QStringLiteral("Uwaga !!!"))) {
+      WybierzObraz(obraz_ + 1);
+      emit ponowZrodlo(Zrodlo);
+    } else {
+      TrybAutomatyczny = false;
+      Przerwano = true;
+    }
+  }
+}
+
+void SesjaPomiarowa::pokazZapisz() {
+  PokazZapiszWszystko = wyniki.pelna();
+}
+
+void SesjaPomiarowa::wyczyscPunkty(bool zOstatnimKrokiem) {
+  PokazNastepny = false;
+  for (auto &s : SciezkiObrazow)
+    s = {};
+  std::fill(WynikiPorownan.begin(), WynikiPorownan.end(), QString());
+  punkty.wyczysc();
+  wiersz_ = 1;
+  if (zOstatnimKrokiem && NrPomiaru > LiczbaP())
+    PokazZapiszWszystko = true;
+}
+
+void SesjaPomiarowa::ZmierzNastepny() {
+  PokazNastepny = false;
+  ++NrPomiaru;
+  wyczyscPunkty(false);
+  WybierzObraz(0);
+  if (NrPomiaru > LiczbaP())
+    PokazZapiszWszystko = true;
+  emit zmiana();
+}
+
+void SesjaPomiarowa::OtworzCzesc(int czesc) {
+  if (czesc < 1 || czesc > LiczbaP())
+    return;
+  NrPomiaru = czesc;
+  wyczyscPunkty(true);
+  WybierzObraz(obraz_);
+  emit zmiana();
+}
+
+QImage SesjaPomiarowa::ObrazDoArchiwum(int i) {
+  const QString plik = SciezkiObrazow.at(static_cast<std::size_t>(i))[0];
+  auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
+  if (!w.ok())
+    return {};
+  const QSize rozmiar = w.obraz.size() * SkalaD();
+  QImage obraz = rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
+  TabelaWynikow kopia = wyniki; // the pass must not change the results
+  const auto p = session::RysPoint(dane(i, LiczbaP()), kopia);
+  QPainter malarz(&obraz);
+  StylNakladek styl;
+  const auto &u = stan_.RekordUstawien;
+  styl.kolor = KolorZUstawien(u.KolorP.value_or(0));
+  styl.czcionka = QFont(u.CzcionkaP.value_or(QStringLiteral("Sans")), u.RozmiarP.value_or(8));
+  styl.etykietyNaKoncu = u.CzyPomiarEndKlik;
+  styl.etykietyPunktow = false; // the labels are the window's, not the picture's
+  RysujNakladki(malarz, p.rysunek, styl);
+  return obraz;
+}
+
+Wynik SesjaPomiarowa::Zapisz(const IDDanych &id, const QDateTime &chwila) {
+  const WynikZapisuProbki w = SekwencjaZapisu(*this, stan_, zestaw_, id, chwila);
+  if (!w.wynik) {
+    dialogi_.Komunikat(QStringLiteral("Nie zapisano pomiarów:\r") + w.wynik.opis +
+                           QStringLiteral("\rWyniki pozostają w oknie - zapisz ponownie."),
+                       16, platform::TytulUwaga);
+    return w.wynik;
+  }
+  Zapisano = true;
+  if (!w.ostrzezenia.isEmpty())
+    dialogi_.Komunikat(w.ostrzezenia.join(QLatin1Char('\r')), 16, platform::TytulUwaga);
+  poZapisie();
+  return {};
+}
+
+void SesjaPomiarowa::poZapisie() {
+  if (stan_.RekordUstawien.CzyEndPom) {
+    emit zamknij();
+    return;
+  }
+  wyniki.wyczysc();
+  NrPomiaru = 1;
+  obrazBazowy_ = QImage();
+  widok_ = QImage();
+  PokazZapiszWszystko = PokazNastepny = PokazZapiszZmierzone = false;
+  Podpowiedz = QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+  wyczyscPunkty(true);
+  emit zmiana();
+  if (LiczbaP() >= 1 && Zrodlo != ZrodloObrazu::Brak)
+    emit ponowZrodlo(Zrodlo);
+}
+
+} // namespace imagomet::session

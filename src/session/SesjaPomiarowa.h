@@ -1,0 +1,179 @@
+#pragma once
+// The measurement session without its window: the state of one open Pomiar window, its image
+// list and image sources, point capture with edge snapping, the computation after every click,
+// the part/image flow and the save. The window builds widgets, forwards the operator's actions
+// here and repaints on `zmiana`; the calibration, teaching and automatic windows drive the same
+// object and differ only in what they do around it.
+//
+// Devices (camera, scanner, rulers) are not reached from here: a device adapter writes the
+// working file of the current image (PlikRoboczy) and the window then calls PoPobraniu; the
+// rulers come in through the `CzytajLinialy` hook.
+
+#include "app/StanProgramu.h"
+#include "imaging/KontekstObrazu.h"
+#include "imaging/SzukanieKrawedzi.h"
+#include "platform/Komunikat.h"
+#include "platform/Wynik.h"
+#include "session/Obliczenia.h"
+#include "session/Tabele.h"
+#include "sets/Zestawy.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace imagomet::session {
+
+// The identification of a sample as the operator entered it (window IDDanych): the values of
+// the fields ID1..IDk in order.
+struct IDDanych {
+  QStringList wartosci;
+};
+
+// One identification field of the window IDDanych.
+struct PoleIdentyfikacji {
+  QString nazwa;      // caption
+  bool lista = false; // chosen from SPC_OpisID<i>
+  QStringList wartosci;
+};
+// The fields of IDDanych with their lists (fixed lists, or the values used before for the set's
+// first linked parameter).
+std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
+                                                 const sets::WybranyZestaw &z);
+// The refusal of the first empty field, or nothing when every field is filled.
+std::optional<QString> SprawdzIdentyfikacje(const std::vector<PoleIdentyfikacji> &pola,
+                                            const IDDanych &d);
+
+enum class ZrodloObrazu { Brak = 0, Kamera = 1, Plik = 2, Skaner = 3 };
+
+class SesjaPomiarowa final : public QObject {
+  Q_OBJECT
+public:
+  // The set, the state and the dialogs outlive the session.
+  SesjaPomiarowa(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
+                 platform::Dialogi &dialogi, QObject *rodzic = nullptr);
+
+  // --- The set ---
+  const std::vector<sets::WierszParametru> &parametry() const { return zestaw_.ParametryZestawu; }
+  int LiczbaO() const; // at least 1 (a set without images works on one)
+  int LiczbaP() const { return wyniki.czesci(); }
+  float SkalaD() const;
+  QStringList ListaObrazow() const; // List1 entries
+  bool ListaUkryta() const { return zestaw_.ObrazyZestawu.empty(); }
+  // Results column 2: the formula followed by the correction and the nominal.
+  QString TekstFormuly(int parametr) const;
+  bool ParametrWidoczny(int parametr) const; // WysGrid1
+  bool WierszWidoczny(int r) const;          // WysGrid2
+  const sets::WierszKlikniecia *OpisKlikniecia(int r) const;
+  // The edge-search window of point row r (S_X x S_Y, else Celownik, else 50).
+  QSize OknoSzukania(int r) const;
+
+  // --- State (names as the window shows them) ---
+  TabelaPunktow punkty;
+  TabelaWynikow wyniki;
+  int NrPomiaru = 1;
+  ZrodloObrazu Zrodlo = ZrodloObrazu::Brak;
+  bool TrybAutomatyczny = false;
+  bool Przerwano = false;
+  bool JestWzorzec = false;
+  bool RamkaMiga = false;
+  bool StolDostepny = false;
+  bool Nakladki = true;     // SSRibbon7
+  bool OpisPunktow = true;  // SSRibbon1
+  std::vector<std::array<QString, 2>> SciezkiObrazow; // per image: measured file, auxiliary
+  std::vector<QString> WynikiPorownan;                // by compare-area number
+  QPointF OstatniPunkt;
+  std::array<double, 3> PolozenieStolu{};
+  bool Zapisano = false; // a save happened: the main window enables "&Usuń pomiar"
+  QString Podpowiedz;    // the status prompt
+
+  int obraz() const { return obraz_; }
+  int wiersz() const { return wiersz_; }
+  bool jestObraz() const { return !obrazBazowy_.isNull(); }
+  // The picture without overlays (filters work on it) and with them (what the window paints).
+  const QImage &obrazRoboczy() const { return obrazBazowy_; }
+  const QImage &widok() const { return widok_; }
+  const WynikPrzebiegu &ostatniPrzebieg() const { return przebieg_; }
+  const imaging::PowierzchnieRobocze &robocze() const { return robocze_; }
+
+  // Which big buttons are shown.
+  bool PokazNastepny = false;        // SSCommand6 "&Zmierz następny detal"
+  bool PokazZapiszWszystko = false;  // SSCommand5 "Zapisz &wszystko"
+  bool PokazZapiszZmierzone = false; // Command5 "Zapisz &zmierzone"
+
+  // --- Images ---
+  QString PlikRoboczy(int i) const; // "temp" & i & ".bmp" in the program folder
+  void WybierzObraz(int i, bool zWzorcem = true);
+  // Loads the file as the current image; false when it does not exist or cannot be read.
+  bool ZaladujObraz(const QString &plik);
+  // The file source: loads the chosen file and keeps the displayed picture as the working file.
+  platform::Wynik ZPliku(const QString &plik);
+  // A device wrote the working file of the current image: load it.
+  bool PoPobraniu(ZrodloObrazu zrodlo);
+  // The watched folder (called every 500 ms while ZdjeciaAC is set); true when a picture came.
+  bool SprawdzFolder();
+  // Empties the watched folder (when the window opens).
+  void OproznijFolder();
+  // Replaces the working picture (a filter ran on it) and recomputes.
+  void ZmienObraz(QImage nowy, bool redraw);
+
+  // --- Points ---
+  void WybierzWiersz(int r);
+  // Point capture at a display position: snaps when edge search or the automatic mode is on.
+  void Kliknij(QPointF p);
+  // Sets a point without snapping (position correction, the magnifier's sub-pixel placement).
+  void UstawPunkt(int r, QPointF p);
+
+  // Recomputes every parameter and repaints the picture.
+  void RysPoint(bool redraw);
+  void ZmierzNastepny();
+  // Re-opens part `czesc` (a double-click on the first row of its column).
+  void OtworzCzesc(int czesc);
+
+  // The rulers' reading at a click; unset without rulers.
+  std::function<std::array<double, 3>()> CzytajLinialy;
+
+  // --- Saving ---
+  // "Zapisz &wszystko" / "Zapisz &zmierzone" once the identification is known (with SPC
+  // analysis) or without it (text files only). On failure the results stay for a new try and
+  // the operator is told; on success the window clears for the next sample.
+  platform::Wynik Zapisz(const IDDanych &id, const QDateTime &chwila);
+  // The overlays of image i for the last part, drawn into its picture (the archive's picture).
+  QImage ObrazDoArchiwum(int i);
+
+signals:
+  void zmiana();
+  // The next image was asked for: run the last image source again.
+  void ponowZrodlo(imagomet::session::ZrodloObrazu zrodlo);
+  // CzyEndPom: the window closes after a save.
+  void zamknij();
+
+private:
+  DaneObliczen dane(int obraz, int nrPomiaru) const;
+  void przebieg(bool redraw, bool ponowne);
+  void narysuj();
+  void wyczyscPunkty(bool zOstatnimKrokiem);
+  void przesCompare();
+  void pokazZapisz();
+  void poZapisie();
+
+  app::StanProgramu &stan_;
+  const sets::WybranyZestaw &zestaw_;
+  platform::Dialogi &dialogi_;
+  int obraz_ = 0;
+  int wiersz_ = 1;
+  QImage obrazBazowy_, widok_, wzorzec_;
+  imaging::Obrys obrysWzorca_;
+  imaging::KontekstObrazu kontekst_;
+  imaging::PowierzchnieRobocze robocze_, roboczeWzorca_;
+  QImage roznice_;
+  WynikPrzebiegu przebieg_;
+};
+
+} // namespace imagomet::session
