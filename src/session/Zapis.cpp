@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -62,6 +64,8 @@ QString ZarezerwujNazweArchiwum(const QString &folder, const QString &oznaczenie
 }
 
 namespace {
+
+constexpr int ProbyZapisu = 20;
 
 QStringList komorki(const SesjaPomiarowa &s, int wiersz) {
   QStringList l;
@@ -133,7 +137,12 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
   QStringList ident;
   for (const QString &v : id.wartosci)
     ident << v;
-  wynik.wynik = baza.WTransakcji([&]() -> Wynik {
+  // Another station may take the same new sample ID at the same moment; the database refuses
+  // the second, which then tries again from the start. Our own refusals are not repeated.
+  bool odmowa = false;
+  const auto zapis = [&]() -> Wynik {
+    if (auto w = baza.ZablokujProbki(); !w)
+      return w;
     // Every linked parameter is read and checked before the first row is written.
     std::vector<std::pair<DoBazy, spc::WierszSetapSPC>> doZapisu;
     for (const auto &d : linked) {
@@ -143,8 +152,10 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
         return w;
       if (!s)
         continue; // not a chart parameter of kind 0 or 1: skipped
-      if (auto blad = spc::SprawdzRozmiarProbki(s->TypKarty, sesja.LiczbaP(), s->Probka))
+      if (auto blad = spc::SprawdzRozmiarProbki(s->TypKarty, sesja.LiczbaP(), s->Probka)) {
+        odmowa = true;
         return Wynik::Blad(*blad);
+      }
       doZapisu.emplace_back(d, *s);
     }
     for (auto &[d, s] : doZapisu) {
@@ -173,8 +184,10 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
         }
         r = spc::WypX(s, formula::NaLiczbe(sesja.wyniki.tekst(d.wiersz, 1)), poprzednie, dz);
       }
-      if (!r.wiersz)
+      if (!r.wiersz) {
+        odmowa = true;
         return Wynik::Blad(r.blad);
+      }
       if (auto w = baza.DodajProbke(*r.wiersz); !w)
         return w;
       const auto zmiany = spc::PoszerzEkstrema(s, statystyki(*r.wiersz), s.LR, s.LO, true);
@@ -183,7 +196,14 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
       ++wynik.wierszySPC;
     }
     return {};
-  });
+  };
+  for (int proba = 1;; ++proba) {
+    wynik.wierszySPC = 0;
+    wynik.wynik = baza.WTransakcji(zapis);
+    if (wynik.wynik || odmowa || proba == ProbyZapisu)
+      break;
+    QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(20, 200)));
+  }
   if (!wynik.wynik) {
     wynik.wierszySPC = 0;
     return wynik;

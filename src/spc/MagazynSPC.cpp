@@ -171,6 +171,20 @@ Wynik MagazynSPC::Zakoncz(bool zatwierdz) {
 
 // Measurement session: storing a sample.
 
+Wynik MagazynSPC::ZablokujProbki() {
+  QString sql;
+  if (dialekt_.typBazy() == 5)
+    sql = QStringLiteral("Lock Table SPC_Baza In Share Row Exclusive Mode");
+  else if (dialekt_.typBazy() == 3)
+    sql = QStringLiteral("Select ID from SPC_Baza Order by ID Desc Limit 1 For Update");
+  if (sql.isEmpty())
+    return {};
+  QSqlQuery q(db_);
+  if (!q.exec(sql))
+    return Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
+  return {};
+}
+
 std::optional<WierszSetapSPC> MagazynSPC::ParametrKarty(qint64 id, Wynik *wynik) const {
   auto w = db::CzytajWiersze<WierszSetapSPC>(
       db_,
@@ -185,18 +199,31 @@ std::optional<WierszSetapSPC> MagazynSPC::ParametrKarty(qint64 id, Wynik *wynik)
 Wynik MagazynSPC::ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow &z) {
   if (!z.cokolwiek() || !p.ID)
     return {};
-  std::vector<db::Kolumna<WierszSetapSPC>> kolumny;
-  for (const auto &k : WierszSetapSPC::Kolumny()) {
-    const QString n = QString::fromLatin1(k.nazwa);
-    if ((z.MinX && n == QLatin1String("MinX")) || (z.MaxX && n == QLatin1String("MaxX")) ||
-        (z.MaxR && n == QLatin1String("MaxR")) || (z.MaxS && n == QLatin1String("MaxS")))
-      kolumny.push_back(k);
+  // Each field is widened in the database itself, so that two stations saving at once never
+  // narrow what the other has just widened.
+  const struct {
+    bool zmiana;
+    const char *pole;
+    const Wartosc &wartosc;
+    bool maks;
+  } pola[] = {{z.MinX, "MinX", p.MinX, false},
+              {z.MaxX, "MaxX", p.MaxX, true},
+              {z.MaxR, "MaxR", p.MaxR, true},
+              {z.MaxS, "MaxS", p.MaxS, true}};
+  for (const auto &f : pola) {
+    if (!f.zmiana || !f.wartosc)
+      continue;
+    const QString pole = QString::fromLatin1(f.pole);
+    QSqlQuery q(db_);
+    bool ok = q.prepare(QStringLiteral("Update SPC_Setap Set %1=? Where ID=? And (%1 Is Null Or %1 %2 ?)")
+                            .arg(pole, f.maks ? QStringLiteral("<") : QStringLiteral(">")));
+    q.addBindValue(double(*f.wartosc));
+    q.addBindValue(*p.ID);
+    q.addBindValue(double(*f.wartosc));
+    if (!ok || !q.exec())
+      return Wynik::Blad(QStringLiteral("SPC_Setap: ") + q.lastError().text());
   }
-  Wynik w = db::ZmienWiersz(db_, WierszSetapSPC::Tabela, p,
-                            std::span<const db::Kolumna<WierszSetapSPC>>(kolumny), *p.ID);
-  if (!w)
-    w.opis = QStringLiteral("SPC_Setap: ") + w.opis;
-  return w;
+  return {};
 }
 
 namespace {
