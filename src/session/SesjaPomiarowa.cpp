@@ -61,7 +61,7 @@ SesjaPomiarowa::SesjaPomiarowa(app::StanProgramu &stan, const sets::WybranyZesta
   SciezkiObrazow.assign(static_cast<std::size_t>(LiczbaO()), {});
   WynikiPorownan.assign(static_cast<std::size_t>(l.M + 1), QString());
   const auto &u = stan_.RekordUstawien;
-  Nakladki = u.CzyEditPomP;
+  NakladkiWlaczone = u.CzyEditPomP;
   OpisPunktow = u.CzyEditOpisP;
   wiersz_ = 1;
 }
@@ -170,7 +170,6 @@ void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
       SciezkiObrazow[idx][1] = platform::PlikNaDysku(plik);
   }
   obrazBazowy_ = QImage();
-  widok_ = QImage();
   if (!ZaladujObraz(SciezkiObrazow[idx][0]))
     RysPoint(true);
 }
@@ -330,25 +329,32 @@ DaneObliczen SesjaPomiarowa::dane(int obraz, int nrPomiaru) const {
   d.SkalaY = stan_.SkalaY;
   d.WynikiPorownan = WynikiPorownan;
   d.ProcentPix = stan_.RekordUstawien.ProcentPix;
-  d.nakladki = Nakladki;
+  d.nakladki = NakladkiWlaczone;
   d.LiczbaO = LiczbaO();
   return d;
 }
 
-void SesjaPomiarowa::narysuj() {
-  if (obrazBazowy_.isNull()) {
-    widok_ = QImage();
-    return;
-  }
-  widok_ = obrazBazowy_.copy();
-  QPainter p(&widok_);
+StylNakladek SesjaPomiarowa::styl() const {
   StylNakladek styl;
   const auto &u = stan_.RekordUstawien;
   styl.kolor = KolorZUstawien(u.KolorP.value_or(0));
   styl.czcionka = QFont(u.CzcionkaP.value_or(QStringLiteral("Sans")), u.RozmiarP.value_or(8));
   styl.etykietyNaKoncu = u.CzyPomiarEndKlik;
   styl.etykietyPunktow = OpisPunktow;
-  RysujNakladki(p, przebieg_.rysunek, styl);
+  return styl;
+}
+
+void SesjaPomiarowa::Nakladki(QPainter &p) const {
+  RysujNakladki(p, przebieg_.rysunek, styl());
+}
+
+QImage SesjaPomiarowa::widok() const {
+  QImage w = obrazBazowy_.copy();
+  if (!w.isNull()) {
+    QPainter p(&w);
+    Nakladki(p);
+  }
+  return w;
 }
 
 void SesjaPomiarowa::RysPoint(bool redraw) {
@@ -360,7 +366,6 @@ void SesjaPomiarowa::przebieg(bool redraw, bool ponowne) {
   przebieg_ = session::RysPoint(dane(obraz_, NrPomiaru), wyniki);
   if (przebieg_.PokazZapiszZmierzone)
     PokazZapiszZmierzone = true;
-  narysuj();
   if (redraw) {
     if (przebieg_.WszystkieObliczone && !PokazNastepny)
       Podpowiedz = NrPomiaru > LiczbaP()
@@ -427,11 +432,7 @@ QImage SesjaPomiarowa::ObrazDoArchiwum(int i) {
   TabelaWynikow kopia = wyniki; // the pass must not change the results
   const auto p = session::RysPoint(dane(i, LiczbaP()), kopia);
   QPainter malarz(&obraz);
-  StylNakladek styl;
-  const auto &u = stan_.RekordUstawien;
-  styl.kolor = KolorZUstawien(u.KolorP.value_or(0));
-  styl.czcionka = QFont(u.CzcionkaP.value_or(QStringLiteral("Sans")), u.RozmiarP.value_or(8));
-  styl.etykietyNaKoncu = u.CzyPomiarEndKlik;
+  StylNakladek styl = this->styl();
   styl.etykietyPunktow = false; // the labels are the window's, not the picture's
   RysujNakladki(malarz, p.rysunek, styl);
   return obraz;
@@ -460,7 +461,6 @@ void SesjaPomiarowa::poZapisie() {
   wyniki.wyczysc();
   NrPomiaru = 1;
   obrazBazowy_ = QImage();
-  widok_ = QImage();
   PokazZapiszWszystko = PokazNastepny = PokazZapiszZmierzone = false;
   Podpowiedz = QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
   wyczyscPunkty(true);

@@ -84,7 +84,7 @@ public:
   bool JestWzorzec = false;
   bool RamkaMiga = false;
   bool StolDostepny = false;
-  bool Nakladki = true;     // SSRibbon7
+  bool NakladkiWlaczone = true; // SSRibbon7
   bool OpisPunktow = true;  // SSRibbon1
   std::vector<std::array<QString, 2>> SciezkiObrazow; // per image: measured file, auxiliary
   std::vector<QString> WynikiPorownan;                // by compare-area number
@@ -96,9 +96,13 @@ public:
   int obraz() const { return obraz_; }
   int wiersz() const { return wiersz_; }
   bool jestObraz() const { return !obrazBazowy_.isNull(); }
-  // The picture without overlays (filters work on it) and with them (what the window paints).
+  // The picture without overlays (filters work on it). The overlays of the last pass are drawn
+  // over it by Nakladki, so a click never copies the whole picture; widok() is the picture with
+  // them burnt in ("Zapisz obraz", the archive).
   const QImage &obrazRoboczy() const { return obrazBazowy_; }
-  const QImage &widok() const { return widok_; }
+  StylNakladek styl() const;
+  void Nakladki(QPainter &p) const;
+  QImage widok() const;
   const WynikPrzebiegu &ostatniPrzebieg() const { return przebieg_; }
   const imaging::PowierzchnieRobocze &robocze() const { return robocze_; }
 
@@ -157,7 +161,6 @@ signals:
 private:
   DaneObliczen dane(int obraz, int nrPomiaru) const;
   void przebieg(bool redraw, bool ponowne);
-  void narysuj();
   void wyczyscPunkty(bool zOstatnimKrokiem);
   void przesCompare();
   void pokazZapisz();
@@ -168,7 +171,7 @@ private:
   platform::Dialogi &dialogi_;
   int obraz_ = 0;
   int wiersz_ = 1;
-  QImage obrazBazowy_, widok_, wzorzec_;
+  QImage obrazBazowy_, wzorzec_;
   imaging::Obrys obrysWzorca_;
   imaging::KontekstObrazu kontekst_;
   imaging::PowierzchnieRobocze robocze_, roboczeWzorca_;
