@@ -1,6 +1,7 @@
 #include "session/SesjaPomiarowa.h"
 
 #include "formula/LiczbyTekst.h"
+#include "imaging/Filtry.h"
 #include "imaging/Porownanie.h"
 #include "platform/PlikObrazu.h"
 #include "platform/Pliki.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace imagomet::session {
 
@@ -260,6 +262,49 @@ bool SesjaPomiarowa::SprawdzFolder() {
 void SesjaPomiarowa::ZmienObraz(QImage nowy, bool redraw) {
   obrazBazowy_ = std::move(nowy);
   RysPoint(redraw);
+}
+
+void SesjaPomiarowa::ZastosujFiltr(Filtr f) {
+  if (!jestObraz())
+    return;
+  switch (f) {
+  case Filtr::Rozjasnij:
+    imaging::Rozjasnij(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::Przyciemnij:
+    imaging::Przyciemnij(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::Wyostrz:
+    imaging::Wyostrz(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::OdwrocKolory:
+    imaging::OdwrocKolory(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::NaSzarosc:
+    imaging::NaSzarosc(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::NaCzarnoBialy:
+    imaging::NaCzarnoBialy(obrazBazowy_, kontekst_, stan_.Krawedzie.ProgFBW);
+    break;
+  case Filtr::Oryginal: {
+    const QString plik = SciezkiObrazow[static_cast<std::size_t>(obraz_)][0];
+    auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
+    if (!w.ok())
+      return;
+    const QSize rozmiar = w.obraz.size() * SkalaD();
+    obrazBazowy_ = rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
+    break;
+  }
+  }
+  RysPoint(f == Filtr::OdwrocKolory || f == Filtr::Oryginal);
+}
+
+void SesjaPomiarowa::KorektaPolozenia(int r, int kolumna, double wartosc) {
+  if (!punkty.istnieje(r) || !punkty(r).jest())
+    return;
+  const double v = std::round(wartosc * 10) / 10;
+  (kolumna == 1 ? punkty(r).X : punkty(r).Y) = v;
+  RysPoint(false);
 }
 
 void SesjaPomiarowa::WybierzWiersz(int r) {

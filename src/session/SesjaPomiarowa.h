@@ -52,6 +52,9 @@ std::optional<QString> SprawdzIdentyfikacje(const std::vector<PoleIdentyfikacji>
 
 enum class ZrodloObrazu { Brak = 0, Kamera = 1, Plik = 2, Skaner = 3 };
 
+// The filter buttons SSCommand7..SSCommand13 and SSCommand9 "Oryginalny obraz".
+enum class Filtr { Rozjasnij, Przyciemnij, Wyostrz, OdwrocKolory, NaSzarosc, NaCzarnoBialy, Oryginal };
+
 class SesjaPomiarowa final : public QObject {
   Q_OBJECT
 public:
@@ -126,6 +129,8 @@ public:
   void OproznijFolder();
   // Replaces the working picture (a filter ran on it) and recomputes.
   void ZmienObraz(QImage nowy, bool redraw);
+  // A filter button: the filtered picture is measured from now on; "Oryginal" reloads the file.
+  void ZastosujFiltr(Filtr f);
 
   // --- Points ---
   void WybierzWiersz(int r);
@@ -133,6 +138,9 @@ public:
   void Kliknij(QPointF p);
   // Sets a point without snapping (position correction, the magnifier's sub-pixel placement).
   void UstawPunkt(int r, QPointF p);
+  // Position correction of one coordinate (kolumna 1: X, 2: Y); the value is kept as shown,
+  // to one decimal.
+  void KorektaPolozenia(int r, int kolumna, double wartosc);
 
   // Recomputes every parameter and repaints the picture.
   void RysPoint(bool redraw);

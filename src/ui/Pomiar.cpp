@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -37,7 +38,7 @@ public:
     setCursor(Qt::CrossCursor);
   }
   void dopasuj() {
-    const QSize r = s_.jestObraz() ? s_.widok().size() : QSize(640, 480);
+    const QSize r = s_.jestObraz() ? s_.obrazRoboczy().size() : QSize(640, 480);
     setFixedSize(r);
     update();
   }
@@ -60,7 +61,8 @@ protected:
                  QStringLiteral("lub wczytaj plik graficzny"));
       return;
     }
-    p.drawImage(0, 0, s_.widok());
+    p.drawImage(0, 0, s_.obrazRoboczy());
+    s_.Nakladki(p);
     if (!kursor_)
       return;
     p.setPen(QPen(QColor(0, 128, 255), 1, Qt::DotLine));
@@ -76,8 +78,17 @@ protected:
   }
   void mouseMoveEvent(QMouseEvent *e) override {
     kursor_ = e->position();
+    if (polozenie)
+      polozenie->setText(QStringLiteral(" Położenie: X=%1 Y=%2")
+                             .arg(static_cast<int>(kursor_->x()))
+                             .arg(static_cast<int>(kursor_->y())));
     update();
   }
+
+public:
+  QLabel *polozenie = nullptr; // SSPanel8(0)
+
+protected:
   void leaveEvent(QEvent *) override {
     kursor_.reset();
     update();
@@ -167,13 +178,39 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   ribbon1_ = przelacznik("SSRibbon1", QStringLiteral("1"),
                          QStringLiteral("Pokaż / ukryj wskazane punkty pomiarowe"),
                          sesja_.OpisPunktow, prawy);
-  ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"), QString(), sesja_.Nakladki, prawy);
+  ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"), QString(), sesja_.NakladkiWlaczone, prawy);
   for (auto *b : {ribbon3_, ribbon1_, ribbon7_}) {
     b->setEnabled(s_.RekordUstawien.CzyEditKraw);
     przel->addWidget(b);
   }
   przel->addStretch();
   up->addLayout(przel);
+  auto *filtry = new QHBoxLayout;
+  using session::Filtr;
+  const struct {
+    const char *nazwa, *tekst, *podpowiedz;
+    Filtr f;
+  } przyciskiFiltrow[] = {
+      {"SSCommand7", "+", "Rozjaśnij", Filtr::Rozjasnij},
+      {"SSCommand8", "-", "Przyciemnij", Filtr::Przyciemnij},
+      {"SSCommand10", "O", "zwiększ ostrość", Filtr::Wyostrz},
+      {"SSCommand11", "I", "Inwersja kolorów", Filtr::OdwrocKolory},
+      {"SSCommand12", "S", "Zmień na odcienie szarości", Filtr::NaSzarosc},
+      {"SSCommand13", "CB", "Zmień na Czarno-Biały", Filtr::NaCzarnoBialy},
+      {"SSCommand9", "Or", "Oryginalny obraz", Filtr::Oryginal}};
+  for (const auto &f : przyciskiFiltrow) {
+    auto *b = new QToolButton(prawy);
+    b->setObjectName(QString::fromLatin1(f.nazwa));
+    b->setText(QString::fromUtf8(f.tekst));
+    b->setToolTip(QString::fromUtf8(f.podpowiedz));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setEnabled(s_.RekordUstawien.CzyEditObraz);
+    const Filtr rodzaj = f.f;
+    connect(b, &QToolButton::clicked, this, [this, rodzaj] { sesja_.ZastosujFiltr(rodzaj); });
+    filtry->addWidget(b);
+  }
+  filtry->addStretch();
+  up->addLayout(filtry);
   for (int i = 0; i < 5; ++i) {
     panel8_[i] = new QLabel(prawy);
     panel8_[i]->setObjectName(QStringLiteral("SSPanel8_%1").arg(i));
@@ -181,6 +218,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     panel8_[i]->setFrameShadow(QFrame::Sunken);
     up->addWidget(panel8_[i]);
   }
+  obraz_->polozenie = panel8_[0];
   const QSize okno = sesja_.OknoSzukania(1);
   panel8_[1]->setText(QStringLiteral(" Powiekszenie obrazu: ") +
                       QString::number(sesja_.SkalaD(), 'f', 1));
@@ -273,6 +311,17 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   });
   connect(grid2_, &QTableWidget::cellClicked, this,
           [this](int r, int) { sesja_.WybierzWiersz(r + 1); });
+  connect(grid2_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+    if (!sesja_.punkty(r + 1).jest())
+      return;
+    bool ok = false;
+    const double v = QInputDialog::getDouble(
+        this, QStringLiteral("Korekta położenia"),
+        c == 0 ? QStringLiteral("Korekta położenia w osi X") : QStringLiteral("Korekta położenia w osi Y"),
+        c == 0 ? *sesja_.punkty(r + 1).X : sesja_.punkty(r + 1).Y.value_or(0), -1e6, 1e6, 1, &ok);
+    if (ok)
+      sesja_.KorektaPolozenia(r + 1, c + 1, v);
+  });
   connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
     if (r == 0 && c >= 3)
       sesja_.OtworzCzesc(c - 2);
@@ -284,7 +333,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     sesja_.RysPoint(false);
   });
   connect(ribbon7_, &QToolButton::toggled, this, [this](bool b) {
-    sesja_.Nakladki = b;
+    sesja_.NakladkiWlaczone = b;
     sesja_.RysPoint(false);
   });
 

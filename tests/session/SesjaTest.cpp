@@ -159,3 +159,22 @@ TEST_F(Sesja, TheWatchedFolderHandsOverPicturesAndDropsOtherFiles) {
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
   EXPECT_TRUE(QFile::exists(kopie.file("x.JPG")));
 }
+
+TEST_F(Sesja, FiltersChangeTheMeasuredPictureAndCorrectionsRecompute) {
+  zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
+  s.Krawedzie.SzukanieKrawedzi = false;
+  SesjaPomiarowa sesja(s, zestaw, d);
+  sesja.WybierzObraz(0);
+  ASSERT_TRUE(sesja.ZPliku(plik).ok());
+  const QImage oryginal = sesja.obrazRoboczy();
+  sesja.ZastosujFiltr(Filtr::OdwrocKolory);
+  EXPECT_EQ(sesja.obrazRoboczy().pixel(5, 5), qRgb(0, 0, 0)); // the white background inverted
+  sesja.ZastosujFiltr(Filtr::Oryginal);
+  EXPECT_EQ(sesja.obrazRoboczy(), oryginal);
+  sesja.Kliknij({10, 10});
+  sesja.Kliknij({30, 10});
+  EXPECT_EQ(sesja.wyniki.tekst(1, 1), "1.000");
+  sesja.KorektaPolozenia(2, 1, 50.04); // kept as shown, to one decimal
+  EXPECT_DOUBLE_EQ(*sesja.punkty(2).X, 50.0);
+  EXPECT_EQ(sesja.wyniki.tekst(1, 1), "2.000");
+}
