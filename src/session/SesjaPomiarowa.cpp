@@ -7,6 +7,7 @@
 #include "platform/Pliki.h"
 #include "session/Zapis.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,41 @@ SesjaPomiarowa::SesjaPomiarowa(app::StanProgramu &stan, const sets::WybranyZesta
   NakladkiWlaczone = u.CzyEditPomP;
   OpisPunktow = u.CzyEditOpisP;
   wiersz_ = 1;
+  if (zestaw_.RekordZestawu)
+    celownik_ = zestaw_.RekordZestawu->Celownik;
+  okno_ = OknoSzukania(1);
+}
+
+void SesjaPomiarowa::ZmienOknoSzukania(int o) {
+  if (!jestObraz())
+    return;
+  const int w = std::max(okno_.width() + o, 1);
+  okno_ = {w, w};
+  celownik_ = w;
+  if (stan_.BazaMoja.otwarty() && zestaw_.jest())
+    stan_.BazaMoja.ZapiszCelownik(zestaw_.id(), w);
+  emit zmiana();
+}
+
+bool SesjaPomiarowa::PokazAutomatyczny() const {
+  const auto *k = OpisKlikniecia(wiersz_);
+  return k && k->PozX && !PokazNastepny && RamkaMiga;
+}
+
+void SesjaPomiarowa::PomiarAutomatyczny() {
+  TrybAutomatyczny = true;
+  Przerwano = false;
+  for (int r = std::max(wiersz_, 1); TrybAutomatyczny && !Przerwano; ++r) {
+    const auto *k = OpisKlikniecia(r);
+    if (!k || !punkty.istnieje(r) || !WierszWidoczny(r) || !k->PozX)
+      break;
+    wiersz_ = r;
+    okno_ = OknoSzukania(r);
+    Kliknij({*k->PozX + kontekst_.PrzesuniecieX, k->PozY.value_or(0) + kontekst_.PrzesuniecieY});
+    QCoreApplication::processEvents();
+  }
+  TrybAutomatyczny = false;
+  emit zmiana();
 }
 
 int SesjaPomiarowa::LiczbaO() const {
@@ -125,8 +161,7 @@ const sets::WierszKlikniecia *SesjaPomiarowa::OpisKlikniecia(int r) const {
 }
 
 QSize SesjaPomiarowa::OknoSzukania(int r) const {
-  const int celownik =
-      zestaw_.RekordZestawu ? zestaw_.RekordZestawu->Celownik.value_or(50) : 50;
+  const int celownik = celownik_.value_or(50);
   const auto *k = OpisKlikniecia(r);
   const int w = k && k->S_X ? static_cast<int>(*k->S_X) : celownik;
   const int h = k && k->S_Y ? static_cast<int>(*k->S_Y) : celownik;
@@ -308,8 +343,10 @@ void SesjaPomiarowa::KorektaPolozenia(int r, int kolumna, double wartosc) {
 }
 
 void SesjaPomiarowa::WybierzWiersz(int r) {
-  if (punkty.istnieje(r))
+  if (punkty.istnieje(r)) {
     wiersz_ = r;
+    okno_ = OknoSzukania(r);
+  }
   emit zmiana();
 }
 
@@ -331,7 +368,7 @@ void SesjaPomiarowa::Kliknij(QPointF p) {
   auto &k = stan_.Krawedzie;
   k.KursorX = p.x();
   k.KursorY = p.y();
-  const QSize okno = OknoSzukania(r);
+  const QSize okno = okno_;
   const imaging::ProstokatSzukania prostokat{static_cast<int>(p.x() - okno.width() / 2.0) * 1.0,
                                              static_cast<int>(p.y() - okno.height() / 2.0) * 1.0,
                                              okno.width(), okno.height()};
@@ -361,6 +398,8 @@ void SesjaPomiarowa::Kliknij(QPointF p) {
   pokazZapisz();
   if (ponowne)
     wiersz_ = r;
+  if (!TrybAutomatyczny)
+    okno_ = OknoSzukania(wiersz_);
   emit zmiana();
 }
 

@@ -74,8 +74,19 @@ public:
   bool ParametrWidoczny(int parametr) const; // WysGrid1
   bool WierszWidoczny(int r) const;          // WysGrid2
   const sets::WierszKlikniecia *OpisKlikniecia(int r) const;
-  // The edge-search window of point row r (S_X x S_Y, else Celownik, else 50).
+  // The edge-search window of point row r (S_X x S_Y, else Celownik, else 50), and the one in
+  // use now (Shape2: set by the row selection, changed by the size keys).
   QSize OknoSzukania(int r) const;
+  QSize OknoSzukania() const { return okno_; }
+  // "." / ",": the window one pixel wider or narrower and square; the set's Celownik follows
+  // and is stored at once.
+  void ZmienOknoSzukania(int o);
+  // Command4 "Pomiar &Automatyczny" is offered: the current click has a taught position, the
+  // part is not complete and the picture is aligned with its reference.
+  bool PokazAutomatyczny() const;
+  // Automatic placement of the taught points from the current row on; the window's events run
+  // between points, so that Przerwano (or TrybAutomatyczny cleared) stops it.
+  void PomiarAutomatyczny();
 
   // --- State (names as the window shows them) ---
   TabelaPunktow punkty;
@@ -179,6 +190,8 @@ private:
   platform::Dialogi &dialogi_;
   int obraz_ = 0;
   int wiersz_ = 1;
+  std::optional<int> celownik_;
+  QSize okno_{50, 50};
   QImage obrazBazowy_, wzorzec_;
   imaging::Obrys obrysWzorca_;
   imaging::KontekstObrazu kontekst_;

@@ -130,4 +130,14 @@ bool MoznaAutomat(const WybranyZestaw &z) {
          platform::JestPlik(z.RekordZestawu->RysunekG.value_or(QString()));
 }
 
+// Measurement session: the edge-search window size chosen in a session window.
+
+Wynik MagazynZestawow::ZapiszCelownik(int idZestawu, int celownik) {
+  QString blad;
+  if (!db::AktualizujPole(db_, WierszZestawu::Tabela, QStringLiteral("Celownik"), celownik,
+                          idZestawu, &blad))
+    return Wynik::Blad(blad);
+  return {};
+}
+
 } // namespace imagomet::sets

@@ -58,6 +58,9 @@ public:
   platform::Wynik Rozpocznij();
   platform::Wynik Zakoncz(bool zatwierdz);
 
+  // Measurement session: the edge-search window size chosen in a session window.
+  platform::Wynik ZapiszCelownik(int idZestawu, int celownik);
+
 private:
   template <class W>
   platform::Wynik dodaj(W &w);

@@ -69,7 +69,7 @@ protected:
     p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
     p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));
     if (k_.SzukanieKrawedzi) {
-      const QSize o = s_.OknoSzukania(s_.wiersz());
+      const QSize o = s_.OknoSzukania();
       p.setPen(QPen(Qt::green, 1));
       p.drawRect(QRectF(static_cast<int>(kursor_->x() - o.width() / 2.0),
                         static_cast<int>(kursor_->y() - o.height() / 2.0), o.width(),
@@ -219,10 +219,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     up->addWidget(panel8_[i]);
   }
   obraz_->polozenie = panel8_[0];
-  const QSize okno = sesja_.OknoSzukania(1);
   panel8_[1]->setText(QStringLiteral(" Powiekszenie obrazu: ") +
                       QString::number(sesja_.SkalaD(), 'f', 1));
-  panel8_[2]->setText(QStringLiteral(" Wielkość: X= %1 Y= %2").arg(okno.width()).arg(okno.height()));
   panel8_[3]->setText(QStringLiteral(" Powiększenie lupy: ") +
                       QString::number(s_.RekordUstawien.LupaZoom.value_or(2), 'f', 1));
   if (!sesja_.StolDostepny)
@@ -305,6 +303,11 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     command5_->hide();
   });
   connect(sscommand6_, &QPushButton::clicked, &sesja_, &SesjaPomiarowa::ZmierzNastepny);
+  connect(command4_, &QPushButton::clicked, this, [this] {
+    setEnabled(false);
+    sesja_.PomiarAutomatyczny();
+    setEnabled(true);
+  });
   connect(list1_, &QListWidget::currentRowChanged, this, [this](int i) {
     if (i >= 0)
       sesja_.WybierzObraz(i);
@@ -417,7 +420,9 @@ void Pomiar::odswiez() {
   sscommand6_->setVisible(sesja_.PokazNastepny);
   sscommand5_->setVisible(sesja_.PokazZapiszWszystko);
   command5_->setVisible(sesja_.PokazZapiszZmierzone && sesja_.LiczbaO() > 1);
-  command4_->setVisible(false);
+  command4_->setVisible(sesja_.PokazAutomatyczny());
+  const QSize okno = sesja_.OknoSzukania();
+  panel8_[2]->setText(QStringLiteral(" Wielkość: X= %1 Y= %2").arg(okno.width()).arg(okno.height()));
   const QString prompt = sesja_.jestObraz() && sesja_.Podpowiedz.isEmpty()
                              ? QStringLiteral("Wskaż ") + QString::number(sesja_.wiersz()) +
                                    QStringLiteral(" punkt pomiarowy.")
@@ -465,6 +470,12 @@ void Pomiar::keyPressEvent(QKeyEvent *e) {
     return;
   case Qt::Key_S:
     ribbon3_->toggle();
+    return;
+  case Qt::Key_Period:
+    sesja_.ZmienOknoSzukania(1);
+    return;
+  case Qt::Key_Comma:
+    sesja_.ZmienOknoSzukania(-1);
     return;
   case Qt::Key_Escape:
     if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))

@@ -178,3 +178,33 @@ TEST_F(Sesja, FiltersChangeTheMeasuredPictureAndCorrectionsRecompute) {
   EXPECT_DOUBLE_EQ(*sesja.punkty(2).X, 50.0);
   EXPECT_EQ(sesja.wyniki.tekst(1, 1), "2.000");
 }
+
+TEST_F(Sesja, TaughtPointsArePlacedAutomaticallyWithEdgeCorrection) {
+  zestaw.ParametryZestawu = {parametr("ŚREDNICA3(1;2;3)")};
+  s.Krawedzie.SzukanieKrawedzi = false; // the automatic placement corrects anyway
+  for (int nr = 1; nr <= 3; ++nr) {
+    sets::WierszKlikniecia k;
+    k.Nr = nr;
+    const double kat = nr * 2.0;
+    k.PozX = static_cast<float>(150 + 76 * std::cos(kat));
+    k.PozY = static_cast<float>(150 + 76 * std::sin(kat));
+    zestaw.KliknieciaZestawu.push_back(k);
+  }
+  SesjaPomiarowa sesja(s, zestaw, d);
+  sesja.WybierzObraz(0);
+  ASSERT_TRUE(sesja.ZPliku(plik).ok());
+  sesja.PomiarAutomatyczny();
+  EXPECT_FALSE(sesja.TrybAutomatyczny);
+  // Each taught point, 4 pixels inside the disc, moved onto the edge band.
+  for (int r = 1; r <= 3; ++r)
+    EXPECT_NEAR(std::hypot(*sesja.punkty(r).X - 150, *sesja.punkty(r).Y - 150), 80, 2.5) << r;
+  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(1, 1)), 160 * 0.05, 2 * 0.05);
+
+  // "," makes the window one pixel narrower and square.
+  sesja.WybierzWiersz(1);
+  ASSERT_EQ(sesja.OknoSzukania(), QSize(20, 20));
+  sesja.ZmienOknoSzukania(-1);
+  EXPECT_EQ(sesja.OknoSzukania(), QSize(19, 19));
+  sesja.WybierzWiersz(2);
+  EXPECT_EQ(sesja.OknoSzukania(), QSize(19, 19)); // the set's Celownik now
+}
