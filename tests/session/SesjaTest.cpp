@@ -195,9 +195,13 @@ TEST_F(Sesja, TaughtPointsArePlacedAutomaticallyWithEdgeCorrection) {
   ASSERT_TRUE(sesja.ZPliku(plik).ok());
   sesja.PomiarAutomatyczny();
   EXPECT_FALSE(sesja.TrybAutomatyczny);
-  // Each taught point, 4 pixels inside the disc, moved onto the edge band.
-  for (int r = 1; r <= 3; ++r)
-    EXPECT_NEAR(std::hypot(*sesja.punkty(r).X - 150, *sesja.punkty(r).Y - 150), 80, 2.5) << r;
+  // Each taught point, 4 pixels inside the disc, moved out onto the edge band (whose inner
+  // side lies up to 3 pixels inside the drawn edge).
+  for (int r = 1; r <= 3; ++r) {
+    const double d = std::hypot(*sesja.punkty(r).X - 150, *sesja.punkty(r).Y - 150);
+    EXPECT_GT(d, 76.5) << r;
+    EXPECT_LT(d, 81.5) << r;
+  }
   EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(1, 1)), 160 * 0.05, 2 * 0.05);
 
   // "," makes the window one pixel narrower and square.
