@@ -168,6 +168,15 @@ QSize SesjaPomiarowa::OknoSzukania(int r) const {
   return {w, h};
 }
 
+QImage SesjaPomiarowa::wczytajWyswietlany(const QString &plik) const {
+  auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
+  if (!w.ok())
+    return {};
+  // The display picture is the image magnified by the set's SkalaD.
+  const QSize rozmiar = w.obraz.size() * SkalaD();
+  return rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
+}
+
 QString SesjaPomiarowa::PlikRoboczy(int i) const {
   return stan_.KatalogProgramu + QStringLiteral("/temp") + QString::number(i) +
          QStringLiteral(".bmp");
@@ -189,10 +198,8 @@ void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
       const QString plik = platform::PlikNaDysku(stan_.KatalogProgramu +
                                                  QStringLiteral("/Obrazy wzorcowe/") +
                                                  *zestaw_.ObrazyZestawu[idx].Plik);
-      auto w = platform::WczytajObraz(plik);
-      if (w.ok()) {
-        const QSize rozmiar = w.obraz.size() * SkalaD();
-        wzorzec_ = rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
+      wzorzec_ = wczytajWyswietlany(plik);
+      if (!wzorzec_.isNull()) {
         obrysWzorca_ = imaging::ObrysObiektu(wzorzec_, kontekst_);
         imaging::PobierzPiksele(wzorzec_, kontekst_.BuforPomocniczy);
         JestWzorzec = true;
@@ -214,11 +221,10 @@ void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
 bool SesjaPomiarowa::ZaladujObraz(const QString &plik) {
   if (plik.isEmpty() || !platform::JestPlik(plik))
     return false;
-  auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
-  if (!w.ok())
+  QImage obraz = wczytajWyswietlany(plik);
+  if (obraz.isNull())
     return false;
-  const QSize rozmiar = w.obraz.size() * SkalaD();
-  obrazBazowy_ = rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
+  obrazBazowy_ = std::move(obraz);
   SciezkiObrazow[static_cast<std::size_t>(obraz_)][0] = plik;
   kontekst_.PrzesuniecieX = kontekst_.PrzesuniecieY = 0;
   if (JestWzorzec)
@@ -323,11 +329,10 @@ void SesjaPomiarowa::ZastosujFiltr(Filtr f) {
     break;
   case Filtr::Oryginal: {
     const QString plik = SciezkiObrazow[static_cast<std::size_t>(obraz_)][0];
-    auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
-    if (!w.ok())
+    QImage obraz = wczytajWyswietlany(plik);
+    if (obraz.isNull())
       return;
-    const QSize rozmiar = w.obraz.size() * SkalaD();
-    obrazBazowy_ = rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
+    obrazBazowy_ = std::move(obraz);
     break;
   }
   }
@@ -508,11 +513,9 @@ void SesjaPomiarowa::OtworzCzesc(int czesc) {
 
 QImage SesjaPomiarowa::ObrazDoArchiwum(int i) {
   const QString plik = SciezkiObrazow.at(static_cast<std::size_t>(i))[0];
-  auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
-  if (!w.ok())
+  QImage obraz = wczytajWyswietlany(plik);
+  if (obraz.isNull())
     return {};
-  const QSize rozmiar = w.obraz.size() * SkalaD();
-  QImage obraz = rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
   TabelaWynikow kopia = wyniki; // the pass must not change the results
   const auto p = session::RysPoint(dane(i, LiczbaP()), kopia);
   QPainter malarz(&obraz);

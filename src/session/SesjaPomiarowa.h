@@ -179,6 +179,7 @@ signals:
 
 private:
   DaneObliczen dane(int obraz, int nrPomiaru) const;
+  QImage wczytajWyswietlany(const QString &plik) const; // null when it cannot be read
   void przebieg(bool redraw, bool ponowne);
   void wyczyscPunkty(bool zOstatnimKrokiem);
   void przesCompare();

@@ -5,7 +5,7 @@
 #include "Stacja.h"
 #include "TestSupport.h"
 #include "app/Start.h"
-#include "kova/KovaBaza.h"
+#include "BazaKova.h"
 #include "spc/Probka.h"
 
 #include <QProcess>
@@ -28,20 +28,11 @@ const QString Stacja = QStringLiteral(IMAGOMET_BINARY_DIR "/tests/imagomet_stacj
 class Stacje : public ::testing::Test {
 protected:
   void SetUp() override {
-    cel.typBazy = 5;
-    cel.driver = test::env("IMAGOMET_PG_DRIVER");
-    cel.server = test::env("IMAGOMET_PG_SERVER");
-    cel.database = test::env("IMAGOMET_PG_DATABASE");
-    cel.uid = test::env("IMAGOMET_PG_UID");
-    cel.pwd = test::env("IMAGOMET_PG_PWD");
+    const kova::CelKova cel = test::CelKova(5, "IMAGOMET_PG", QString());
     if (cel.server.isEmpty())
       GTEST_SKIP() << "no test server (scripts/test starts them)";
-    kova::OpcjeKova o;
-    o.demo = true;
-    o.force = true;
     QString blad;
-    ASSERT_TRUE(kova::utworzBazeKova(cel, o, &blad)) << blad.toStdString();
-    ASSERT_TRUE(kova::zapiszRejestrKova(cel, &blad)) << blad.toStdString();
+    ASSERT_TRUE(test::NowaBazaKova(cel, &blad)) << blad.toStdString();
     ASSERT_EQ(app::UruchomStart(s, d, program.path()), app::WynikStartu::Dalej);
     QSqlQuery q(QSqlDatabase::database(s.NazwaPolaczeniaSPC));
     ASSERT_TRUE(q.exec("Delete from SPC_Baza"));
@@ -70,7 +61,6 @@ protected:
   std::vector<std::unique_ptr<test::TempFolder>> foldery;
   test::DialogiSkryptowe d;
   app::StanProgramu s;
-  kova::CelKova cel;
 };
 
 } // namespace

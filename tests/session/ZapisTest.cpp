@@ -4,7 +4,7 @@
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "app/Start.h"
-#include "kova/KovaBaza.h"
+#include "BazaKova.h"
 #include "platform/PlikObrazu.h"
 #include "session/SesjaPomiarowa.h"
 #include "session/Zapis.h"
@@ -29,26 +29,12 @@ struct Baza {
 class Zapis : public ::testing::TestWithParam<Baza> {
 protected:
   void SetUp() override {
-    kova::CelKova cel;
-    cel.typBazy = GetParam().typBazy;
-    if (GetParam().prefiks) {
-      const QString p = QString::fromLatin1(GetParam().prefiks);
-      cel.driver = test::env((p + "_DRIVER").toLatin1());
-      cel.server = test::env((p + "_SERVER").toLatin1());
-      cel.database = test::env((p + "_DATABASE").toLatin1());
-      cel.uid = test::env((p + "_UID").toLatin1());
-      cel.pwd = test::env((p + "_PWD").toLatin1());
-      if (cel.server.isEmpty())
-        GTEST_SKIP() << "no test server (scripts/test starts them)";
-    } else {
-      cel.katalog = spcFolder.path();
-    }
-    kova::OpcjeKova o;
-    o.demo = true;
-    o.force = true;
+    const kova::CelKova cel =
+        test::CelKova(GetParam().typBazy, GetParam().prefiks, spcFolder.path());
+    if (GetParam().prefiks && cel.server.isEmpty())
+      GTEST_SKIP() << "no test server (scripts/test starts them)";
     QString blad;
-    ASSERT_TRUE(kova::utworzBazeKova(cel, o, &blad)) << blad.toStdString();
-    ASSERT_TRUE(kova::zapiszRejestrKova(cel, &blad)) << blad.toStdString();
+    ASSERT_TRUE(test::NowaBazaKova(cel, &blad)) << blad.toStdString();
     ASSERT_EQ(app::UruchomStart(s, d, program.path()), app::WynikStartu::Dalej)
         << d.odbierzTeksty().join("|").toStdString();
     // Known starting state: no samples of the two demo parameters, a moving window of 3 for
