@@ -83,6 +83,11 @@ void SesjaPomiarowa::ZmienOknoSzukania(int o) {
   emit zmiana();
 }
 
+QRect SesjaPomiarowa::RamkaDopasowania() const {
+  const auto &o = ramka_;
+  return QRect(o.ObrysLewo, o.ObrysGora, o.szerokosc(), o.wysokosc());
+}
+
 bool SesjaPomiarowa::PokazAutomatyczny() const {
   const auto *k = OpisKlikniecia(wiersz_);
   return k && k->PozX && !PokazNastepny && RamkaMiga;
@@ -241,6 +246,7 @@ void SesjaPomiarowa::przesCompare() {
     return;
   }
   const imaging::Obrys znaleziony = imaging::ObrysObiektu(obrazBazowy_, kontekst_);
+  ramka_ = znaleziony;
   RamkaMiga = imaging::DopasujObrys(obrysWzorca_, znaleziony, obrazBazowy_.width(),
                                     obrazBazowy_.height(), kontekst_);
   if (!RamkaMiga && stan_.RekordUstawien.BrakDopasowania)

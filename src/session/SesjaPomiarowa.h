@@ -84,6 +84,8 @@ public:
   // Command4 "Pomiar &Automatyczny" is offered: the current click has a taught position, the
   // part is not complete and the picture is aligned with its reference.
   bool PokazAutomatyczny() const;
+  // The part's box found in the loaded picture (the blinking frame, shown while RamkaMiga).
+  QRect RamkaDopasowania() const;
   // Automatic placement of the taught points from the current row on; the window's events run
   // between points, so that Przerwano (or TrybAutomatyczny cleared) stops it.
   void PomiarAutomatyczny();
@@ -194,7 +196,7 @@ private:
   std::optional<int> celownik_;
   QSize okno_{50, 50};
   QImage obrazBazowy_, wzorzec_;
-  imaging::Obrys obrysWzorca_;
+  imaging::Obrys obrysWzorca_, ramka_;
   imaging::KontekstObrazu kontekst_;
   imaging::PowierzchnieRobocze robocze_, roboczeWzorca_;
   QImage roznice_;

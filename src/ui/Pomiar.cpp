@@ -1,10 +1,12 @@
 #include "ui/Pomiar.h"
 
+#include "platform/PlikObrazu.h"
 #include "ui/IDDanych.h"
 #include "ui/Twipy.h"
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -63,6 +65,12 @@ protected:
     }
     p.drawImage(0, 0, s_.obrazRoboczy());
     s_.Nakladki(p);
+    if (s_.RamkaMiga) {
+      // Shape5: the found box, its border alternating every 250 ms.
+      p.setPen(QPen(Qt::green, 1, migniecie ? Qt::DotLine : Qt::DashDotLine));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(s_.RamkaDopasowania());
+    }
     if (!kursor_)
       return;
     p.setPen(QPen(QColor(0, 128, 255), 1, Qt::DotLine));
@@ -87,6 +95,7 @@ protected:
 
 public:
   QLabel *polozenie = nullptr; // SSPanel8(0)
+  bool migniecie = false;
 
 protected:
   void leaveEvent(QEvent *) override {
@@ -340,6 +349,36 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     sesja_.RysPoint(false);
   });
 
+  auto *timer3 = new QTimer(this);
+  connect(timer3, &QTimer::timeout, this, [this] {
+    if (sesja_.RamkaMiga) {
+      obraz_->migniecie = !obraz_->migniecie;
+      obraz_->update();
+    }
+  });
+  timer3->start(250);
+
+  // The picture with its overlays as the operator sees it, saved as BMP.
+  auto *zapiszObraz = new QToolButton(prawy);
+  zapiszObraz->setObjectName(QStringLiteral("SSCommand14"));
+  zapiszObraz->setText(QStringLiteral("Z"));
+  zapiszObraz->setToolTip(QStringLiteral("Zapisz obraz"));
+  zapiszObraz->setEnabled(s_.RekordUstawien.CzyEditObraz);
+  zapiszObraz->setFocusPolicy(Qt::NoFocus);
+  filtry->insertWidget(filtry->count() - 1, zapiszObraz);
+  connect(zapiszObraz, &QToolButton::clicked, this, [this] {
+    if (!sesja_.jestObraz())
+      return;
+    QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Wprowadź nazwę"),
+                                                s_.OstatniKatalog);
+    if (plik.isEmpty())
+      return;
+    if (!QFileInfo(plik).fileName().contains(QLatin1Char('.')))
+      plik += QStringLiteral(".bmp");
+    if (auto w = platform::ZapiszBMP(sesja_.widok(), plik); !w.ok())
+      d_.Komunikat(w.opis, 16, platform::TytulUwaga);
+  });
+
   // The watched folder: emptied now, polled every 500 ms.
   timer2_ = new QTimer(this);
   if (s_.RekordUstawien.ZdjeciaAC && !s_.RekordUstawien.ZdjeciaAC->isEmpty()) {
@@ -449,6 +488,9 @@ void Pomiar::ZapiszWszystko() {
       return; // cancelled: nothing is written and the results stay
     id = *w;
   }
+  // The identification stays in memory for the program run.
+  for (int i = 0; i < std::min<int>(id.wartosci.size(), 5); ++i)
+    s_.Identyfikacja[static_cast<std::size_t>(i + 1)] = id.wartosci[i];
   sesja_.Zapisz(id, QDateTime::currentDateTime());
 }
 

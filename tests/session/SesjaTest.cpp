@@ -212,3 +212,38 @@ TEST_F(Sesja, TaughtPointsArePlacedAutomaticallyWithEdgeCorrection) {
   sesja.WybierzWiersz(2);
   EXPECT_EQ(sesja.OknoSzukania(), QSize(19, 19)); // the set's Celownik now
 }
+
+TEST_F(Sesja, AShiftedPictureIsAlignedAndTheTaughtPointsFollowTheShift) {
+  QDir().mkpath(program.path() + "/Obrazy wzorcowe");
+  ASSERT_TRUE(platform::ZapiszBMP(czesc(), program.path() + "/Obrazy wzorcowe/wzor.bmp").ok());
+  QImage przesuniety(czesc().size(), QImage::Format_RGB32);
+  przesuniety.fill(Qt::white);
+  QPainter(&przesuniety).drawImage(7, 4, czesc());
+  const QString mierzony = program.file("przesuniety.bmp");
+  ASSERT_TRUE(platform::ZapiszBMP(przesuniety, mierzony).ok());
+  sets::WierszObrazu o;
+  o.Lp = 1;
+  o.Nazwa = "Widok z góry";
+  o.Plik = "WZOR.BMP"; // found whatever the letter case
+  zestaw.ObrazyZestawu = {o};
+  zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
+  // Taught on the reference: just outside the slot's two sides.
+  for (int nr = 1; nr <= 2; ++nr) {
+    sets::WierszKlikniecia k;
+    k.Nr = nr;
+    k.PozX = nr == 1 ? 296.f : 364.f;
+    k.PozY = 150.f;
+    zestaw.KliknieciaZestawu.push_back(k);
+  }
+  SesjaPomiarowa sesja(s, zestaw, d);
+  EXPECT_EQ(sesja.ListaObrazow(), QStringList{"Widok z góry"});
+  sesja.WybierzObraz(0);
+  EXPECT_TRUE(sesja.JestWzorzec);
+  ASSERT_TRUE(sesja.ZPliku(mierzony).ok());
+  EXPECT_TRUE(sesja.RamkaMiga);
+  EXPECT_TRUE(sesja.PokazAutomatyczny());
+  EXPECT_EQ(sesja.RamkaDopasowania().topLeft(), QPoint(70 + 7, 40 + 4));
+  sesja.PomiarAutomatyczny();
+  EXPECT_NEAR(*sesja.punkty(1).X, 300 + 7, 2);
+  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(1, 1)), 60 * 0.05, 0.05);
+}
