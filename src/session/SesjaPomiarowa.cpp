@@ -83,6 +83,33 @@ void SesjaPomiarowa::ZmienOknoSzukania(int o) {
   emit zmiana();
 }
 
+SesjaPomiarowa::Podglad SesjaPomiarowa::PodgladNaZywo(QPointF kursor) {
+  if (!NakladkiWlaczone || parametr_ < 1 || parametr_ > static_cast<int>(parametry().size()))
+    return {};
+  const QString f = parametry()[static_cast<std::size_t>(parametr_ - 1)].Formula.value_or(QString());
+  const RodzajFormuly rodzaj = Rodzaj(f);
+  if (rodzaj != RodzajFormuly::Okrag && rodzaj != RodzajFormuly::Kat)
+    return {};
+  const auto w = WierszeFormuly(f, 0, false);
+  if (w.size() != 3 || !punkty.istnieje(w[0]) || !punkty.istnieje(w[1]) ||
+      !punkty.istnieje(w[2]) || !punkty(w[0]).jest() || !punkty(w[1]).jest())
+    return {};
+  const auto pt = [&](int i) {
+    return w[i] == wiersz_ ? kursor : QPointF(*punkty(w[i]).X, punkty(w[i]).Y.value_or(0));
+  };
+  const bool biezacy = std::find(w.begin(), w.end(), wiersz_) != w.end();
+  if (biezacy || (rodzaj == RodzajFormuly::Okrag && podglad_.okrag)) {
+    if (biezacy && (w[2] == wiersz_ || punkty(w[2]).jest())) {
+      podglad_ = {};
+      if (rodzaj == RodzajFormuly::Okrag)
+        podglad_.okrag = OkragTrzechPunktow(pt(0), pt(1), pt(2));
+      else
+        podglad_.ramiona = {{pt(0), pt(2)}, {pt(1), pt(2)}};
+    }
+  }
+  return podglad_;
+}
+
 QRect SesjaPomiarowa::RamkaDopasowania() const {
   const auto &o = ramka_;
   return QRect(o.ObrysLewo, o.ObrysGora, o.szerokosc(), o.wysokosc());
@@ -193,7 +220,7 @@ void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
   // The first visible point row of this image becomes the current one.
   for (int r = 1; r <= punkty.liczbaWierszy(); ++r)
     if (WierszWidoczny(r)) {
-      wiersz_ = r;
+      wybierz(r);
       break;
     }
   const auto idx = static_cast<std::size_t>(obraz_);
@@ -354,11 +381,22 @@ void SesjaPomiarowa::KorektaPolozenia(int r, int kolumna, double wartosc) {
 }
 
 void SesjaPomiarowa::WybierzWiersz(int r) {
+  wybierz(r);
+  emit zmiana();
+}
+
+void SesjaPomiarowa::wybierz(int r) {
   if (punkty.istnieje(r)) {
     wiersz_ = r;
     okno_ = OknoSzukania(r);
+    // The first parameter whose formula text holds the row number.
+    if (!punkty.obszar(r))
+      for (int i = 1; i <= static_cast<int>(parametry().size()); ++i)
+        if (TekstFormuly(i).contains(QString::number(r))) {
+          parametr_ = i;
+          break;
+        }
   }
-  emit zmiana();
 }
 
 void SesjaPomiarowa::UstawPunkt(int r, QPointF p) {
@@ -410,7 +448,7 @@ void SesjaPomiarowa::Kliknij(QPointF p) {
   if (ponowne)
     wiersz_ = r;
   if (!TrybAutomatyczny)
-    okno_ = OknoSzukania(wiersz_);
+    wybierz(wiersz_);
   emit zmiana();
 }
 

@@ -84,6 +84,17 @@ public:
   // Command4 "Pomiar &Automatyczny" is offered: the current click has a taught position, the
   // part is not complete and the picture is aligned with its reference.
   bool PokazAutomatyczny() const;
+  // The live preview under the cursor for the parameter selected in the results table: the
+  // circle through its points with the cursor in place of the current one, or the arms of its
+  // angle. Nothing for other kinds or before its first two points exist.
+  struct Podglad {
+    std::optional<Okrag> okrag;              // display pixels
+    std::vector<std::pair<QPointF, QPointF>> ramiona;
+  };
+  Podglad PodgladNaZywo(QPointF kursor);
+  int wybranyParametr() const { return parametr_; }
+  bool LiniePomocnicze = false; // SSRibbon2
+
   // The part's box found in the loaded picture (the blinking frame, shown while RamkaMiga).
   QRect RamkaDopasowania() const;
   // Automatic placement of the taught points from the current row on; the window's events run
@@ -181,6 +192,7 @@ signals:
 
 private:
   DaneObliczen dane(int obraz, int nrPomiaru) const;
+  void wybierz(int r); // the row selection without repainting
   QImage wczytajWyswietlany(const QString &plik) const; // null when it cannot be read
   void przebieg(bool redraw, bool ponowne);
   void wyczyscPunkty(bool zOstatnimKrokiem);
@@ -194,6 +206,8 @@ private:
   int obraz_ = 0;
   int wiersz_ = 1;
   std::optional<int> celownik_;
+  int parametr_ = 0;
+  Podglad podglad_; // kept when the cursor is on none of the function's points
   QSize okno_{50, 50};
   QImage obrazBazowy_, wzorzec_;
   imaging::Obrys obrysWzorca_, ramka_;

@@ -73,6 +73,23 @@ protected:
     }
     if (!kursor_)
       return;
+    // Live preview of the selected circle or angle, and the auxiliary lines.
+    const auto podglad = s_.PodgladNaZywo(*kursor_);
+    p.setPen(QPen(Qt::magenta, 1));
+    if (podglad.okrag) {
+      const auto &o = *podglad.okrag;
+      p.drawEllipse(QPointF(o.cx, o.cy), o.r, o.r);
+      p.drawLine(QPointF(o.cx, o.cy - 1.1 * o.r), QPointF(o.cx, o.cy + 1.1 * o.r));
+      p.drawLine(QPointF(o.cx - 1.1 * o.r, o.cy), QPointF(o.cx + 1.1 * o.r, o.cy));
+    }
+    for (const auto &[a, b] : podglad.ramiona)
+      p.drawLine(a, b);
+    if (s_.LiniePomocnicze && s_.wiersz() >= 2) {
+      const QPointF k = *kursor_, d = s_.OstatniPunkt - k;
+      p.setPen(QPen(Qt::darkCyan, 1));
+      p.drawLine(s_.OstatniPunkt, k);
+      p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
+    }
     p.setPen(QPen(QColor(0, 128, 255), 1, Qt::DotLine));
     p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
     p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));
@@ -187,8 +204,12 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   ribbon1_ = przelacznik("SSRibbon1", QStringLiteral("1"),
                          QStringLiteral("Pokaż / ukryj wskazane punkty pomiarowe"),
                          sesja_.OpisPunktow, prawy);
+  ribbon2_ = przelacznik("SSRibbon2", QStringLiteral("L"),
+                         QStringLiteral("Wyświetl / ukryj linie pomocnicze"),
+                         s_.RekordUstawien.CzyEditLinieP, prawy);
+  sesja_.LiniePomocnicze = s_.RekordUstawien.CzyEditLinieP;
   ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"), QString(), sesja_.NakladkiWlaczone, prawy);
-  for (auto *b : {ribbon3_, ribbon1_, ribbon7_}) {
+  for (auto *b : {ribbon3_, ribbon1_, ribbon2_, ribbon7_}) {
     b->setEnabled(s_.RekordUstawien.CzyEditKraw);
     przel->addWidget(b);
   }
@@ -343,6 +364,10 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   connect(ribbon1_, &QToolButton::toggled, this, [this](bool b) {
     sesja_.OpisPunktow = b;
     sesja_.RysPoint(false);
+  });
+  connect(ribbon2_, &QToolButton::toggled, this, [this](bool b) {
+    sesja_.LiniePomocnicze = b;
+    obraz_->update();
   });
   connect(ribbon7_, &QToolButton::toggled, this, [this](bool b) {
     sesja_.NakladkiWlaczone = b;
@@ -512,6 +537,10 @@ void Pomiar::keyPressEvent(QKeyEvent *e) {
     return;
   case Qt::Key_S:
     ribbon3_->toggle();
+    return;
+  case Qt::Key_L:
+    if (sesja_.jestObraz())
+      ribbon2_->toggle();
     return;
   case Qt::Key_Period:
     sesja_.ZmienOknoSzukania(1);

@@ -247,3 +247,20 @@ TEST_F(Sesja, AShiftedPictureIsAlignedAndTheTaughtPointsFollowTheShift) {
   EXPECT_NEAR(*sesja.punkty(1).X, 300 + 7, 2);
   EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(1, 1)), 60 * 0.05, 0.05);
 }
+
+TEST_F(Sesja, TheCircleIsPreviewedOnceItsFirstTwoPointsExist) {
+  zestaw.ParametryZestawu = {parametr("Abs(X4 - X5)"), parametr("ŚREDNICA3(1;2;3)")};
+  s.Krawedzie.SzukanieKrawedzi = false;
+  SesjaPomiarowa sesja(s, zestaw, d);
+  sesja.WybierzObraz(0);
+  ASSERT_TRUE(sesja.ZPliku(plik).ok());
+  EXPECT_EQ(sesja.wybranyParametr(), 2); // row 1 belongs to the circle
+  EXPECT_FALSE(sesja.PodgladNaZywo({230, 150}).okrag);
+  sesja.Kliknij({230, 150});
+  EXPECT_FALSE(sesja.PodgladNaZywo({150, 230}).okrag);
+  sesja.Kliknij({150, 230});
+  const auto p = sesja.PodgladNaZywo({70, 150}); // the cursor stands in for point 3
+  ASSERT_TRUE(p.okrag);
+  EXPECT_NEAR(p.okrag->cx, 150, 1e-6);
+  EXPECT_NEAR(p.okrag->r, 80, 1e-6);
+}
