@@ -97,10 +97,10 @@ TEST(PomiarOkno, FileClicksSnapComputeAndSave) {
     const QPoint p(static_cast<int>(260 + odleglosci[i] * std::cos(katy[i] * M_PI / 180)),
                    static_cast<int>(240 + odleglosci[i] * std::sin(katy[i] * M_PI / 180)));
     QTest::mouseMove(obraz, p);
+    if (i == 2) // the circle previewed through the cursor before the third click
+      zdjecie(okno, "pomiar-w-trakcie.png");
     QTest::mouseClick(obraz, Qt::LeftButton, {}, p);
   }
-  QTest::mouseMove(obraz, QPoint(465, 300));
-  zdjecie(okno, "pomiar-w-trakcie.png");
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
 
