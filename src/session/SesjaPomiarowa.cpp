@@ -441,6 +441,27 @@ void SesjaPomiarowa::Kliknij(QPointF p) {
   pt.RX = PolozenieStolu[0];
   pt.RY = PolozenieStolu[1];
   pt.RZ = PolozenieStolu[2];
+  poPunkcie(r, ponowne);
+}
+
+QPointF PunktZLupy(QPoint poczatek, QPointF wLupie, QSizeF lupa, double zoom) {
+  return {poczatek.x() + (wLupie.x() - lupa.width() / 2) / zoom,
+          poczatek.y() + (wLupie.y() - lupa.height() / 2) / zoom};
+}
+
+void SesjaPomiarowa::UstawZLupy(QPointF p) {
+  if (!jestObraz() || !punkty.istnieje(wiersz_))
+    return;
+  const int r = wiersz_;
+  const bool ponowne = punkty(r).jest();
+  auto &pt = punkty(r);
+  pt.X = p.x();
+  pt.Y = p.y();
+  pt.obraz = obraz_; // the rulers are not read here
+  poPunkcie(r, ponowne);
+}
+
+void SesjaPomiarowa::poPunkcie(int r, bool ponowne) {
   if (r < punkty.liczbaWierszy())
     wiersz_ = r + 1;
   przebieg(false, ponowne);

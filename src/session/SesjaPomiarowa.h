@@ -50,6 +50,10 @@ std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
 std::optional<QString> SprawdzIdentyfikacje(const std::vector<PoleIdentyfikacji> &pola,
                                             const IDDanych &d);
 
+// Where the frozen magnifier puts a point: its origin (the cursor when it froze) plus the
+// position inside it from its centre divided by the zoom, so the resolution is 1 / zoom.
+QPointF PunktZLupy(QPoint poczatek, QPointF wLupie, QSizeF lupa, double zoom);
+
 enum class ZrodloObrazu { Brak = 0, Kamera = 1, Plik = 2, Skaner = 3 };
 
 // The filter buttons SSCommand7..SSCommand13 and SSCommand9 "Oryginalny obraz".
@@ -160,8 +164,11 @@ public:
   void WybierzWiersz(int r);
   // Point capture at a display position: snaps when edge search or the automatic mode is on.
   void Kliknij(QPointF p);
-  // Sets a point without snapping (position correction, the magnifier's sub-pixel placement).
+  // Sets a point without snapping.
   void UstawPunkt(int r, QPointF p);
+  // The frozen magnifier's second click: the current row's point at a sub-pixel position
+  // (PunktZLupy), then the same advance and recomputation as a click, without the rulers.
+  void UstawZLupy(QPointF p);
   // Position correction of one coordinate (kolumna 1: X, 2: Y); the value is kept as shown,
   // to one decimal.
   void KorektaPolozenia(int r, int kolumna, double wartosc);
@@ -193,6 +200,7 @@ signals:
 private:
   DaneObliczen dane(int obraz, int nrPomiaru) const;
   void wybierz(int r); // the row selection without repainting
+  void poPunkcie(int r, bool ponowne); // the steps after a point was written
   QImage wczytajWyswietlany(const QString &plik) const; // null when it cannot be read
   void przebieg(bool redraw, bool ponowne);
   void wyczyscPunkty(bool zOstatnimKrokiem);

@@ -30,6 +30,75 @@ namespace imagomet::ui {
 using session::Kolor;
 using session::SesjaPomiarowa;
 
+// Picture10: the magnifier, centred on the cursor, showing the edge-search window's region
+// LupaZoom times larger. The first click freezes it, the second places the current point at
+// sub-pixel resolution.
+class Lupa final : public QWidget {
+public:
+  Lupa(SesjaPomiarowa &s, double zoom, QWidget *rodzic) : QWidget(rodzic), s_(s), zoom_(zoom) {
+    setObjectName(QStringLiteral("Picture10"));
+    setMouseTracking(true);
+    hide();
+  }
+  bool zamrozona() const { return zamrozona_; }
+  void pokazNad(QPointF kursor) {
+    if (zamrozona_)
+      return;
+    kursor_ = kursor;
+    const QSize okno = s_.OknoSzukania();
+    resize(okno * zoom_);
+    move(static_cast<int>(kursor.x() - width() / 2.0), static_cast<int>(kursor.y() - height() / 2.0));
+    update();
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    const QSize okno = s_.OknoSzukania();
+    const QRectF zrodlo(static_cast<int>(kursor_.x() - okno.width() / 2.0),
+                        static_cast<int>(kursor_.y() - okno.height() / 2.0), okno.width(),
+                        okno.height());
+    p.drawImage(rect(), s_.obrazRoboczy(), zrodlo);
+    p.setPen(QPen(zamrozona_ ? Qt::red : Qt::darkGray, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (zamrozona_ && wLupie_) {
+      p.drawLine(QPointF(wLupie_->x(), 0), QPointF(wLupie_->x(), height()));
+      p.drawLine(QPointF(0, wLupie_->y()), QPointF(width(), wLupie_->y()));
+    }
+  }
+  void mouseMoveEvent(QMouseEvent *e) override {
+    if (zamrozona_) {
+      wLupie_ = e->position();
+      update();
+    } else {
+      // The magnifier travels with the cursor over the picture beneath it.
+      pokazNad(mapToParent(e->position()));
+    }
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (e->button() != Qt::LeftButton)
+      return;
+    if (!zamrozona_) {
+      zamrozona_ = true;
+      poczatek_ = QPoint(static_cast<int>(kursor_.x()), static_cast<int>(kursor_.y()));
+      wLupie_ = e->position();
+    } else {
+      zamrozona_ = false;
+      s_.UstawZLupy(session::PunktZLupy(poczatek_, e->position(), size(), zoom_));
+      pokazNad(kursor_);
+    }
+    update();
+  }
+
+private:
+  SesjaPomiarowa &s_;
+  double zoom_;
+  bool zamrozona_ = false;
+  QPointF kursor_;
+  QPoint poczatek_;
+  std::optional<QPointF> wLupie_;
+};
+
 // Picture1: the display picture with the crosshair and the edge-search window over it.
 class ObrazPomiaru final : public QWidget {
 public:
@@ -103,6 +172,8 @@ protected:
   }
   void mouseMoveEvent(QMouseEvent *e) override {
     kursor_ = e->position();
+    if (lupa && lupa->isVisible())
+      lupa->pokazNad(*kursor_);
     if (polozenie)
       polozenie->setText(QStringLiteral(" Położenie: X=%1 Y=%2")
                              .arg(static_cast<int>(kursor_->x()))
@@ -112,6 +183,7 @@ protected:
 
 public:
   QLabel *polozenie = nullptr; // SSPanel8(0)
+  Lupa *lupa = nullptr;
   bool migniecie = false;
 
 protected:
@@ -249,6 +321,19 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     up->addWidget(panel8_[i]);
   }
   obraz_->polozenie = panel8_[0];
+  obraz_->lupa = new Lupa(sesja_, s_.RekordUstawien.LupaZoom.value_or(2), obraz_);
+  ribbon6_ = przelacznik("SSRibbon6", QStringLiteral("Lu"),
+                         QStringLiteral("Włącz / Wyłącz lokalne powiększenie"), s_.Lupa, prawy);
+  ribbon6_->setEnabled(s_.RekordUstawien.CzyAutoLupa);
+  przel->insertWidget(przel->count() - 1, ribbon6_);
+  connect(ribbon6_, &QToolButton::toggled, this, [this](bool b) {
+    if (!sesja_.jestObraz())
+      return;
+    s_.Lupa = b; // kept for the next window of this run
+    obraz_->lupa->setVisible(b);
+    if (b) // drawn in place at once, at the centre of the picture
+      obraz_->lupa->pokazNad(QPointF(obraz_->width() / 2.0, obraz_->height() / 2.0));
+  });
   panel8_[1]->setText(QStringLiteral(" Powiekszenie obrazu: ") +
                       QString::number(sesja_.SkalaD(), 'f', 1));
   panel8_[3]->setText(QStringLiteral(" Powiększenie lupy: ") +
@@ -445,6 +530,7 @@ void Pomiar::budujGrid1() {
 
 void Pomiar::odswiez() {
   obraz_->dopasuj();
+  obraz_->lupa->setVisible(s_.Lupa && ribbon6_->isEnabled() && sesja_.jestObraz());
   for (int i = 1; i <= grid1_->rowCount(); ++i) {
     grid1_->setRowHidden(i - 1, !sesja_.ParametrWidoczny(i));
     for (int c = 1; c <= sesja_.LiczbaP(); ++c) {

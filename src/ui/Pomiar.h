@@ -66,7 +66,7 @@ private:
   QLabel *panel9_;
   QPushButton *command1_, *command2_, *command3_, *command4_, *command5_, *sscommand5_,
       *sscommand6_;
-  QToolButton *ribbon1_, *ribbon2_, *ribbon3_, *ribbon7_;
+  QToolButton *ribbon1_, *ribbon2_, *ribbon3_, *ribbon6_, *ribbon7_;
   QStatusBar *statusBar1_;
   QTimer *timer2_;
 };

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,4 +147,41 @@ TEST(PomiarOkno, FileClicksSnapComputeAndSave) {
   QTest::keyClick(&okno, Qt::Key_Escape);
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy zakończyć ?"});
   EXPECT_TRUE(okno.isVisible());
+}
+
+TEST(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
+  test::TempFolder program;
+  test::DialogiSkryptowe d;
+  app::StanProgramu s;
+  s.KatalogProgramu = program.path();
+  s.SkalaX = s.SkalaY = Skala;
+  s.RekordUstawien.CzyAutoLupa = true;
+  s.RekordUstawien.LupaZoom = 4;
+  s.Krawedzie.SzukanieKrawedzi = false;
+  sets::WybranyZestaw z;
+  auto &r = z.RekordZestawu.emplace();
+  r.ID = 5;
+  r.LiczbaP = 1;
+  r.Celownik = 50; // a magnifier of 200 x 200
+  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
+  const QString plik = program.file("detal.bmp");
+  ASSERT_TRUE(platform::ZapiszBMP(czesc(), plik).ok());
+  ui::Pomiar okno(s, d, z);
+  okno.wybierzPlik = [&] { return plik; };
+  okno.resize(1280, 860);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  okno.findChild<QToolButton *>("SSRibbon6")->click();
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  auto *lupa = okno.findChild<QWidget *>("Picture10");
+  ASSERT_TRUE(lupa && lupa->isVisible());
+  QTest::mouseMove(obraz, QPoint(40, 70));
+  EXPECT_EQ(lupa->geometry(), QRect(-60, -30, 200, 200));
+  QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100)); // freezes at (40, 70)
+  QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(150, 50));
+  const auto &p = okno.sesja().punkty(1);
+  EXPECT_DOUBLE_EQ(*p.X, 52.5);
+  EXPECT_DOUBLE_EQ(*p.Y, 57.5);
+  EXPECT_EQ(okno.sesja().wiersz(), 2);
 }

@@ -264,3 +264,7 @@ TEST_F(Sesja, TheCircleIsPreviewedOnceItsFirstTwoPointsExist) {
   EXPECT_NEAR(p.okrag->cx, 150, 1e-6);
   EXPECT_NEAR(p.okrag->r, 80, 1e-6);
 }
+
+TEST(Lupa, TheSecondClickPlacesThePointAtSubPixelResolution) {
+  EXPECT_EQ(PunktZLupy({40, 70}, {150, 50}, {200, 200}, 4), QPointF(52.5, 57.5));
+}
