@@ -56,28 +56,36 @@ void zdjecie(QWidget &w, const char *nazwa) {
     w.grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa)));
 }
 
-} // namespace
-
-TEST(PomiarOkno, FileClicksSnapComputeAndSave) {
+// A program folder with the drawn part in it, a calibrated state and a set of one image.
+class PomiarOkno : public ::testing::Test {
+protected:
+  void SetUp() override {
+    s.KatalogProgramu = program.path();
+    s.SkalaX = s.SkalaY = Skala;
+    auto &r = z.RekordZestawu.emplace();
+    r.ID = 4;
+    r.LiczbaO = 1;
+    plik = program.file("detal.bmp");
+    ASSERT_TRUE(platform::ZapiszBMP(czesc(), plik).ok());
+  }
   test::TempFolder program;
   test::DialogiSkryptowe d;
   app::StanProgramu s;
-  s.KatalogProgramu = program.path();
-  s.SkalaX = s.SkalaY = Skala;
+  sets::WybranyZestaw z;
+  QString plik;
+};
+
+} // namespace
+
+TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   s.RekordUstawien.CzyEditKraw = true;
   s.RekordUstawien.KolorP = 0x0000C0; // dark red
   s.RekordUstawien.RozmiarP = 10;
-  sets::WybranyZestaw z;
-  auto &r = z.RekordZestawu.emplace();
-  r.ID = 4;
-  r.LiczbaP = 2;
-  r.LiczbaO = 1;
-  r.Celownik = 24;
+  z.RekordZestawu->LiczbaP = 2;
+  z.RekordZestawu->Celownik = 24;
   z.ParametryZestawu = {parametr(1, "Średnica czopa", "ŚREDNICA3(1;2;3)"),
                         parametr(2, "Szerokość rowka", "Abs(X4 - X5)")};
   z.ParametryZestawu[1].OG = 1.5f; // the slot is 1.6 wide: red
-  const QString plik = program.file("detal.bmp");
-  ASSERT_TRUE(platform::ZapiszBMP(czesc(), plik).ok());
 
   ui::Pomiar okno(s, d, z);
   int pytania = 0;
@@ -149,23 +157,13 @@ TEST(PomiarOkno, FileClicksSnapComputeAndSave) {
   EXPECT_TRUE(okno.isVisible());
 }
 
-TEST(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
-  test::TempFolder program;
-  test::DialogiSkryptowe d;
-  app::StanProgramu s;
-  s.KatalogProgramu = program.path();
-  s.SkalaX = s.SkalaY = Skala;
+TEST_F(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
   s.RekordUstawien.CzyAutoLupa = true;
   s.RekordUstawien.LupaZoom = 4;
   s.Krawedzie.SzukanieKrawedzi = false;
-  sets::WybranyZestaw z;
-  auto &r = z.RekordZestawu.emplace();
-  r.ID = 5;
-  r.LiczbaP = 1;
-  r.Celownik = 50; // a magnifier of 200 x 200
+  z.RekordZestawu->LiczbaP = 1;
+  z.RekordZestawu->Celownik = 50; // a magnifier of 200 x 200
   z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
-  const QString plik = program.file("detal.bmp");
-  ASSERT_TRUE(platform::ZapiszBMP(czesc(), plik).ok());
   ui::Pomiar okno(s, d, z);
   okno.wybierzPlik = [&] { return plik; };
   okno.resize(1280, 860);
