@@ -174,6 +174,16 @@ Wynik MagazynZestawow::Usun(int id) {
   return {};
 }
 
+// Measurement session: the edge-search window size chosen in a session window.
+
+Wynik MagazynZestawow::ZapiszCelownik(int idZestawu, int celownik) {
+  QString blad;
+  if (!db::AktualizujPole(db_, WierszZestawu::Tabela, QStringLiteral("Celownik"), celownik,
+                          idZestawu, &blad))
+    return Wynik::Blad(blad);
+  return {};
+}
+
 Wynik MagazynZestawow::UsunZestaw(int id) {
   const QString idp = QStringLiteral("IDP=") + QString::number(id);
   for (const QString &t : {WierszParametru::Tabela, WierszSekwencji::Tabela, WierszObrazu::Tabela,
@@ -197,5 +207,6 @@ IMAGOMET_WIERSZE_ZESTAWU(WierszSekwencji)
 #undef IMAGOMET_WIERSZE_ZESTAWU
 template Wynik MagazynZestawow::Zmien<WierszZestawu>(const WierszZestawu &);
 template Wynik MagazynZestawow::Usun<WierszZestawu>(int);
+
 
 } // namespace imagomet::sets

@@ -82,6 +82,9 @@ public:
   // order, the set row last.
   platform::Wynik UsunZestaw(int id);
 
+  // Measurement session: the edge-search window size chosen in a session window.
+  platform::Wynik ZapiszCelownik(int idZestawu, int celownik);
+
 private:
   template <class W>
   platform::Wynik dodaj(W &w);

@@ -309,4 +309,100 @@ Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usunie
   return {};
 }
 
+// Measurement session: storing a sample.
+
+Wynik MagazynSPC::ZablokujProbki() {
+  QString sql;
+  if (dialekt_.typBazy() == 5)
+    sql = QStringLiteral("Lock Table SPC_Baza In Share Row Exclusive Mode");
+  else if (dialekt_.typBazy() == 3)
+    sql = QStringLiteral("Select ID from SPC_Baza Order by ID Desc Limit 1 For Update");
+  if (sql.isEmpty())
+    return {};
+  QSqlQuery q(db_);
+  if (!q.exec(sql))
+    return Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
+  return {};
+}
+
+std::optional<WierszSetapSPC> MagazynSPC::ParametrKarty(qint64 id, Wynik *wynik) const {
+  auto w = db::CzytajWiersze<WierszSetapSPC>(
+      db_,
+      QStringLiteral("Select * from SPC_Setap Where ID=? And (TypKarty=0 Or TypKarty=1)"),
+      WierszSetapSPC::Kolumny(), wynik, {id});
+  nazwij(wynik, WierszSetapSPC::Tabela);
+  if (w.empty())
+    return std::nullopt;
+  return w.front();
+}
+
+Wynik MagazynSPC::ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow &z) {
+  if (!z.cokolwiek() || !p.ID)
+    return {};
+  // Each field is widened in the database itself, so that two stations saving at once never
+  // narrow what the other has just widened.
+  const struct {
+    bool zmiana;
+    const char *pole;
+    const Wartosc &wartosc;
+    bool maks;
+  } pola[] = {{z.MinX, "MinX", p.MinX, false},
+              {z.MaxX, "MaxX", p.MaxX, true},
+              {z.MaxR, "MaxR", p.MaxR, true},
+              {z.MaxS, "MaxS", p.MaxS, true}};
+  for (const auto &f : pola) {
+    if (!f.zmiana || !f.wartosc)
+      continue;
+    const QString pole = QString::fromLatin1(f.pole);
+    QSqlQuery q(db_);
+    bool ok = q.prepare(QStringLiteral("Update SPC_Setap Set %1=? Where ID=? And (%1 Is Null Or %1 %2 ?)")
+                            .arg(pole, f.maks ? QStringLiteral("<") : QStringLiteral(">")));
+    q.addBindValue(double(*f.wartosc));
+    q.addBindValue(*p.ID);
+    q.addBindValue(double(*f.wartosc));
+    if (!ok || !q.exec())
+      return Wynik::Blad(QStringLiteral("SPC_Setap: ") + q.lastError().text());
+  }
+  return {};
+}
+
+namespace {
+
+QStringList teksty(const QSqlDatabase &db, const QString &sql, const QVariantList &parametry,
+                   Wynik *wynik) {
+  QStringList l;
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  bool ok = q.prepare(sql);
+  for (const auto &p : parametry)
+    q.addBindValue(db::DoWiazania(db, p));
+  ok = ok && q.exec();
+  while (ok && q.next())
+    if (!q.value(0).isNull())
+      l << q.value(0).toString();
+  if (wynik)
+    *wynik = ok ? Wynik{} : Wynik::Blad(q.lastError().text());
+  return l;
+}
+
+} // namespace
+
+QStringList MagazynSPC::ListaIdentyfikacji(int i, Wynik *wynik) const {
+  if (i < 1 || i > 5)
+    return {};
+  return teksty(db_,
+                QStringLiteral("Select Nazwa from SPC_OpisID%1 Order by Nazwa").arg(i), {},
+                wynik);
+}
+
+QStringList MagazynSPC::UzyteIdentyfikacje(int i, qint64 idpk, Wynik *wynik) const {
+  if (i < 1 || i > 5)
+    return {};
+  QStringList l = teksty(
+      db_, QStringLiteral("Select ID%1 from SPC_Baza Where IDPK=? Group by ID%1").arg(i),
+      {idpk}, wynik);
+  l.sort();
+  return l;
+}
+
 } // namespace imagomet::spc

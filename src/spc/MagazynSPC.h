@@ -5,6 +5,7 @@
 
 #include "db/Dialekt.h"
 #include "platform/Wynik.h"
+#include "spc/Probka.h"
 #include "spc/TabliceSPC.h"
 #include "spc/WierszeSPC.h"
 
@@ -76,6 +77,35 @@ public:
   // Deletes the newest sample (by Data, Czas, ID) of each listed parameter in one transaction:
   // all of them or, on any failure, none. `usuniete` gets the number of rows deleted.
   platform::Wynik UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete = nullptr);
+
+  // Measurement session: storing a sample.
+  // Runs `kroki` in one transaction: committed when they and the commit succeed, otherwise
+  // rolled back, so that a failed save leaves no row behind.
+  template <class F>
+  platform::Wynik WTransakcji(F &&kroki) {
+    if (auto w = Rozpocznij(); !w)
+      return w;
+    platform::Wynik w = kroki();
+    if (w)
+      w = Zakoncz(true);
+    if (!w)
+      Zakoncz(false);
+    return w;
+  }
+  // Inside a save's transaction: keeps other stations' saves out until it ends, so that the
+  // next sample IDs (largest + 1) never collide. PostgreSQL locks the table against other
+  // writers, MariaDB the end of its key; elsewhere a collision is refused and the save tried
+  // again.
+  platform::Wynik ZablokujProbki();
+  // The chart-type 0/1 parameter `id`, read afresh (its extremes may have been widened by
+  // another station); nothing when there is no such parameter.
+  std::optional<WierszSetapSPC> ParametrKarty(qint64 id, platform::Wynik *wynik = nullptr) const;
+  // Writes the extremes that changed.
+  platform::Wynik ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow &z);
+  // The fixed list of identification field i (SPC_OpisID1..5), by name.
+  QStringList ListaIdentyfikacji(int i, platform::Wynik *wynik = nullptr) const;
+  // The values of field ID<i> used before in the samples of control-program parameter `idpk`.
+  QStringList UzyteIdentyfikacje(int i, qint64 idpk, platform::Wynik *wynik = nullptr) const;
 
 private:
   QSqlDatabase db_;

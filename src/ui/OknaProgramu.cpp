@@ -1,6 +1,7 @@
 #include "ui/OknaProgramu.h"
 
 #include "ui/EdytoryZestawow.h"
+#include "ui/Pomiar.h"
 
 namespace imagomet::ui {
 
@@ -34,6 +35,19 @@ OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialo
   };
   o.Sprawdz = [w, &d] { sets::SprawdzZestaw(w->zestaw(), d); };
   o.Klikniecia = [w, &s, &d] { OtworzKlikniecia(s, d, w->zestaw(), w); };
+
+  // The session windows; the saved flag enables "&Usuń pomiar" until the set changes.
+  o.OtworzSesje = [w, &s, &d](app::RodzajSesji rodzaj) {
+    switch (rodzaj) {
+    case app::RodzajSesji::Pomiar:
+      s.ZapisanoProbke = OtworzPomiar(s, d, w->zestaw(), w) || s.ZapisanoProbke;
+      break;
+    case app::RodzajSesji::Automat:
+    case app::RodzajSesji::Nauczanie:
+    case app::RodzajSesji::Kalibracja:
+      break; // their windows come with the calibration, teaching and automatic sessions
+    }
+  };
   return o;
 }
 

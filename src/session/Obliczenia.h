@@ -1,0 +1,78 @@
+#pragma once
+// The computation of every parameter of a set from the points table (RysPoint): formula kinds,
+// the X/Y/Z/P variables, the three geometric functions, the image comparison results, the
+// corrections, the display rounding and the verdict colours. Pure: it reads the points and the
+// parameters and writes the current part's column of the results table; the session window,
+// the calibration, teaching and automatic windows all call it.
+
+#include "session/Nakladki.h"
+#include "session/Tabele.h"
+#include "sets/WierszeMoje.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace imagomet::session {
+
+enum class RodzajFormuly { Porownanie, Okrag, Kat, Arytmetyczna };
+
+// Tested in this order on the upper-cased formula: "COMPARE", "Ś", "Ą", anything else.
+RodzajFormuly Rodzaj(const QString &formula);
+
+// The compare-area number of "COMPARE" & n.
+int NumerObszaru(const QString &formula);
+
+struct LiczbaWierszy {
+  int N = 0; // LiczbaPunktow
+  int M = 0; // LiczbaObszarow
+};
+// PoliczPunkty: the points and compare areas the formulas of a set need.
+LiczbaWierszy PoliczPunkty(const std::vector<sets::WierszParametru> &parametry);
+
+// The point rows a formula uses (visibility of the points table, the overlay's "on this image"
+// test): the three points of a function, or the number of each variable of an arithmetic
+// formula; with `zObszarem` a comparison gives its compare-area row (N + n).
+std::vector<int> WierszeFormuly(const QString &formula, int n, bool zObszarem);
+
+struct Okrag {
+  double cx = 0, cy = 0, r = 0;
+};
+// The circle through three points; nothing for collinear (or coincident) points.
+std::optional<Okrag> OkragTrzechPunktow(QPointF a, QPointF b, QPointF c);
+// The angle in degrees at c between the arms c-a and c-b; nothing when an arm has no length.
+std::optional<double> KatTrzechPunktow(QPointF a, QPointF b, QPointF c);
+
+// Verdict of a judged value: red beyond a tolerance limit, yellow beyond a control limit,
+// white inside; a Null limit never triggers and a value on a limit is inside.
+Kolor Ocena(float v, const sets::WierszParametru &p);
+
+// The calibrated position of a point.
+QPointF Skalibrowany(const Punkt &p, float skalaX, float skalaY);
+
+// What one pass reads besides the tables.
+struct DaneObliczen {
+  const std::vector<sets::WierszParametru> *parametry = nullptr;
+  const TabelaPunktow *punkty = nullptr;
+  int NrPomiaru = 1;        // the part whose column is computed
+  int obraz = 0;            // current image index
+  float SkalaX = 0, SkalaY = 0;
+  std::vector<QString> WynikiPorownan; // by compare-area number (index 0 unused)
+  std::optional<int> ProcentPix;
+  bool nakladki = true;     // overlays on (SSRibbon7)
+  int LiczbaO = 1;
+};
+
+struct WynikPrzebiegu {
+  bool WszystkieObliczone = true;
+  bool WidoczneObliczone = true;
+  bool PokazZapiszZmierzone = false; // Command5 in a multi-image set
+  ObrazNakladek rysunek;
+};
+
+// One pass of RysPoint over every parameter; results go to column NrPomiaru.
+WynikPrzebiegu RysPoint(const DaneObliczen &d, TabelaWynikow &wyniki);
+
+} // namespace imagomet::session

@@ -1,0 +1,624 @@
+#include "session/SesjaPomiarowa.h"
+
+#include "formula/LiczbyTekst.h"
+#include "imaging/Filtry.h"
+#include "imaging/Porownanie.h"
+#include "platform/PlikObrazu.h"
+#include "platform/Pliki.h"
+#include "session/Zapis.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace imagomet::session {
+
+using platform::Wynik;
+
+std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
+                                                 const sets::WybranyZestaw &z) {
+  std::optional<qint64> idpp;
+  for (const auto &p : z.ParametryZestawu)
+    if (p.IDPP.value_or(0) > 0) {
+      idpp = *p.IDPP;
+      break;
+    }
+  std::vector<PoleIdentyfikacji> pola;
+  const int k = std::min<int>(5, static_cast<int>(s.OpisId.size()));
+  for (int i = 1; i <= k; ++i) {
+    const auto &o = s.OpisId[static_cast<std::size_t>(i - 1)];
+    PoleIdentyfikacji p;
+    p.nazwa = o.Nazwa.value_or(QString());
+    p.lista = spc::Prawda(o.Pole);
+    if (p.lista)
+      p.wartosci = s.BazaSPC.ListaIdentyfikacji(i);
+    else if (idpp)
+      p.wartosci = s.BazaSPC.UzyteIdentyfikacje(i, *idpp);
+    pola.push_back(std::move(p));
+  }
+  return pola;
+}
+
+std::optional<QString> SprawdzIdentyfikacje(const std::vector<PoleIdentyfikacji> &pola,
+                                            const IDDanych &d) {
+  for (std::size_t i = 0; i < pola.size(); ++i)
+    if (i >= static_cast<std::size_t>(d.wartosci.size()) ||
+        d.wartosci[static_cast<qsizetype>(i)].isEmpty())
+      return QStringLiteral("Nie wprowadzono ") + pola[i].nazwa.toUpper() +
+             QStringLiteral(" - Popraw !");
+  return std::nullopt;
+}
+
+SesjaPomiarowa::SesjaPomiarowa(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
+                               platform::Dialogi &dialogi, QObject *rodzic)
+    : QObject(rodzic), stan_(stan), zestaw_(zestaw), dialogi_(dialogi) {
+  const auto l = PoliczPunkty(parametry());
+  punkty.zbuduj(l.N, l.M);
+  const int liczbaP = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->LiczbaP.value_or(1) : 1;
+  wyniki.zbuduj(static_cast<int>(parametry().size()), std::max(liczbaP, 1));
+  SciezkiObrazow.assign(static_cast<std::size_t>(LiczbaO()), {});
+  WynikiPorownan.assign(static_cast<std::size_t>(l.M + 1), QString());
+  const auto &u = stan_.RekordUstawien;
+  NakladkiWlaczone = u.CzyEditPomP;
+  OpisPunktow = u.CzyEditOpisP;
+  wiersz_ = 1;
+  if (zestaw_.RekordZestawu)
+    celownik_ = zestaw_.RekordZestawu->Celownik;
+  okno_ = OknoSzukania(1);
+}
+
+void SesjaPomiarowa::ZmienOknoSzukania(int o) {
+  if (!jestObraz())
+    return;
+  const int w = std::max(okno_.width() + o, 1);
+  okno_ = {w, w};
+  celownik_ = w;
+  if (stan_.BazaMoja.otwarty() && zestaw_.jest())
+    stan_.BazaMoja.ZapiszCelownik(zestaw_.id(), w);
+  emit zmiana();
+}
+
+SesjaPomiarowa::Podglad SesjaPomiarowa::PodgladNaZywo(QPointF kursor) {
+  if (!NakladkiWlaczone || parametr_ < 1 || parametr_ > static_cast<int>(parametry().size()))
+    return {};
+  const QString f = parametry()[static_cast<std::size_t>(parametr_ - 1)].Formula.value_or(QString());
+  const RodzajFormuly rodzaj = Rodzaj(f);
+  if (rodzaj != RodzajFormuly::Okrag && rodzaj != RodzajFormuly::Kat)
+    return {};
+  const auto w = WierszeFormuly(f, 0, false);
+  if (w.size() != 3 || !punkty.istnieje(w[0]) || !punkty.istnieje(w[1]) ||
+      !punkty.istnieje(w[2]) || !punkty(w[0]).jest() || !punkty(w[1]).jest())
+    return {};
+  const auto pt = [&](int i) {
+    return w[i] == wiersz_ ? kursor : QPointF(*punkty(w[i]).X, punkty(w[i]).Y.value_or(0));
+  };
+  const bool biezacy = std::find(w.begin(), w.end(), wiersz_) != w.end();
+  if (biezacy || (rodzaj == RodzajFormuly::Okrag && podglad_.okrag)) {
+    if (biezacy && (w[2] == wiersz_ || punkty(w[2]).jest())) {
+      podglad_ = {};
+      if (rodzaj == RodzajFormuly::Okrag)
+        podglad_.okrag = OkragTrzechPunktow(pt(0), pt(1), pt(2));
+      else
+        podglad_.ramiona = {{pt(0), pt(2)}, {pt(1), pt(2)}};
+    }
+  }
+  return podglad_;
+}
+
+QRect SesjaPomiarowa::RamkaDopasowania() const {
+  const auto &o = ramka_;
+  return QRect(o.ObrysLewo, o.ObrysGora, o.szerokosc(), o.wysokosc());
+}
+
+bool SesjaPomiarowa::PokazAutomatyczny() const {
+  const auto *k = OpisKlikniecia(wiersz_);
+  return k && k->PozX && !PokazNastepny && RamkaMiga;
+}
+
+void SesjaPomiarowa::PomiarAutomatyczny() {
+  TrybAutomatyczny = true;
+  Przerwano = false;
+  for (int r = std::max(wiersz_, 1); TrybAutomatyczny && !Przerwano; ++r) {
+    const auto *k = OpisKlikniecia(r);
+    if (!k || !punkty.istnieje(r) || !WierszWidoczny(r) || !k->PozX)
+      break;
+    wiersz_ = r;
+    okno_ = OknoSzukania(r);
+    Kliknij({*k->PozX + kontekst_.PrzesuniecieX, k->PozY.value_or(0) + kontekst_.PrzesuniecieY});
+    QCoreApplication::processEvents();
+  }
+  TrybAutomatyczny = false;
+  emit zmiana();
+}
+
+int SesjaPomiarowa::LiczbaO() const {
+  const int z = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->LiczbaO.value_or(1) : 1;
+  return std::max({z, static_cast<int>(zestaw_.ObrazyZestawu.size()), 1});
+}
+
+float SesjaPomiarowa::SkalaD() const {
+  const float s = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->SkalaD.value_or(1) : 1;
+  return s > 0 ? s : 1;
+}
+
+QStringList SesjaPomiarowa::ListaObrazow() const {
+  QStringList l;
+  for (const auto &o : zestaw_.ObrazyZestawu)
+    l << o.Nazwa.value_or(QString());
+  if (l.isEmpty())
+    l << QStringLiteral("Praca na pojedynczym obrazie");
+  return l;
+}
+
+QString SesjaPomiarowa::TekstFormuly(int i) const {
+  const auto &p = parametry().at(static_cast<std::size_t>(i - 1));
+  QString t = p.Formula.value_or(QString());
+  const float korekta = p.Korekta.value_or(0);
+  if (korekta > 0)
+    t += QLatin1Char('+');
+  if (korekta != 0)
+    t += formula::numberText(korekta);
+  if (p.Suma.value_or(0) == 1) {
+    if (p.WN.value_or(0) > 0)
+      t += QLatin1Char('+');
+    t += formula::formatNumber(p.WN.value_or(0), p.Format.value_or(QString()));
+  }
+  return t;
+}
+
+bool SesjaPomiarowa::ParametrWidoczny(int i) const {
+  return parametry().at(static_cast<std::size_t>(i - 1)).NrObraz.value_or(0) == obraz_ + 1;
+}
+
+bool SesjaPomiarowa::WierszWidoczny(int r) const {
+  // A comparison parameter shows its compare-area row, so that its part can be completed.
+  for (const auto &p : parametry())
+    if (p.NrObraz.value_or(0) == obraz_ + 1) {
+      const auto w = WierszeFormuly(p.Formula.value_or(QString()), punkty.N(), true);
+      if (std::find(w.begin(), w.end(), r) != w.end())
+        return true;
+    }
+  return false;
+}
+
+const sets::WierszKlikniecia *SesjaPomiarowa::OpisKlikniecia(int r) const {
+  if (r < 1 || r > static_cast<int>(zestaw_.KliknieciaZestawu.size()))
+    return nullptr;
+  return &zestaw_.KliknieciaZestawu[static_cast<std::size_t>(r - 1)];
+}
+
+QSize SesjaPomiarowa::OknoSzukania(int r) const {
+  const int celownik = celownik_.value_or(50);
+  const auto *k = OpisKlikniecia(r);
+  const int w = k && k->S_X ? static_cast<int>(*k->S_X) : celownik;
+  const int h = k && k->S_Y ? static_cast<int>(*k->S_Y) : celownik;
+  return {w, h};
+}
+
+QImage SesjaPomiarowa::wczytajWyswietlany(const QString &plik) const {
+  auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
+  if (!w.ok())
+    return {};
+  // The display picture is the image magnified by the set's SkalaD.
+  const QSize rozmiar = w.obraz.size() * SkalaD();
+  return rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
+}
+
+QString SesjaPomiarowa::PlikRoboczy(int i) const {
+  return stan_.KatalogProgramu + QStringLiteral("/temp") + QString::number(i) +
+         QStringLiteral(".bmp");
+}
+
+void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
+  obraz_ = std::clamp(i, 0, LiczbaO() - 1);
+  JestWzorzec = false;
+  // The first visible point row of this image becomes the current one.
+  for (int r = 1; r <= punkty.liczbaWierszy(); ++r)
+    if (WierszWidoczny(r)) {
+      wybierz(r);
+      break;
+    }
+  const auto idx = static_cast<std::size_t>(obraz_);
+  if (zWzorcem) {
+    wzorzec_ = QImage();
+    if (idx < zestaw_.ObrazyZestawu.size() && zestaw_.ObrazyZestawu[idx].Plik) {
+      const QString plik = platform::PlikNaDysku(stan_.KatalogProgramu +
+                                                 QStringLiteral("/Obrazy wzorcowe/") +
+                                                 *zestaw_.ObrazyZestawu[idx].Plik);
+      wzorzec_ = wczytajWyswietlany(plik);
+      if (!wzorzec_.isNull()) {
+        obrysWzorca_ = imaging::ObrysObiektu(wzorzec_, kontekst_);
+        imaging::PobierzPiksele(wzorzec_, kontekst_.BuforPomocniczy);
+        JestWzorzec = true;
+      }
+    }
+  }
+  SciezkiObrazow[idx][1].clear();
+  if (idx < zestaw_.ObrazyZestawu.size() && zestaw_.ObrazyZestawu[idx].PlikP) {
+    const QString plik = stan_.KatalogProgramu + QStringLiteral("/Obrazy pomocnicze/") +
+                         *zestaw_.ObrazyZestawu[idx].PlikP;
+    if (platform::JestPlik(plik))
+      SciezkiObrazow[idx][1] = platform::PlikNaDysku(plik);
+  }
+  obrazBazowy_ = QImage();
+  if (!ZaladujObraz(SciezkiObrazow[idx][0]))
+    RysPoint(true);
+}
+
+bool SesjaPomiarowa::ZaladujObraz(const QString &plik) {
+  if (plik.isEmpty() || !platform::JestPlik(plik))
+    return false;
+  QImage obraz = wczytajWyswietlany(plik);
+  if (obraz.isNull())
+    return false;
+  obrazBazowy_ = std::move(obraz);
+  SciezkiObrazow[static_cast<std::size_t>(obraz_)][0] = plik;
+  kontekst_.PrzesuniecieX = kontekst_.PrzesuniecieY = 0;
+  if (JestWzorzec)
+    przesCompare();
+  Podpowiedz.clear();
+  RysPoint(true);
+  return true;
+}
+
+void SesjaPomiarowa::przesCompare() {
+  const auto *k = OpisKlikniecia(wiersz_);
+  if (!k || !k->PozX) {
+    RamkaMiga = false;
+    return;
+  }
+  const imaging::Obrys znaleziony = imaging::ObrysObiektu(obrazBazowy_, kontekst_);
+  ramka_ = znaleziony;
+  RamkaMiga = imaging::DopasujObrys(obrysWzorca_, znaleziony, obrazBazowy_.width(),
+                                    obrazBazowy_.height(), kontekst_);
+  if (!RamkaMiga && stan_.RekordUstawien.BrakDopasowania)
+    dialogi_.Komunikat(
+        QStringLiteral("Różnice pomiędzy obrazem WZORCOWYM a PRZETWARZANYM są zbyt duże.\r"
+                       "Uniemożliwia to wykonanie pomiaru w sposób automatyczny !"),
+        16, platform::TytulUwaga);
+}
+
+Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
+  Zrodlo = ZrodloObrazu::Plik;
+  if (plik.isEmpty())
+    return Wynik::Blad(QString());
+  if (!ZaladujObraz(plik))
+    return Wynik::Blad(QStringLiteral("Nie można wczytać pliku ") + plik);
+  stan_.OstatniKatalog = QFileInfo(plik).absolutePath();
+  const auto w = platform::ZapiszBMP(obrazBazowy_, PlikRoboczy(obraz_));
+  return w.ok() ? Wynik{} : Wynik::Blad(w.opis);
+}
+
+bool SesjaPomiarowa::PoPobraniu(ZrodloObrazu zrodlo) {
+  Zrodlo = zrodlo;
+  return ZaladujObraz(PlikRoboczy(obraz_));
+}
+
+void SesjaPomiarowa::OproznijFolder() {
+  const QString folder = stan_.RekordUstawien.ZdjeciaAC.value_or(QString());
+  if (folder.isEmpty())
+    return;
+  QDir d(folder);
+  for (const QString &n : d.entryList(QDir::Files))
+    d.remove(n);
+}
+
+bool SesjaPomiarowa::SprawdzFolder() {
+  const auto &u = stan_.RekordUstawien;
+  if (!u.ZdjeciaAC || u.ZdjeciaAC->isEmpty())
+    return false;
+  QDir d(*u.ZdjeciaAC);
+  const QStringList pliki = d.entryList(QDir::Files, QDir::Name);
+  if (pliki.isEmpty())
+    return false;
+  // Names come from the listing: plain entries of the folder, no separators.
+  const QString nazwa = pliki.front();
+  const QString znaleziony = d.filePath(nazwa);
+  static const QStringList obrazy{"BMP", "PCX", "JPG", "GIF", "TIF"};
+  if (!obrazy.contains(nazwa.right(3).toUpper())) {
+    QFile::remove(znaleziony);
+    return false;
+  }
+  const QString roboczy = PlikRoboczy(obraz_);
+  QFile::remove(roboczy);
+  QFile::copy(znaleziony, roboczy);
+  if (!u.CzyZdjeciaAC && u.ZdjeciaACK && !u.ZdjeciaACK->isEmpty())
+    QFile::copy(znaleziony, QDir(*u.ZdjeciaACK).filePath(nazwa));
+  QFile::remove(znaleziony);
+  return ZaladujObraz(roboczy);
+}
+
+void SesjaPomiarowa::ZmienObraz(QImage nowy, bool redraw) {
+  obrazBazowy_ = std::move(nowy);
+  RysPoint(redraw);
+}
+
+void SesjaPomiarowa::ZastosujFiltr(Filtr f) {
+  if (!jestObraz())
+    return;
+  switch (f) {
+  case Filtr::Rozjasnij:
+    imaging::Rozjasnij(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::Przyciemnij:
+    imaging::Przyciemnij(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::Wyostrz:
+    imaging::Wyostrz(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::OdwrocKolory:
+    imaging::OdwrocKolory(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::NaSzarosc:
+    imaging::NaSzarosc(obrazBazowy_, kontekst_);
+    break;
+  case Filtr::NaCzarnoBialy:
+    imaging::NaCzarnoBialy(obrazBazowy_, kontekst_, stan_.Krawedzie.ProgFBW);
+    break;
+  case Filtr::Oryginal: {
+    const QString plik = SciezkiObrazow[static_cast<std::size_t>(obraz_)][0];
+    QImage obraz = wczytajWyswietlany(plik);
+    if (obraz.isNull())
+      return;
+    obrazBazowy_ = std::move(obraz);
+    break;
+  }
+  }
+  RysPoint(f == Filtr::OdwrocKolory || f == Filtr::Oryginal);
+}
+
+void SesjaPomiarowa::KorektaPolozenia(int r, int kolumna, double wartosc) {
+  if (!punkty.istnieje(r) || !punkty(r).jest())
+    return;
+  const double v = std::round(wartosc * 10) / 10;
+  (kolumna == 1 ? punkty(r).X : punkty(r).Y) = v;
+  RysPoint(false);
+}
+
+void SesjaPomiarowa::WybierzWiersz(int r) {
+  wybierz(r);
+  emit zmiana();
+}
+
+void SesjaPomiarowa::wybierz(int r) {
+  if (punkty.istnieje(r)) {
+    wiersz_ = r;
+    okno_ = OknoSzukania(r);
+    // The first parameter whose formula text holds the row number.
+    if (!punkty.obszar(r))
+      for (int i = 1; i <= static_cast<int>(parametry().size()); ++i)
+        if (TekstFormuly(i).contains(QString::number(r))) {
+          parametr_ = i;
+          break;
+        }
+  }
+}
+
+void SesjaPomiarowa::UstawPunkt(int r, QPointF p) {
+  if (!punkty.istnieje(r))
+    return;
+  auto &pt = punkty(r);
+  pt.X = p.x();
+  pt.Y = p.y();
+  pt.obraz = obraz_;
+  RysPoint(false);
+}
+
+void SesjaPomiarowa::Kliknij(QPointF p) {
+  if (!jestObraz() || !punkty.istnieje(wiersz_))
+    return;
+  const int r = wiersz_;
+  const bool ponowne = punkty(r).jest();
+  auto &k = stan_.Krawedzie;
+  k.KursorX = p.x();
+  k.KursorY = p.y();
+  const QSize okno = okno_;
+  const imaging::ProstokatSzukania prostokat{static_cast<int>(p.x() - okno.width() / 2.0) * 1.0,
+                                             static_cast<int>(p.y() - okno.height() / 2.0) * 1.0,
+                                             okno.width(), okno.height()};
+  if (punkty.obszar(r)) {
+    const int n = r - punkty.N();
+    float procent = 100;
+    if (JestWzorzec)
+      procent = imaging::PorownajObszar(obrazBazowy_, robocze_, wzorzec_, roboczeWzorca_,
+                                        roznice_, prostokat, k, kontekst_);
+    WynikiPorownan[static_cast<std::size_t>(n)] = formula::formatNumber(procent, "0.00");
+  } else if (TrybAutomatyczny || k.SzukanieKrawedzi) {
+    imaging::SzukajKrawedzi(obrazBazowy_, robocze_, true, prostokat, k, kontekst_);
+  }
+  if (StolDostepny && CzytajLinialy)
+    PolozenieStolu = CzytajLinialy();
+  OstatniPunkt = {k.KursorX, k.KursorY};
+  auto &pt = punkty(r);
+  pt.X = k.KursorX;
+  pt.Y = k.KursorY;
+  pt.obraz = obraz_;
+  pt.RX = PolozenieStolu[0];
+  pt.RY = PolozenieStolu[1];
+  pt.RZ = PolozenieStolu[2];
+  poPunkcie(r, ponowne);
+}
+
+QPointF PunktZLupy(QPoint poczatek, QPointF wLupie, QSizeF lupa, double zoom) {
+  return {poczatek.x() + (wLupie.x() - lupa.width() / 2) / zoom,
+          poczatek.y() + (wLupie.y() - lupa.height() / 2) / zoom};
+}
+
+void SesjaPomiarowa::UstawZLupy(QPointF p) {
+  if (!jestObraz() || !punkty.istnieje(wiersz_))
+    return;
+  const int r = wiersz_;
+  const bool ponowne = punkty(r).jest();
+  auto &pt = punkty(r);
+  pt.X = p.x();
+  pt.Y = p.y();
+  pt.obraz = obraz_; // the rulers are not read here
+  poPunkcie(r, ponowne);
+}
+
+void SesjaPomiarowa::poPunkcie(int r, bool ponowne) {
+  if (r < punkty.liczbaWierszy())
+    wiersz_ = r + 1;
+  przebieg(false, ponowne);
+  pokazZapisz();
+  if (ponowne)
+    wiersz_ = r;
+  if (!TrybAutomatyczny)
+    wybierz(wiersz_);
+  emit zmiana();
+}
+
+DaneObliczen SesjaPomiarowa::dane(int obraz, int nrPomiaru) const {
+  DaneObliczen d;
+  d.parametry = &parametry();
+  d.punkty = &punkty;
+  d.NrPomiaru = nrPomiaru;
+  d.obraz = obraz;
+  d.SkalaX = stan_.SkalaX;
+  d.SkalaY = stan_.SkalaY;
+  d.WynikiPorownan = WynikiPorownan;
+  d.ProcentPix = stan_.RekordUstawien.ProcentPix;
+  d.nakladki = NakladkiWlaczone;
+  d.LiczbaO = LiczbaO();
+  return d;
+}
+
+StylNakladek SesjaPomiarowa::styl() const {
+  StylNakladek styl;
+  const auto &u = stan_.RekordUstawien;
+  styl.kolor = KolorZUstawien(u.KolorP.value_or(0));
+  styl.czcionka = QFont(u.CzcionkaP.value_or(QStringLiteral("Sans")), u.RozmiarP.value_or(8));
+  styl.etykietyNaKoncu = u.CzyPomiarEndKlik;
+  styl.etykietyPunktow = OpisPunktow;
+  return styl;
+}
+
+void SesjaPomiarowa::Nakladki(QPainter &p) const {
+  RysujNakladki(p, przebieg_.rysunek, styl());
+}
+
+QImage SesjaPomiarowa::widok() const {
+  QImage w = obrazBazowy_.copy();
+  if (!w.isNull()) {
+    QPainter p(&w);
+    Nakladki(p);
+  }
+  return w;
+}
+
+void SesjaPomiarowa::RysPoint(bool redraw) {
+  przebieg(redraw, false);
+  emit zmiana();
+}
+
+void SesjaPomiarowa::przebieg(bool redraw, bool ponowne) {
+  przebieg_ = session::RysPoint(dane(obraz_, NrPomiaru), wyniki);
+  if (przebieg_.PokazZapiszZmierzone)
+    PokazZapiszZmierzone = true;
+  if (redraw) {
+    if (przebieg_.WszystkieObliczone && !PokazNastepny)
+      Podpowiedz = NrPomiaru > LiczbaP()
+                       ? QStringLiteral("Zapisz zebrane dane pomiarowe.")
+                       : QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+    return;
+  }
+  if (przebieg_.WszystkieObliczone && NrPomiaru < LiczbaP() && !PokazZapiszWszystko) {
+    PokazNastepny = true;
+  } else if (!przebieg_.WszystkieObliczone && przebieg_.WidoczneObliczone && !PokazNastepny &&
+             !ponowne) {
+    if (dialogi_.PytanieTakNie(QStringLiteral("Obraz zmierzony, czy załadować następny obraz ?"),
+                               QStringLiteral("Uwaga !!!"))) {
+      WybierzObraz(obraz_ + 1);
+      emit ponowZrodlo(Zrodlo);
+    } else {
+      TrybAutomatyczny = false;
+      Przerwano = true;
+    }
+  }
+}
+
+void SesjaPomiarowa::pokazZapisz() {
+  PokazZapiszWszystko = wyniki.pelna();
+}
+
+void SesjaPomiarowa::wyczyscPunkty(bool zOstatnimKrokiem) {
+  PokazNastepny = false;
+  for (auto &s : SciezkiObrazow)
+    s = {};
+  std::fill(WynikiPorownan.begin(), WynikiPorownan.end(), QString());
+  punkty.wyczysc();
+  wiersz_ = 1;
+  if (zOstatnimKrokiem && NrPomiaru > LiczbaP())
+    PokazZapiszWszystko = true;
+}
+
+void SesjaPomiarowa::ZmierzNastepny() {
+  PokazNastepny = false;
+  ++NrPomiaru;
+  wyczyscPunkty(false);
+  WybierzObraz(0);
+  if (NrPomiaru > LiczbaP())
+    PokazZapiszWszystko = true;
+  emit zmiana();
+}
+
+void SesjaPomiarowa::OtworzCzesc(int czesc) {
+  if (czesc < 1 || czesc > LiczbaP())
+    return;
+  NrPomiaru = czesc;
+  wyczyscPunkty(true);
+  WybierzObraz(obraz_);
+  emit zmiana();
+}
+
+QImage SesjaPomiarowa::ObrazDoArchiwum(int i) {
+  const QString plik = SciezkiObrazow.at(static_cast<std::size_t>(i))[0];
+  QImage obraz = wczytajWyswietlany(plik);
+  if (obraz.isNull())
+    return {};
+  TabelaWynikow kopia = wyniki; // the pass must not change the results
+  const auto p = session::RysPoint(dane(i, LiczbaP()), kopia);
+  QPainter malarz(&obraz);
+  StylNakladek styl = this->styl();
+  styl.etykietyPunktow = false; // the labels are the window's, not the picture's
+  RysujNakladki(malarz, p.rysunek, styl);
+  return obraz;
+}
+
+Wynik SesjaPomiarowa::Zapisz(const IDDanych &id, const QDateTime &chwila) {
+  const WynikZapisuProbki w = SekwencjaZapisu(*this, stan_, zestaw_, id, chwila);
+  if (!w.wynik) {
+    dialogi_.Komunikat(QStringLiteral("Nie zapisano pomiarów:\r") + w.wynik.opis +
+                           QStringLiteral("\rWyniki pozostają w oknie - zapisz ponownie."),
+                       16, platform::TytulUwaga);
+    return w.wynik;
+  }
+  Zapisano = true;
+  if (!w.ostrzezenia.isEmpty())
+    dialogi_.Komunikat(w.ostrzezenia.join(QLatin1Char('\r')), 16, platform::TytulUwaga);
+  poZapisie();
+  return {};
+}
+
+void SesjaPomiarowa::poZapisie() {
+  if (stan_.RekordUstawien.CzyEndPom) {
+    emit zamknij();
+    return;
+  }
+  wyniki.wyczysc();
+  NrPomiaru = 1;
+  obrazBazowy_ = QImage();
+  PokazZapiszWszystko = PokazNastepny = PokazZapiszZmierzone = false;
+  Podpowiedz = QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+  wyczyscPunkty(true);
+  emit zmiana();
+  if (LiczbaP() >= 1 && Zrodlo != ZrodloObrazu::Brak)
+    emit ponowZrodlo(Zrodlo);
+}
+
+} // namespace imagomet::session

@@ -1,0 +1,228 @@
+#pragma once
+// The measurement session without its window: the state of one open Pomiar window, its image
+// list and image sources, point capture with edge snapping, the computation after every click,
+// the part/image flow and the save. The window builds widgets, forwards the operator's actions
+// here and repaints on `zmiana`; the calibration, teaching and automatic windows drive the same
+// object and differ only in what they do around it.
+//
+// Devices (camera, scanner, rulers) are not reached from here: a device adapter writes the
+// working file of the current image (PlikRoboczy) and the window then calls PoPobraniu; the
+// rulers come in through the `CzytajLinialy` hook.
+
+#include "app/StanProgramu.h"
+#include "imaging/KontekstObrazu.h"
+#include "imaging/SzukanieKrawedzi.h"
+#include "platform/Komunikat.h"
+#include "platform/Wynik.h"
+#include "session/Obliczenia.h"
+#include "session/Tabele.h"
+#include "sets/Zestawy.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace imagomet::session {
+
+// The identification of a sample as the operator entered it (window IDDanych): the values of
+// the fields ID1..IDk in order.
+struct IDDanych {
+  QStringList wartosci;
+};
+
+// One identification field of the window IDDanych.
+struct PoleIdentyfikacji {
+  QString nazwa;      // caption
+  bool lista = false; // chosen from SPC_OpisID<i>
+  QStringList wartosci;
+};
+// The fields of IDDanych with their lists (fixed lists, or the values used before for the set's
+// first linked parameter).
+std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
+                                                 const sets::WybranyZestaw &z);
+// The refusal of the first empty field, or nothing when every field is filled.
+std::optional<QString> SprawdzIdentyfikacje(const std::vector<PoleIdentyfikacji> &pola,
+                                            const IDDanych &d);
+
+// Where the frozen magnifier puts a point: its origin (the cursor when it froze) plus the
+// position inside it from its centre divided by the zoom, so the resolution is 1 / zoom.
+QPointF PunktZLupy(QPoint poczatek, QPointF wLupie, QSizeF lupa, double zoom);
+
+enum class ZrodloObrazu { Brak = 0, Kamera = 1, Plik = 2, Skaner = 3 };
+
+// The filter buttons SSCommand7..SSCommand13 and SSCommand9 "Oryginalny obraz".
+enum class Filtr { Rozjasnij, Przyciemnij, Wyostrz, OdwrocKolory, NaSzarosc, NaCzarnoBialy, Oryginal };
+
+class SesjaPomiarowa final : public QObject {
+  Q_OBJECT
+public:
+  // The set, the state and the dialogs outlive the session.
+  SesjaPomiarowa(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
+                 platform::Dialogi &dialogi, QObject *rodzic = nullptr);
+
+  // --- The set ---
+  const std::vector<sets::WierszParametru> &parametry() const { return zestaw_.ParametryZestawu; }
+  int LiczbaO() const; // at least 1 (a set without images works on one)
+  int LiczbaP() const { return wyniki.czesci(); }
+  float SkalaD() const;
+  QStringList ListaObrazow() const; // List1 entries
+  bool ListaUkryta() const { return zestaw_.ObrazyZestawu.empty(); }
+  // Results column 2: the formula followed by the correction and the nominal.
+  QString TekstFormuly(int parametr) const;
+  bool ParametrWidoczny(int parametr) const; // WysGrid1
+  bool WierszWidoczny(int r) const;          // WysGrid2
+  const sets::WierszKlikniecia *OpisKlikniecia(int r) const;
+  // The edge-search window of point row r (S_X x S_Y, else Celownik, else 50), and the one in
+  // use now (Shape2: set by the row selection, changed by the size keys).
+  QSize OknoSzukania(int r) const;
+  QSize OknoSzukania() const { return okno_; }
+  // "." / ",": the window one pixel wider or narrower and square; the set's Celownik follows
+  // and is stored at once.
+  void ZmienOknoSzukania(int o);
+  // Command4 "Pomiar &Automatyczny" is offered: the current click has a taught position, the
+  // part is not complete and the picture is aligned with its reference.
+  bool PokazAutomatyczny() const;
+  // The live preview under the cursor for the parameter selected in the results table: the
+  // circle through its points with the cursor in place of the current one, or the arms of its
+  // angle. Nothing for other kinds or before its first two points exist.
+  struct Podglad {
+    std::optional<Okrag> okrag;              // display pixels
+    std::vector<std::pair<QPointF, QPointF>> ramiona;
+  };
+  Podglad PodgladNaZywo(QPointF kursor);
+  int wybranyParametr() const { return parametr_; }
+  bool LiniePomocnicze = false; // SSRibbon2
+
+  // The part's box found in the loaded picture (the blinking frame, shown while RamkaMiga).
+  QRect RamkaDopasowania() const;
+  // Automatic placement of the taught points from the current row on; the window's events run
+  // between points, so that Przerwano (or TrybAutomatyczny cleared) stops it.
+  void PomiarAutomatyczny();
+
+  // --- State (names as the window shows them) ---
+  TabelaPunktow punkty;
+  TabelaWynikow wyniki;
+  int NrPomiaru = 1;
+  ZrodloObrazu Zrodlo = ZrodloObrazu::Brak;
+  bool TrybAutomatyczny = false;
+  bool Przerwano = false;
+  bool JestWzorzec = false;
+  bool RamkaMiga = false;
+  bool StolDostepny = false;
+  bool NakladkiWlaczone = true; // SSRibbon7
+  bool OpisPunktow = true;  // SSRibbon1
+  std::vector<std::array<QString, 2>> SciezkiObrazow; // per image: measured file, auxiliary
+  std::vector<QString> WynikiPorownan;                // by compare-area number
+  QPointF OstatniPunkt;
+  std::array<double, 3> PolozenieStolu{};
+  bool Zapisano = false; // a save happened: the main window enables "&Usuń pomiar"
+  QString Podpowiedz;    // the status prompt
+
+  int obraz() const { return obraz_; }
+  int wiersz() const { return wiersz_; }
+  bool jestObraz() const { return !obrazBazowy_.isNull(); }
+  // The picture without overlays (filters work on it). The overlays of the last pass are drawn
+  // over it by Nakladki, so a click never copies the whole picture; widok() is the picture with
+  // them burnt in ("Zapisz obraz", the archive).
+  const QImage &obrazRoboczy() const { return obrazBazowy_; }
+  StylNakladek styl() const;
+  void Nakladki(QPainter &p) const;
+  QImage widok() const;
+  const WynikPrzebiegu &ostatniPrzebieg() const { return przebieg_; }
+  const imaging::PowierzchnieRobocze &robocze() const { return robocze_; }
+
+  // Which big buttons are shown.
+  bool PokazNastepny = false;        // SSCommand6 "&Zmierz następny detal"
+  bool PokazZapiszWszystko = false;  // SSCommand5 "Zapisz &wszystko"
+  bool PokazZapiszZmierzone = false; // Command5 "Zapisz &zmierzone"
+
+  // --- Images ---
+  QString PlikRoboczy(int i) const; // "temp" & i & ".bmp" in the program folder
+  void WybierzObraz(int i, bool zWzorcem = true);
+  // Loads the file as the current image; false when it does not exist or cannot be read.
+  bool ZaladujObraz(const QString &plik);
+  // The file source: loads the chosen file and keeps the displayed picture as the working file.
+  platform::Wynik ZPliku(const QString &plik);
+  // A device wrote the working file of the current image: load it.
+  bool PoPobraniu(ZrodloObrazu zrodlo);
+  // The watched folder (called every 500 ms while ZdjeciaAC is set); true when a picture came.
+  bool SprawdzFolder();
+  // Empties the watched folder (when the window opens).
+  void OproznijFolder();
+  // Replaces the working picture (a filter ran on it) and recomputes.
+  void ZmienObraz(QImage nowy, bool redraw);
+  // A filter button: the filtered picture is measured from now on; "Oryginal" reloads the file.
+  void ZastosujFiltr(Filtr f);
+
+  // --- Points ---
+  void WybierzWiersz(int r);
+  // Point capture at a display position: snaps when edge search or the automatic mode is on.
+  void Kliknij(QPointF p);
+  // Sets a point without snapping.
+  void UstawPunkt(int r, QPointF p);
+  // The frozen magnifier's second click: the current row's point at a sub-pixel position
+  // (PunktZLupy), then the same advance and recomputation as a click, without the rulers.
+  void UstawZLupy(QPointF p);
+  // Position correction of one coordinate (kolumna 1: X, 2: Y); the value is kept as shown,
+  // to one decimal.
+  void KorektaPolozenia(int r, int kolumna, double wartosc);
+
+  // Recomputes every parameter and repaints the picture.
+  void RysPoint(bool redraw);
+  void ZmierzNastepny();
+  // Re-opens part `czesc` (a double-click on the first row of its column).
+  void OtworzCzesc(int czesc);
+
+  // The rulers' reading at a click; unset without rulers.
+  std::function<std::array<double, 3>()> CzytajLinialy;
+
+  // --- Saving ---
+  // "Zapisz &wszystko" / "Zapisz &zmierzone" once the identification is known (with SPC
+  // analysis) or without it (text files only). On failure the results stay for a new try and
+  // the operator is told; on success the window clears for the next sample.
+  platform::Wynik Zapisz(const IDDanych &id, const QDateTime &chwila);
+  // The overlays of image i for the last part, drawn into its picture (the archive's picture).
+  QImage ObrazDoArchiwum(int i);
+
+signals:
+  void zmiana();
+  // The next image was asked for: run the last image source again.
+  void ponowZrodlo(imagomet::session::ZrodloObrazu zrodlo);
+  // CzyEndPom: the window closes after a save.
+  void zamknij();
+
+private:
+  DaneObliczen dane(int obraz, int nrPomiaru) const;
+  void wybierz(int r); // the row selection without repainting
+  void poPunkcie(int r, bool ponowne); // the steps after a point was written
+  QImage wczytajWyswietlany(const QString &plik) const; // null when it cannot be read
+  void przebieg(bool redraw, bool ponowne);
+  void wyczyscPunkty(bool zOstatnimKrokiem);
+  void przesCompare();
+  void pokazZapisz();
+  void poZapisie();
+
+  app::StanProgramu &stan_;
+  const sets::WybranyZestaw &zestaw_;
+  platform::Dialogi &dialogi_;
+  int obraz_ = 0;
+  int wiersz_ = 1;
+  std::optional<int> celownik_;
+  int parametr_ = 0;
+  Podglad podglad_; // kept when the cursor is on none of the function's points
+  QSize okno_{50, 50};
+  QImage obrazBazowy_, wzorzec_;
+  imaging::Obrys obrysWzorca_, ramka_;
+  imaging::KontekstObrazu kontekst_;
+  imaging::PowierzchnieRobocze robocze_, roboczeWzorca_;
+  QImage roznice_;
+  WynikPrzebiegu przebieg_;
+};
+
+} // namespace imagomet::session

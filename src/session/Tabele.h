@@ -1,0 +1,70 @@
+#pragma once
+// The two tables of a session window: the points the operator clicked (Grid2) and the values of
+// every parameter in every part of the sample (Grid1). Plain values; the session owns them and
+// the window paints them.
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace imagomet::session {
+
+// One row of the points table. Positions are display pixels (the image times SkalaD).
+struct Punkt {
+  std::optional<double> X, Y;
+  int obraz = 0;                 // 0-based image index the point was taken on
+  double RX = 0, RY = 0, RZ = 0; // rulers at the click
+  bool jest() const { return X.has_value(); }
+};
+
+// Rows 1..N are points "1".."N", rows N+1..N+M the compare areas "C1".."CM".
+class TabelaPunktow {
+public:
+  void zbuduj(int n, int m);
+  int N() const { return n_; }
+  int M() const { return m_; }
+  int liczbaWierszy() const { return n_ + m_; }
+  bool istnieje(int r) const { return r >= 1 && r <= liczbaWierszy(); }
+  bool obszar(int r) const { return r > n_; }
+  QString etykieta(int r) const;
+  Punkt &operator()(int r) { return w_.at(static_cast<std::size_t>(r - 1)); }
+  const Punkt &operator()(int r) const { return w_.at(static_cast<std::size_t>(r - 1)); }
+  // Empties every row (WyczyscG2).
+  void wyczysc();
+
+private:
+  int n_ = 0, m_ = 0;
+  std::vector<Punkt> w_;
+};
+
+enum class Kolor { Bialy, Zolty, Czerwony };
+
+struct Komorka {
+  QString tekst;
+  Kolor kolor = Kolor::Bialy;
+};
+
+// Rows are parameters in Lp order (1-based), columns the parts 1..LiczbaP.
+class TabelaWynikow {
+public:
+  void zbuduj(int parametry, int czesci);
+  int parametry() const { return p_; }
+  int czesci() const { return c_; }
+  bool istnieje(int wiersz, int czesc) const {
+    return wiersz >= 1 && wiersz <= p_ && czesc >= 1 && czesc <= c_;
+  }
+  Komorka &operator()(int wiersz, int czesc);
+  const Komorka &operator()(int wiersz, int czesc) const;
+  // The text of a cell, empty for a cell beyond the table.
+  QString tekst(int wiersz, int czesc) const;
+  // Every cell of every part filled (ShowZapisz).
+  bool pelna() const;
+  void wyczysc();
+
+private:
+  int p_ = 0, c_ = 0;
+  std::vector<Komorka> k_;
+};
+
+} // namespace imagomet::session

@@ -1,0 +1,654 @@
+#include "ui/Pomiar.h"
+
+#include "platform/PlikObrazu.h"
+#include "ui/IDDanych.h"
+#include "ui/Twipy.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace imagomet::ui {
+
+using session::Kolor;
+using session::SesjaPomiarowa;
+
+// Picture10: the magnifier, centred on the cursor, showing the edge-search window's region
+// LupaZoom times larger. The first click freezes it, the second places the current point at
+// sub-pixel resolution.
+class Lupa final : public QWidget {
+public:
+  Lupa(SesjaPomiarowa &s, double zoom, QWidget *rodzic) : QWidget(rodzic), s_(s), zoom_(zoom) {
+    setObjectName(QStringLiteral("Picture10"));
+    setMouseTracking(true);
+    hide();
+  }
+  bool zamrozona() const { return zamrozona_; }
+  void pokazNad(QPointF kursor) {
+    if (zamrozona_)
+      return;
+    kursor_ = kursor;
+    const QSize okno = s_.OknoSzukania();
+    resize(okno * zoom_);
+    move(static_cast<int>(kursor.x() - width() / 2.0), static_cast<int>(kursor.y() - height() / 2.0));
+    update();
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    const QSize okno = s_.OknoSzukania();
+    const QRectF zrodlo(static_cast<int>(kursor_.x() - okno.width() / 2.0),
+                        static_cast<int>(kursor_.y() - okno.height() / 2.0), okno.width(),
+                        okno.height());
+    p.drawImage(rect(), s_.obrazRoboczy(), zrodlo);
+    p.setPen(QPen(zamrozona_ ? Qt::red : Qt::darkGray, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (zamrozona_ && wLupie_) {
+      p.drawLine(QPointF(wLupie_->x(), 0), QPointF(wLupie_->x(), height()));
+      p.drawLine(QPointF(0, wLupie_->y()), QPointF(width(), wLupie_->y()));
+    }
+  }
+  void mouseMoveEvent(QMouseEvent *e) override {
+    if (zamrozona_) {
+      wLupie_ = e->position();
+      update();
+    } else {
+      // The magnifier travels with the cursor over the picture beneath it.
+      pokazNad(mapToParent(e->position()));
+    }
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (e->button() != Qt::LeftButton)
+      return;
+    if (!zamrozona_) {
+      zamrozona_ = true;
+      poczatek_ = QPoint(static_cast<int>(kursor_.x()), static_cast<int>(kursor_.y()));
+      wLupie_ = e->position();
+    } else {
+      zamrozona_ = false;
+      s_.UstawZLupy(session::PunktZLupy(poczatek_, e->position(), size(), zoom_));
+      pokazNad(kursor_);
+    }
+    update();
+  }
+
+private:
+  SesjaPomiarowa &s_;
+  double zoom_;
+  bool zamrozona_ = false;
+  QPointF kursor_;
+  QPoint poczatek_;
+  std::optional<QPointF> wLupie_;
+};
+
+// Picture1: the display picture with the crosshair and the edge-search window over it.
+class ObrazPomiaru final : public QWidget {
+public:
+  ObrazPomiaru(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, QWidget *rodzic)
+      : QWidget(rodzic), s_(s), k_(k) {
+    setObjectName(QStringLiteral("Picture1"));
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+  }
+  void dopasuj() {
+    const QSize r = s_.jestObraz() ? s_.obrazRoboczy().size() : QSize(640, 480);
+    setFixedSize(r);
+    update();
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    if (!s_.jestObraz()) {
+      // The placeholder of an empty window.
+      p.fillRect(rect(), Qt::white);
+      QFont f = font();
+      f.setPointSize(24);
+      f.setBold(true);
+      p.setFont(f);
+      const int srodek = height() / 2;
+      const int h = p.fontMetrics().height();
+      p.drawText(QRect(0, srodek - 33 - h, width(), h), Qt::AlignHCenter,
+                 QStringLiteral("Wykonaj zdjęcie"));
+      p.drawText(QRect(0, srodek + 33, width(), h), Qt::AlignHCenter,
+                 QStringLiteral("lub wczytaj plik graficzny"));
+      return;
+    }
+    p.drawImage(0, 0, s_.obrazRoboczy());
+    s_.Nakladki(p);
+    if (s_.RamkaMiga) {
+      // Shape5: the found box, its border alternating every 250 ms.
+      p.setPen(QPen(Qt::green, 1, migniecie ? Qt::DotLine : Qt::DashDotLine));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(s_.RamkaDopasowania());
+    }
+    if (!kursor_)
+      return;
+    // Live preview of the selected circle or angle, and the auxiliary lines.
+    const auto podglad = s_.PodgladNaZywo(*kursor_);
+    p.setPen(QPen(Qt::magenta, 1));
+    if (podglad.okrag) {
+      const auto &o = *podglad.okrag;
+      p.drawEllipse(QPointF(o.cx, o.cy), o.r, o.r);
+      p.drawLine(QPointF(o.cx, o.cy - 1.1 * o.r), QPointF(o.cx, o.cy + 1.1 * o.r));
+      p.drawLine(QPointF(o.cx - 1.1 * o.r, o.cy), QPointF(o.cx + 1.1 * o.r, o.cy));
+    }
+    for (const auto &[a, b] : podglad.ramiona)
+      p.drawLine(a, b);
+    if (s_.LiniePomocnicze && s_.wiersz() >= 2) {
+      const QPointF k = *kursor_, d = s_.OstatniPunkt - k;
+      p.setPen(QPen(Qt::darkCyan, 1));
+      p.drawLine(s_.OstatniPunkt, k);
+      p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
+    }
+    p.setPen(QPen(QColor(0, 128, 255), 1, Qt::DotLine));
+    p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
+    p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));
+    if (k_.SzukanieKrawedzi) {
+      const QSize o = s_.OknoSzukania();
+      p.setPen(QPen(Qt::green, 1));
+      p.drawRect(QRectF(static_cast<int>(kursor_->x() - o.width() / 2.0),
+                        static_cast<int>(kursor_->y() - o.height() / 2.0), o.width(),
+                        o.height()));
+    }
+  }
+  void mouseMoveEvent(QMouseEvent *e) override {
+    kursor_ = e->position();
+    if (lupa && lupa->isVisible())
+      lupa->pokazNad(*kursor_);
+    if (polozenie)
+      polozenie->setText(QStringLiteral(" Położenie: X=%1 Y=%2")
+                             .arg(static_cast<int>(kursor_->x()))
+                             .arg(static_cast<int>(kursor_->y())));
+    update();
+  }
+
+public:
+  QLabel *polozenie = nullptr; // SSPanel8(0)
+  Lupa *lupa = nullptr;
+  bool migniecie = false;
+
+protected:
+  void leaveEvent(QEvent *) override {
+    kursor_.reset();
+    update();
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (e->button() == Qt::LeftButton && s_.jestObraz())
+      s_.Kliknij(e->position());
+  }
+
+private:
+  SesjaPomiarowa &s_;
+  const imaging::StanKrawedzi &k_;
+  std::optional<QPointF> kursor_;
+};
+
+namespace {
+
+QPushButton *duzy(const char *nazwa, const QString &tekst, bool pogrubiony, QWidget *rodzic) {
+  auto *b = new QPushButton(tekst, rodzic);
+  b->setObjectName(QString::fromLatin1(nazwa));
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoDefault(false); // Enter is not a save
+  if (pogrubiony) {
+    QFont f = b->font();
+    f.setPointSize(12);
+    f.setBold(true);
+    b->setFont(f);
+  }
+  return b;
+}
+
+QToolButton *przelacznik(const char *nazwa, const QString &tekst, const QString &podpowiedz,
+                         bool stan, QWidget *rodzic) {
+  auto *b = new QToolButton(rodzic);
+  b->setObjectName(QString::fromLatin1(nazwa));
+  b->setText(tekst);
+  b->setToolTip(podpowiedz);
+  b->setCheckable(true);
+  b->setChecked(stan);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+QColor tlo(Kolor k) {
+  switch (k) {
+  case Kolor::Czerwony:
+    return QColor(255, 0, 0);
+  case Kolor::Zolty:
+    return QColor(255, 255, 0);
+  default:
+    return Qt::white;
+  }
+}
+
+} // namespace
+
+Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
+               const sets::WybranyZestaw &zestaw, QWidget *rodzic)
+    : QDialog(rodzic), s_(stan), d_(dialogi), sesja_(stan, zestaw, dialogi) {
+  setObjectName(QStringLiteral("Pomiar"));
+  setWindowTitle(QStringLiteral("Sesja pomiarowa"));
+  wybierzPlik = [this] {
+    return QFileDialog::getOpenFileName(
+        this, QStringLiteral("Wskaż obraz/zdjęcie detalu"), s_.OstatniKatalog,
+        QStringLiteral("Pliki graficzne (*.bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*)"));
+  };
+  pytajIdentyfikacje = [this, &zestaw] {
+    return IDDanych(session::PolaIdentyfikacji(s_, zestaw), d_, this);
+  };
+
+  // Image panel.
+  panel3_ = new QScrollArea(this);
+  panel3_->setObjectName(QStringLiteral("SSPanel3"));
+  panel3_->setAlignment(Qt::AlignCenter);
+  obraz_ = new ObrazPomiaru(sesja_, s_.Krawedzie, panel3_);
+  panel3_->setWidget(obraz_);
+
+  // Right panel: toggles, status fields, points table, image list.
+  auto *prawy = new QWidget(this);
+  prawy->setObjectName(QStringLiteral("SSPanel2"));
+  prawy->setFixedWidth(Piksele(3600));
+  auto *up = new QVBoxLayout(prawy);
+  auto *przel = new QHBoxLayout;
+  ribbon3_ = przelacznik("SSRibbon3", QStringLiteral("K"),
+                         QStringLiteral("Włącz / Wyłącz szukanie krawiędzi"),
+                         s_.Krawedzie.SzukanieKrawedzi, prawy);
+  ribbon1_ = przelacznik("SSRibbon1", QStringLiteral("1"),
+                         QStringLiteral("Pokaż / ukryj wskazane punkty pomiarowe"),
+                         sesja_.OpisPunktow, prawy);
+  ribbon2_ = przelacznik("SSRibbon2", QStringLiteral("L"),
+                         QStringLiteral("Wyświetl / ukryj linie pomocnicze"),
+                         s_.RekordUstawien.CzyEditLinieP, prawy);
+  sesja_.LiniePomocnicze = s_.RekordUstawien.CzyEditLinieP;
+  ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"), QString(), sesja_.NakladkiWlaczone, prawy);
+  for (auto *b : {ribbon3_, ribbon1_, ribbon2_, ribbon7_}) {
+    b->setEnabled(s_.RekordUstawien.CzyEditKraw);
+    przel->addWidget(b);
+  }
+  przel->addStretch();
+  up->addLayout(przel);
+  auto *filtry = new QHBoxLayout;
+  using session::Filtr;
+  const struct {
+    const char *nazwa, *tekst, *podpowiedz;
+    Filtr f;
+  } przyciskiFiltrow[] = {
+      {"SSCommand7", "+", "Rozjaśnij", Filtr::Rozjasnij},
+      {"SSCommand8", "-", "Przyciemnij", Filtr::Przyciemnij},
+      {"SSCommand10", "O", "zwiększ ostrość", Filtr::Wyostrz},
+      {"SSCommand11", "I", "Inwersja kolorów", Filtr::OdwrocKolory},
+      {"SSCommand12", "S", "Zmień na odcienie szarości", Filtr::NaSzarosc},
+      {"SSCommand13", "CB", "Zmień na Czarno-Biały", Filtr::NaCzarnoBialy},
+      {"SSCommand9", "Or", "Oryginalny obraz", Filtr::Oryginal}};
+  for (const auto &f : przyciskiFiltrow) {
+    auto *b = new QToolButton(prawy);
+    b->setObjectName(QString::fromLatin1(f.nazwa));
+    b->setText(QString::fromUtf8(f.tekst));
+    b->setToolTip(QString::fromUtf8(f.podpowiedz));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setEnabled(s_.RekordUstawien.CzyEditObraz);
+    const Filtr rodzaj = f.f;
+    connect(b, &QToolButton::clicked, this, [this, rodzaj] { sesja_.ZastosujFiltr(rodzaj); });
+    filtry->addWidget(b);
+  }
+  filtry->addStretch();
+  up->addLayout(filtry);
+  for (int i = 0; i < 5; ++i) {
+    panel8_[i] = new QLabel(prawy);
+    panel8_[i]->setObjectName(QStringLiteral("SSPanel8_%1").arg(i));
+    panel8_[i]->setFrameShape(QFrame::Panel);
+    panel8_[i]->setFrameShadow(QFrame::Sunken);
+    up->addWidget(panel8_[i]);
+  }
+  obraz_->polozenie = panel8_[0];
+  obraz_->lupa = new Lupa(sesja_, s_.RekordUstawien.LupaZoom.value_or(2), obraz_);
+  ribbon6_ = przelacznik("SSRibbon6", QStringLiteral("Lu"),
+                         QStringLiteral("Włącz / Wyłącz lokalne powiększenie"), s_.Lupa, prawy);
+  ribbon6_->setEnabled(s_.RekordUstawien.CzyAutoLupa);
+  przel->insertWidget(przel->count() - 1, ribbon6_);
+  connect(ribbon6_, &QToolButton::toggled, this, [this](bool b) {
+    if (!sesja_.jestObraz())
+      return;
+    s_.Lupa = b; // kept for the next window of this run
+    obraz_->lupa->setVisible(b);
+    if (b) // drawn in place at once, at the centre of the picture
+      obraz_->lupa->pokazNad(QPointF(obraz_->width() / 2.0, obraz_->height() / 2.0));
+  });
+  panel8_[1]->setText(QStringLiteral(" Powiekszenie obrazu: ") +
+                      QString::number(sesja_.SkalaD(), 'f', 1));
+  panel8_[3]->setText(QStringLiteral(" Powiększenie lupy: ") +
+                      QString::number(s_.RekordUstawien.LupaZoom.value_or(2), 'f', 1));
+  if (!sesja_.StolDostepny)
+    panel8_[4]->setText(QStringLiteral("Stół pomiarowy niedostępny"));
+  grid2_ = new QTableWidget(sesja_.punkty.liczbaWierszy(), 2, prawy);
+  grid2_->setObjectName(QStringLiteral("Grid2"));
+  grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
+  grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid2_->setSelectionMode(QAbstractItemView::SingleSelection);
+  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r)
+    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(sesja_.punkty.etykieta(r)));
+  up->addWidget(grid2_, 1);
+  list1_ = new QListWidget(prawy);
+  list1_->setObjectName(QStringLiteral("List1"));
+  list1_->addItems(sesja_.ListaObrazow());
+  list1_->setVisible(!sesja_.ListaUkryta());
+  list1_->setMaximumHeight(Piksele(1500));
+  up->addWidget(list1_);
+
+  // Bottom panel: results, click description, buttons.
+  auto *dol = new QWidget(this);
+  dol->setObjectName(QStringLiteral("SSPanel1"));
+  auto *ud = new QHBoxLayout(dol);
+  grid1_ = new QTableWidget(dol);
+  grid1_->setObjectName(QStringLiteral("Grid1"));
+  grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid1_->verticalHeader()->hide();
+  budujGrid1();
+  ud->addWidget(grid1_, 3);
+  auto *srodek = new QVBoxLayout;
+  panel9_ = new QLabel(dol);
+  panel9_->setObjectName(QStringLiteral("SSPanel9"));
+  panel9_->setWordWrap(true);
+  panel9_->setFrameShape(QFrame::Panel);
+  srodek->addWidget(panel9_, 1);
+  ud->addLayout(srodek, 1);
+  auto *przyciski = new QGridLayout;
+  command5_ = duzy("Command5", QStringLiteral("Zapisz &zmierzone"), true, dol);
+  command4_ = duzy("Command4", QStringLiteral("Pomiar &Automatyczny"), false, dol);
+  sscommand5_ = duzy("SSCommand5", QStringLiteral("Zapisz &wszystko"), true, dol);
+  sscommand6_ = duzy("SSCommand6", QStringLiteral("&Zmierz następny detal"), true, dol);
+  command2_ = duzy("Command2", QStringLiteral("&Plik"), false, dol);
+  command1_ = duzy("Command1", QStringLiteral("&Kamera"), false, dol);
+  command3_ = duzy("Command3", QStringLiteral("&Skaner"), false, dol);
+  // No device adapter yet: the camera and the scanner cannot be used.
+  command1_->setEnabled(false);
+  command3_->setEnabled(false);
+  przyciski->addWidget(sscommand6_, 0, 0, 1, 3);
+  przyciski->addWidget(sscommand5_, 1, 0, 1, 3);
+  przyciski->addWidget(command5_, 2, 0, 1, 3);
+  przyciski->addWidget(command4_, 3, 0, 1, 3);
+  przyciski->addWidget(command2_, 4, 0);
+  przyciski->addWidget(command1_, 4, 1);
+  przyciski->addWidget(command3_, 4, 2);
+  ud->addLayout(przyciski);
+  dol->setFixedHeight(Piksele(3200));
+
+  statusBar1_ = new QStatusBar(this);
+  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar1_->setSizeGripEnabled(false);
+
+  auto *glowny = new QVBoxLayout(this);
+  glowny->setContentsMargins(2, 2, 2, 2);
+  auto *gora = new QHBoxLayout;
+  gora->addWidget(panel3_, 1);
+  gora->addWidget(prawy);
+  glowny->addLayout(gora, 1);
+  glowny->addWidget(dol);
+  glowny->addWidget(statusBar1_);
+
+  connect(&sesja_, &SesjaPomiarowa::zmiana, this, &Pomiar::odswiez);
+  connect(&sesja_, &SesjaPomiarowa::ponowZrodlo, this, &Pomiar::ponowZrodlo,
+          Qt::QueuedConnection);
+  connect(&sesja_, &SesjaPomiarowa::zamknij, this, &QDialog::accept);
+  connect(command2_, &QPushButton::clicked, this, &Pomiar::Plik);
+  connect(sscommand5_, &QPushButton::clicked, this, &Pomiar::ZapiszWszystko);
+  connect(command5_, &QPushButton::clicked, this, [this] {
+    ZapiszWszystko();
+    command5_->hide();
+  });
+  connect(sscommand6_, &QPushButton::clicked, &sesja_, &SesjaPomiarowa::ZmierzNastepny);
+  connect(command4_, &QPushButton::clicked, this, [this] {
+    setEnabled(false);
+    sesja_.PomiarAutomatyczny();
+    setEnabled(true);
+  });
+  connect(list1_, &QListWidget::currentRowChanged, this, [this](int i) {
+    if (i >= 0)
+      sesja_.WybierzObraz(i);
+  });
+  connect(grid2_, &QTableWidget::cellClicked, this,
+          [this](int r, int) { sesja_.WybierzWiersz(r + 1); });
+  connect(grid2_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+    if (!sesja_.punkty(r + 1).jest())
+      return;
+    bool ok = false;
+    const double v = QInputDialog::getDouble(
+        this, QStringLiteral("Korekta położenia"),
+        c == 0 ? QStringLiteral("Korekta położenia w osi X") : QStringLiteral("Korekta położenia w osi Y"),
+        c == 0 ? *sesja_.punkty(r + 1).X : sesja_.punkty(r + 1).Y.value_or(0), -1e6, 1e6, 1, &ok);
+    if (ok)
+      sesja_.KorektaPolozenia(r + 1, c + 1, v);
+  });
+  connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+    if (r == 0 && c >= 3)
+      sesja_.OtworzCzesc(c - 2);
+  });
+  connect(ribbon3_, &QToolButton::toggled, this,
+          [this](bool b) { s_.Krawedzie.SzukanieKrawedzi = b; });
+  connect(ribbon1_, &QToolButton::toggled, this, [this](bool b) {
+    sesja_.OpisPunktow = b;
+    sesja_.RysPoint(false);
+  });
+  connect(ribbon2_, &QToolButton::toggled, this, [this](bool b) {
+    sesja_.LiniePomocnicze = b;
+    obraz_->update();
+  });
+  connect(ribbon7_, &QToolButton::toggled, this, [this](bool b) {
+    sesja_.NakladkiWlaczone = b;
+    sesja_.RysPoint(false);
+  });
+
+  auto *timer3 = new QTimer(this);
+  connect(timer3, &QTimer::timeout, this, [this] {
+    if (sesja_.RamkaMiga) {
+      obraz_->migniecie = !obraz_->migniecie;
+      obraz_->update();
+    }
+  });
+  timer3->start(250);
+
+  // The picture with its overlays as the operator sees it, saved as BMP.
+  auto *zapiszObraz = new QToolButton(prawy);
+  zapiszObraz->setObjectName(QStringLiteral("SSCommand14"));
+  zapiszObraz->setText(QStringLiteral("Z"));
+  zapiszObraz->setToolTip(QStringLiteral("Zapisz obraz"));
+  zapiszObraz->setEnabled(s_.RekordUstawien.CzyEditObraz);
+  zapiszObraz->setFocusPolicy(Qt::NoFocus);
+  filtry->insertWidget(filtry->count() - 1, zapiszObraz);
+  connect(zapiszObraz, &QToolButton::clicked, this, [this] {
+    if (!sesja_.jestObraz())
+      return;
+    QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Wprowadź nazwę"),
+                                                s_.OstatniKatalog);
+    if (plik.isEmpty())
+      return;
+    if (!QFileInfo(plik).fileName().contains(QLatin1Char('.')))
+      plik += QStringLiteral(".bmp");
+    if (auto w = platform::ZapiszBMP(sesja_.widok(), plik); !w.ok())
+      d_.Komunikat(w.opis, 16, platform::TytulUwaga);
+  });
+
+  // The watched folder: emptied now, polled every 500 ms.
+  timer2_ = new QTimer(this);
+  if (s_.RekordUstawien.ZdjeciaAC && !s_.RekordUstawien.ZdjeciaAC->isEmpty()) {
+    sesja_.OproznijFolder();
+    connect(timer2_, &QTimer::timeout, &sesja_, &SesjaPomiarowa::SprawdzFolder);
+    timer2_->start(500);
+  }
+
+  if (list1_->count() > 0)
+    list1_->setCurrentRow(0);
+  else
+    sesja_.WybierzObraz(0);
+  odswiez();
+}
+
+void Pomiar::budujGrid1() {
+  const int czesci = sesja_.LiczbaP();
+  grid1_->setColumnCount(czesci + 3);
+  grid1_->setRowCount(static_cast<int>(sesja_.parametry().size()));
+  QStringList naglowki{QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
+                       QStringLiteral("Formuła obliczeniowa")};
+  for (int n = 1; n <= czesci; ++n)
+    naglowki << QStringLiteral("Pomiar ") + QString::number(n);
+  grid1_->setHorizontalHeaderLabels(naglowki);
+  for (int i = 1; i <= grid1_->rowCount(); ++i) {
+    const auto &p = sesja_.parametry()[static_cast<std::size_t>(i - 1)];
+    grid1_->setItem(i - 1, 0, new QTableWidgetItem(QString::number(p.Lp.value_or(i))));
+    grid1_->setItem(i - 1, 1, new QTableWidgetItem(p.Nazwa.value_or(QString())));
+    grid1_->setItem(i - 1, 2, new QTableWidgetItem(sesja_.TekstFormuly(i)));
+    for (int c = 1; c <= czesci; ++c)
+      grid1_->setItem(i - 1, c + 2, new QTableWidgetItem);
+  }
+  grid1_->setColumnWidth(0, Piksele(300));
+  grid1_->resizeColumnToContents(1);
+  grid1_->resizeColumnToContents(2);
+  for (int c = 3; c < grid1_->columnCount(); ++c)
+    grid1_->setColumnWidth(c, Piksele(900));
+}
+
+void Pomiar::odswiez() {
+  obraz_->dopasuj();
+  obraz_->lupa->setVisible(s_.Lupa && ribbon6_->isEnabled() && sesja_.jestObraz());
+  for (int i = 1; i <= grid1_->rowCount(); ++i) {
+    grid1_->setRowHidden(i - 1, !sesja_.ParametrWidoczny(i));
+    for (int c = 1; c <= sesja_.LiczbaP(); ++c) {
+      auto *it = grid1_->item(i - 1, c + 2);
+      it->setText(sesja_.wyniki(i, c).tekst);
+      it->setBackground(tlo(sesja_.wyniki(i, c).kolor));
+    }
+  }
+  // The current part's header carries the marker.
+  for (int c = 1; c <= sesja_.LiczbaP(); ++c)
+    grid1_->horizontalHeaderItem(c + 2)->setText(
+        (c == sesja_.NrPomiaru ? QStringLiteral("► ") : QString()) + QStringLiteral("Pomiar ") +
+        QString::number(c));
+  for (int c = 3; c < grid1_->columnCount(); ++c)
+    grid1_->setColumnWidth(
+        c, std::max(Piksele(900), grid1_->horizontalHeader()->sectionSizeHint(c)));
+  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r) {
+    grid2_->setRowHidden(r - 1, !sesja_.WierszWidoczny(r));
+    const auto &p = sesja_.punkty(r);
+    for (int k = 0; k < 2; ++k) {
+      const auto v = k == 0 ? p.X : p.Y;
+      auto *it = grid2_->item(r - 1, k);
+      if (!it)
+        grid2_->setItem(r - 1, k, it = new QTableWidgetItem);
+      it->setText(v ? QString::number(*v, 'f', 1) : QString());
+    }
+  }
+  if (sesja_.punkty.istnieje(sesja_.wiersz()))
+    grid2_->selectRow(sesja_.wiersz() - 1);
+  const auto *opis = sesja_.OpisKlikniecia(sesja_.wiersz());
+  panel9_->setText(opis ? opis->Opis.value_or(QString()) : QString());
+  if (!list1_->signalsBlocked() && list1_->currentRow() != sesja_.obraz()) {
+    list1_->blockSignals(true);
+    list1_->setCurrentRow(sesja_.obraz());
+    list1_->blockSignals(false);
+  }
+  sscommand6_->setVisible(sesja_.PokazNastepny);
+  sscommand5_->setVisible(sesja_.PokazZapiszWszystko);
+  command5_->setVisible(sesja_.PokazZapiszZmierzone && sesja_.LiczbaO() > 1);
+  command4_->setVisible(sesja_.PokazAutomatyczny());
+  const QSize okno = sesja_.OknoSzukania();
+  panel8_[2]->setText(QStringLiteral(" Wielkość: X= %1 Y= %2").arg(okno.width()).arg(okno.height()));
+  const QString prompt = sesja_.jestObraz() && sesja_.Podpowiedz.isEmpty()
+                             ? QStringLiteral("Wskaż ") + QString::number(sesja_.wiersz()) +
+                                   QStringLiteral(" punkt pomiarowy.")
+                             : sesja_.Podpowiedz;
+  statusBar1_->showMessage(prompt);
+}
+
+void Pomiar::Plik() {
+  sesja_.Zrodlo = session::ZrodloObrazu::Plik;
+  const QString plik = wybierzPlik ? wybierzPlik() : QString();
+  if (plik.isEmpty()) {
+    sesja_.Przerwano = true;
+    return;
+  }
+  if (auto w = sesja_.ZPliku(plik); !w && !w.opis.isEmpty())
+    d_.Komunikat(w.opis, 16, platform::TytulUwaga);
+}
+
+void Pomiar::ZapiszWszystko() {
+  session::IDDanych id;
+  if (s_.AnalitykaSPC) {
+    auto w = pytajIdentyfikacje ? pytajIdentyfikacje() : std::nullopt;
+    if (!w)
+      return; // cancelled: nothing is written and the results stay
+    id = *w;
+  }
+  // The identification stays in memory for the program run.
+  for (int i = 0; i < std::min<int>(id.wartosci.size(), 5); ++i)
+    s_.Identyfikacja[static_cast<std::size_t>(i + 1)] = id.wartosci[i];
+  sesja_.Zapisz(id, QDateTime::currentDateTime());
+}
+
+void Pomiar::ponowZrodlo(session::ZrodloObrazu z) {
+  if (z == session::ZrodloObrazu::Plik)
+    Plik();
+}
+
+void Pomiar::keyPressEvent(QKeyEvent *e) {
+  switch (e->key()) {
+  case Qt::Key_Z:
+    if (sscommand5_->isVisible())
+      ZapiszWszystko();
+    else if (sscommand6_->isVisible())
+      sesja_.ZmierzNastepny();
+    return;
+  case Qt::Key_P:
+    Plik();
+    return;
+  case Qt::Key_S:
+    ribbon3_->toggle();
+    return;
+  case Qt::Key_L:
+    if (sesja_.jestObraz())
+      ribbon2_->toggle();
+    return;
+  case Qt::Key_Period:
+    sesja_.ZmienOknoSzukania(1);
+    return;
+  case Qt::Key_Comma:
+    sesja_.ZmienOknoSzukania(-1);
+    return;
+  case Qt::Key_Escape:
+    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
+      reject();
+    return;
+  default:
+    QDialog::keyPressEvent(e);
+  }
+}
+
+bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
+                  const sets::WybranyZestaw &zestaw, QWidget *rodzic) {
+  Pomiar okno(stan, dialogi, zestaw, rodzic);
+  okno.setWindowState(Qt::WindowMaximized);
+  okno.exec();
+  return okno.sesja().Zapisano;
+}
+
+} // namespace imagomet::ui

@@ -1,0 +1,185 @@
+// The window Pomiar driven as the operator drives it, offscreen: a file taken through "&Plik",
+// clicks near the edges of a drawn disc, the diameter in the results table, the save. With
+// IMAGOMET_EKRANY set, the window is also photographed into that folder (scripts/screens).
+#include "DialogiSkryptowe.h"
+#include "TestSupport.h"
+#include "formula/LiczbyTekst.h"
+#include "platform/PlikObrazu.h"
+#include "ui/Pomiar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace imagomet;
+
+namespace {
+
+constexpr double Skala = 0.02;
+constexpr double Promien = 150; // pixels: a disc of 6 mm
+
+QImage czesc() {
+  QImage o(640, 480, QImage::Format_RGB32);
+  o.fill(QColor(235, 235, 235));
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(30, 30, 30));
+  p.drawEllipse(QPointF(260, 240), Promien, Promien);
+  p.fillRect(QRectF(470, 60, 80, 360), QColor(30, 30, 30));
+  return o;
+}
+
+sets::WierszParametru parametr(int lp, const QString &nazwa, const QString &f) {
+  sets::WierszParametru p;
+  p.ID = 100 + lp;
+  p.Lp = lp;
+  p.Nazwa = nazwa;
+  p.Formula = f;
+  p.Format = "0.000";
+  p.NrObraz = 1;
+  p.OG = 6.05f;
+  p.OD = 5.95f;
+  return p;
+}
+
+void zdjecie(QWidget &w, const char *nazwa) {
+  const QString folder = test::env("IMAGOMET_EKRANY");
+  if (!folder.isEmpty())
+    w.grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa)));
+}
+
+// A program folder with the drawn part in it, a calibrated state and a set of one image.
+class PomiarOkno : public ::testing::Test {
+protected:
+  void SetUp() override {
+    s.KatalogProgramu = program.path();
+    s.SkalaX = s.SkalaY = Skala;
+    auto &r = z.RekordZestawu.emplace();
+    r.ID = 4;
+    r.LiczbaO = 1;
+    plik = program.file("detal.bmp");
+    ASSERT_TRUE(platform::ZapiszBMP(czesc(), plik).ok());
+  }
+  test::TempFolder program;
+  test::DialogiSkryptowe d;
+  app::StanProgramu s;
+  sets::WybranyZestaw z;
+  QString plik;
+};
+
+} // namespace
+
+TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
+  s.RekordUstawien.CzyEditKraw = true;
+  s.RekordUstawien.KolorP = 0x0000C0; // dark red
+  s.RekordUstawien.RozmiarP = 10;
+  z.RekordZestawu->LiczbaP = 2;
+  z.RekordZestawu->Celownik = 24;
+  z.ParametryZestawu = {parametr(1, "Średnica czopa", "ŚREDNICA3(1;2;3)"),
+                        parametr(2, "Szerokość rowka", "Abs(X4 - X5)")};
+  z.ParametryZestawu[1].OG = 1.5f; // the slot is 1.6 wide: red
+
+  ui::Pomiar okno(s, d, z);
+  int pytania = 0;
+  okno.wybierzPlik = [&] { return pytania++ == 0 ? plik : QString(); };
+  okno.resize(1280, 860);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  zdjecie(okno, "pomiar-pusty.png");
+
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  ASSERT_TRUE(obraz);
+  ASSERT_EQ(obraz->size(), QSize(640, 480));
+  // Three clicks a few pixels off the circle, then two beside the slot's sides.
+  const double katy[] = {20, 140, 260};
+  const double odleglosci[] = {Promien - 4, Promien + 5, Promien - 3};
+  for (int i = 0; i < 3; ++i) {
+    const QPoint p(static_cast<int>(260 + odleglosci[i] * std::cos(katy[i] * M_PI / 180)),
+                   static_cast<int>(240 + odleglosci[i] * std::sin(katy[i] * M_PI / 180)));
+    QTest::mouseMove(obraz, p);
+    if (i == 2) // the circle previewed through the cursor before the third click
+      zdjecie(okno, "pomiar-w-trakcie.png");
+    QTest::mouseClick(obraz, Qt::LeftButton, {}, p);
+  }
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
+
+  auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
+  const double srednica = formula::NaLiczbe(grid1->item(0, 3)->text());
+  EXPECT_NEAR(srednica, 2 * Promien * Skala, Skala);
+  EXPECT_NEAR(formula::NaLiczbe(grid1->item(1, 3)->text()), 80 * Skala, Skala);
+  EXPECT_EQ(grid1->item(1, 3)->background().color(), QColor(255, 0, 0));
+  EXPECT_EQ(grid1->item(0, 3)->background().color(), QColor(Qt::white));
+  auto *nastepny = okno.findChild<QPushButton *>("SSCommand6");
+  EXPECT_TRUE(nastepny->isVisible());
+  zdjecie(okno, "pomiar-detal-zmierzony.png");
+
+  // The second part: "Z" moves on, the file source is asked again, the same clicks.
+  QTest::keyClick(&okno, Qt::Key_Z);
+  EXPECT_EQ(okno.sesja().NrPomiaru, 2);
+  pytania = 0;
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  for (const QPoint p : {QPoint(404, 291), QPoint(145, 336), QPoint(234, 92), QPoint(465, 300),
+                         QPoint(554, 300)})
+    QTest::mouseClick(obraz, Qt::LeftButton, {}, p);
+  auto *zapisz = okno.findChild<QPushButton *>("SSCommand5");
+  ASSERT_TRUE(zapisz->isVisible());
+  EXPECT_FALSE(nastepny->isVisible());
+  zdjecie(okno, "pomiar-zapisz.png");
+
+  // Without SPC analysis the save appends the text lines; the window clears and the file
+  // source opens again (answered with Cancel here).
+  const QString d1 = grid1->item(0, 3)->text(), d2 = grid1->item(0, 4)->text();
+  QTest::mouseClick(zapisz, Qt::LeftButton);
+  QFile csv(program.path() + "/Pliki/4_101.csv");
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QString linia = QString::fromUtf8(csv.readAll());
+  EXPECT_TRUE(linia.endsWith(";" + d1 + ";" + d2 + "\r\n")) << linia.toStdString();
+  EXPECT_TRUE(okno.sesja().Zapisano);
+  EXPECT_EQ(grid1->item(0, 3)->text(), "");
+  QTest::qWait(20); // the queued re-run of the source
+  EXPECT_EQ(pytania, 2);
+  EXPECT_FALSE(zapisz->isVisible());
+
+  // Esc asks before closing.
+  d.odpowiedz(platform::Odpowiedz::Nie);
+  QTest::keyClick(&okno, Qt::Key_Escape);
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy zakończyć ?"});
+  EXPECT_TRUE(okno.isVisible());
+}
+
+TEST_F(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
+  s.RekordUstawien.CzyAutoLupa = true;
+  s.RekordUstawien.LupaZoom = 4;
+  s.Krawedzie.SzukanieKrawedzi = false;
+  z.RekordZestawu->LiczbaP = 1;
+  z.RekordZestawu->Celownik = 50; // a magnifier of 200 x 200
+  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
+  ui::Pomiar okno(s, d, z);
+  okno.wybierzPlik = [&] { return plik; };
+  okno.resize(1280, 860);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  okno.findChild<QToolButton *>("SSRibbon6")->click();
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  auto *lupa = okno.findChild<QWidget *>("Picture10");
+  ASSERT_TRUE(lupa && lupa->isVisible());
+  QTest::mouseMove(obraz, QPoint(40, 70));
+  EXPECT_EQ(lupa->geometry(), QRect(-60, -30, 200, 200));
+  QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100)); // freezes at (40, 70)
+  QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(150, 50));
+  const auto &p = okno.sesja().punkty(1);
+  EXPECT_DOUBLE_EQ(*p.X, 52.5);
+  EXPECT_DOUBLE_EQ(*p.Y, 57.5);
+  EXPECT_EQ(okno.sesja().wiersz(), 2);
+}

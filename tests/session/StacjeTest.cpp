@@ -1,0 +1,122 @@
+// Station processes on one PostgreSQL database: killed in the middle of saves, and eight of
+// them saving at once. Every sample must be whole (a row for each linked parameter) or absent,
+// and the values read back must be those sent. Loopback servers only; each wait is bounded.
+#include "DialogiSkryptowe.h"
+#include "Stacja.h"
+#include "TestSupport.h"
+#include "app/Start.h"
+#include "BazaKova.h"
+#include "spc/Probka.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace imagomet;
+
+namespace {
+
+const QString Stacja = QStringLiteral(IMAGOMET_BINARY_DIR "/tests/imagomet_stacja");
+
+class Stacje : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const kova::CelKova cel = test::CelKova(5, "IMAGOMET_PG", QString());
+    if (cel.server.isEmpty())
+      GTEST_SKIP() << "no test server (scripts/test starts them)";
+    QString blad;
+    ASSERT_TRUE(test::NowaBazaKova(cel, &blad)) << blad.toStdString();
+    ASSERT_EQ(app::UruchomStart(s, d, program.path()), app::WynikStartu::Dalej);
+    QSqlQuery q(QSqlDatabase::database(s.NazwaPolaczeniaSPC));
+    ASSERT_TRUE(q.exec("Delete from SPC_Baza"));
+  }
+
+  // Starts a station in a program folder of its own.
+  std::unique_ptr<QProcess> stacja(int nr, int liczba) {
+    foldery.push_back(std::make_unique<test::TempFolder>());
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::SeparateChannels);
+    p->start(Stacja, {foldery.back()->path(), QString::number(nr), QString::number(liczba)});
+    return p;
+  }
+
+  // Samples by identification (station, number): which parameters have a row.
+  std::map<std::pair<QString, QString>, std::vector<spc::WierszBazySPC>> probki() {
+    std::map<std::pair<QString, QString>, std::vector<spc::WierszBazySPC>> m;
+    for (int idpk : {1, 2})
+      for (auto &w : s.BazaSPC.Ostatnie(idpk - 1, 100000, idpk, false))
+        m[{w.IDn[0].value_or(""), w.IDn[1].value_or("")}].push_back(w);
+    return m;
+  }
+
+  test::ScopedConfigHome home;
+  test::TempFolder program;
+  std::vector<std::unique_ptr<test::TempFolder>> foldery;
+  test::DialogiSkryptowe d;
+  app::StanProgramu s;
+};
+
+} // namespace
+
+TEST_F(Stacje, KilledInTheMiddleOfSavesLeavesOnlyWholeSamples) {
+  constexpr int Zabicia = 12;
+  int zapisane = 0;
+  for (int i = 0; i < Zabicia; ++i) {
+    auto p = stacja(i, 100000);
+    // Once it is saving, kill it at a random moment of the following saves.
+    ASSERT_TRUE(p->waitForReadyRead(60000)) << p->readAllStandardError().toStdString();
+    QThread::msleep(QRandomGenerator::global()->bounded(0, 250));
+    p->kill();
+    ASSERT_TRUE(p->waitForFinished(10000));
+    zapisane += static_cast<int>(p->readAllStandardOutput().count("zapisano"));
+  }
+  const auto m = probki();
+  EXPECT_GE(static_cast<int>(m.size()), zapisane); // every reported commit is there
+  for (const auto &[klucz, wiersze] : m) {
+    ASSERT_EQ(wiersze.size(), 2u) << klucz.first.toStdString() << " " << klucz.second.toStdString();
+    EXPECT_NE(wiersze[0].IDPK, wiersze[1].IDPK);
+  }
+}
+
+TEST_F(Stacje, EightStationsSavingAtOnceLoseNothing) {
+  constexpr int Liczba = 8, Probek = 100;
+  std::vector<std::unique_ptr<QProcess>> p;
+  for (int nr = 0; nr < Liczba; ++nr)
+    p.push_back(stacja(nr, Probek));
+  for (int nr = 0; nr < Liczba; ++nr) {
+    ASSERT_TRUE(p[nr]->waitForFinished(300000)) << nr;
+    EXPECT_EQ(p[nr]->exitCode(), 0) << nr << ": " << p[nr]->readAllStandardError().toStdString();
+  }
+  const auto m = probki();
+  ASSERT_EQ(static_cast<int>(m.size()), Liczba * Probek);
+  std::set<qint64> id;
+  for (const auto &[klucz, wiersze] : m) {
+    ASSERT_EQ(wiersze.size(), 2u);
+    const int nr = klucz.first.mid(1).toInt(), k = klucz.second.toInt();
+    std::vector<float> x;
+    for (int c = 1; c <= test::CzesciStacji; ++c)
+      x.push_back(test::WartoscStacji(nr, k, c).toFloat());
+    const auto st = spc::ObliczProbke(x);
+    for (const auto &w : wiersze) {
+      id.insert(w.ID.value_or(0));
+      if (w.IDPK == 1) { // means and ranges: every value and the statistics
+        for (int c = 0; c < test::CzesciStacji; ++c)
+          EXPECT_FLOAT_EQ(w.W[c].value_or(0), x[c]);
+        EXPECT_NEAR(w.Srednia.value_or(0), st.srednia, 1e-5);
+        EXPECT_NEAR(w.Rozstep.value_or(0), st.rozstep, 1e-5);
+        EXPECT_NEAR(w.Odchylenie.value_or(0), st.odchylenie, 1e-5);
+        EXPECT_NEAR(w.Mediana.value_or(0), st.mediana, 1e-5);
+      } else { // individual values: the part-1 value
+        EXPECT_FLOAT_EQ(w.W[0].value_or(0), x[0]);
+      }
+    }
+  }
+  EXPECT_EQ(static_cast<int>(id.size()), 2 * Liczba * Probek); // no row written twice
+}

@@ -1,0 +1,253 @@
+// Saving a sample from a session: the SPC_Baza rows against hand values, the extremes, the
+// text files and the archive, on the SQLite KOVA file and on the real PostgreSQL and MariaDB
+// servers; a database that refuses a row half-way leaves no row and keeps the results.
+#include "DialogiSkryptowe.h"
+#include "TestSupport.h"
+#include "app/Start.h"
+#include "BazaKova.h"
+#include "platform/PlikObrazu.h"
+#include "session/SesjaPomiarowa.h"
+#include "session/Zapis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace imagomet;
+using namespace imagomet::session;
+
+namespace {
+
+struct Baza {
+  const char *nazwa;
+  const char *prefiks; // test-server variables; none for the SQLite file
+  int typBazy;
+};
+
+class Zapis : public ::testing::TestWithParam<Baza> {
+protected:
+  void SetUp() override {
+    const kova::CelKova cel =
+        test::CelKova(GetParam().typBazy, GetParam().prefiks, spcFolder.path());
+    if (GetParam().prefiks && cel.server.isEmpty())
+      GTEST_SKIP() << "no test server (scripts/test starts them)";
+    QString blad;
+    ASSERT_TRUE(test::NowaBazaKova(cel, &blad)) << blad.toStdString();
+    ASSERT_EQ(app::UruchomStart(s, d, program.path()), app::WynikStartu::Dalej)
+        << d.odbierzTeksty().join("|").toStdString();
+    // Known starting state: no samples of the two demo parameters, a moving window of 3 for
+    // the individual values, and extremes that the sample must widen (or not).
+    wykonaj("Delete from SPC_Baza");
+    wykonaj("Update SPC_Setap Set Probka=3, MinX=24.9, MaxX=10, MaxR=0.01, MaxS=5 Where ID=2");
+    wykonaj("Update SPC_Setap Set MinX=24.9, MaxX=10, MaxR=0.01, MaxS=0.01 Where ID=1");
+
+    auto &r = zestaw.RekordZestawu.emplace();
+    r.ID = 7;
+    r.LiczbaP = 4;
+    r.LiczbaO = 1;
+    r.SkalaD = 1;
+    zestaw.ParametryZestawu = {parametr(11, "Abs(X1 - X2)", 1, 1),
+                               parametr(12, "Abs(Y1 - Y2)", 1, 2),
+                               parametr(13, "X1", 0, 0)};
+    QImage obraz(40, 30, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    plikObrazu = program.file("czesc.bmp");
+    ASSERT_TRUE(platform::ZapiszBMP(obraz, plikObrazu).ok());
+    s.RekordUstawien.KompresjaJPG.reset(); // Null means 50
+    s.RekordUstawien.ArchiwumP = program.path();
+    s.RekordUstawien.OznaczenieS = "MP1";
+    s.RekordUstawien.CzyEndPom = false; // stay open for the next sample
+  }
+
+  static sets::WierszParametru parametr(int id, const QString &f, int idpk, int idpp) {
+    sets::WierszParametru p;
+    p.ID = id;
+    p.Formula = f;
+    p.Format = "0.000";
+    p.NrObraz = 1;
+    p.IDPK = idpk;
+    p.IDPP = idpp;
+    return p;
+  }
+
+  QSqlDatabase spc() const { return QSqlDatabase::database(s.NazwaPolaczeniaSPC); }
+  void wykonaj(const QString &sql) {
+    QSqlQuery q(spc());
+    ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  int liczba(const QString &sql) {
+    QSqlQuery q(spc());
+    if (!q.exec(sql) || !q.next())
+      return -1;
+    return q.value(0).toInt();
+  }
+
+  // A measured sample in the session: the image taken and every part's values filled.
+  void zmierz(SesjaPomiarowa &sesja, const std::vector<std::array<const char *, 3>> &czesci) {
+    sesja.SciezkiObrazow[0][0] = plikObrazu;
+    for (int c = 0; c < static_cast<int>(czesci.size()); ++c)
+      for (int w = 0; w < 3; ++w)
+        sesja.wyniki(w + 1, c + 1).tekst = czesci[static_cast<std::size_t>(c)][w];
+  }
+
+  test::ScopedConfigHome home;
+  test::TempFolder program, spcFolder;
+  test::DialogiSkryptowe d;
+  app::StanProgramu s;
+  sets::WybranyZestaw zestaw;
+  QString plikObrazu;
+  const QDateTime chwila{QDate(2026, 12, 13), QTime(11, 30, 20)};
+};
+
+void blisko(const spc::Wartosc &w, double oczekiwana, const char *pole) {
+  ASSERT_TRUE(w) << pole;
+  EXPECT_NEAR(*w, oczekiwana, 2e-4 * std::max(1.0, std::abs(oczekiwana))) << pole;
+}
+
+} // namespace
+
+TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
+  SesjaPomiarowa sesja(s, zestaw, d);
+  zmierz(sesja, {{"2.000", "7.000", "1.5"}, {"4.000", "0", ""}, {"4.000", "0", "2.5"},
+                 {"5.000", "0", "3.5"}});
+  ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Jan Kowalski", "II"}}, chwila).ok())
+      << d.odbierzTeksty().join("|").toStdString();
+  EXPECT_TRUE(sesja.Zapisano);
+  EXPECT_EQ(sesja.wyniki.tekst(1, 1), ""); // cleared for the next sample
+  EXPECT_EQ(sesja.NrPomiaru, 1);
+
+  // Means and ranges: 2, 4, 4, 5 with the demo parameter's limits.
+  auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false);
+  ASSERT_EQ(xr.size(), 1u);
+  const auto &r = xr[0];
+  EXPECT_EQ(r.IDP, 1);
+  EXPECT_EQ(r.P, "0");
+  EXPECT_EQ(r.CzyOb, std::optional<bool>(true));
+  EXPECT_EQ(r.Data, "2026-12-13");
+  EXPECT_EQ(r.Czas, "11:30");
+  EXPECT_EQ(r.IDn[0], "Jan Kowalski");
+  EXPECT_EQ(r.IDn[1], "II");
+  EXPECT_FALSE(r.IDn[2]);
+  EXPECT_EQ(r.LP, 4);
+  EXPECT_EQ(r.NrRys, 1);
+  blisko(r.W[0], 2, "W1");
+  blisko(r.W[3], 5, "W4");
+  EXPECT_FALSE(r.W[4]);
+  blisko(r.Srednia, 3.75, "Srednia");
+  blisko(r.Mediana, 4, "Mediana");
+  blisko(r.Rozstep, 3, "Rozstep");
+  blisko(r.Dodat, 3.5, "Dodat");
+  blisko(r.Odchylenie, 1.2583057, "Odchylenie");
+  blisko(r.Mini, 2, "Mini");
+  blisko(r.Maxi, 5, "Maxi");
+  blisko(r.GX, 25.025, "GX");
+  blisko(r.DX, 24.975, "DX");
+  blisko(r.SX, 25.0, "SX");
+  blisko(r.GR, 0.09, "GR");
+  blisko(r.DR, 0.045, "DR");
+  blisko(r.GS, 0.035, "GS");
+  blisko(r.DS, 0.0175, "DS");
+
+  // Individual values: a window of the new value alone.
+  auto x = s.BazaSPC.Ostatnie(1, 5, 2, false);
+  ASSERT_EQ(x.size(), 1u);
+  EXPECT_EQ(x[0].LP, 1);
+  EXPECT_FALSE(x[0].P);
+  EXPECT_EQ(x[0].NrRys, 2);
+  blisko(x[0].W[0], 7, "W1");
+  EXPECT_FALSE(x[0].W[1]);
+  blisko(x[0].Dodat, 7, "Dodat");
+  blisko(x[0].Odchylenie, 0, "Odchylenie");
+
+  // Extremes only widen: MinX min(3.75, DLK 24.975, 2); MaxX max(3.75, GLK 25.025, 5).
+  auto p1 = s.BazaSPC.ParametrKarty(1);
+  ASSERT_TRUE(p1);
+  blisko(p1->MinX, 2, "MinX");
+  blisko(p1->MaxX, 25.025, "MaxX");
+  blisko(p1->MaxR, 3, "MaxR");
+  blisko(p1->MaxS, 1.2583057, "MaxS");
+  auto p2 = s.BazaSPC.ParametrKarty(2);
+  blisko(p2->MaxS, 5, "MaxS kept"); // 0 and LO 0.1 are below the stored 5
+
+  // The unlinked parameter's line: parts 1, 3, 4 (part 2 is empty).
+  QFile csv(program.path() + "/Pliki/7_13.csv");
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1.5;2.5;3.5\r\n"));
+  csv.close();
+
+  // A second sample in the same minute: the moving window is the new value and the earlier
+  // one, newest first; the archive keeps both pictures.
+  zmierz(sesja, {{"1.000", "9.000", "1"}, {"1.000", "0", "1"}, {"1.000", "0", "1"},
+                 {"1.000", "0", "1"}});
+  ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Anna Nowak", "I"}}, chwila).ok());
+  x = s.BazaSPC.Ostatnie(1, 5, 2, false);
+  ASSERT_EQ(x.size(), 2u);
+  blisko(x[0].W[0], 9, "W1");
+  blisko(x[0].Srednia, 8, "Srednia");
+  blisko(x[0].Rozstep, 2, "Rozstep");
+  blisko(x[0].Mediana, 8, "Mediana");
+  blisko(x[0].Odchylenie, 1.4142136, "Odchylenie");
+  const QStringList archiwum =
+      QDir(program.path() + "/Obrazy archiwum").entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(archiwum, (QStringList{"MP1_2026_12_13_11_30_001.jpg",
+                                   "MP1_2026_12_13_11_30_001_2.jpg"}));
+  // Null quality is 50: with no points drawn, the picture is the image converted at 50.
+  const QString jpg = program.file("wzor.jpg");
+  ASSERT_TRUE(platform::KonwertujBMPNaJPG(plikObrazu, jpg, 50).ok());
+  QFile a(program.path() + "/Obrazy archiwum/" + archiwum.value(1)), b(jpg);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  EXPECT_EQ(a.readAll(), b.readAll());
+  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 4);
+}
+
+TEST_P(Zapis, ARefusedRowLeavesNoRowAndKeepsTheResults) {
+  // The database refuses the second parameter's row after the first was written.
+  if (GetParam().typBazy == 1)
+    wykonaj("Create Trigger odmowa Before Insert On SPC_Baza When NEW.IDPK=2 "
+            "Begin Select RAISE(ABORT, 'odmowa'); End");
+  else
+    wykonaj("Alter Table SPC_Baza Add Constraint odmowa Check (IDPK <> 2)");
+  SesjaPomiarowa sesja(s, zestaw, d);
+  zmierz(sesja, {{"2.000", "7.000", "1"}, {"4.000", "0", "1"}, {"4.000", "0", "1"},
+                 {"5.000", "0", "1"}});
+  EXPECT_FALSE(sesja.Zapisz(IDDanych{{"Jan", "I"}}, chwila).ok());
+  const QStringList t = d.odbierzTeksty();
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
+  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 0);
+  EXPECT_FALSE(sesja.Zapisano);
+  EXPECT_EQ(sesja.wyniki.tekst(1, 4), "5.000"); // kept for another try
+  blisko(s.BazaSPC.ParametrKarty(1)->MinX, 24.9, "MinX unchanged");
+  EXPECT_FALSE(QFile::exists(program.path() + "/Pliki/7_13.csv"));
+  EXPECT_TRUE(QDir(program.path() + "/Obrazy archiwum").entryList(QDir::Files).isEmpty());
+
+  // Once the database accepts, the same results are saved whole.
+  if (GetParam().typBazy == 1)
+    wykonaj("Drop Trigger odmowa");
+  else
+    wykonaj("Alter Table SPC_Baza Drop Constraint odmowa");
+  ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Jan", "I"}}, chwila).ok());
+  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 2);
+}
+
+TEST_P(Zapis, MoreThanFortyValuesAreRefusedBeforeAnythingIsWritten) {
+  zestaw.RekordZestawu->LiczbaP = 41;
+  SesjaPomiarowa sesja(s, zestaw, d);
+  sesja.SciezkiObrazow[0][0] = plikObrazu;
+  for (int c = 1; c <= 41; ++c)
+    for (int w = 1; w <= 3; ++w)
+      sesja.wyniki(w, c).tekst = "1.000";
+  EXPECT_FALSE(sesja.Zapisz(IDDanych{{"Jan", "I"}}, chwila).ok());
+  const QStringList t = d.odbierzTeksty();
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_TRUE(t[0].contains("Liczba pomiarów w próbce (41) przekracza 40")) << t[0].toStdString();
+  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bazy, Zapis,
+                         ::testing::Values(Baza{"SQLite", nullptr, 1},
+                                           Baza{"PostgreSQL", "IMAGOMET_PG", 5},
+                                           Baza{"MariaDB", "IMAGOMET_MARIADB", 3}),
+                         [](const auto &info) { return std::string(info.param.nazwa); });

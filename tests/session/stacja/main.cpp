@@ -1,0 +1,83 @@
+// A measuring station for the kill and load tests: starts on the KOVA database the registry
+// names, then saves `liczba` samples of two linked parameters through the session, printing
+// "zapisano k" after each commit. Exit code 0 when every save succeeded.
+//   imagomet_stacja <program folder> <station number> <liczba>
+#include "Stacja.h"
+#include "app/Start.h"
+#include "platform/PlikObrazu.h"
+#include "session/SesjaPomiarowa.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+
+using namespace imagomet;
+
+namespace {
+
+// Any box is a failure here: say it and answer No.
+class DialogiStacji final : public platform::Dialogi {
+public:
+  platform::Odpowiedz pokaz(const QString &tekst, int, const QString &, bool) override {
+    std::fprintf(stderr, "komunikat: %s\n", qPrintable(tekst));
+    ++liczba;
+    return platform::Odpowiedz::Nie;
+  }
+  int liczba = 0;
+};
+
+sets::WierszParametru parametr(int id, int idpp) {
+  sets::WierszParametru p;
+  p.ID = id;
+  p.Formula = QStringLiteral("X%1").arg(id);
+  p.Format = QStringLiteral("0.000");
+  p.NrObraz = 1;
+  p.IDPK = 1;
+  p.IDPP = idpp;
+  return p;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  if (argc != 4)
+    return 3;
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  const int nr = std::atoi(argv[2]);
+  const int liczba = std::atoi(argv[3]);
+  DialogiStacji d;
+  app::StanProgramu s;
+  if (app::UruchomStart(s, d, folder) != app::WynikStartu::Dalej || !s.AnalitykaSPC)
+    return 4;
+  d.liczba = 0;
+  s.RekordUstawien.CzyEndPom = false;
+  s.RekordUstawien.ArchiwumP = folder;
+  s.RekordUstawien.OznaczenieS = QStringLiteral("S%1").arg(nr);
+  sets::WybranyZestaw z;
+  auto &r = z.RekordZestawu.emplace();
+  r.ID = 1;
+  r.LiczbaP = test::CzesciStacji;
+  r.LiczbaO = 1;
+  z.ParametryZestawu = {parametr(1, 1), parametr(2, 2)};
+  const QString obraz = folder + QStringLiteral("/czesc.bmp");
+  QImage o(32, 24, QImage::Format_RGB32);
+  o.fill(Qt::white);
+  if (!platform::ZapiszBMP(o, obraz).ok())
+    return 5;
+  session::SesjaPomiarowa sesja(s, z, d);
+  for (int k = 0; k < liczba; ++k) {
+    sesja.SciezkiObrazow[0][0] = obraz;
+    for (int c = 1; c <= test::CzesciStacji; ++c)
+      for (int w = 1; w <= 2; ++w)
+        sesja.wyniki(w, c).tekst = test::WartoscStacji(nr, k, c);
+    const session::IDDanych id{{QStringLiteral("S%1").arg(nr), QString::number(k)}};
+    if (!sesja.Zapisz(id, QDateTime::currentDateTime()).ok() || d.liczba > 0)
+      return 2;
+    std::printf("zapisano %d\n", k);
+    std::fflush(stdout);
+  }
+  return 0;
+}
