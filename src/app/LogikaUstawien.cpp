@@ -5,6 +5,9 @@
 #include "platform/Pliki.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 
@@ -196,6 +199,45 @@ QString KatalogZWyboru(const QString &sciezka) {
   return platform::JestKatalog(katalog) ? katalog : QString();
 }
 
+QImage ProbkaKrawedzi() {
+  QImage obraz(360, 240, QImage::Format_RGB32);
+  obraz.fill(QColor(214, 214, 206));
+  {
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // A stepped shaft: two diameters, a chamfer and a centre hole.
+    QPainterPath wal;
+    wal.moveTo(30, 80);
+    wal.lineTo(170, 80);
+    wal.lineTo(180, 60);
+    wal.lineTo(320, 60);
+    wal.lineTo(330, 70);
+    wal.lineTo(330, 170);
+    wal.lineTo(320, 180);
+    wal.lineTo(180, 180);
+    wal.lineTo(170, 160);
+    wal.lineTo(30, 160);
+    wal.closeSubpath();
+    p.setBrush(QColor(58, 60, 66));
+    p.drawPath(wal);
+    p.setBrush(QColor(214, 214, 206));
+    p.drawEllipse(QPointF(250, 120), 14, 14);
+  }
+  // Fixed noise, so the filter has something to take away and the picture never changes.
+  QRandomGenerator los(1234);
+  for (int y = 0; y < obraz.height(); ++y) {
+    auto *wiersz = reinterpret_cast<QRgb *>(obraz.scanLine(y));
+    for (int x = 0; x < obraz.width(); ++x) {
+      const int d = int(los.bounded(25)) - 12;
+      const QColor c(wiersz[x]);
+      wiersz[x] = qRgb(std::clamp(c.red() + d, 0, 255), std::clamp(c.green() + d, 0, 255),
+                       std::clamp(c.blue() + d, 0, 255));
+    }
+  }
+  return obraz;
+}
+
 // --- The window's logic ---
 
 LogikaUstawien::LogikaUstawien(StanProgramu &s, platform::Dialogi &dialogi)
@@ -208,6 +250,7 @@ LogikaUstawien::LogikaUstawien(StanProgramu &s, platform::Dialogi &dialogi)
   k.ProgFBWPodglad = s_.RekordUstawien.ProgFBW.value_or(128);
   k.SzukanieKrawedzi = f.SSCheck6;
   k.FiltrBW = f.SSCheck8;
+  probka_ = ProbkaKrawedzi();
 }
 
 bool LogikaUstawien::MultiplekseryWlaczone() const {

@@ -70,6 +70,10 @@ QString KatalogZWyboru(const QString &sciezka);
 
 extern const QString TekstRestartu;
 
+// The preview's own sample: a turned part's outline on a lit, slightly noisy background, so the
+// operators have edges and noise to show before a picture of the station's own is chosen.
+QImage ProbkaKrawedzi();
+
 class LogikaUstawien final {
 public:
   // Opening from the main window: the controls from the row, the preview values from it, and
