@@ -39,7 +39,7 @@ OknoListy::OknoListy(app::LogikaListy &logika, platform::Dialogi &dialogi, const
   const bool niezgodnosci = logika_.rodzaj() == app::RodzajListy::Niezgodnosci;
 
   // Designed geometry, in twips.
-  const int szerokosc = 7500, wysokoscListy = 3600, wysokoscPrzycisku = 420, szerPrzycisku = 1500;
+  const int szerokosc = 8500, wysokoscListy = 3600, wysokoscPrzycisku = 420, szerPrzycisku = 1500;
   lista_ = new QTreeWidget(this);
   lista_->setObjectName(QStringLiteral("Lista"));
   lista_->setColumnCount(1);
