@@ -171,15 +171,28 @@ Wynik MagazynSPC::Zakoncz(bool zatwierdz) {
 
 // --- Login ---
 
+namespace {
+
+// Runs a look-up of one table with the typed password as its only, bound, parameter.
+bool zHaslem(QSqlQuery &q, const QSqlDatabase &db, const QString &sql, const QString &haslo,
+             Wynik *wynik) {
+  q.setForwardOnly(true);
+  bool ok = q.prepare(sql);
+  q.addBindValue(db::DoWiazania(db, haslo));
+  ok = ok && q.exec();
+  if (wynik)
+    *wynik = ok ? Wynik{} : Wynik::Blad(q.lastError().text());
+  return ok;
+}
+
+} // namespace
+
 std::optional<WierszUzytkownikaSPC> MagazynSPC::UzytkownikPoHasle(const QString &haslo,
                                                                   Wynik *wynik) const {
   QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  bool ok = q.prepare(QStringLiteral("Select * from SPC_Wektor Where Haslo=? Order by ID"));
-  q.addBindValue(db::DoWiazania(db_, haslo));
-  ok = ok && q.exec();
-  if (wynik)
-    *wynik = ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Wektor: ") + q.lastError().text());
+  const bool ok = zHaslem(
+      q, db_, QStringLiteral("Select * from SPC_Wektor Where Haslo=? Order by ID"), haslo, wynik);
+  nazwij(wynik, WierszUzytkownikaSPC::Tabela);
   while (ok && q.next()) {
     const QSqlRecord r = q.record();
     auto w = db::OdczytajWiersz<WierszUzytkownikaSPC>(r, WierszUzytkownikaSPC::Kolumny());
@@ -198,13 +211,9 @@ std::optional<WierszUzytkownikaSPC> MagazynSPC::UzytkownikPoHasle(const QString 
 
 bool MagazynSPC::HasloAdministratora(const QString &haslo, Wynik *wynik) const {
   QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  bool ok = q.prepare(QStringLiteral("Select Has from SPC_Ustawienia Where Has=?"));
-  q.addBindValue(db::DoWiazania(db_, haslo));
-  ok = ok && q.exec();
-  if (wynik)
-    *wynik =
-        ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Ustawienia: ") + q.lastError().text());
+  const bool ok =
+      zHaslem(q, db_, QStringLiteral("Select Has from SPC_Ustawienia Where Has=?"), haslo, wynik);
+  nazwij(wynik, WierszUstawienSPC::Tabela);
   while (ok && q.next())
     if (q.value(0).toString() == haslo)
       return true;
@@ -215,16 +224,8 @@ bool MagazynSPC::HasloAdministratora(const QString &haslo, Wynik *wynik) const {
 
 qint64 MagazynSPC::wstawZKluczem(const QString &tabela, const QStringList &nazwy,
                                  const QVariantList &wartosci, Wynik &wynik) {
-  QStringList znaki;
-  for (qsizetype i = 0; i < nazwy.size(); ++i)
-    znaki << QStringLiteral("?");
   QSqlQuery q(db_);
-  bool ok = q.prepare(QStringLiteral("Insert into ") + tabela + QStringLiteral(" (") +
-                      nazwy.join(QLatin1Char(',')) + QStringLiteral(") Values (") +
-                      znaki.join(QLatin1Char(',')) + QLatin1Char(')'));
-  for (const auto &w : wartosci)
-    q.addBindValue(db::DoWiazania(db_, w));
-  if (!ok || !q.exec()) {
+  if (!db::PrzygotujWstawienie(q, db_, tabela, nazwy, wartosci) || !q.exec()) {
     wynik = Wynik::Blad(tabela + QStringLiteral(": ") + q.lastError().text());
     return 0;
   }
@@ -258,11 +259,11 @@ std::optional<WierszNotatkiSPC> MagazynSPC::Notatka(qint64 idp, qint64 id, Wynik
 
 Wynik MagazynSPC::DodajNotatke(WierszNotatkiSPC &w) {
   Wynik wynik;
-  const qint64 id = wstawZKluczem(
-      WierszNotatkiSPC::Tabela, {QStringLiteral("IDP"), QStringLiteral("Opis")},
-      {db::WartoscKolumny(w, WierszNotatkiSPC::Kolumny()[1]),
-       db::WartoscKolumny(w, WierszNotatkiSPC::Kolumny()[2])},
-      wynik);
+  const qint64 id =
+      wstawZKluczem(WierszNotatkiSPC::Tabela, {QStringLiteral("IDP"), QStringLiteral("Opis")},
+                    {db::WartoscKolumny(w, WierszNotatkiSPC::Kolumny()[1]),
+                     db::WartoscKolumny(w, WierszNotatkiSPC::Kolumny()[2])},
+                    wynik);
   if (wynik)
     w.ID = id;
   return wynik;
@@ -271,9 +272,8 @@ Wynik MagazynSPC::DodajNotatke(WierszNotatkiSPC &w) {
 Wynik MagazynSPC::ZmienNotatke(const WierszNotatkiSPC &w) {
   if (!w.ID)
     return Wynik::Blad(QStringLiteral("SPC_Notatki: brak klucza notatki."));
-  Wynik wynik =
-      db::ZmienWiersz(db_, WierszNotatkiSPC::Tabela, w, WierszNotatkiSPC::Kolumny().subspan(2),
-                      *w.ID);
+  Wynik wynik = db::ZmienWiersz(db_, WierszNotatkiSPC::Tabela, w,
+                                WierszNotatkiSPC::Kolumny().subspan(2), *w.ID);
   nazwij(&wynik, WierszNotatkiSPC::Tabela);
   return wynik;
 }
@@ -282,9 +282,10 @@ std::vector<WierszListySPC> MagazynSPC::Lista(ListaJakosci l, qint64 idp, Wynik 
   const QString tabela = TabelaListy(l);
   std::vector<WierszListySPC> w;
   if (ListaNaKlucz(l))
-    w = db::CzytajWiersze<WierszListySPC>(
-        db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Where IDP=? Order by Nazwa"),
-        WierszListySPC::Kolumny(), wynik, {idp});
+    w = db::CzytajWiersze<WierszListySPC>(db_,
+                                          QStringLiteral("Select * from ") + tabela +
+                                              QStringLiteral(" Where IDP=? Order by Nazwa"),
+                                          WierszListySPC::Kolumny(), wynik, {idp});
   else
     w = db::CzytajWiersze<WierszListySPC>(
         db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Order by Nazwa"),
@@ -293,8 +294,7 @@ std::vector<WierszListySPC> MagazynSPC::Lista(ListaJakosci l, qint64 idp, Wynik 
   return w;
 }
 
-bool MagazynSPC::JestWLiscie(ListaJakosci l, qint64 idp, const QString &nazwa,
-                             Wynik *wynik) const {
+bool MagazynSPC::JestWLiscie(ListaJakosci l, qint64 idp, const QString &nazwa, Wynik *wynik) const {
   const QString tabela = TabelaListy(l);
   QVariantList parametry{nazwa};
   QString sql = QStringLiteral("Select ID from ") + tabela + QStringLiteral(" Where Nazwa=?");
@@ -327,8 +327,8 @@ Wynik MagazynSPC::PolaczZProbka(qint64 idProbki, const QStringList &pola,
                                 const QVariantList &wartosci) {
   for (qsizetype i = 0; i < pola.size(); ++i) {
     QString blad;
-    if (!db::AktualizujPole(db_, WierszBazySPC::Tabela, pola[i], wartosci.value(i),
-                            int(idProbki), &blad))
+    if (!db::AktualizujPole(db_, WierszBazySPC::Tabela, pola[i], wartosci.value(i), int(idProbki),
+                            &blad))
       return Wynik::Blad(QStringLiteral("SPC_Baza: ") + blad);
   }
   return {};
