@@ -2,12 +2,14 @@
 #include "KovaNaZaplecze.h"
 #include "ui/Haslo.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace imagomet;
 
@@ -93,6 +95,30 @@ TEST_P(HasloOkno, HintsAndContactLink) {
   o.close();
   ASSERT_GE(podpowiedzi.count(), 1);
   EXPECT_EQ(podpowiedzi.last().at(0).toString(), "");
+}
+
+// The entry point the main window calls: true after a login, false when the window was left.
+TEST_P(HasloOkno, OtworzHasloSaysWhetherTheProgramGoesOn) {
+  auto wpiszWOknie = [](const QString &haslo, bool escape) {
+    QTimer::singleShot(0, [=] {
+      auto *o = qobject_cast<ui::Haslo *>(QApplication::activeModalWidget());
+      ASSERT_TRUE(o);
+      if (escape) {
+        QTest::keyClick(o->text1(), Qt::Key_Escape);
+        return;
+      }
+      o->text1()->setText(haslo);
+      QTest::keyClick(o->text1(), Qt::Key_Return);
+    });
+  };
+  QStringList podpowiedzi;
+  wpiszWOknie("kierownik", false);
+  EXPECT_TRUE(ui::OtworzHaslo(*s, d, nullptr, [&](const QString &t) { podpowiedzi << t; }));
+  EXPECT_TRUE(s->Prawa.ZarzadzanieZestawami());
+  ASSERT_FALSE(podpowiedzi.isEmpty());
+  EXPECT_EQ(podpowiedzi.last(), ""); // closing clears the status bar
+  wpiszWOknie("", true);
+  EXPECT_FALSE(ui::OtworzHaslo(*s, d, nullptr));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bazy, HasloOkno, ::testing::Values(test::BazaSQLite), test::NazwaZaplecza);

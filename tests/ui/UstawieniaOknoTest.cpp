@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
@@ -212,4 +213,27 @@ TEST_F(UstawieniaOkno, ScannerSourceWithoutDevicesSaysSo) {
   przycisk->click();
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Brak dostępnych źródeł obrazu. Podłącz źróło lub "
                                            "zainstaluj odpowiednie sterowniki !"});
+}
+
+// The entry point writes the row after "&Zapisz" and reports a changed SPC link as a restart.
+TEST_F(UstawieniaOkno, OtworzUstawieniaSavesAndAsksForARestart) {
+  auto zapiszWOknie = [this](bool spc) {
+    QTimer::singleShot(0, [=] {
+      auto *o = qobject_cast<ui::Ustawienia *>(QApplication::activeModalWidget());
+      ASSERT_TRUE(o);
+      auto *pole = o->findChild<QCheckBox *>("SSCheck4");
+      pole->setChecked(spc);
+      o->findChild<QLineEdit *>("Text13")->setText("ST-9");
+      o->findChild<QPushButton *>("SSCommand1")->click();
+    });
+  };
+  s.TypBazy = 1; // the KOVA program is installed, the link is off (table mode)
+  s.RekordUstawien.CzyPytanieDyna = false;
+  zapiszWOknie(false);
+  EXPECT_FALSE(ui::OtworzUstawienia(s, d, &kamera, nullptr, nullptr));
+  EXPECT_EQ(s.BazaMoja.Ustawienia()->OznaczenieS, "ST-9");
+  zapiszWOknie(true);
+  EXPECT_TRUE(ui::OtworzUstawienia(s, d, &kamera, nullptr, nullptr));
+  EXPECT_EQ(d.odbierzTeksty().size(), 1); // the restart message
+  EXPECT_TRUE(s.BazaMoja.Ustawienia()->CzyPytanieDyna);
 }

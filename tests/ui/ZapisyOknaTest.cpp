@@ -144,5 +144,20 @@ TEST_P(ZapisyOkna, NonConformityCountBoxFollowsTheSettings) {
   EXPECT_EQ(najnowsza().IleNie, 1);
 }
 
+// The commands' entry points refuse before any window opens.
+TEST_P(ZapisyOkna, EntryPointsRefuseWithoutParametersOrSamples) {
+  sets::WybranyZestaw bez;
+  bez.RekordZestawu = sets::WierszZestawu{};
+  ui::OtworzNotatke(*s, bez, d, nullptr);
+  sets::WierszParametru p;
+  p.IDPP = 555;
+  bez.ParametryZestawu.push_back(p);
+  ui::OtworzDzialania(*s, bez, d, nullptr);
+  ui::OtworzNiezgodnosc(*s, bez, d, nullptr);
+  EXPECT_EQ(d.odbierzTeksty(), (QStringList{"Brak zdefiniowanych parametrów kontroli - Przerywam !",
+                                            "Brak pomiarów dla parametru - Przerywam !",
+                                            "Brak pomiarów dla parametru - Przerywam !"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Bazy, ZapisyOkna, ::testing::Values(test::BazaSQLite),
                          test::NazwaZaplecza);
