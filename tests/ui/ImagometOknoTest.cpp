@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace imagomet;
-using platform::Odpowiedz;
 using test::DialogiSkryptowe;
+using platform::Odpowiedz;
 
 namespace {
 
@@ -51,23 +51,12 @@ TEST_F(Okno, ShellShowsCaptionsAndTableModeStates) {
   o.show();
   EXPECT_EQ(o.windowTitle(), "KOVA Rudu - Imagomet");
   const std::pair<const char *, const char *> podpisy[] = {
-      {"Command11", "&Pomiar"},
-      {"Command15", "&Automat"},
-      {"Command1", "Notatka"},
-      {"Command2", "Działania"},
-      {"Command3", "Niezgodność"},
-      {"Command14", "Ocena"},
-      {"Command16", "&Nauczanie"},
-      {"Command12", "&Kalibracja"},
-      {"Command13", "K&opiuj"},
-      {"Command10", "&Usuń pomiar"},
-      {"Command9", "&Logowanie"},
-      {"Command4", "Koniec"},
-      {"SSCommand1", "&Nowy"},
-      {"SSCommand9", "Nowy &wg."},
-      {"SSCommand2", "&Popraw"},
-      {"SSCommand3", "&Usuń"},
-      {"SSCommand4", "Edytuj &zawartość zestawu"},
+      {"Command11", "&Pomiar"},     {"Command15", "&Automat"},   {"Command1", "Notatka"},
+      {"Command2", "Działania"},    {"Command3", "Niezgodność"}, {"Command14", "Ocena"},
+      {"Command16", "&Nauczanie"},  {"Command12", "&Kalibracja"}, {"Command13", "K&opiuj"},
+      {"Command10", "&Usuń pomiar"}, {"Command9", "&Logowanie"}, {"Command4", "Koniec"},
+      {"SSCommand1", "&Nowy"},      {"SSCommand9", "Nowy &wg."}, {"SSCommand2", "&Popraw"},
+      {"SSCommand3", "&Usuń"},      {"SSCommand4", "Edytuj &zawartość zestawu"},
       {"SSCommand8", "U&stawienia"}};
   for (const auto &[nazwa, tekst] : podpisy) {
     auto *b = przycisk(o, nazwa);
