@@ -8,14 +8,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -236,4 +240,54 @@ TEST_F(UstawieniaOkno, OtworzUstawieniaSavesAndAsksForARestart) {
   EXPECT_TRUE(ui::OtworzUstawienia(s, d, &kamera, nullptr, nullptr));
   EXPECT_EQ(d.odbierzTeksty().size(), 1); // the restart message
   EXPECT_TRUE(s.BazaMoja.Ustawienia()->CzyPytanieDyna);
+}
+
+// The restart after a changed SPC link: this test program is started again by RestartProgramu
+// with its own arguments, and the new run must see the same environment. The first child
+// writes the marker and restarts itself; the restarted one appends to it.
+TEST(Restart, Dziecko) {
+  const QString znacznik = qEnvironmentVariable("IMAGOMET_ZNACZNIK_RESTARTU");
+  if (znacznik.isEmpty())
+    GTEST_SKIP() << "run by ProgramStartsAgainWithItsArgumentsAndEnvironment";
+  QFile f(znacznik);
+  const bool pierwszy = !f.exists();
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write((pierwszy ? "" : "|") + qgetenv("IMAGOMET_ZNACZNIK_ENV") + " " +
+          QCoreApplication::arguments().mid(1).join(',').toUtf8());
+  f.close();
+  if (pierwszy)
+    ASSERT_TRUE(ui::RestartProgramu());
+}
+
+TEST(Restart, ProgramStartsAgainWithItsArgumentsAndEnvironment) {
+  if (!qEnvironmentVariableIsEmpty("IMAGOMET_ZNACZNIK_RESTARTU"))
+    GTEST_SKIP();
+  test::TempFolder t;
+  const QString znacznik = t.file("znacznik");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("IMAGOMET_ZNACZNIK_RESTARTU", znacznik);
+  env.insert("IMAGOMET_ZNACZNIK_ENV", "stacja-7");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  // The filter goes by the environment too, so that the restarted run runs only the child.
+  env.insert("GTEST_FILTER", "Restart.Dziecko");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  // The restarted run inherits the output channels; pipes would close under it.
+  p.setStandardOutputFile(QProcess::nullDevice());
+  p.setStandardErrorFile(QProcess::nullDevice());
+  p.start(QCoreApplication::applicationFilePath(), {"argument-stacji"});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0);
+  // The restarted run is detached: wait for its line.
+  QByteArray tresc;
+  QDeadlineTimer termin(30000);
+  while (!termin.hasExpired()) {
+    QFile f(znacznik);
+    if (f.open(QIODevice::ReadOnly))
+      tresc = f.readAll();
+    if (tresc.contains('|'))
+      break;
+    QThread::msleep(50);
+  }
+  EXPECT_EQ(tresc, "stacja-7 argument-stacji|stacja-7 argument-stacji");
 }
