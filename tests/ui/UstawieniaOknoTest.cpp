@@ -174,6 +174,15 @@ TEST_F(UstawieniaOkno, EdgeControlsDriveThePreview) {
   EXPECT_FALSE(w<QLabel>(o, "Picture4")->pixmap().isNull());
   emit metoda->activated(1);
   EXPECT_TRUE(prog->isHidden());
+
+  // A double click on the sample takes another picture, and the preview follows its size.
+  QImage obraz(120, 80, QImage::Format_RGB32);
+  obraz.fill(Qt::white);
+  odpowiedzPliku = program.file("detal.bmp");
+  ASSERT_TRUE(obraz.save(odpowiedzPliku, "BMP"));
+  QTest::mouseDClick(w<QLabel>(o, "Picture1"), Qt::LeftButton);
+  EXPECT_EQ(pytania.last(), "Wskaż obraz/zdjęcie detalu");
+  EXPECT_TRUE(static_cast<QGroupBox *>(przyklad)->title().startsWith("Przykad 120 x 80"));
 }
 
 TEST_F(UstawieniaOkno, CameraDriversDialogsAndLiveTab) {
