@@ -1,7 +1,10 @@
 #include "app/Start.h"
+#include "devices/KameraGStreamer.h"
+#include "devices/SkanerSANE.h"
 #include "ui/DialogiOkienne.h"
 #include "ui/Imagomet.h"
 #include "ui/OknaProgramu.h"
+#include "ui/Ustawienia.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -15,7 +18,15 @@ int main(int argc, char **argv) {
     return 1;
   imagomet::ui::Imagomet okno(stan, dialogi);
   dialogi.ustawRodzica(&okno);
-  okno.ustawOkna(imagomet::ui::OknaProgramu(okno, stan, dialogi));
+  // The devices live as long as the program; the scanner search starts in the background now.
+  imagomet::devices::KameraGStreamer kamera;
+  imagomet::devices::SkanerSANE skaner;
+  imagomet::ui::UrzadzeniaOkien urzadzenia{&kamera, &skaner, [] {
+                                             // A changed SPC link needs a fresh start.
+                                             if (imagomet::ui::RestartProgramu())
+                                               QCoreApplication::exit(0);
+                                           }};
+  okno.ustawOkna(imagomet::ui::OknaProgramu(okno, stan, dialogi, urzadzenia));
   // The window asks; ending the program is decided here.
   QObject::connect(&okno, &imagomet::ui::Imagomet::koniecProgramu, &app, [] {
     QCoreApplication::exit(0);

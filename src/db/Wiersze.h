@@ -139,19 +139,26 @@ std::vector<W> CzytajWiersze(const QSqlDatabase &db, const QString &sql,
   return wiersze;
 }
 
-// Inserts one row of named values, each bound as a parameter.
-inline platform::Wynik WstawWartosci(const QSqlDatabase &db, const QString &tabela,
-                                     const QStringList &nazwy, const QVariantList &wartosci) {
+// Prepares `q` (on `db`) to insert one row of named values, each bound as a parameter; false
+// when the statement cannot be prepared. The caller runs it (and may then ask for its key).
+inline bool PrzygotujWstawienie(QSqlQuery &q, const QSqlDatabase &db, const QString &tabela,
+                                const QStringList &nazwy, const QVariantList &wartosci) {
   QStringList znaki;
   for (qsizetype i = 0; i < nazwy.size(); ++i)
     znaki << QStringLiteral("?");
-  QSqlQuery q(db);
-  bool ok = q.prepare(QStringLiteral("Insert into ") + tabela + QStringLiteral(" (") +
-                      nazwy.join(QLatin1Char(',')) + QStringLiteral(") Values (") +
-                      znaki.join(QLatin1Char(',')) + QLatin1Char(')'));
+  const bool ok = q.prepare(QStringLiteral("Insert into ") + tabela + QStringLiteral(" (") +
+                            nazwy.join(QLatin1Char(',')) + QStringLiteral(") Values (") +
+                            znaki.join(QLatin1Char(',')) + QLatin1Char(')'));
   for (const auto &w : wartosci)
     q.addBindValue(DoWiazania(db, w));
-  ok = ok && q.exec();
+  return ok;
+}
+
+// Inserts one row of named values, each bound as a parameter.
+inline platform::Wynik WstawWartosci(const QSqlDatabase &db, const QString &tabela,
+                                     const QStringList &nazwy, const QVariantList &wartosci) {
+  QSqlQuery q(db);
+  const bool ok = PrzygotujWstawienie(q, db, tabela, nazwy, wartosci) && q.exec();
   return ok ? platform::Wynik{} : platform::Wynik::Blad(q.lastError().text());
 }
 

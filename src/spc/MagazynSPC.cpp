@@ -405,4 +405,169 @@ QStringList MagazynSPC::UzyteIdentyfikacje(int i, qint64 idpk, Wynik *wynik) con
   return l;
 }
 
+// --- Login ---
+
+namespace {
+
+// Runs a look-up of one table with the typed password as its only, bound, parameter.
+bool zHaslem(QSqlQuery &q, const QSqlDatabase &db, const QString &sql, const QString &haslo,
+             Wynik *wynik) {
+  q.setForwardOnly(true);
+  bool ok = q.prepare(sql);
+  q.addBindValue(db::DoWiazania(db, haslo));
+  ok = ok && q.exec();
+  if (wynik)
+    *wynik = ok ? Wynik{} : Wynik::Blad(q.lastError().text());
+  return ok;
+}
+
+} // namespace
+
+std::optional<WierszUzytkownikaSPC> MagazynSPC::UzytkownikPoHasle(const QString &haslo,
+                                                                  Wynik *wynik) const {
+  QSqlQuery q(db_);
+  const bool ok = zHaslem(
+      q, db_, QStringLiteral("Select * from SPC_Wektor Where Haslo=? Order by ID"), haslo, wynik);
+  nazwij(wynik, WierszUzytkownikaSPC::Tabela);
+  while (ok && q.next()) {
+    const QSqlRecord r = q.record();
+    auto w = db::OdczytajWiersz<WierszUzytkownikaSPC>(r, WierszUzytkownikaSPC::Kolumny());
+    if (w.Haslo != haslo)
+      continue;
+    for (int i = 0; i < 40; ++i) {
+      const QVariant v = r.value(QStringLiteral("P%1").arg(i + 1));
+      if (!v.isNull())
+        w.P[i] = db::JakoLogiczna(v);
+    }
+    w.Haslo.reset(); // the caller has what was typed; the stored one goes no further
+    return w;
+  }
+  return std::nullopt;
+}
+
+bool MagazynSPC::HasloAdministratora(const QString &haslo, Wynik *wynik) const {
+  QSqlQuery q(db_);
+  const bool ok =
+      zHaslem(q, db_, QStringLiteral("Select Has from SPC_Ustawienia Where Has=?"), haslo, wynik);
+  nazwij(wynik, WierszUstawienSPC::Tabela);
+  while (ok && q.next())
+    if (q.value(0).toString() == haslo)
+      return true;
+  return false;
+}
+
+// --- Quality records ---
+
+qint64 MagazynSPC::wstawZKluczem(const QString &tabela, const QStringList &nazwy,
+                                 const QVariantList &wartosci, Wynik &wynik) {
+  QSqlQuery q(db_);
+  if (!db::PrzygotujWstawienie(q, db_, tabela, nazwy, wartosci) || !q.exec()) {
+    wynik = Wynik::Blad(tabela + QStringLiteral(": ") + q.lastError().text());
+    return 0;
+  }
+  // The key of this very insert, never the table's largest one: another station may have
+  // inserted a row in between. MariaDB's ODBC path has no lastInsertId; its own function reads
+  // the same connection's last key.
+  QVariant klucz;
+  if (dialekt_.typBazy() == 3) {
+    QSqlQuery k(db_);
+    if (k.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && k.next())
+      klucz = k.value(0);
+  } else {
+    klucz = q.lastInsertId();
+  }
+  const qint64 id = klucz.isValid() ? klucz.toLongLong() : 0;
+  wynik = id > 0 ? Wynik{}
+                 : Wynik::Blad(tabela + QStringLiteral(": baza danych nie podała klucza "
+                                                       "dodanego wiersza."));
+  return id;
+}
+
+std::optional<WierszNotatkiSPC> MagazynSPC::Notatka(qint64 idp, qint64 id, Wynik *wynik) const {
+  auto w = db::CzytajWiersze<WierszNotatkiSPC>(
+      db_, QStringLiteral("Select * from SPC_Notatki Where IDP=? And ID=?"),
+      WierszNotatkiSPC::Kolumny(), wynik, {idp, id});
+  nazwij(wynik, WierszNotatkiSPC::Tabela);
+  if (w.empty())
+    return std::nullopt;
+  return w.front();
+}
+
+Wynik MagazynSPC::DodajNotatke(WierszNotatkiSPC &w) {
+  Wynik wynik;
+  const qint64 id =
+      wstawZKluczem(WierszNotatkiSPC::Tabela, {QStringLiteral("IDP"), QStringLiteral("Opis")},
+                    {db::WartoscKolumny(w, WierszNotatkiSPC::Kolumny()[1]),
+                     db::WartoscKolumny(w, WierszNotatkiSPC::Kolumny()[2])},
+                    wynik);
+  if (wynik)
+    w.ID = id;
+  return wynik;
+}
+
+Wynik MagazynSPC::ZmienNotatke(const WierszNotatkiSPC &w) {
+  if (!w.ID)
+    return Wynik::Blad(QStringLiteral("SPC_Notatki: brak klucza notatki."));
+  Wynik wynik = db::ZmienWiersz(db_, WierszNotatkiSPC::Tabela, w,
+                                WierszNotatkiSPC::Kolumny().subspan(2), *w.ID);
+  nazwij(&wynik, WierszNotatkiSPC::Tabela);
+  return wynik;
+}
+
+std::vector<WierszListySPC> MagazynSPC::Lista(ListaJakosci l, qint64 idp, Wynik *wynik) const {
+  const QString tabela = TabelaListy(l);
+  std::vector<WierszListySPC> w;
+  if (ListaNaKlucz(l))
+    w = db::CzytajWiersze<WierszListySPC>(db_,
+                                          QStringLiteral("Select * from ") + tabela +
+                                              QStringLiteral(" Where IDP=? Order by Nazwa"),
+                                          WierszListySPC::Kolumny(), wynik, {idp});
+  else
+    w = db::CzytajWiersze<WierszListySPC>(
+        db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Order by Nazwa"),
+        WierszListySPC::Kolumny(), wynik);
+  nazwij(wynik, tabela);
+  return w;
+}
+
+bool MagazynSPC::JestWLiscie(ListaJakosci l, qint64 idp, const QString &nazwa, Wynik *wynik) const {
+  const QString tabela = TabelaListy(l);
+  QVariantList parametry{nazwa};
+  QString sql = QStringLiteral("Select ID from ") + tabela + QStringLiteral(" Where Nazwa=?");
+  if (ListaNaKlucz(l)) {
+    sql += QStringLiteral(" And IDP=?");
+    parametry << idp;
+  }
+  const auto w = db::CzytajWiersze<WierszListySPC>(db_, sql, WierszListySPC::Kolumny().first(1),
+                                                   wynik, parametry);
+  nazwij(wynik, tabela);
+  return !w.empty();
+}
+
+Wynik MagazynSPC::DodajDoListy(ListaJakosci l, WierszListySPC &w) {
+  QStringList nazwy{QStringLiteral("Nazwa")};
+  QVariantList wartosci{db::WartoscKolumny(w, WierszListySPC::Kolumny()[2])};
+  if (ListaNaKlucz(l)) {
+    nazwy << QStringLiteral("IDP") << QStringLiteral("NazwaA");
+    wartosci << db::WartoscKolumny(w, WierszListySPC::Kolumny()[1])
+             << db::WartoscKolumny(w, WierszListySPC::Kolumny()[3]);
+  }
+  Wynik wynik;
+  const qint64 id = wstawZKluczem(TabelaListy(l), nazwy, wartosci, wynik);
+  if (wynik)
+    w.ID = id;
+  return wynik;
+}
+
+Wynik MagazynSPC::PolaczZProbka(qint64 idProbki, const QStringList &pola,
+                                const QVariantList &wartosci) {
+  for (qsizetype i = 0; i < pola.size(); ++i) {
+    QString blad;
+    if (!db::AktualizujPole(db_, WierszBazySPC::Tabela, pola[i], wartosci.value(i), int(idProbki),
+                            &blad))
+      return Wynik::Blad(QStringLiteral("SPC_Baza: ") + blad);
+  }
+  return {};
+}
+
 } // namespace imagomet::spc

@@ -8,9 +8,12 @@
 #include "spc/Probka.h"
 #include "spc/TabliceSPC.h"
 #include "spc/WierszeSPC.h"
+#include "spc/WierszeZapisow.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
+
+#include <QVariantList>
 #include <optional>
 #include <vector>
 
@@ -110,6 +113,42 @@ public:
 private:
   QSqlDatabase db_;
   db::Dialekt dialekt_ = db::Dialekt::dla(0);
+
+public:
+  // --- Login ---
+  // The first user (by ID) whose password is exactly `haslo`. The typed text is only ever a
+  // bound parameter; rows the server's collation matches loosely (letter case, trailing blanks)
+  // are compared again here, so only the exact password logs in.
+  std::optional<WierszUzytkownikaSPC> UzytkownikPoHasle(const QString &haslo,
+                                                        platform::Wynik *wynik = nullptr) const;
+  // Whether `haslo` is exactly the administrator password of SPC_Ustawienia. The password itself
+  // never leaves this call.
+  bool HasloAdministratora(const QString &haslo, platform::Wynik *wynik = nullptr) const;
+
+  // --- Quality records ---
+  // The note `id` among the notes of parameter `idp` (nullopt when there is none).
+  std::optional<WierszNotatkiSPC> Notatka(qint64 idp, qint64 id,
+                                          platform::Wynik *wynik = nullptr) const;
+  // Adds a note; its key is the one the database gave the inserted row, written back into `w`.
+  platform::Wynik DodajNotatke(WierszNotatkiSPC &w);
+  platform::Wynik ZmienNotatke(const WierszNotatkiSPC &w);
+  // A list by Nazwa: a common one whole, a per-parameter one for parameter `idp`.
+  std::vector<WierszListySPC> Lista(ListaJakosci l, qint64 idp,
+                                    platform::Wynik *wynik = nullptr) const;
+  // Whether the per-parameter list of `idp` already holds `nazwa` (a bound comparison).
+  bool JestWLiscie(ListaJakosci l, qint64 idp, const QString &nazwa,
+                   platform::Wynik *wynik = nullptr) const;
+  // Adds a row to a per-parameter list; its key comes from the database as for notes.
+  platform::Wynik DodajDoListy(ListaJakosci l, WierszListySPC &w);
+  // Links a record to a sample: the given fields of the SPC_Baza row `idProbki` (the caller
+  // holds the transaction).
+  platform::Wynik PolaczZProbka(qint64 idProbki, const QStringList &pola,
+                                const QVariantList &wartosci);
+
+private:
+  // Inserts the named values and returns the key the database gave the new row (0 on failure).
+  qint64 wstawZKluczem(const QString &tabela, const QStringList &nazwy,
+                       const QVariantList &wartosci, platform::Wynik &wynik);
 };
 
 } // namespace imagomet::spc

@@ -21,6 +21,7 @@ std::span<const db::Kolumna<WierszBazySPC>> WierszBazySPC::Kolumny() {
       {"SX", &W::SX},           {"GR", &W::GR},         {"DR", &W::DR},
       {"GS", &W::GS},           {"DS", &W::DS},         {"IDNot", &W::IDNot},
       {"IDPrz", &W::IDPrz},     {"IDNie", &W::IDNie},
+      {"IleNie", &W::IleNie},
   };
   return k;
 }

@@ -36,6 +36,7 @@ struct WierszBazySPC {
   std::optional<int> NrRys;
   Wartosc GX, DX, SX, GR, DR, GS, DS; // limits in force for this sample
   Klucz IDNot, IDPrz, IDNie;          // attached note, corrective action, non-conformity
+  std::optional<int> IleNie;          // occurrences of the non-conformity
 
   static const QString Tabela;
   // The single-valued columns; ID1..ID5 and W1..W40 are mapped by the storage class.

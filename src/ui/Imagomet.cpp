@@ -231,6 +231,8 @@ void Imagomet::pokazStatus() {
                                       : QStringLiteral("Analityka SPC wyłączona"));
 }
 
+void Imagomet::Podpowiedz(const QString &tekst) { panele_[3]->setText(tekst); }
+
 void Imagomet::LadujZestawy() {
   lista_.Laduj();
   combo1_->clear();

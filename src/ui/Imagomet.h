@@ -74,6 +74,8 @@ public:
   void Logowanie();
   void PrzelaczPanelParametrow();
   void Strona(int krok); // Command7 (-1) / Command8 (+1)
+  // A hint in panel 4 of the status bar (the windows opened from here show theirs there).
+  void Podpowiedz(const QString &tekst);
 
 signals:
   void koniecProgramu();

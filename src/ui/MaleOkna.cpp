@@ -53,30 +53,6 @@ QHBoxLayout *przyciski(QDialog *okno, std::function<bool()> sprawdz) {
 
 } // namespace
 
-Okno::Okno(platform::Dialogi &d, const QString &tytul, const QString &etykieta,
-           const QString &wartosc, QWidget *rodzic)
-    : QDialog(rodzic), d_(d) {
-  setObjectName(QStringLiteral("Okno"));
-  setWindowTitle(tytul);
-  label1_ = new QLabel(etykieta, this);
-  label1_->setObjectName(QStringLiteral("Label1_0"));
-  text1_ = pole(this, "Text1", 50);
-  text1_->setText(wartosc);
-  auto *wiersz = new QHBoxLayout;
-  // The text box starts 60 twips after the label, whatever the label's width.
-  wiersz->addWidget(label1_);
-  wiersz->addSpacing(Piksele(60));
-  wiersz->addWidget(text1_);
-  auto *uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(Piksele(120), Piksele(120), Piksele(120), Piksele(120));
-  uklad->addLayout(wiersz);
-  uklad->addLayout(przyciski(this, [this] { return sets::SprawdzLiczbe(text1_->text(), d_); }));
-}
-
-QString Okno::wartosc() const {
-  return text1_->text();
-}
-
 OknoP::OknoP(platform::Dialogi &d, const sets::PolaObrazu &p, QWidget *rodzic)
     : QDialog(rodzic), d_(d) {
   setObjectName(QStringLiteral("OknoP"));

@@ -1,6 +1,6 @@
 #pragma once
-// The small modal dialogs of the set editors: Okno (a number for the session windows), OknoP
-// (an image row of a set: name, main and auxiliary file) and OknoN (a click description). Each
+// The small modal dialogs of the set editors: OknoP (an image row of a set: name, main and
+// auxiliary file) and OknoN (a click description); the number dialog Okno is ui/Okno.h. Each
 // checks its field through the logic's check and closes only when it passes.
 
 #include "platform/Komunikat.h"
@@ -14,20 +14,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace imagomet::ui {
-
-// Okno: caption and label from the opener; "&Zapisz" requires a number.
-class Okno final : public QDialog {
-  Q_OBJECT
-public:
-  Okno(platform::Dialogi &d, const QString &tytul, const QString &etykieta,
-       const QString &wartosc = {}, QWidget *rodzic = nullptr);
-  QString wartosc() const;
-
-private:
-  platform::Dialogi &d_;
-  QLabel *label1_;
-  QLineEdit *text1_;
-};
 
 // OknoP: an image row. The file boxes are filled by the file-open dialog (a button or a double
 // click); a file that does not exist leaves the box as it was.

@@ -1,11 +1,17 @@
 #include "ui/OknaProgramu.h"
 
 #include "ui/EdytoryZestawow.h"
+#include "ui/Haslo.h"
+#include "ui/Niezgodnosc.h"
+#include "ui/Notatka.h"
+#include "ui/StabProces.h"
+#include "ui/Ustawienia.h"
 #include "ui/Pomiar.h"
 
 namespace imagomet::ui {
 
-OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialogi &d) {
+OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialogi &d,
+                           UrzadzeniaOkien u) {
   OknaPodrzedne o;
   Imagomet *w = &okno;
   auto zestaw = [w, &s, &d](sets::TrybZestawu tryb) {
@@ -35,6 +41,20 @@ OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialo
   };
   o.Sprawdz = [w, &d] { sets::SprawdzZestaw(w->zestaw(), d); };
   o.Klikniecia = [w, &s, &d] { OtworzKlikniecia(s, d, w->zestaw(), w); };
+
+  o.Ustawienia = [w, &s, &d, u] {
+    if (OtworzUstawienia(s, d, u.kamera, u.skaner, w) && u.restart)
+      u.restart();
+  };
+  // A login that ends without a password typed (Escape, closing) ends the program.
+  o.Logowanie = [w, &s, &d] {
+    s.Zatwierdzono = OtworzHaslo(s, d, w, [w](const QString &t) { w->Podpowiedz(t); });
+  };
+  o.Notatka = [w, &s, &d] { OtworzNotatke(s, w->zestaw(), d, w); };
+  o.Dzialania = [w, &s, &d] {
+    OtworzDzialania(s, w->zestaw(), d, w, s.ParametrNajwiecejSygnalow);
+  };
+  o.Niezgodnosc = [w, &s, &d] { OtworzNiezgodnosc(s, w->zestaw(), d, w); };
 
   // The session windows; the saved flag enables "&Usuń pomiar" until the set changes.
   o.OtworzSesje = [w, &s, &d](app::RodzajSesji rodzaj) {

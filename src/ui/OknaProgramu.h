@@ -2,10 +2,22 @@
 // Which window each command of the main window opens: the one place that ties the main window
 // to the other windows (main.cpp installs it; tests may install their own hooks instead).
 
+#include "platform/Kamera.h"
+#include "platform/Skaner.h"
 #include "ui/Imagomet.h"
+
+#include <functional>
 
 namespace imagomet::ui {
 
-OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialogi &d);
+struct UrzadzeniaOkien {
+  platform::Kamera *kamera = nullptr; // null: no camera adapter (the windows say so)
+  platform::Skaner *skaner = nullptr;
+  // Called when a changed setting needs the program started again; main decides how.
+  std::function<void()> restart;
+};
+
+OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialogi &d,
+                           UrzadzeniaOkien urzadzenia = {});
 
 } // namespace imagomet::ui

@@ -12,11 +12,13 @@
 #include "ui/KOVA.h"
 #include "ui/Klikniecia.h"
 #include "ui/MaleOkna.h"
+#include "ui/Okno.h"
 #include "ui/NowySPC.h"
 #include "ui/Podglad.h"
 #include "ui/Zestaw.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -142,8 +144,8 @@ int main(int argc, char **argv) {
     zapisz(p, wyjscie, QStringLiteral("OknoP"));
   } // cancelled: nothing changes
   {
-    ui::Okno o(d, QStringLiteral("Kalibracja"), QStringLiteral("Kalibrowany WYMIAR"),
-               QStringLiteral("25,000"));
+    ui::Okno o(d, QStringLiteral("Kalibracja"), QStringLiteral("Kalibrowany WYMIAR"), 1200, true);
+    o.text1()->setText(QStringLiteral("25,000"));
     zapisz(o, wyjscie, QStringLiteral("Okno"));
   }
   {

@@ -1,0 +1,76 @@
+#include "app/Logowanie.h"
+
+#include "platform/KluczeRejestru.h"
+#include "platform/Rejestr.h"
+
+namespace imagomet::app {
+
+Logowanie::Logowanie(StanProgramu &s, platform::Dialogi &dialogi) : s_(s), d_(dialogi) {
+  s_.Zatwierdzono = false;
+}
+
+WynikLogowania Logowanie::Rozpocznij(const QString &haslo) {
+  auto &p = s_.Prawa;
+  if (haslo.isEmpty()) {
+    p.wyczysc();
+    p.Uzytkownik = QStringLiteral("anonim");
+    p.Zestaw = 1;
+    s_.Identyfikacja[1] = QStringLiteral("anonim");
+    s_.Zatwierdzono = true;
+    return WynikLogowania::Anonim;
+  }
+  // Read errors count as a wrong password.
+  if (s_.BazaSPC.HasloAdministratora(haslo)) {
+    p.P.fill(true);
+    p.Haslo = haslo;
+    p.Uzytkownik = QStringLiteral("admin");
+    p.Zestaw = 0;
+    // The operator name keeps its previous value after an administrator login.
+    s_.Zatwierdzono = true;
+    return WynikLogowania::Administrator;
+  }
+  if (const auto u = s_.BazaSPC.UzytkownikPoHasle(haslo)) {
+    for (int i = 0; i < 40; ++i)
+      p.P[i] = u->P[i].value_or(false);
+    p.Haslo = haslo;
+    p.Uzytkownik = u->User.value_or(QString());
+    p.Zestaw = u->Zestaw.value_or(0);
+    s_.Identyfikacja[1] = p.Uzytkownik;
+    s_.Zatwierdzono = true;
+    return WynikLogowania::Uzytkownik;
+  }
+  if (++proby_ < 3) {
+    d_.Komunikat(QStringLiteral("Niepoprawne hasło - wprowadź ponownie !"), 16,
+                 platform::TytulUwaga);
+    return WynikLogowania::Ponownie;
+  }
+  d_.Komunikat(QStringLiteral("Trzykrotnie podano nieprawidłowe hasło - Przerywam program !!!"), 16,
+               platform::TytulUwaga);
+  s_.Zatwierdzono = false;
+  return WynikLogowania::Koniec;
+}
+
+QString Logowanie::Tytul() const {
+  if (s_.RodzajBazy == QLatin1String("MDB"))
+    return s_.KatalogSPC.toUpper() + QStringLiteral("\\KOVA.MDB");
+  return QStringLiteral("SQL\\\\") + platform::CzytajRejestr(platform::klucze::Server) +
+         QStringLiteral("\\") + platform::CzytajRejestr(platform::klucze::Database);
+}
+
+QString Logowanie::AdresKontaktu() {
+  return QStringLiteral("pomoc@imagomet.example");
+}
+
+QString Logowanie::LinkKontaktu() {
+  return QStringLiteral("mailto:") + AdresKontaktu() +
+         QStringLiteral("?subject=KOVA Rudu - Imagomet &body=Wiadomość wysłana ze KOVA Rudu - "
+                        "Imagomet");
+}
+
+PolecenieLogowania PoLogowaniu(const StanProgramu &s) {
+  PolecenieLogowania p;
+  p.PanelZestawow = s.Prawa.ZarzadzanieZestawami();
+  return p;
+}
+
+} // namespace imagomet::app

@@ -1,0 +1,175 @@
+#include "app/ZapisyJakosci.h"
+
+#include "formula/LiczbyTekst.h"
+
+#include <cmath>
+
+namespace imagomet::app {
+
+using platform::TytulUwaga;
+using platform::Wynik;
+
+std::optional<CelZapisu> CelZapisuJakosci(StanProgramu &s, const sets::WybranyZestaw &zestaw,
+                                          platform::Dialogi &dialogi, qint64 idpkOceny) {
+  if (zestaw.ParametryZestawu.empty()) {
+    dialogi.Komunikat(QStringLiteral("Brak zdefiniowanych parametrów kontroli - Przerywam !"), 16,
+                      TytulUwaga);
+    return std::nullopt;
+  }
+  CelZapisu cel;
+  cel.IDPP = zestaw.ParametryZestawu.front().IDPP.value_or(0);
+  const qint64 idpk = idpkOceny ? idpkOceny : cel.IDPP;
+  // A parameter not linked to a control program has no samples.
+  std::vector<spc::WierszBazySPC> ostatnia;
+  if (idpk)
+    ostatnia = s.BazaSPC.Ostatnie(0, 1, idpk, false);
+  if (ostatnia.empty() || !ostatnia.front().ID) {
+    dialogi.Komunikat(QStringLiteral("Brak pomiarów dla parametru - Przerywam !"), 16, TytulUwaga);
+    return std::nullopt;
+  }
+  cel.Probka = std::move(ostatnia.front());
+  return cel;
+}
+
+namespace {
+
+// One record and its link are written together or not at all.
+template <class F> Wynik wTransakcji(spc::MagazynSPC &baza, F &&zapis) {
+  if (Wynik w = baza.Rozpocznij(); !w)
+    return w;
+  Wynik w = zapis();
+  if (!w) {
+    baza.Zakoncz(false);
+    return w;
+  }
+  return baza.Zakoncz(true);
+}
+
+} // namespace
+
+// --- Note ---
+
+LogikaNotatki::LogikaNotatki(spc::MagazynSPC &baza, platform::Dialogi &dialogi, CelZapisu cel)
+    : baza_(baza), d_(dialogi), cel_(std::move(cel)) {
+  if (cel_.Probka.IDNot.value_or(0) != 0)
+    notatka_ = baza_.Notatka(cel_.IDPP, *cel_.Probka.IDNot);
+  if (notatka_)
+    tekst_ = notatka_->Opis.value_or(QString());
+}
+
+bool LogikaNotatki::Zapisz(const QString &tekst) {
+  if (tekst.isEmpty())
+    return false;
+  spc::WierszNotatkiSPC n;
+  const Wynik w = wTransakcji(baza_, [&] {
+    Wynik z;
+    if (notatka_) {
+      n = *notatka_;
+      n.Opis = tekst;
+      z = baza_.ZmienNotatke(n);
+    } else {
+      n.IDP = cel_.IDPP;
+      n.Opis = tekst;
+      z = baza_.DodajNotatke(n);
+    }
+    return z ? baza_.PolaczZProbka(*cel_.Probka.ID, {QStringLiteral("IDNot")}, {*n.ID}) : z;
+  });
+  if (!w) {
+    d_.Komunikat(w.opis, 16, TytulUwaga);
+    return false;
+  }
+  notatka_ = n;
+  tekst_ = tekst;
+  cel_.Probka.IDNot = n.ID;
+  return true;
+}
+
+// --- Corrective actions and non-conformities ---
+
+LogikaListy::LogikaListy(spc::MagazynSPC &baza, platform::Dialogi &dialogi,
+                         const spc::WierszUstawienSPC &u, RodzajListy rodzaj, CelZapisu cel)
+    : baza_(baza), d_(dialogi), rodzaj_(rodzaj), cel_(std::move(cel)) {
+  using spc::Prawda;
+  const bool dzialania = rodzaj_ == RodzajListy::Dzialania;
+  const bool glowna = dzialania ? Prawda(u.CzyBazyGlowne) : Prawda(u.CzyBazyGlowneN);
+  zrodlo_ = dzialania
+                ? (glowna ? spc::ListaJakosci::Dzialania : spc::ListaJakosci::PDzialania)
+                : (glowna ? spc::ListaJakosci::Niezgodnosci : spc::ListaJakosci::PNiezgodnosci);
+  dopisz_ = !glowna && (dzialania ? Prawda(u.CzyDopiszDN) : Prawda(u.CzyDopiszN));
+  liczba_ = !dzialania && Prawda(u.CzyLiczbaNiez);
+  // Read errors leave the list empty; the save then says there is nothing to save.
+  wiersze_ = baza_.Lista(zrodlo_, cel_.IDPP);
+  wybrany_ = wiersze_.empty() ? -1 : 0;
+  const spc::Klucz &klucz = dzialania ? cel_.Probka.IDPrz : cel_.Probka.IDNie;
+  if (klucz.value_or(0) != 0)
+    for (int i = 0; i < int(wiersze_.size()); ++i)
+      if (wiersze_[i].ID == klucz)
+        wybrany_ = i;
+  if (!dzialania && cel_.Probka.IDNie && cel_.Probka.IleNie)
+    liczbaPoczatkowa_ = QString::number(*cel_.Probka.IleNie);
+}
+
+void LogikaListy::Wybierz(int i) {
+  if (i >= 0 && i < int(wiersze_.size()))
+    wybrany_ = i;
+}
+
+QString LogikaListy::PodpisNowej() const {
+  return rodzaj_ == RodzajListy::Dzialania ? QStringLiteral("Nazwa nowego działania naprawczego: ")
+                                           : QStringLiteral("Nazwa nowej niezgodności : ");
+}
+
+bool LogikaListy::Dodaj(const QString &nazwa) {
+  if (!dopisz_ || nazwa.isEmpty())
+    return false;
+  Wynik w;
+  if (baza_.JestWLiscie(zrodlo_, cel_.IDPP, nazwa, &w)) {
+    d_.Komunikat(rodzaj_ == RodzajListy::Dzialania
+                     ? QStringLiteral("Działanie naprawcze o podanej nazwie istnieje - Przerywam !")
+                     : QStringLiteral("Niezgodność o podanej nazwie istnieje - Przerywam !"),
+                 16, TytulUwaga);
+    return false;
+  }
+  spc::WierszListySPC nowy;
+  nowy.IDP = cel_.IDPP;
+  nowy.Nazwa = nazwa;
+  nowy.NazwaA = QString();
+  if (w)
+    w = baza_.DodajDoListy(zrodlo_, nowy);
+  if (!w) {
+    d_.Komunikat(w.opis, 16, TytulUwaga);
+    return false;
+  }
+  wiersze_.push_back(nowy);
+  wybrany_ = int(wiersze_.size()) - 1;
+  return true;
+}
+
+bool LogikaListy::Zapisz(const QString &liczba) {
+  const bool dzialania = rodzaj_ == RodzajListy::Dzialania;
+  if (wybrany_ < 0) {
+    d_.Komunikat(dzialania ? QStringLiteral("Brak działań naprawczych do zapisania - Przerywam !")
+                           : QStringLiteral("Brak niezgodności do zapisania - Przerywam !"),
+                 16, TytulUwaga);
+    return false;
+  }
+  if (liczba_ && liczba.isEmpty()) {
+    d_.Komunikat(QStringLiteral("Nie wprowadzono liczby wystąpień - Popraw !"), 16, TytulUwaga);
+    return false;
+  }
+  const qint64 id = wiersze_[wybrany_].ID.value_or(0);
+  const Wynik w = wTransakcji(baza_, [&] {
+    if (dzialania)
+      return baza_.PolaczZProbka(*cel_.Probka.ID, {QStringLiteral("IDPrz")}, {id});
+    const int ile = liczba_ ? int(std::lround(formula::NaLiczbe(liczba))) : 1;
+    return baza_.PolaczZProbka(*cel_.Probka.ID, {QStringLiteral("IDNie"), QStringLiteral("IleNie")},
+                               {id, ile});
+  });
+  if (!w) {
+    d_.Komunikat(w.opis, 16, TytulUwaga);
+    return false;
+  }
+  return true;
+}
+
+} // namespace imagomet::app

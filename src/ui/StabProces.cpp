@@ -1,0 +1,52 @@
+#include "ui/StabProces.h"
+
+#include "ui/Niezgodnosc.h"
+
+namespace imagomet::ui {
+
+namespace {
+
+void otworz(app::StanProgramu &s, const sets::WybranyZestaw &zestaw, platform::Dialogi &dialogi,
+            QWidget *rodzic, app::RodzajListy rodzaj, qint64 idpkOceny) {
+  auto cel = app::CelZapisuJakosci(s, zestaw, dialogi, idpkOceny);
+  if (cel) {
+    app::LogikaListy logika(s.BazaSPC, dialogi, s.UstawieniaSPC.value_or(spc::WierszUstawienSPC{}),
+                            rodzaj, std::move(*cel));
+    if (rodzaj == app::RodzajListy::Dzialania) {
+      StabProces okno(logika, dialogi, rodzic);
+      okno.exec();
+    } else {
+      Niezgodnosc okno(logika, dialogi, rodzic);
+      okno.exec();
+    }
+  }
+  if (rodzic)
+    rodzic->activateWindow();
+}
+
+} // namespace
+
+StabProces::StabProces(app::LogikaListy &logika, platform::Dialogi &dialogi, QWidget *rodzic)
+    : OknoListy(logika, dialogi,
+                QStringLiteral("Objawy niestabilności procesu - przyczyny / działania naprawcze"),
+                QStringLiteral("Nazwa działania naprawczego"), rodzic) {
+  setObjectName(QStringLiteral("StabProces"));
+}
+
+Niezgodnosc::Niezgodnosc(app::LogikaListy &logika, platform::Dialogi &dialogi, QWidget *rodzic)
+    : OknoListy(logika, dialogi, QStringLiteral("Niezgodności"),
+                QStringLiteral("Nazwa niezgodności"), rodzic) {
+  setObjectName(QStringLiteral("Niezgodnosc"));
+}
+
+void OtworzDzialania(app::StanProgramu &s, const sets::WybranyZestaw &zestaw,
+                     platform::Dialogi &dialogi, QWidget *rodzic, qint64 idpkOceny) {
+  otworz(s, zestaw, dialogi, rodzic, app::RodzajListy::Dzialania, idpkOceny);
+}
+
+void OtworzNiezgodnosc(app::StanProgramu &s, const sets::WybranyZestaw &zestaw,
+                       platform::Dialogi &dialogi, QWidget *rodzic) {
+  otworz(s, zestaw, dialogi, rodzic, app::RodzajListy::Niezgodnosci, 0);
+}
+
+} // namespace imagomet::ui
