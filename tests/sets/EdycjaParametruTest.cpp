@@ -173,8 +173,9 @@ TEST(OcenFormule, MessagesAndHighestClick) {
   for (const auto &c : przypadki) {
     const OcenaFormuly o = OcenFormule(QString::fromUtf8(c.formula), c.wiersz);
     EXPECT_EQ(o.blad, c.blad) << c.formula;
-    if (c.blad.isEmpty())
+    if (c.blad.isEmpty()) {
       EXPECT_EQ(o.najwyzszeKlikniecie, c.h) << c.formula;
+    }
   }
   const OcenaFormuly blad = OcenFormule("Abs(X1-", 1);
   EXPECT_TRUE(blad.blad.startsWith(QString("Błąd w formule obliczeniowej !") + CR))
