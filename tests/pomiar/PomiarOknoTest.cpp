@@ -9,14 +9,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 using namespace imagomet;
 
@@ -182,4 +186,123 @@ TEST_F(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
   EXPECT_DOUBLE_EQ(*p.X, 52.5);
   EXPECT_DOUBLE_EQ(*p.Y, 57.5);
   EXPECT_EQ(okno.sesja().wiersz(), 2);
+}
+
+TEST_F(PomiarOkno, FrozenMagnifierWithEdgeSearchShowsOnlyTheEdgesItHolds) {
+  s.RekordUstawien.CzyAutoLupa = true;
+  s.RekordUstawien.LupaZoom = 4;
+  s.Krawedzie.SzukanieKrawedzi = true;
+  z.RekordZestawu->LiczbaP = 1;
+  z.RekordZestawu->Celownik = 50;
+  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
+  ui::Pomiar okno(s, d, z);
+  okno.wybierzPlik = [&] { return plik; };
+  okno.resize(1280, 860);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  okno.findChild<QToolButton *>("SSRibbon6")->click();
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  auto *lupa = okno.findChild<QWidget *>("Picture10");
+  QTest::mouseMove(obraz, QPoint(110, 240)); // the disc's left edge in the middle
+  auto kolory = [&] {
+    const QImage g = lupa->grab().toImage();
+    std::set<QRgb> k;
+    for (int y = 3; y < 195; ++y)
+      for (int x = 3; x < 195; ++x)
+        if (x != 100 && y != 100) // the magnifier's own cross
+          k.insert(g.pixel(x, y) | 0xff000000);
+    return k;
+  };
+  EXPECT_GT(kolory().size(), 2u); // live: the smoothed edge of the drawn disc
+  QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_EQ(kolory(), (std::set<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+  QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100)); // placed: live again
+  EXPECT_TRUE(okno.sesja().punkty(1).jest());
+  EXPECT_GT(kolory().size(), 2u);
+}
+
+TEST_F(PomiarOkno, DraggingAMarkerMovesItsPointAndKeepsTheRowSelected) {
+  s.Krawedzie.SzukanieKrawedzi = false;
+  z.RekordZestawu->LiczbaP = 1;
+  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
+  ui::Pomiar okno(s, d, z);
+  okno.wybierzPlik = [&] { return plik; };
+  okno.resize(1280, 860);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(100, 50));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(200, 50));
+  auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
+  EXPECT_NEAR(formula::NaLiczbe(grid1->item(0, 3)->text()), 100 * Skala, 1e-6);
+
+  // Pressed 3 pixels off the first marker, dragged, released 40 pixels further left.
+  QTest::mousePress(obraz, Qt::LeftButton, {}, QPoint(103, 52));
+  EXPECT_EQ(okno.sesja().wiersz(), 1);
+  QTest::mouseMove(obraz, QPoint(80, 60));
+  QTest::mouseRelease(obraz, Qt::LeftButton, {}, QPoint(60, 60));
+  EXPECT_DOUBLE_EQ(*okno.sesja().punkty(1).X, 60);
+  EXPECT_DOUBLE_EQ(*okno.sesja().punkty(2).X, 200);
+  EXPECT_EQ(okno.sesja().wiersz(), 1);
+  EXPECT_NEAR(formula::NaLiczbe(grid1->item(0, 3)->text()), 140 * Skala, 1e-6);
+}
+
+TEST_F(PomiarOkno, SelectingAPointRowScrollsItsPointToTheMiddle) {
+  QImage duzy(3000, 2000, QImage::Format_RGB32);
+  duzy.fill(Qt::white);
+  ASSERT_TRUE(platform::ZapiszBMP(duzy, plik).ok());
+  s.Krawedzie.SzukanieKrawedzi = false;
+  z.RekordZestawu->LiczbaP = 1;
+  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
+  ui::Pomiar okno(s, d, z);
+  okno.wybierzPlik = [&] { return plik; };
+  okno.resize(1280, 860);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(1800, 1000));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(10, 10));
+  auto *panel = okno.findChild<QScrollArea *>("SSPanel3");
+  panel->horizontalScrollBar()->setValue(0);
+  panel->verticalScrollBar()->setValue(0);
+  auto *grid2 = okno.findChild<QTableWidget *>("Grid2");
+  const QSize v = panel->viewport()->size();
+  const struct {
+    int wiersz;
+    int h, w;
+  } przypadki[] = {{1, 1800 - v.width() / 2, 1000 - v.height() / 2}, {2, 0, 0}};
+  for (const auto &p : przypadki) {
+    QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {},
+                      grid2->visualItemRect(grid2->item(p.wiersz - 1, 0)).center());
+    EXPECT_EQ(okno.sesja().wiersz(), p.wiersz);
+    EXPECT_EQ(panel->horizontalScrollBar()->value(), p.h) << p.wiersz;
+    EXPECT_EQ(panel->verticalScrollBar()->value(), p.w) << p.wiersz;
+  }
+}
+
+TEST_F(PomiarOkno, TheAuxiliaryPictureShowsBesideTheResultsAndLargeOnF1OrAClick) {
+  z.RekordZestawu->LiczbaP = 1;
+  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
+  sets::WierszObrazu o;
+  o.Nazwa = "Widok z góry";
+  o.PlikP = "pomoc.bmp";
+  z.ObrazyZestawu = {o};
+  ASSERT_TRUE(QDir(program.path()).mkpath("Obrazy pomocnicze"));
+  const QString pomocniczy = program.path() + "/Obrazy pomocnicze/pomoc.bmp";
+  ASSERT_TRUE(platform::ZapiszBMP(czesc(), pomocniczy).ok());
+  ui::Pomiar okno(s, d, z);
+  QStringList pokazane;
+  okno.pokazPodglad = [&](const QString &p) { pokazane << p; };
+  okno.resize(1280, 860);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  auto *image1 = okno.findChild<QLabel *>("Image1");
+  ASSERT_TRUE(image1 && image1->isVisible());
+  QTest::keyClick(&okno, Qt::Key_F1);
+  QTest::mouseClick(image1, Qt::LeftButton);
+  EXPECT_EQ(pokazane, (QStringList{pomocniczy, pomocniczy}));
+  zdjecie(okno, "pomiar-obraz-pomocniczy.png");
 }
