@@ -3,6 +3,7 @@
 // IMAGOMET_EKRANY set, the window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
+#include "Zdjecie.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
 #include "ui/Pomiar.h"
@@ -20,9 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 
 using namespace imagomet;
+using imagomet::test::zdjecie;
 
 namespace {
 
@@ -54,12 +57,6 @@ sets::WierszParametru parametr(int lp, const QString &nazwa, const QString &f) {
   return p;
 }
 
-void zdjecie(QWidget &w, const char *nazwa) {
-  const QString folder = test::env("IMAGOMET_EKRANY");
-  if (!folder.isEmpty())
-    w.grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa)));
-}
-
 // A program folder with the drawn part in it, a calibrated state and a set of one image.
 class PomiarOkno : public ::testing::Test {
 protected:
@@ -72,6 +69,21 @@ protected:
     plik = program.file("detal.bmp");
     ASSERT_TRUE(platform::ZapiszBMP(czesc(), plik).ok());
   }
+  // The window on a set of one part (a width, unless the test set its own parameters), shown,
+  // with the drawn part loaded through "&Plik".
+  std::unique_ptr<ui::Pomiar> otworz() {
+    z.RekordZestawu->LiczbaP = 1;
+    if (z.ParametryZestawu.empty())
+      z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
+    auto okno = std::make_unique<ui::Pomiar>(s, d, z);
+    okno->wybierzPlik = [this] { return plik; };
+    okno->resize(1280, 860);
+    okno->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    QTest::mouseClick(okno->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    return okno;
+  }
+
   test::TempFolder program;
   test::DialogiSkryptowe d;
   app::StanProgramu s;
@@ -165,15 +177,9 @@ TEST_F(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
   s.RekordUstawien.CzyAutoLupa = true;
   s.RekordUstawien.LupaZoom = 4;
   s.Krawedzie.SzukanieKrawedzi = false;
-  z.RekordZestawu->LiczbaP = 1;
   z.RekordZestawu->Celownik = 50; // a magnifier of 200 x 200
-  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
-  ui::Pomiar okno(s, d, z);
-  okno.wybierzPlik = [&] { return plik; };
-  okno.resize(1280, 860);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
   okno.findChild<QToolButton *>("SSRibbon6")->click();
   auto *obraz = okno.findChild<QWidget *>("Picture1");
   auto *lupa = okno.findChild<QWidget *>("Picture10");
@@ -192,15 +198,9 @@ TEST_F(PomiarOkno, FrozenMagnifierWithEdgeSearchShowsOnlyTheEdgesItHolds) {
   s.RekordUstawien.CzyAutoLupa = true;
   s.RekordUstawien.LupaZoom = 4;
   s.Krawedzie.SzukanieKrawedzi = true;
-  z.RekordZestawu->LiczbaP = 1;
   z.RekordZestawu->Celownik = 50;
-  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
-  ui::Pomiar okno(s, d, z);
-  okno.wybierzPlik = [&] { return plik; };
-  okno.resize(1280, 860);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
   okno.findChild<QToolButton *>("SSRibbon6")->click();
   auto *obraz = okno.findChild<QWidget *>("Picture1");
   auto *lupa = okno.findChild<QWidget *>("Picture10");
@@ -224,14 +224,8 @@ TEST_F(PomiarOkno, FrozenMagnifierWithEdgeSearchShowsOnlyTheEdgesItHolds) {
 
 TEST_F(PomiarOkno, DraggingAMarkerMovesItsPointAndKeepsTheRowSelected) {
   s.Krawedzie.SzukanieKrawedzi = false;
-  z.RekordZestawu->LiczbaP = 1;
-  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
-  ui::Pomiar okno(s, d, z);
-  okno.wybierzPlik = [&] { return plik; };
-  okno.resize(1280, 860);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
   auto *obraz = okno.findChild<QWidget *>("Picture1");
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(100, 50));
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(200, 50));
@@ -254,14 +248,8 @@ TEST_F(PomiarOkno, SelectingAPointRowScrollsItsPointToTheMiddle) {
   duzy.fill(Qt::white);
   ASSERT_TRUE(platform::ZapiszBMP(duzy, plik).ok());
   s.Krawedzie.SzukanieKrawedzi = false;
-  z.RekordZestawu->LiczbaP = 1;
-  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
-  ui::Pomiar okno(s, d, z);
-  okno.wybierzPlik = [&] { return plik; };
-  okno.resize(1280, 860);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
   auto *obraz = okno.findChild<QWidget *>("Picture1");
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(1800, 1000));
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(10, 10));
@@ -284,21 +272,17 @@ TEST_F(PomiarOkno, SelectingAPointRowScrollsItsPointToTheMiddle) {
 }
 
 TEST_F(PomiarOkno, TheAuxiliaryPictureShowsBesideTheResultsAndLargeOnF1OrAClick) {
-  z.RekordZestawu->LiczbaP = 1;
-  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
-  sets::WierszObrazu o;
-  o.Nazwa = "Widok z góry";
-  o.PlikP = "pomoc.bmp";
-  z.ObrazyZestawu = {o};
+  sets::WierszObrazu widok;
+  widok.Nazwa = "Widok z góry";
+  widok.PlikP = "pomoc.bmp";
+  z.ObrazyZestawu = {widok};
   ASSERT_TRUE(QDir(program.path()).mkpath("Obrazy pomocnicze"));
   const QString pomocniczy = program.path() + "/Obrazy pomocnicze/pomoc.bmp";
   ASSERT_TRUE(platform::ZapiszBMP(czesc(), pomocniczy).ok());
-  ui::Pomiar okno(s, d, z);
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
   QStringList pokazane;
   okno.pokazPodglad = [&](const QString &p) { pokazane << p; };
-  okno.resize(1280, 860);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
   auto *image1 = okno.findChild<QLabel *>("Image1");
   ASSERT_TRUE(image1 && image1->isVisible());
   QTest::keyClick(&okno, Qt::Key_F1);

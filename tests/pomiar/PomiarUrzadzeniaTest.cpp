@@ -3,6 +3,7 @@
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
+#include "Zdjecie.h"
 #include "devices/KameraGStreamer.h"
 #include "devices/SkanerSANE.h"
 #include "ui/PodgladKamery.h"
@@ -84,6 +85,7 @@ TEST_F(PomiarUrzadzenia, CameraFirstPressOpensTheLiveViewTheSecondMeasuresTheGra
   EXPECT_FALSE(okno.sesja().jestObraz());
   auto *podglad = widget<ui::PodgladKamery>(okno, "ezVidCap1");
   QTRY_VERIFY_WITH_TIMEOUT(!podglad->klatka().isNull(), 5000);
+  test::zdjecie(okno, "pomiar-kamera.png");
   const QString roboczy = okno.sesja().PlikRoboczy(0);
   EXPECT_FALSE(QFile::exists(roboczy));
 
