@@ -458,6 +458,15 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   budujGrid1();
   ud->addWidget(grid1_, 3);
   auto *srodek = new QVBoxLayout;
+  // Picture4: the found-point preview, the edge search's result surface after the last
+  // correction; a double-click shows it large.
+  picture4_ = new QLabel(dol);
+  picture4_->setObjectName(QStringLiteral("Picture4"));
+  picture4_->setScaledContents(true);
+  picture4_->setFixedSize(Piksele(750), Piksele(750));
+  picture4_->setFrameShape(QFrame::Box);
+  picture4_->installEventFilter(this);
+  picture4_->hide();
   panel9_ = new QLabel(dol);
   panel9_->setObjectName(QStringLiteral("SSPanel9"));
   panel9_->setWordWrap(true);
@@ -472,6 +481,10 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   image1_->installEventFilter(this);
   image1_->hide();
   srodek->addWidget(image1_);
+  auto *male = new QVBoxLayout;
+  male->addWidget(picture4_);
+  male->addStretch();
+  ud->addLayout(male);
   ud->addLayout(srodek, 1);
   auto *przyciski = new QGridLayout;
   command5_ = duzy("Command5", QStringLiteral("Zapisz &zmierzone"), true, dol);
@@ -558,8 +571,10 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     if (r == 0 && c >= 3)
       sesja_.OtworzCzesc(c - 2);
   });
-  connect(ribbon3_, &QToolButton::toggled, this,
-          [this](bool b) { s_.Krawedzie.SzukanieKrawedzi = b; });
+  connect(ribbon3_, &QToolButton::toggled, this, [this](bool b) {
+    s_.Krawedzie.SzukanieKrawedzi = b;
+    odswiez();
+  });
   connect(ribbon1_, &QToolButton::toggled, this, [this](bool b) {
     sesja_.OpisPunktow = b;
     sesja_.RysPoint(false);
@@ -682,6 +697,11 @@ void Pomiar::odswiez() {
     image1_->setPixmap(plik.isEmpty() ? QPixmap() : QPixmap(plik));
     image1_->setVisible(!plik.isEmpty());
   }
+  const QImage &znaleziony = sesja_.robocze().wynik;
+  picture4_->setVisible(s_.Krawedzie.SzukanieKrawedzi && sesja_.jestObraz() &&
+                        !znaleziony.isNull());
+  if (picture4_->isVisibleTo(this))
+    picture4_->setPixmap(QPixmap::fromImage(znaleziony));
   const auto *opis = sesja_.OpisKlikniecia(sesja_.wiersz());
   panel9_->setText(opis ? opis->Opis.value_or(QString()) : QString());
   if (!list1_->signalsBlocked() && list1_->currentRow() != sesja_.obraz()) {
@@ -739,6 +759,12 @@ void Pomiar::pokazPomocniczy() {
 bool Pomiar::eventFilter(QObject *o, QEvent *e) {
   if (o == image1_ && e->type() == QEvent::MouseButtonRelease) {
     pokazPomocniczy();
+    return true;
+  }
+  if (o == picture4_ && e->type() == QEvent::MouseButtonDblClick) {
+    Podglad p(this);
+    p.UstawZnalezionyPunkt(sesja_.robocze().wynik, height() * 15);
+    p.exec();
     return true;
   }
   return QDialog::eventFilter(o, e);
@@ -830,6 +856,14 @@ void Pomiar::keyPressEvent(QKeyEvent *e) {
     return;
   case Qt::Key_F1:
     pokazPomocniczy();
+    return;
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+    panel3_->verticalScrollBar()->setFocus();
+    return;
+  case Qt::Key_Left:
+  case Qt::Key_Right:
+    panel3_->horizontalScrollBar()->setFocus();
     return;
   case Qt::Key_S:
     ribbon3_->toggle();

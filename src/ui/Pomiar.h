@@ -82,6 +82,7 @@ private:
   QLabel *panel8_[5];
   QLabel *panel9_;
   QLabel *image1_;
+  QLabel *picture4_;
   QString image1Plik_;
   QPushButton *command1_, *command2_, *command3_, *command4_, *command5_, *sscommand5_,
       *sscommand6_;

@@ -8,6 +8,7 @@
 #include "platform/PlikObrazu.h"
 #include "ui/Pomiar.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,6 +140,22 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   auto *nastepny = okno.findChild<QPushButton *>("SSCommand6");
   EXPECT_TRUE(nastepny->isVisible());
   zdjecie(okno, "pomiar-detal-zmierzony.png");
+
+  // The found-point preview shows the last search's result surface; a double-click enlarges it.
+  auto *znaleziony = okno.findChild<QLabel *>("Picture4");
+  ASSERT_TRUE(znaleziony->isVisible());
+  EXPECT_EQ(znaleziony->pixmap().toImage(),
+            okno.sesja().robocze().wynik.convertToFormat(znaleziony->pixmap().toImage().format()));
+  QString tytul;
+  QTimer::singleShot(0, [&] {
+    tytul = QApplication::activeModalWidget()->windowTitle();
+    QApplication::activeModalWidget()->close();
+  });
+  QTest::mouseDClick(znaleziony, Qt::LeftButton);
+  EXPECT_EQ(tytul, "Znaleziony punkt");
+  QTest::keyClick(&okno, Qt::Key_S); // edge search off: no preview
+  EXPECT_FALSE(znaleziony->isVisible());
+  QTest::keyClick(&okno, Qt::Key_S);
 
   // The second part: "Z" moves on, the file source is asked again, the same clicks.
   QTest::keyClick(&okno, Qt::Key_Z);
