@@ -460,26 +460,16 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *srodek = new QVBoxLayout;
   // Picture4: the found-point preview, the edge search's result surface after the last
   // correction; a double-click shows it large.
-  picture4_ = new QLabel(dol);
-  picture4_->setObjectName(QStringLiteral("Picture4"));
-  picture4_->setScaledContents(true);
-  picture4_->setFixedSize(Piksele(750), Piksele(750));
+  picture4_ = maly("Picture4", QSize(Piksele(750), Piksele(750)), dol);
   picture4_->setFrameShape(QFrame::Box);
-  picture4_->installEventFilter(this);
-  picture4_->hide();
   panel9_ = new QLabel(dol);
   panel9_->setObjectName(QStringLiteral("SSPanel9"));
   panel9_->setWordWrap(true);
   panel9_->setFrameShape(QFrame::Panel);
   srodek->addWidget(panel9_, 1);
   // Image1: the auxiliary picture of the current image; a click (or F1) shows it large.
-  image1_ = new QLabel(dol);
-  image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setScaledContents(true);
-  image1_->setFixedSize(Piksele(1800), Piksele(1350));
+  image1_ = maly("Image1", QSize(Piksele(1800), Piksele(1350)), dol);
   image1_->setCursor(Qt::PointingHandCursor);
-  image1_->installEventFilter(this);
-  image1_->hide();
   srodek->addWidget(image1_);
   auto *male = new QVBoxLayout;
   male->addWidget(picture4_);
@@ -634,6 +624,16 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   else
     sesja_.WybierzObraz(0);
   odswiez();
+}
+
+QLabel *Pomiar::maly(const char *nazwa, QSize rozmiar, QWidget *rodzic) {
+  auto *l = new QLabel(rodzic);
+  l->setObjectName(QString::fromLatin1(nazwa));
+  l->setScaledContents(true);
+  l->setFixedSize(rozmiar);
+  l->installEventFilter(this); // its clicks come to eventFilter
+  l->hide();
+  return l;
 }
 
 void Pomiar::budujGrid1() {

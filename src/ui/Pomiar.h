@@ -62,6 +62,8 @@ protected:
 private:
   void odswiez();
   void budujGrid1();
+  // A small picture of the bottom panel, hidden until it has something to show.
+  QLabel *maly(const char *nazwa, QSize rozmiar, QWidget *rodzic);
   void ponowZrodlo(session::ZrodloObrazu z);
   void pokazObraz(); // the image panel in place of the live one, after a load
   void przewinDoPunktu(int r); // RemovePic: row r's point to the middle of the panel

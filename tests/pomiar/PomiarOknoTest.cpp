@@ -3,7 +3,7 @@
 // IMAGOMET_EKRANY set, the window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
-#include "Zdjecie.h"
+#include "PomiarTestowy.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
 #include "ui/Pomiar.h"
@@ -47,13 +47,7 @@ QImage czesc() {
 }
 
 sets::WierszParametru parametr(int lp, const QString &nazwa, const QString &f) {
-  sets::WierszParametru p;
-  p.ID = 100 + lp;
-  p.Lp = lp;
-  p.Nazwa = nazwa;
-  p.Formula = f;
-  p.Format = "0.000";
-  p.NrObraz = 1;
+  sets::WierszParametru p = test::ParametrObrazu1(lp, nazwa, f);
   p.OG = 6.05f;
   p.OD = 5.95f;
   return p;

@@ -3,7 +3,7 @@
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
-#include "Zdjecie.h"
+#include "PomiarTestowy.h"
 #include "devices/KameraGStreamer.h"
 #include "devices/SkanerSANE.h"
 #include "ui/PodgladKamery.h"
@@ -20,17 +20,6 @@ using namespace imagomet;
 
 namespace {
 
-sets::WierszParametru szerokosc() {
-  sets::WierszParametru p;
-  p.ID = 101;
-  p.Lp = 1;
-  p.Nazwa = "Szerokość";
-  p.Formula = "Abs(X1 - X2)";
-  p.Format = "0.000";
-  p.NrObraz = 1;
-  return p;
-}
-
 class PomiarUrzadzenia : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -41,7 +30,7 @@ protected:
     r.ID = 4;
     r.LiczbaO = 1;
     r.LiczbaP = 1;
-    z.ParametryZestawu = {szerokosc()};
+    z.ParametryZestawu = {test::ParametrObrazu1(1, "Szerokość", "Abs(X1 - X2)")};
   }
   template <class T> T *widget(ui::Pomiar &o, const char *nazwa) {
     auto *w = o.findChild<T *>(QString::fromLatin1(nazwa));
