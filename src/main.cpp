@@ -1,6 +1,7 @@
 #include "app/Start.h"
 #include "devices/KameraGStreamer.h"
 #include "devices/SkanerSANE.h"
+#include "devices/StolSzeregowy.h"
 #include "ui/DialogiOkienne.h"
 #include "ui/Imagomet.h"
 #include "ui/OknaProgramu.h"
@@ -21,11 +22,13 @@ int main(int argc, char **argv) {
   // The devices live as long as the program; the scanner search starts in the background now.
   imagomet::devices::KameraGStreamer kamera;
   imagomet::devices::SkanerSANE skaner;
+  imagomet::devices::StolSzeregowy stol; // the measurement window opens its port
   imagomet::ui::UrzadzeniaOkien urzadzenia{&kamera, &skaner, [] {
                                              // A changed SPC link needs a fresh start.
                                              if (imagomet::ui::RestartProgramu())
                                                QCoreApplication::exit(0);
                                            }};
+  urzadzenia.stol = &stol;
   okno.ustawOkna(imagomet::ui::OknaProgramu(okno, stan, dialogi, urzadzenia));
   // The window asks; ending the program is decided here.
   QObject::connect(&okno, &imagomet::ui::Imagomet::koniecProgramu, &app, [] {

@@ -621,4 +621,18 @@ void SesjaPomiarowa::poZapisie() {
     emit ponowZrodlo(Zrodlo);
 }
 
+// --- The frozen magnifier ---
+
+QImage SesjaPomiarowa::KrawedzieLupy(QImage lupa) const {
+  if (lupa.isNull())
+    return {};
+  imaging::KontekstObrazu k;
+  imaging::StanKrawedzi stan = stan_.Krawedzie;
+  imaging::PowierzchnieRobocze robocze;
+  lupa = std::move(lupa).convertToFormat(QImage::Format_RGB32);
+  imaging::Wyostrz(lupa, k);
+  imaging::SzukajKrawedzi(lupa, robocze, false, {}, stan, k);
+  return robocze.wynik;
+}
+
 } // namespace imagomet::session

@@ -190,6 +190,12 @@ public:
   // The overlays of image i for the last part, drawn into its picture (the archive's picture).
   QImage ObrazDoArchiwum(int i);
 
+  // --- The frozen magnifier ---
+  // Its edge view: the magnified picture sharpened and run through the whole-picture edge
+  // search; the result surface (2 pixels in from each side) is what the magnifier then shows.
+  // Works on copies: the session's search state and buffers stay as they were.
+  QImage KrawedzieLupy(QImage lupa) const;
+
 signals:
   void zmiana();
   // The next image was asked for: run the last image source again.

@@ -57,10 +57,11 @@ OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialo
   o.Niezgodnosc = [w, &s, &d] { OtworzNiezgodnosc(s, w->zestaw(), d, w); };
 
   // The session windows; the saved flag enables "&Usuń pomiar" until the set changes.
-  o.OtworzSesje = [w, &s, &d](app::RodzajSesji rodzaj) {
+  const UrzadzeniaSesji sesyjne{u.kamera, u.skaner, u.stol};
+  o.OtworzSesje = [w, &s, &d, sesyjne](app::RodzajSesji rodzaj) {
     switch (rodzaj) {
     case app::RodzajSesji::Pomiar:
-      s.ZapisanoProbke = OtworzPomiar(s, d, w->zestaw(), w) || s.ZapisanoProbke;
+      s.ZapisanoProbke = OtworzPomiar(s, d, w->zestaw(), sesyjne, w) || s.ZapisanoProbke;
       break;
     case app::RodzajSesji::Automat:
     case app::RodzajSesji::Nauczanie:

@@ -4,6 +4,7 @@
 
 #include "platform/Kamera.h"
 #include "platform/Skaner.h"
+#include "platform/StolPomiarowy.h"
 #include "ui/Imagomet.h"
 
 #include <functional>
@@ -15,6 +16,7 @@ struct UrzadzeniaOkien {
   platform::Skaner *skaner = nullptr;
   // Called when a changed setting needs the program started again; main decides how.
   std::function<void()> restart;
+  platform::StolPomiarowy *stol = nullptr; // the rulers; null: none
 };
 
 OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialogi &d,

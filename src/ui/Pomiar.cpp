@@ -2,9 +2,12 @@
 
 #include "platform/PlikObrazu.h"
 #include "ui/IDDanych.h"
+#include "ui/Podglad.h"
+#include "ui/PodgladKamery.h"
 #include "ui/Twipy.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -35,7 +39,8 @@ using session::SesjaPomiarowa;
 // sub-pixel resolution.
 class Lupa final : public QWidget {
 public:
-  Lupa(SesjaPomiarowa &s, double zoom, QWidget *rodzic) : QWidget(rodzic), s_(s), zoom_(zoom) {
+  Lupa(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, double zoom, QWidget *rodzic)
+      : QWidget(rodzic), s_(s), k_(k), zoom_(zoom) {
     setObjectName(QStringLiteral("Picture10"));
     setMouseTracking(true);
     hide();
@@ -54,11 +59,9 @@ public:
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
-    const QSize okno = s_.OknoSzukania();
-    const QRectF zrodlo(static_cast<int>(kursor_.x() - okno.width() / 2.0),
-                        static_cast<int>(kursor_.y() - okno.height() / 2.0), okno.width(),
-                        okno.height());
-    p.drawImage(rect(), s_.obrazRoboczy(), zrodlo);
+    p.drawImage(rect(), s_.obrazRoboczy(), zrodlo());
+    if (zamrozona_ && !krawedzie_.isNull())
+      p.drawImage(2, 2, krawedzie_); // the edge view over the work window inside the frame
     p.setPen(QPen(zamrozona_ ? Qt::red : Qt::darkGray, 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     if (zamrozona_ && wLupie_) {
@@ -82,8 +85,18 @@ protected:
       zamrozona_ = true;
       poczatek_ = QPoint(static_cast<int>(kursor_.x()), static_cast<int>(kursor_.y()));
       wLupie_ = e->position();
+      // With edge search on, the frozen magnifier shows the edges its picture holds.
+      krawedzie_ = QImage();
+      if (k_.SzukanieKrawedzi) {
+        QImage powiekszony(size(), QImage::Format_RGB32);
+        QPainter p(&powiekszony);
+        p.drawImage(powiekszony.rect(), s_.obrazRoboczy(), zrodlo());
+        p.end();
+        krawedzie_ = s_.KrawedzieLupy(std::move(powiekszony));
+      }
     } else {
       zamrozona_ = false;
+      krawedzie_ = QImage();
       s_.UstawZLupy(session::PunktZLupy(poczatek_, e->position(), size(), zoom_));
       pokazNad(kursor_);
     }
@@ -91,8 +104,18 @@ protected:
   }
 
 private:
+  // The region of the picture under the magnifier: the edge-search window around the cursor.
+  QRectF zrodlo() const {
+    const QSize okno = s_.OknoSzukania();
+    return {static_cast<double>(static_cast<int>(kursor_.x() - okno.width() / 2.0)),
+            static_cast<double>(static_cast<int>(kursor_.y() - okno.height() / 2.0)),
+            static_cast<double>(okno.width()), static_cast<double>(okno.height())};
+  }
+
   SesjaPomiarowa &s_;
+  const imaging::StanKrawedzi &k_;
   double zoom_;
+  QImage krawedzie_;
   bool zamrozona_ = false;
   QPointF kursor_;
   QPoint poczatek_;
@@ -134,6 +157,16 @@ protected:
     }
     p.drawImage(0, 0, s_.obrazRoboczy());
     s_.Nakladki(p);
+    // Shape1 on the selected point; while the left button is held it follows the cursor (the
+    // release places the point there).
+    const int r = s_.wiersz();
+    if (s_.punkty.istnieje(r) && s_.punkty(r).jest() && s_.punkty(r).obraz == s_.obraz()) {
+      const auto &pt = s_.punkty(r);
+      const QPointF m = przeciaganie_ && kursor_ ? *kursor_ : QPointF(*pt.X, pt.Y.value_or(0));
+      p.setPen(QPen(Qt::blue, 1));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(m.x() - 5, m.y() - 5, 10, 10));
+    }
     if (s_.RamkaMiga) {
       // Shape5: the found box, its border alternating every 250 ms.
       p.setPen(QPen(Qt::green, 1, migniecie ? Qt::DotLine : Qt::DashDotLine));
@@ -191,8 +224,26 @@ protected:
     kursor_.reset();
     update();
   }
+  void mousePressEvent(QMouseEvent *e) override {
+    if (e->button() != Qt::LeftButton || !s_.jestObraz())
+      return;
+    // Pressing a point's marker selects its row (no scrolling); the drag ends in a re-click.
+    const QPointF q = e->position();
+    for (int r = 1; s_.OpisPunktow && r <= s_.punkty.liczbaWierszy(); ++r) {
+      const auto &pt = s_.punkty(r);
+      if (pt.jest() && pt.obraz == s_.obraz() && s_.WierszWidoczny(r) &&
+          std::abs(q.x() - *pt.X) <= 4 && std::abs(q.y() - pt.Y.value_or(0)) <= 4) {
+        s_.WybierzWiersz(r);
+        break;
+      }
+    }
+    przeciaganie_ = true;
+  }
   void mouseReleaseEvent(QMouseEvent *e) override {
-    if (e->button() == Qt::LeftButton && s_.jestObraz())
+    if (e->button() != Qt::LeftButton)
+      return;
+    przeciaganie_ = false;
+    if (s_.jestObraz())
       s_.Kliknij(e->position());
   }
 
@@ -200,6 +251,7 @@ private:
   SesjaPomiarowa &s_;
   const imaging::StanKrawedzi &k_;
   std::optional<QPointF> kursor_;
+  bool przeciaganie_ = false;
 };
 
 namespace {
@@ -244,10 +296,11 @@ QColor tlo(Kolor k) {
 } // namespace
 
 Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
-               const sets::WybranyZestaw &zestaw, QWidget *rodzic)
-    : QDialog(rodzic), s_(stan), d_(dialogi), sesja_(stan, zestaw, dialogi) {
+               const sets::WybranyZestaw &zestaw, UrzadzeniaSesji urzadzenia, QWidget *rodzic)
+    : QDialog(rodzic), s_(stan), d_(dialogi), u_(urzadzenia), sesja_(stan, zestaw, dialogi) {
   setObjectName(QStringLiteral("Pomiar"));
   setWindowTitle(QStringLiteral("Sesja pomiarowa"));
+  pokazPodglad = [this](const QString &plik) { Podglad::Pokaz(plik, this); };
   wybierzPlik = [this] {
     return QFileDialog::getOpenFileName(
         this, QStringLiteral("Wskaż obraz/zdjęcie detalu"), s_.OstatniKatalog,
@@ -263,6 +316,31 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   panel3_->setAlignment(Qt::AlignCenter);
   obraz_ = new ObrazPomiaru(sesja_, s_.Krawedzie, panel3_);
   panel3_->setWidget(obraz_);
+
+  // Live camera panel: the camera's picture (a click grabs, as "&Kamera" does) over its status.
+  panel6_ = new QWidget(this);
+  panel6_->setObjectName(QStringLiteral("SSPanel6"));
+  auto *u6 = new QVBoxLayout(panel6_);
+  u6->setContentsMargins(0, 0, 0, 0);
+  panel7_ = new QLabel(panel6_);
+  panel7_->setObjectName(QStringLiteral("SSPanel7"));
+  panel7_->setFrameShape(QFrame::Panel);
+  panel7_->setFrameShadow(QFrame::Sunken);
+  if (u_.kamera) {
+    auto *ezVidCap1 = new PodgladKamery(*u_.kamera, panel6_);
+    ezVidCap1->setObjectName(QStringLiteral("ezVidCap1"));
+    connect(ezVidCap1, &PodgladKamery::klikniety, this, &Pomiar::Kamera);
+    u6->addWidget(ezVidCap1, 1);
+    connect(u_.kamera, &platform::Kamera::status, panel7_, [this](int kod, const QString &t) {
+      panel7_->setText(platform::TekstStatusuKamery(kod, t));
+    });
+    connect(u_.kamera, &platform::Kamera::blad, panel7_, [this](int kod, const QString &t) {
+      if (kod != 0)
+        panel7_->setText(platform::TekstBleduKamery(kod, t));
+    });
+  }
+  u6->addWidget(panel7_);
+  panel6_->hide();
 
   // Right panel: toggles, status fields, points table, image list.
   auto *prawy = new QWidget(this);
@@ -321,7 +399,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     up->addWidget(panel8_[i]);
   }
   obraz_->polozenie = panel8_[0];
-  obraz_->lupa = new Lupa(sesja_, s_.RekordUstawien.LupaZoom.value_or(2), obraz_);
+  obraz_->lupa = new Lupa(sesja_, s_.Krawedzie, s_.RekordUstawien.LupaZoom.value_or(2), obraz_);
   ribbon6_ = przelacznik("SSRibbon6", QStringLiteral("Lu"),
                          QStringLiteral("Włącz / Wyłącz lokalne powiększenie"), s_.Lupa, prawy);
   ribbon6_->setEnabled(s_.RekordUstawien.CzyAutoLupa);
@@ -338,6 +416,19 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
                       QString::number(sesja_.SkalaD(), 'f', 1));
   panel8_[3]->setText(QStringLiteral(" Powiększenie lupy: ") +
                       QString::number(s_.RekordUstawien.LupaZoom.value_or(2), 'f', 1));
+  // The rulers' port stays open while the window is; every click reads all three axes.
+  if (u_.stol) {
+    const auto &us = s_.RekordUstawien;
+    const auto o = platform::OtworzStol(*u_.stol, us.NrCom, {us.NrDMX1, us.NrDMX2, us.NrDMX3});
+    if (!o.komunikat.isEmpty())
+      d_.Komunikat(o.komunikat, platform::IkonaKomunikatuStolu, platform::TytulKomunikatuStolu);
+    sesja_.StolDostepny = o.StolDostepny;
+    sesja_.CzytajLinialy = [this] {
+      const platform::PolozenieStolu p = u_.stol->GetXYZPom();
+      panel8_[4]->setText(platform::TekstPolozenia(p));
+      return std::array<double, 3>{p.X, p.Y, p.Z};
+    };
+  }
   if (!sesja_.StolDostepny)
     panel8_[4]->setText(QStringLiteral("Stół pomiarowy niedostępny"));
   grid2_ = new QTableWidget(sesja_.punkty.liczbaWierszy(), 2, prawy);
@@ -367,11 +458,23 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   budujGrid1();
   ud->addWidget(grid1_, 3);
   auto *srodek = new QVBoxLayout;
+  // Picture4: the found-point preview, the edge search's result surface after the last
+  // correction; a double-click shows it large.
+  picture4_ = maly("Picture4", QSize(Piksele(750), Piksele(750)), dol);
+  picture4_->setFrameShape(QFrame::Box);
   panel9_ = new QLabel(dol);
   panel9_->setObjectName(QStringLiteral("SSPanel9"));
   panel9_->setWordWrap(true);
   panel9_->setFrameShape(QFrame::Panel);
   srodek->addWidget(panel9_, 1);
+  // Image1: the auxiliary picture of the current image; a click (or F1) shows it large.
+  image1_ = maly("Image1", QSize(Piksele(1800), Piksele(1350)), dol);
+  image1_->setCursor(Qt::PointingHandCursor);
+  srodek->addWidget(image1_);
+  auto *male = new QVBoxLayout;
+  male->addWidget(picture4_);
+  male->addStretch();
+  ud->addLayout(male);
   ud->addLayout(srodek, 1);
   auto *przyciski = new QGridLayout;
   command5_ = duzy("Command5", QStringLiteral("Zapisz &zmierzone"), true, dol);
@@ -381,9 +484,15 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   command2_ = duzy("Command2", QStringLiteral("&Plik"), false, dol);
   command1_ = duzy("Command1", QStringLiteral("&Kamera"), false, dol);
   command3_ = duzy("Command3", QStringLiteral("&Skaner"), false, dol);
-  // No device adapter yet: the camera and the scanner cannot be used.
-  command1_->setEnabled(false);
-  command3_->setEnabled(false);
+  // The camera is usable when its driver LiczbaGlowic starts (it may already run, chosen in
+  // the settings or by an earlier window).
+  bool kamera = false;
+  if (u_.kamera) {
+    const int n = s_.RekordUstawien.LiczbaGlowic.value_or(0);
+    kamera = u_.kamera->wybranySterownik() == n || u_.kamera->wybierzSterownik(n);
+  }
+  command1_->setEnabled(kamera);
+  command3_->setEnabled(u_.skaner != nullptr);
   przyciski->addWidget(sscommand6_, 0, 0, 1, 3);
   przyciski->addWidget(sscommand5_, 1, 0, 1, 3);
   przyciski->addWidget(command5_, 2, 0, 1, 3);
@@ -402,6 +511,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   glowny->setContentsMargins(2, 2, 2, 2);
   auto *gora = new QHBoxLayout;
   gora->addWidget(panel3_, 1);
+  gora->addWidget(panel6_, 1);
   gora->addWidget(prawy);
   glowny->addLayout(gora, 1);
   glowny->addWidget(dol);
@@ -412,6 +522,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
           Qt::QueuedConnection);
   connect(&sesja_, &SesjaPomiarowa::zamknij, this, &QDialog::accept);
   connect(command2_, &QPushButton::clicked, this, &Pomiar::Plik);
+  connect(command1_, &QPushButton::clicked, this, &Pomiar::Kamera);
+  connect(command3_, &QPushButton::clicked, this, &Pomiar::Skaner);
   connect(sscommand5_, &QPushButton::clicked, this, &Pomiar::ZapiszWszystko);
   connect(command5_, &QPushButton::clicked, this, [this] {
     ZapiszWszystko();
@@ -424,11 +536,16 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     setEnabled(true);
   });
   connect(list1_, &QListWidget::currentRowChanged, this, [this](int i) {
-    if (i >= 0)
-      sesja_.WybierzObraz(i);
+    if (i < 0)
+      return;
+    sesja_.WybierzObraz(i);
+    if (sesja_.jestObraz())
+      pokazObraz();
   });
-  connect(grid2_, &QTableWidget::cellClicked, this,
-          [this](int r, int) { sesja_.WybierzWiersz(r + 1); });
+  connect(grid2_, &QTableWidget::cellClicked, this, [this](int r, int) {
+    sesja_.WybierzWiersz(r + 1);
+    przewinDoPunktu(r + 1);
+  });
   connect(grid2_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
     if (!sesja_.punkty(r + 1).jest())
       return;
@@ -444,8 +561,10 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     if (r == 0 && c >= 3)
       sesja_.OtworzCzesc(c - 2);
   });
-  connect(ribbon3_, &QToolButton::toggled, this,
-          [this](bool b) { s_.Krawedzie.SzukanieKrawedzi = b; });
+  connect(ribbon3_, &QToolButton::toggled, this, [this](bool b) {
+    s_.Krawedzie.SzukanieKrawedzi = b;
+    odswiez();
+  });
   connect(ribbon1_, &QToolButton::toggled, this, [this](bool b) {
     sesja_.OpisPunktow = b;
     sesja_.RysPoint(false);
@@ -493,7 +612,10 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   timer2_ = new QTimer(this);
   if (s_.RekordUstawien.ZdjeciaAC && !s_.RekordUstawien.ZdjeciaAC->isEmpty()) {
     sesja_.OproznijFolder();
-    connect(timer2_, &QTimer::timeout, &sesja_, &SesjaPomiarowa::SprawdzFolder);
+    connect(timer2_, &QTimer::timeout, this, [this] {
+      if (sesja_.SprawdzFolder())
+        pokazObraz();
+    });
     timer2_->start(500);
   }
 
@@ -502,6 +624,16 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   else
     sesja_.WybierzObraz(0);
   odswiez();
+}
+
+QLabel *Pomiar::maly(const char *nazwa, QSize rozmiar, QWidget *rodzic) {
+  auto *l = new QLabel(rodzic);
+  l->setObjectName(QString::fromLatin1(nazwa));
+  l->setScaledContents(true);
+  l->setFixedSize(rozmiar);
+  l->installEventFilter(this); // its clicks come to eventFilter
+  l->hide();
+  return l;
 }
 
 void Pomiar::budujGrid1() {
@@ -560,6 +692,16 @@ void Pomiar::odswiez() {
   }
   if (sesja_.punkty.istnieje(sesja_.wiersz()))
     grid2_->selectRow(sesja_.wiersz() - 1);
+  if (const QString plik = plikPomocniczy(); plik != image1Plik_) {
+    image1Plik_ = plik;
+    image1_->setPixmap(plik.isEmpty() ? QPixmap() : QPixmap(plik));
+    image1_->setVisible(!plik.isEmpty());
+  }
+  const QImage &znaleziony = sesja_.robocze().wynik;
+  picture4_->setVisible(s_.Krawedzie.SzukanieKrawedzi && sesja_.jestObraz() &&
+                        !znaleziony.isNull());
+  if (picture4_->isVisibleTo(this))
+    picture4_->setPixmap(QPixmap::fromImage(znaleziony));
   const auto *opis = sesja_.OpisKlikniecia(sesja_.wiersz());
   panel9_->setText(opis ? opis->Opis.value_or(QString()) : QString());
   if (!list1_->signalsBlocked() && list1_->currentRow() != sesja_.obraz()) {
@@ -589,6 +731,84 @@ void Pomiar::Plik() {
   }
   if (auto w = sesja_.ZPliku(plik); !w && !w.opis.isEmpty())
     d_.Komunikat(w.opis, 16, platform::TytulUwaga);
+  if (sesja_.jestObraz())
+    pokazObraz();
+}
+
+void Pomiar::przewinDoPunktu(int r) {
+  if (!sesja_.punkty.istnieje(r) || !sesja_.punkty(r).jest() ||
+      sesja_.punkty(r).obraz != sesja_.obraz())
+    return;
+  // The point to the middle of the panel; the bars clamp to their range.
+  const auto &p = sesja_.punkty(r);
+  const QSize v = panel3_->viewport()->size();
+  panel3_->horizontalScrollBar()->setValue(static_cast<int>(*p.X - v.width() / 2.0));
+  panel3_->verticalScrollBar()->setValue(static_cast<int>(p.Y.value_or(0) - v.height() / 2.0));
+}
+
+QString Pomiar::plikPomocniczy() const {
+  const auto i = static_cast<std::size_t>(sesja_.obraz());
+  return i < sesja_.SciezkiObrazow.size() ? sesja_.SciezkiObrazow[i][1] : QString();
+}
+
+void Pomiar::pokazPomocniczy() {
+  if (const QString plik = plikPomocniczy(); !plik.isEmpty() && pokazPodglad)
+    pokazPodglad(plik);
+}
+
+bool Pomiar::eventFilter(QObject *o, QEvent *e) {
+  if (o == image1_ && e->type() == QEvent::MouseButtonRelease) {
+    pokazPomocniczy();
+    return true;
+  }
+  if (o == picture4_ && e->type() == QEvent::MouseButtonDblClick) {
+    Podglad p(this);
+    p.UstawZnalezionyPunkt(sesja_.robocze().wynik, height() * 15);
+    p.exec();
+    return true;
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void Pomiar::pokazObraz() {
+  panel6_->hide();
+  panel3_->show();
+}
+
+void Pomiar::Kamera() {
+  if (!u_.kamera || !command1_->isEnabled())
+    return;
+  sesja_.Zrodlo = session::ZrodloObrazu::Kamera;
+  if (panel6_->isHidden()) { // the first press only opens the live view
+    panel3_->hide();
+    panel6_->show();
+    return;
+  }
+  const QString plik = sesja_.PlikRoboczy(sesja_.obraz());
+  QFile::remove(plik);
+  if (!u_.kamera->zapiszKlatke(plik))
+    return; // the error event has said why in SSPanel7; the live view stays
+  pokazObraz();
+  sesja_.PoPobraniu(session::ZrodloObrazu::Kamera);
+}
+
+void Pomiar::Skaner() {
+  if (!u_.skaner)
+    return;
+  sesja_.Zrodlo = session::ZrodloObrazu::Skaner;
+  const QString plik = sesja_.PlikRoboczy(sesja_.obraz());
+  QFile::remove(plik);
+  // Events run while the scanner works; the window takes no clicks meanwhile.
+  setEnabled(false);
+  const int wynik = u_.skaner->TWAIN_AcquireToFilename(plik);
+  setEnabled(true);
+  if (wynik == 0 && sesja_.PoPobraniu(session::ZrodloObrazu::Skaner))
+    pokazObraz();
+}
+
+Pomiar::~Pomiar() {
+  if (u_.stol && sesja_.StolDostepny)
+    u_.stol->zamknij();
 }
 
 void Pomiar::ZapiszWszystko() {
@@ -606,8 +826,19 @@ void Pomiar::ZapiszWszystko() {
 }
 
 void Pomiar::ponowZrodlo(session::ZrodloObrazu z) {
-  if (z == session::ZrodloObrazu::Plik)
+  switch (z) {
+  case session::ZrodloObrazu::Plik:
     Plik();
+    break;
+  case session::ZrodloObrazu::Kamera:
+    Kamera();
+    break;
+  case session::ZrodloObrazu::Skaner:
+    Skaner();
+    break;
+  case session::ZrodloObrazu::Brak:
+    break;
+  }
 }
 
 void Pomiar::keyPressEvent(QKeyEvent *e) {
@@ -617,9 +848,22 @@ void Pomiar::keyPressEvent(QKeyEvent *e) {
       ZapiszWszystko();
     else if (sscommand6_->isVisible())
       sesja_.ZmierzNastepny();
+    else
+      Kamera();
     return;
   case Qt::Key_P:
     Plik();
+    return;
+  case Qt::Key_F1:
+    pokazPomocniczy();
+    return;
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+    panel3_->verticalScrollBar()->setFocus();
+    return;
+  case Qt::Key_Left:
+  case Qt::Key_Right:
+    panel3_->horizontalScrollBar()->setFocus();
     return;
   case Qt::Key_S:
     ribbon3_->toggle();
@@ -644,8 +888,9 @@ void Pomiar::keyPressEvent(QKeyEvent *e) {
 }
 
 bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
-                  const sets::WybranyZestaw &zestaw, QWidget *rodzic) {
-  Pomiar okno(stan, dialogi, zestaw, rodzic);
+                  const sets::WybranyZestaw &zestaw, UrzadzeniaSesji urzadzenia,
+                  QWidget *rodzic) {
+  Pomiar okno(stan, dialogi, zestaw, urzadzenia, rodzic);
   okno.setWindowState(Qt::WindowMaximized);
   okno.exec();
   return okno.sesja().Zapisano;

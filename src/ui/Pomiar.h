@@ -2,15 +2,17 @@
 // The measurement window "Sesja pomiarowa": paints the session's picture, tables and buttons and
 // forwards the operator's clicks and keys to session::SesjaPomiarowa, which does the work.
 //
-// Image sources: the file source and the watched folder work here. The camera and the scanner
-// buttons stay disabled until the device adapters exist; they are to write the working file
-// SesjaPomiarowa::PlikRoboczy(obraz()) and call SesjaPomiarowa::PoPobraniu. The rulers plug
-// into SesjaPomiarowa::CzytajLinialy the same way.
+// Image sources: the file, the watched folder, the camera (first press: live view, second: the
+// frame into the working file SesjaPomiarowa::PlikRoboczy) and the scanner (a page into the
+// working file); both devices then hand over through SesjaPomiarowa::PoPobraniu. The rulers'
+// port is open while the window is, and every click reads them through
+// SesjaPomiarowa::CzytajLinialy.
 
 #include "app/StanProgramu.h"
 #include "platform/Komunikat.h"
 #include "session/SesjaPomiarowa.h"
 #include "sets/Zestawy.h"
+#include "ui/UrzadzeniaSesji.h"
 
 #include <QDialog>
 
@@ -34,36 +36,56 @@ class Pomiar final : public QDialog {
   Q_OBJECT
 public:
   // The state, the dialogs and the set outlive the window.
+  // So do the devices.
   Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi, const sets::WybranyZestaw &zestaw,
-         QWidget *rodzic = nullptr);
+         UrzadzeniaSesji urzadzenia = {}, QWidget *rodzic = nullptr);
+  ~Pomiar() override; // closes the rulers' port
 
   session::SesjaPomiarowa &sesja() { return sesja_; }
 
   // The open-file dialog and the identification window, replaceable so that tests can answer.
   std::function<QString()> wybierzPlik;
   std::function<std::optional<session::IDDanych>()> pytajIdentyfikacje;
+  // The preview window Podglad over this one (the auxiliary picture on F1 or a click on Image1).
+  std::function<void(const QString &plik)> pokazPodglad;
 
   // The big buttons.
   void Plik();           // Command2 "&Plik"
+  void Kamera();         // Command1 "&Kamera": the live view, then the grab
+  void Skaner();         // Command3 "&Skaner"
   void ZapiszWszystko(); // SSCommand5 "Zapisz &wszystko" (and Command5 "Zapisz &zmierzone")
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
+  bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
   void odswiez();
   void budujGrid1();
+  // A small picture of the bottom panel, hidden until it has something to show.
+  QLabel *maly(const char *nazwa, QSize rozmiar, QWidget *rodzic);
   void ponowZrodlo(session::ZrodloObrazu z);
+  void pokazObraz(); // the image panel in place of the live one, after a load
+  void przewinDoPunktu(int r); // RemovePic: row r's point to the middle of the panel
+  QString plikPomocniczy() const; // the current image's auxiliary picture, empty: none
+  void pokazPomocniczy();
+
 
   app::StanProgramu &s_;
   platform::Dialogi &d_;
+  UrzadzeniaSesji u_;
   session::SesjaPomiarowa sesja_;
   ObrazPomiaru *obraz_;
   QScrollArea *panel3_;
+  QWidget *panel6_; // the live camera panel with its status line SSPanel7
+  QLabel *panel7_;
   QTableWidget *grid1_, *grid2_;
   QListWidget *list1_;
   QLabel *panel8_[5];
   QLabel *panel9_;
+  QLabel *image1_;
+  QLabel *picture4_;
+  QString image1Plik_;
   QPushButton *command1_, *command2_, *command3_, *command4_, *command5_, *sscommand5_,
       *sscommand6_;
   QToolButton *ribbon1_, *ribbon2_, *ribbon3_, *ribbon6_, *ribbon7_;
@@ -74,6 +96,7 @@ private:
 // Opens the window modally for the selected set; true when a sample was saved in it (the main
 // window then enables "&Usuń pomiar").
 bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
-                  const sets::WybranyZestaw &zestaw, QWidget *rodzic);
+                  const sets::WybranyZestaw &zestaw, UrzadzeniaSesji urzadzenia,
+                  QWidget *rodzic);
 
 } // namespace imagomet::ui

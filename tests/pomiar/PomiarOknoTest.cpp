@@ -3,22 +3,31 @@
 // IMAGOMET_EKRANY set, the window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
+#include "PomiarTestowy.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
 #include "ui/Pomiar.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <set>
 
 using namespace imagomet;
+using imagomet::test::zdjecie;
 
 namespace {
 
@@ -38,22 +47,10 @@ QImage czesc() {
 }
 
 sets::WierszParametru parametr(int lp, const QString &nazwa, const QString &f) {
-  sets::WierszParametru p;
-  p.ID = 100 + lp;
-  p.Lp = lp;
-  p.Nazwa = nazwa;
-  p.Formula = f;
-  p.Format = "0.000";
-  p.NrObraz = 1;
+  sets::WierszParametru p = test::ParametrObrazu1(lp, nazwa, f);
   p.OG = 6.05f;
   p.OD = 5.95f;
   return p;
-}
-
-void zdjecie(QWidget &w, const char *nazwa) {
-  const QString folder = test::env("IMAGOMET_EKRANY");
-  if (!folder.isEmpty())
-    w.grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa)));
 }
 
 // A program folder with the drawn part in it, a calibrated state and a set of one image.
@@ -68,6 +65,21 @@ protected:
     plik = program.file("detal.bmp");
     ASSERT_TRUE(platform::ZapiszBMP(czesc(), plik).ok());
   }
+  // The window on a set of one part (a width, unless the test set its own parameters), shown,
+  // with the drawn part loaded through "&Plik".
+  std::unique_ptr<ui::Pomiar> otworz() {
+    z.RekordZestawu->LiczbaP = 1;
+    if (z.ParametryZestawu.empty())
+      z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
+    auto okno = std::make_unique<ui::Pomiar>(s, d, z);
+    okno->wybierzPlik = [this] { return plik; };
+    okno->resize(1280, 860);
+    okno->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    QTest::mouseClick(okno->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    return okno;
+  }
+
   test::TempFolder program;
   test::DialogiSkryptowe d;
   app::StanProgramu s;
@@ -123,6 +135,22 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   EXPECT_TRUE(nastepny->isVisible());
   zdjecie(okno, "pomiar-detal-zmierzony.png");
 
+  // The found-point preview shows the last search's result surface; a double-click enlarges it.
+  auto *znaleziony = okno.findChild<QLabel *>("Picture4");
+  ASSERT_TRUE(znaleziony->isVisible());
+  EXPECT_EQ(znaleziony->pixmap().toImage(),
+            okno.sesja().robocze().wynik.convertToFormat(znaleziony->pixmap().toImage().format()));
+  QString tytul;
+  QTimer::singleShot(0, [&] {
+    tytul = QApplication::activeModalWidget()->windowTitle();
+    QApplication::activeModalWidget()->close();
+  });
+  QTest::mouseDClick(znaleziony, Qt::LeftButton);
+  EXPECT_EQ(tytul, "Znaleziony punkt");
+  QTest::keyClick(&okno, Qt::Key_S); // edge search off: no preview
+  EXPECT_FALSE(znaleziony->isVisible());
+  QTest::keyClick(&okno, Qt::Key_S);
+
   // The second part: "Z" moves on, the file source is asked again, the same clicks.
   QTest::keyClick(&okno, Qt::Key_Z);
   EXPECT_EQ(okno.sesja().NrPomiaru, 2);
@@ -161,15 +189,9 @@ TEST_F(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
   s.RekordUstawien.CzyAutoLupa = true;
   s.RekordUstawien.LupaZoom = 4;
   s.Krawedzie.SzukanieKrawedzi = false;
-  z.RekordZestawu->LiczbaP = 1;
   z.RekordZestawu->Celownik = 50; // a magnifier of 200 x 200
-  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
-  ui::Pomiar okno(s, d, z);
-  okno.wybierzPlik = [&] { return plik; };
-  okno.resize(1280, 860);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
   okno.findChild<QToolButton *>("SSRibbon6")->click();
   auto *obraz = okno.findChild<QWidget *>("Picture1");
   auto *lupa = okno.findChild<QWidget *>("Picture10");
@@ -182,4 +204,101 @@ TEST_F(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
   EXPECT_DOUBLE_EQ(*p.X, 52.5);
   EXPECT_DOUBLE_EQ(*p.Y, 57.5);
   EXPECT_EQ(okno.sesja().wiersz(), 2);
+}
+
+TEST_F(PomiarOkno, FrozenMagnifierWithEdgeSearchShowsOnlyTheEdgesItHolds) {
+  s.RekordUstawien.CzyAutoLupa = true;
+  s.RekordUstawien.LupaZoom = 4;
+  s.Krawedzie.SzukanieKrawedzi = true;
+  z.RekordZestawu->Celownik = 50;
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
+  okno.findChild<QToolButton *>("SSRibbon6")->click();
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  auto *lupa = okno.findChild<QWidget *>("Picture10");
+  QTest::mouseMove(obraz, QPoint(110, 240)); // the disc's left edge in the middle
+  auto kolory = [&] {
+    const QImage g = lupa->grab().toImage();
+    std::set<QRgb> k;
+    for (int y = 3; y < 195; ++y)
+      for (int x = 3; x < 195; ++x)
+        if (x != 100 && y != 100) // the magnifier's own cross
+          k.insert(g.pixel(x, y) | 0xff000000);
+    return k;
+  };
+  EXPECT_GT(kolory().size(), 2u); // live: the smoothed edge of the drawn disc
+  QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_EQ(kolory(), (std::set<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+  QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100)); // placed: live again
+  EXPECT_TRUE(okno.sesja().punkty(1).jest());
+  EXPECT_GT(kolory().size(), 2u);
+}
+
+TEST_F(PomiarOkno, DraggingAMarkerMovesItsPointAndKeepsTheRowSelected) {
+  s.Krawedzie.SzukanieKrawedzi = false;
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(100, 50));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(200, 50));
+  auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
+  EXPECT_NEAR(formula::NaLiczbe(grid1->item(0, 3)->text()), 100 * Skala, 1e-6);
+
+  // Pressed 3 pixels off the first marker, dragged, released 40 pixels further left.
+  QTest::mousePress(obraz, Qt::LeftButton, {}, QPoint(103, 52));
+  EXPECT_EQ(okno.sesja().wiersz(), 1);
+  QTest::mouseMove(obraz, QPoint(80, 60));
+  QTest::mouseRelease(obraz, Qt::LeftButton, {}, QPoint(60, 60));
+  EXPECT_DOUBLE_EQ(*okno.sesja().punkty(1).X, 60);
+  EXPECT_DOUBLE_EQ(*okno.sesja().punkty(2).X, 200);
+  EXPECT_EQ(okno.sesja().wiersz(), 1);
+  EXPECT_NEAR(formula::NaLiczbe(grid1->item(0, 3)->text()), 140 * Skala, 1e-6);
+}
+
+TEST_F(PomiarOkno, SelectingAPointRowScrollsItsPointToTheMiddle) {
+  QImage duzy(3000, 2000, QImage::Format_RGB32);
+  duzy.fill(Qt::white);
+  ASSERT_TRUE(platform::ZapiszBMP(duzy, plik).ok());
+  s.Krawedzie.SzukanieKrawedzi = false;
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(1800, 1000));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(10, 10));
+  auto *panel = okno.findChild<QScrollArea *>("SSPanel3");
+  panel->horizontalScrollBar()->setValue(0);
+  panel->verticalScrollBar()->setValue(0);
+  auto *grid2 = okno.findChild<QTableWidget *>("Grid2");
+  const QSize v = panel->viewport()->size();
+  const struct {
+    int wiersz;
+    int h, w;
+  } przypadki[] = {{1, 1800 - v.width() / 2, 1000 - v.height() / 2}, {2, 0, 0}};
+  for (const auto &p : przypadki) {
+    QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {},
+                      grid2->visualItemRect(grid2->item(p.wiersz - 1, 0)).center());
+    EXPECT_EQ(okno.sesja().wiersz(), p.wiersz);
+    EXPECT_EQ(panel->horizontalScrollBar()->value(), p.h) << p.wiersz;
+    EXPECT_EQ(panel->verticalScrollBar()->value(), p.w) << p.wiersz;
+  }
+}
+
+TEST_F(PomiarOkno, TheAuxiliaryPictureShowsBesideTheResultsAndLargeOnF1OrAClick) {
+  sets::WierszObrazu widok;
+  widok.Nazwa = "Widok z góry";
+  widok.PlikP = "pomoc.bmp";
+  z.ObrazyZestawu = {widok};
+  ASSERT_TRUE(QDir(program.path()).mkpath("Obrazy pomocnicze"));
+  const QString pomocniczy = program.path() + "/Obrazy pomocnicze/pomoc.bmp";
+  ASSERT_TRUE(platform::ZapiszBMP(czesc(), pomocniczy).ok());
+  auto o = otworz();
+  ui::Pomiar &okno = *o;
+  QStringList pokazane;
+  okno.pokazPodglad = [&](const QString &p) { pokazane << p; };
+  auto *image1 = okno.findChild<QLabel *>("Image1");
+  ASSERT_TRUE(image1 && image1->isVisible());
+  QTest::keyClick(&okno, Qt::Key_F1);
+  QTest::mouseClick(image1, Qt::LeftButton);
+  EXPECT_EQ(pokazane, (QStringList{pomocniczy, pomocniczy}));
+  zdjecie(okno, "pomiar-obraz-pomocniczy.png");
 }

@@ -264,8 +264,9 @@ TEST(Restart, Dziecko) {
   f.write((pierwszy ? "" : "|") + qgetenv("IMAGOMET_ZNACZNIK_ENV") + " " +
           QCoreApplication::arguments().mid(1).join(',').toUtf8());
   f.close();
-  if (pierwszy)
+  if (pierwszy) {
     ASSERT_TRUE(ui::RestartProgramu());
+  }
 }
 
 TEST(Restart, ProgramStartsAgainWithItsArgumentsAndEnvironment) {
