@@ -1,4 +1,5 @@
 #include "app/Start.h"
+#include "devices/CzujnikSzeregowy.h"
 #include "devices/KameraGStreamer.h"
 #include "devices/SkanerSANE.h"
 #include "ui/DialogiOkienne.h"
@@ -26,6 +27,8 @@ int main(int argc, char **argv) {
                                              if (imagomet::ui::RestartProgramu())
                                                QCoreApplication::exit(0);
                                            }};
+  imagomet::devices::CzujnikSzeregowy czujnik;
+  urzadzenia.czujnik = &czujnik;
   okno.ustawOkna(imagomet::ui::OknaProgramu(okno, stan, dialogi, urzadzenia));
   // The window asks; ending the program is decided here.
   QObject::connect(&okno, &imagomet::ui::Imagomet::koniecProgramu, &app, [] {
