@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace imagomet::ui {
 
 PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic)
@@ -173,6 +175,11 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
     komorka(grid1_, i, 0)->setText(QString::number(p.Lp.value_or(i + 1)));
     komorka(grid1_, i, 1)->setText(p.Nazwa.value_or(QString()));
     komorka(grid1_, i, 2)->setText(p.Formula.value_or(QString()));
+  }
+  grid1_->setColumnWidth(0, Piksele(600));
+  for (int c = 1; c < 3; ++c) {
+    grid1_->resizeColumnToContents(c);
+    grid1_->setColumnWidth(c, std::max(Piksele(2400), grid1_->columnWidth(c)));
   }
   for (int c = 3; c < grid1_->columnCount(); ++c)
     grid1_->setColumnWidth(c, Piksele(c == grid1_->columnCount() - 1 ? 1200 : 900));

@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace imagomet::ui {
 
 namespace {
@@ -88,8 +90,13 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
     ustaw(grid1_, i, 1, par[static_cast<std::size_t>(i)].Nazwa.value_or(QString()));
     ustaw(grid1_, i, 2, a_.sesja().TekstFormuly(i + 1));
   }
+  grid1_->setColumnWidth(0, Piksele(600));
+  for (int c = 1; c < 3; ++c) {
+    grid1_->resizeColumnToContents(c);
+    grid1_->setColumnWidth(c, std::max(Piksele(2400), grid1_->columnWidth(c)));
+  }
   for (int c = 3; c < grid1_->columnCount(); ++c)
-    grid1_->setColumnWidth(c, Piksele(900));
+    grid1_->setColumnWidth(c, Piksele(1200));
   glowny->addWidget(grid1_);
 
   auto *dol = new QHBoxLayout;
@@ -122,6 +129,8 @@ void PomiarAuto::odswiez() {
   const bool czeka = a_.stan() == StanAutomatu::CzekaNaSygnal ||
                      a_.stan() == StanAutomatu::CzekaNaZwolnienie;
   podglad_->setVisible(czeka);
+  if (czeka && kamera_ && !kamera_->ostatniaKlatka().isNull())
+    podglad_->setPixmap(QPixmap::fromImage(kamera_->ostatniaKlatka()));
   obraz_->parentWidget()->parentWidget()->setVisible(!czeka);
   obraz_->dopasuj();
   setWindowTitle(Tytul + a_.Podpis);

@@ -1,5 +1,6 @@
 // Wiring of the calibration, teaching and automatic windows: real widgets offscreen, clicks on
-// the picture and the buttons, the scripted message boxes and devices.
+// the picture and the buttons, the scripted message boxes and devices. With IMAGOMET_EKRANY
+// set, each window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
@@ -9,6 +10,7 @@
 #include "ui/PoNauczanie.h"
 #include "ui/PomiarAuto.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -28,6 +30,15 @@ QImage plytka() {
   QPainter p(&o);
   p.fillRect(QRect(100, 80, 200, 120), Qt::black);
   return o;
+}
+
+void fotografia(QWidget &w, const char *nazwa) {
+  const QString folder = test::env("IMAGOMET_EKRANY");
+  if (folder.isEmpty())
+    return;
+  w.resize(1100, 720);
+  QCoreApplication::processEvents();
+  w.grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa)));
 }
 
 class Okna : public ::testing::Test {
@@ -114,6 +125,7 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Wprowadzona wartość nie jest liczbą - Popraw !"});
   okno.Wymiar(2);
   ASSERT_TRUE(zapisz->isVisible());
+  fotografia(okno, "kalibracja.png");
   QTest::mouseClick(zapisz, Qt::LeftButton);
   EXPECT_EQ(okno.result(), QDialog::Accepted);
   EXPECT_FLOAT_EQ(*s.BazaMoja.Zestaw(4)->K_X, 0.05f);
@@ -131,6 +143,7 @@ TEST_F(Okna, TeachingWindowRecordsThePointsAndSavesThem) {
   EXPECT_FALSE(zapisz->isVisible());
   klik(okno.obraz(), {300, 140});
   ASSERT_TRUE(zapisz->isVisible());
+  fotografia(okno, "nauczanie.png");
   // Escape asks first; No keeps the window.
   d.odpowiedz(Odpowiedz::Nie);
   QTest::keyClick(&okno, Qt::Key_Escape);
@@ -168,6 +181,7 @@ TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {
   EXPECT_EQ(okno.findChild<QTableWidget *>("Grid1")->item(0, 3)->text(),
             okno.automat().sesja().wyniki.tekst(1, 1));
   EXPECT_FALSE(okno.automat().sesja().wyniki.tekst(1, 1).isEmpty());
+  fotografia(okno, "automat.png");
   okno.close();
   EXPECT_FALSE(okno.automat().PracaAutomatyczna);
   EXPECT_EQ(okno.automat().stan(), session::StanAutomatu::Bezczynny);
