@@ -33,6 +33,25 @@ void PoleObrazu::dopasuj() {
   update();
 }
 
+PoleObrazu *PoleObrazu::wPanelu(const session::SesjaPomiarowa &s, QWidget *okno,
+                                QBoxLayout *uklad) {
+  auto *panel3 = new QScrollArea(okno);
+  panel3->setObjectName(QStringLiteral("SSPanel3"));
+  panel3->setAlignment(Qt::AlignCenter);
+  auto *obraz = new PoleObrazu(s, panel3);
+  panel3->setWidget(obraz);
+  uklad->addWidget(panel3, 1);
+  return obraz;
+}
+
+QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
+                      std::function<void()> akcja) {
+  auto *b = new QPushButton(tekst, okno);
+  b->setObjectName(QString::fromLatin1(nazwa));
+  QObject::connect(b, &QPushButton::clicked, okno, std::move(akcja));
+  return b;
+}
+
 void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta) {
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::red);
@@ -119,23 +138,15 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
 
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
-  auto *panel3 = new QScrollArea(this);
-  panel3->setObjectName(QStringLiteral("SSPanel3"));
-  panel3->setAlignment(Qt::AlignCenter);
-  obraz_ = new PoleObrazu(k_.sesja(), panel3);
-  panel3->setWidget(obraz_);
-  gora->addWidget(panel3, 1);
+  obraz_ = PoleObrazu::wPanelu(k_.sesja(), this, gora);
 
   auto *prawy = new QVBoxLayout;
   auto *zoom = new QHBoxLayout;
   const auto przycisk = [this](const char *nazwa, const QString &tekst, auto akcja) {
-    auto *b = new QPushButton(tekst, this);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    connect(b, &QPushButton::clicked, this, [this, akcja] {
+    return Przycisk(this, nazwa, tekst, [this, akcja] {
       akcja();
       odswiez();
     });
-    return b;
   };
   zoom->addWidget(przycisk("Image4", QStringLiteral("+"), [this] { k_.ZoomPlus(); }));
   zoom->addWidget(przycisk("Image5", QStringLiteral("-"), [this] { k_.ZoomMinus(); }));

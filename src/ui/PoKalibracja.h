@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -32,6 +33,8 @@ public:
   std::function<void(QPointF)> klik, ruch;
   bool celownik = true;
   void dopasuj();
+  // The image panel SSPanel3 of a window, holding the surface, added to `uklad`.
+  static PoleObrazu *wPanelu(const session::SesjaPomiarowa &s, QWidget *okno, QBoxLayout *uklad);
 
 protected:
   void paintEvent(QPaintEvent *) override;
@@ -45,6 +48,10 @@ private:
 
 // The red point markers and row labels of a points table.
 void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta);
+
+// A named button of a window running `akcja` when clicked.
+QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
+                      std::function<void()> akcja);
 
 class PoKalibracja final : public QDialog {
   Q_OBJECT

@@ -24,21 +24,13 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
   setWindowTitle(QStringLiteral("Nauczanie"));
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
-  auto *panel3 = new QScrollArea(this);
-  panel3->setObjectName(QStringLiteral("SSPanel3"));
-  panel3->setAlignment(Qt::AlignCenter);
-  obraz_ = new PoleObrazu(n_.sesja(), panel3);
-  panel3->setWidget(obraz_);
-  gora->addWidget(panel3, 1);
+  obraz_ = PoleObrazu::wPanelu(n_.sesja(), this, gora);
 
   const auto przycisk = [this](const char *nazwa, const QString &tekst, auto akcja) {
-    auto *b = new QPushButton(tekst, this);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    connect(b, &QPushButton::clicked, this, [this, akcja] {
+    return Przycisk(this, nazwa, tekst, [this, akcja] {
       akcja();
       odswiez();
     });
-    return b;
   };
   auto *prawy = new QVBoxLayout;
   grid2_ = new QTableWidget(n_.liczbaWierszy(), 5, this);

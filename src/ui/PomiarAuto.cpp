@@ -53,13 +53,8 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   };
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
-  auto *panel3 = new QScrollArea(this);
-  panel3->setObjectName(QStringLiteral("SSPanel3"));
-  panel3->setAlignment(Qt::AlignCenter);
-  obraz_ = new PoleObrazu(a_.sesja(), panel3);
+  obraz_ = PoleObrazu::wPanelu(a_.sesja(), this, gora);
   obraz_->celownik = false;
-  panel3->setWidget(obraz_);
-  gora->addWidget(panel3, 1);
   // SSPanel6: the live picture while the cycle waits for a part.
   podglad_ = new QLabel(this);
   podglad_->setObjectName(QStringLiteral("SSPanel6"));
@@ -100,12 +95,8 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   glowny->addWidget(grid1_);
 
   auto *dol = new QHBoxLayout;
-  command3_ = new QPushButton(this);
-  command3_->setObjectName(QStringLiteral("Command3"));
-  connect(command3_, &QPushButton::clicked, this, &PomiarAuto::StartStop);
-  recznie_ = new QPushButton(QStringLiteral("&Ręcznie"), this);
-  recznie_->setObjectName(QStringLiteral("SSCommand20"));
-  connect(recznie_, &QPushButton::clicked, this, &PomiarAuto::Recznie);
+  command3_ = Przycisk(this, "Command3", QString(), [this] { StartStop(); });
+  recznie_ = Przycisk(this, "SSCommand20", QStringLiteral("&Ręcznie"), [this] { Recznie(); });
   dol->addWidget(command3_);
   dol->addWidget(recznie_);
   dol->addStretch();

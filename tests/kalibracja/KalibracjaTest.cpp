@@ -64,6 +64,15 @@ protected:
     k.Kliknij({20, 20});
     k.Kliknij({20, 20 + dy});
   }
+  // A picture, five equal measurements and the lengths 10 and 5: ready to save.
+  void doZapisu(Kalibracja &k, double dx) {
+    ASSERT_TRUE(k.ZPliku(plik).ok());
+    for (int i = 0; i < 5; ++i)
+      pomiar(k, dx, 100);
+    k.UstawWymiar(1, "10");
+    k.UstawWymiar(2, "5");
+    ASSERT_TRUE(k.PokazZapisz());
+  }
   sets::WierszZestawu zapisany() { return *s.BazaMoja.Zestaw(3); }
 
   test::TempFolder program;
@@ -121,23 +130,13 @@ TEST_F(KalibracjaT, NothingIsStoredWithoutTheSaveOrWithAZeroMean) {
   s.Krawedzie.SzukanieKrawedzi = false;
   {
     Kalibracja k(s, zestaw, d);
-    ASSERT_TRUE(k.ZPliku(plik).ok());
-    for (int i = 0; i < 5; ++i)
-      pomiar(k, 200, 100);
-    k.UstawWymiar(1, "10");
-    k.UstawWymiar(2, "5");
-    ASSERT_TRUE(k.PokazZapisz());
+    doZapisu(k, 200);
   } // Esc: the window closes without saving
   EXPECT_FLOAT_EQ(*zapisany().K_X, 0.2f);
   EXPECT_FLOAT_EQ(s.SkalaX, 0.2f);
 
   Kalibracja k(s, zestaw, d);
-  ASSERT_TRUE(k.ZPliku(plik).ok());
-  for (int i = 0; i < 5; ++i)
-    pomiar(k, 0, 100); // both ends of X on one spot
-  k.UstawWymiar(1, "10");
-  k.UstawWymiar(2, "5");
-  ASSERT_TRUE(k.PokazZapisz());
+  doZapisu(k, 0); // both ends of X on one spot
   EXPECT_FALSE(k.Zapisz().ok());
   const QStringList t = d.odbierzTeksty();
   ASSERT_EQ(t.size(), 1);
