@@ -1,28 +1,19 @@
 // The calibration session without its window: the five measurements per axis, the real
 // lengths, the save of the factors and the zero-mean refusal, on a real own database.
 #include "DialogiSkryptowe.h"
+#include "PlytkaTestowa.h"
 #include "TestSupport.h"
 #include "db/SchematMoj.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
 #include "session/Kalibracja.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
 using namespace imagomet::session;
 
 namespace {
-
-// A black 200 x 120 plate at (100, 80) on white: the reference part of known size.
-QImage plytka() {
-  QImage o(420, 300, QImage::Format_RGB32);
-  o.fill(Qt::white);
-  QPainter p(&o);
-  p.fillRect(QRect(100, 80, 200, 120), Qt::black);
-  return o;
-}
 
 sets::WierszParametru kalibracyjny(int lp, const QString &nazwa, const QString &f) {
   sets::WierszParametru p;
@@ -55,7 +46,7 @@ protected:
                    kalibracyjny(2, "Kalibracja osi Y", "Abs(Y3 - Y4)")})
       ASSERT_TRUE(s.BazaMoja.DodajParametr(p).ok());
     plik = program.file("plytka.bmp");
-    ASSERT_TRUE(platform::ZapiszBMP(plytka(), plik).ok());
+    ASSERT_TRUE(platform::ZapiszBMP(test::Plytka(), plik).ok());
   }
   // One measurement without snapping: dx along X, dy along Y.
   static void pomiar(Kalibracja &k, double dx, double dy) {
@@ -74,6 +65,14 @@ protected:
     ASSERT_TRUE(k.PokazZapisz());
   }
   sets::WierszZestawu zapisany() { return *s.BazaMoja.Zestaw(3); }
+  // Both factors of the set and both of the program's scale.
+  void skale(float zestawu, float programu) {
+    const auto z = zapisany();
+    EXPECT_FLOAT_EQ(*z.K_X, zestawu);
+    EXPECT_FLOAT_EQ(*z.K_Y, zestawu);
+    EXPECT_FLOAT_EQ(s.SkalaX, programu);
+    EXPECT_FLOAT_EQ(s.SkalaY, programu);
+  }
 
   test::TempFolder program;
   test::DialogiSkryptowe d;
@@ -117,12 +116,8 @@ TEST_F(KalibracjaT, FiveMeasurementsGiveTheFactorsAndTheZoom) {
   EXPECT_TRUE(k.UstawWymiar(2, "5"));
   ASSERT_TRUE(k.PokazZapisz());
   ASSERT_TRUE(k.Zapisz().ok());
-  const auto z = zapisany();
-  EXPECT_FLOAT_EQ(*z.K_X, 0.05f);
-  EXPECT_FLOAT_EQ(*z.K_Y, 0.05f);
-  EXPECT_FLOAT_EQ(*z.SkalaD, 1.5f);
-  EXPECT_FLOAT_EQ(s.SkalaX, 0.05f);
-  EXPECT_FLOAT_EQ(s.SkalaY, 0.05f);
+  skale(0.05f, 0.05f);
+  EXPECT_FLOAT_EQ(*zapisany().SkalaD, 1.5f);
 }
 
 // Closing without the save and a zero mean both leave the set and the program's scale alone.
@@ -132,8 +127,7 @@ TEST_F(KalibracjaT, NothingIsStoredWithoutTheSaveOrWithAZeroMean) {
     Kalibracja k(s, zestaw, d);
     doZapisu(k, 200);
   } // Esc: the window closes without saving
-  EXPECT_FLOAT_EQ(*zapisany().K_X, 0.2f);
-  EXPECT_FLOAT_EQ(s.SkalaX, 0.2f);
+  skale(0.2f, 0.2f);
 
   Kalibracja k(s, zestaw, d);
   doZapisu(k, 0); // both ends of X on one spot
@@ -141,11 +135,7 @@ TEST_F(KalibracjaT, NothingIsStoredWithoutTheSaveOrWithAZeroMean) {
   const QStringList t = d.odbierzTeksty();
   ASSERT_EQ(t.size(), 1);
   EXPECT_TRUE(t[0].startsWith("Średnia odległość w osi X wynosi 0")) << t[0].toStdString();
-  const auto z = zapisany();
-  EXPECT_FLOAT_EQ(*z.K_X, 0.2f);
-  EXPECT_FLOAT_EQ(*z.K_Y, 0.2f);
-  EXPECT_FLOAT_EQ(s.SkalaX, 0.2f);
-  EXPECT_FLOAT_EQ(s.SkalaY, 0.2f);
+  skale(0.2f, 0.2f);
 }
 
 // Clicks a few pixels off the plate's sides snap to them: the factor is within a pixel's worth

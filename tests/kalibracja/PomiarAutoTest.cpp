@@ -2,6 +2,7 @@
 // shifted from its reference, the storage of every n-th sample, a point that cannot be found,
 // the stop within one polling period, a camera that fails, and the identification asked once.
 #include "DialogiSkryptowe.h"
+#include "PlytkaTestowa.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
 #include "app/Start.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPainter>
 #include <QSqlQuery>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -24,14 +24,7 @@ using namespace imagomet::session;
 
 namespace {
 
-// A black 200 x 120 plate at (100, 80) + shift on white.
-QImage czesc(QPoint przesuniecie = {}) {
-  QImage o(480, 340, QImage::Format_RGB32);
-  o.fill(Qt::white);
-  QPainter p(&o);
-  p.fillRect(QRect(QPoint(100, 80) + przesuniecie, QSize(200, 120)), Qt::black);
-  return o;
-}
+QImage czesc(QPoint przesuniecie = {}) { return test::Plytka({480, 340}, przesuniecie); }
 
 // Runs the event loop until the condition holds (false after the time limit).
 bool czekajNa(const std::function<bool()> &warunek, int ms = 5000) {

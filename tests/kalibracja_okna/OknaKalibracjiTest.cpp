@@ -2,6 +2,7 @@
 // the picture and the buttons, the scripted message boxes and devices. With IMAGOMET_EKRANY
 // set, each window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
+#include "PlytkaTestowa.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
 #include "db/SchematMoj.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -23,14 +23,6 @@ using namespace imagomet;
 using platform::Odpowiedz;
 
 namespace {
-
-QImage plytka() {
-  QImage o(420, 300, QImage::Format_RGB32);
-  o.fill(Qt::white);
-  QPainter p(&o);
-  p.fillRect(QRect(100, 80, 200, 120), Qt::black);
-  return o;
-}
 
 void fotografia(QWidget &w, const char *nazwa) {
   const QString folder = test::env("IMAGOMET_EKRANY");
@@ -52,7 +44,7 @@ protected:
     s.SkalaX = s.SkalaY = 0.05f;
     s.RekordUstawien.BrakDopasowania = false;
     QDir(program.path()).mkdir("Obrazy wzorcowe");
-    ASSERT_TRUE(platform::ZapiszBMP(plytka(), program.file("Obrazy wzorcowe/p.bmp")).ok());
+    ASSERT_TRUE(platform::ZapiszBMP(test::Plytka(), program.file("Obrazy wzorcowe/p.bmp")).ok());
     sets::WierszZestawu z;
     z.ID = 4;
     z.LiczbaO = 1;
@@ -163,7 +155,7 @@ TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {
   zestaw.KliknieciaZestawu[1].PozY = 140;
   test::KameraSkryptowa kamera;
   kamera.zrodla = {{"Źródło testowe", ""}};
-  kamera.klatka = plytka();
+  kamera.klatka = test::Plytka();
   test::CzujnikSkryptowy czujnik;
   s.RekordUstawien.NrComE = 3;
   ui::PomiarAuto okno(s, d, zestaw, &kamera, &czujnik);
