@@ -1,4 +1,5 @@
 #include "app/Start.h"
+#include "devices/CzujnikSzeregowy.h"
 #include "devices/KameraGStreamer.h"
 #include "devices/SkanerSANE.h"
 #include "devices/StolSzeregowy.h"
@@ -29,6 +30,8 @@ int main(int argc, char **argv) {
                                                QCoreApplication::exit(0);
                                            }};
   urzadzenia.stol = &stol;
+  imagomet::devices::CzujnikSzeregowy czujnik;
+  urzadzenia.czujnik = &czujnik;
   okno.ustawOkna(imagomet::ui::OknaProgramu(okno, stan, dialogi, urzadzenia));
   // The window asks; ending the program is decided here.
   QObject::connect(&okno, &imagomet::ui::Imagomet::koniecProgramu, &app, [] {

@@ -464,8 +464,10 @@ void SesjaPomiarowa::UstawZLupy(QPointF p) {
 void SesjaPomiarowa::poPunkcie(int r, bool ponowne) {
   if (r < punkty.liczbaWierszy())
     wiersz_ = r + 1;
-  przebieg(false, ponowne);
-  pokazZapisz();
+  if (!TylkoPunkty) {
+    przebieg(false, ponowne);
+    pokazZapisz();
+  }
   if (ponowne)
     wiersz_ = r;
   if (!TrybAutomatyczny)

@@ -123,6 +123,12 @@ public:
   std::array<double, 3> PolozenieStolu{};
   bool Zapisano = false; // a save happened: the main window enables "&Usuń pomiar"
   QString Podpowiedz;    // the status prompt
+  // The calibration window computes on its own (in display pixels, five parts of its own): a
+  // click then only records the point and advances the row.
+  bool TylkoPunkty = false;
+  // The alignment of the current picture with its reference (the offset the automatic
+  // placement adds to the taught positions).
+  QPoint Przesuniecie() const { return {kontekst_.PrzesuniecieX, kontekst_.PrzesuniecieY}; }
 
   int obraz() const { return obraz_; }
   int wiersz() const { return wiersz_; }

@@ -209,4 +209,52 @@ template Wynik MagazynZestawow::Zmien<WierszZestawu>(const WierszZestawu &);
 template Wynik MagazynZestawow::Usun<WierszZestawu>(int);
 
 
+// Calibration: the set's scale factors and the display zoom they were measured at.
+
+Wynik MagazynZestawow::ZapiszKalibracje(int idZestawu, float kx, float ky, float skalaD) {
+  auto z = Zestaw(idZestawu);
+  if (!z)
+    return Wynik::Blad(QStringLiteral("Nie ma zestawu ") + QString::number(idZestawu));
+  z->K_X = kx;
+  z->K_Y = ky;
+  z->SkalaD = skalaD;
+  return Zmien(*z);
+}
+
+// Teaching: click descriptions, Celownik and the taught sequence in one transaction.
+
+Wynik MagazynZestawow::ZapiszNauczanie(int idZestawu, std::vector<WierszKlikniecia> klikniecia,
+                                       int celownik) {
+  if (auto w = Rozpocznij(); !w)
+    return w;
+  const auto wykonaj = [&]() -> Wynik {
+    for (auto &k : klikniecia)
+      if (auto w = k.ID == 0 ? Dodaj(k) : Zmien(k); !w)
+        return w;
+    if (auto w = ZapiszCelownik(idZestawu, celownik); !w)
+      return w;
+    // The automatic window reads the sequence; it follows the click descriptions in their order.
+    for (const auto &s : WierszeZestawu<WierszSekwencji>(idZestawu))
+      if (auto w = Usun<WierszSekwencji>(s.ID); !w)
+        return w;
+    int lp = 0;
+    for (const auto &k : klikniecia) {
+      WierszSekwencji s;
+      s.IDP = idZestawu;
+      s.Lp = ++lp;
+      s.PozX = k.PozX;
+      s.PozY = k.PozY;
+      s.S_X = k.S_X;
+      s.S_Y = k.S_Y;
+      s.NrObraz = k.NrObraz;
+      if (auto w = Dodaj(s); !w)
+        return w;
+    }
+    return {};
+  };
+  const Wynik w = wykonaj();
+  const Wynik k = Zakoncz(w.ok());
+  return w.ok() ? k : w;
+}
+
 } // namespace imagomet::sets

@@ -85,6 +85,13 @@ public:
   // Measurement session: the edge-search window size chosen in a session window.
   platform::Wynik ZapiszCelownik(int idZestawu, int celownik);
 
+  // Calibration: the set's scale factors and the display zoom they were measured at.
+  platform::Wynik ZapiszKalibracje(int idZestawu, float kx, float ky, float skalaD);
+  // Teaching: the taught positions and search windows of the click descriptions (a row with ID 0
+  // is added), the set's Celownik, and the taught sequence rebuilt from them, in one transaction.
+  platform::Wynik ZapiszNauczanie(int idZestawu, std::vector<WierszKlikniecia> klikniecia,
+                                  int celownik);
+
 private:
   template <class W>
   platform::Wynik dodaj(W &w);

@@ -7,6 +7,9 @@
 #include "ui/StabProces.h"
 #include "ui/Ustawienia.h"
 #include "ui/Pomiar.h"
+#include "ui/PoKalibracja.h"
+#include "ui/PoNauczanie.h"
+#include "ui/PomiarAuto.h"
 
 namespace imagomet::ui {
 
@@ -58,15 +61,25 @@ OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialo
 
   // The session windows; the saved flag enables "&Usuń pomiar" until the set changes.
   const UrzadzeniaSesji sesyjne{u.kamera, u.skaner, u.stol};
-  o.OtworzSesje = [w, &s, &d, sesyjne](app::RodzajSesji rodzaj) {
+  o.OtworzSesje = [w, &s, &d, u, sesyjne](app::RodzajSesji rodzaj) {
     switch (rodzaj) {
     case app::RodzajSesji::Pomiar:
       s.ZapisanoProbke = OtworzPomiar(s, d, w->zestaw(), sesyjne, w) || s.ZapisanoProbke;
       break;
     case app::RodzajSesji::Automat:
+      s.ZapisanoProbke =
+          OtworzAutomat(s, d, w->zestaw(), u.kamera, u.czujnik, w) || s.ZapisanoProbke;
+      break;
+    // A saved calibration or teaching changed the set's rows: the selected set is read again,
+    // so the next session starts from what was stored.
     case app::RodzajSesji::Nauczanie:
+      if (OtworzNauczanie(s, d, w->zestaw(), w))
+        w->LadujZestawy();
+      break;
     case app::RodzajSesji::Kalibracja:
-      break; // their windows come with the calibration, teaching and automatic sessions
+      if (OtworzKalibracje(s, d, w->zestaw(), u.kamera, w))
+        w->LadujZestawy();
+      break;
     }
   };
   return o;

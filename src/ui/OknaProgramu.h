@@ -2,6 +2,7 @@
 // Which window each command of the main window opens: the one place that ties the main window
 // to the other windows (main.cpp installs it; tests may install their own hooks instead).
 
+#include "platform/CzujnikStartu.h"
 #include "platform/Kamera.h"
 #include "platform/Skaner.h"
 #include "platform/StolPomiarowy.h"
@@ -17,6 +18,7 @@ struct UrzadzeniaOkien {
   // Called when a changed setting needs the program started again; main decides how.
   std::function<void()> restart;
   platform::StolPomiarowy *stol = nullptr; // the rulers; null: none
+  platform::CzujnikStartu *czujnik = nullptr; // the automatic cycle's start sensor
 };
 
 OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialogi &d,

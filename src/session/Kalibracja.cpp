@@ -1,0 +1,176 @@
+#include "session/Kalibracja.h"
+
+#include "formula/LiczbyTekst.h"
+
+#include <cmath>
+
+namespace imagomet::session {
+
+using platform::Wynik;
+
+sets::WybranyZestaw Kalibracja::zestawKalibracji(app::StanProgramu &stan,
+                                                 const sets::WybranyZestaw &z) {
+  sets::WybranyZestaw k;
+  k.RekordZestawu = z.RekordZestawu.value_or(sets::WierszZestawu{});
+  // One picture shown at the calibration's own zoom, five parts.
+  k.RekordZestawu->SkalaD = 1;
+  k.RekordZestawu->LiczbaO = 1;
+  k.RekordZestawu->LiczbaP = LiczbaPowtorzen;
+  if (stan.BazaMoja.otwarty())
+    k.ParametryZestawu = stan.BazaMoja.Parametry(-1);
+  return k;
+}
+
+Kalibracja::Kalibracja(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
+                       platform::Dialogi &dialogi)
+    : stan_(stan), dialogi_(dialogi), kal_(zestawKalibracji(stan, zestaw)),
+      sesja_(stan, kal_, dialogi) {
+  sesja_.TylkoPunkty = true;
+  wyniki_.zbuduj(static_cast<int>(kal_.ParametryZestawu.size()), KolumnaWymiaru);
+}
+
+void Kalibracja::noweZdjecie() {
+  zoomWidoczny_ = true;
+  sesja_.punkty.wyczysc();
+  sesja_.WybierzWiersz(1);
+}
+
+Wynik Kalibracja::ZPliku(const QString &plik) {
+  if (plik.isEmpty())
+    return Wynik::Blad(QString());
+  ustawZoom(1);
+  const Wynik w = sesja_.ZPliku(plik);
+  if (w)
+    noweZdjecie();
+  return w;
+}
+
+bool Kalibracja::PoPobraniu(ZrodloObrazu zrodlo) {
+  ustawZoom(1);
+  if (!sesja_.PoPobraniu(zrodlo))
+    return false;
+  noweZdjecie();
+  return true;
+}
+
+void Kalibracja::ustawZoom(double z) {
+  zoom_ = std::round(z * 10) / 10; // steps of 0.1 without drift
+  kal_.RekordZestawu->SkalaD = static_cast<float>(zoom_);
+}
+
+void Kalibracja::ZoomPlus() {
+  if (!ZoomDostepny())
+    return;
+  ustawZoom(zoom_ + 0.1);
+  sesja_.ZastosujFiltr(Filtr::Oryginal); // reloads the file at the new zoom
+}
+
+void Kalibracja::ZoomMinus() {
+  if (!ZoomDostepny() || zoom_ <= 0.5)
+    return;
+  ustawZoom(zoom_ - 0.1);
+  sesja_.ZastosujFiltr(Filtr::Oryginal);
+}
+
+void Kalibracja::Zoom1() {
+  if (!ZoomDostepny())
+    return;
+  ustawZoom(1);
+  sesja_.ZastosujFiltr(Filtr::Oryginal);
+}
+
+void Kalibracja::Kliknij(QPointF p) {
+  if (!ObrazAktywny())
+    return;
+  zoomWidoczny_ = false;
+  sesja_.Kliknij(p);
+  DaneObliczen d;
+  d.parametry = &kal_.ParametryZestawu;
+  d.punkty = &sesja_.punkty;
+  d.NrPomiaru = nrPomiaru_;
+  d.SkalaX = d.SkalaY = 1; // distances in display pixels
+  d.nakladki = false;
+  if (!RysPoint(d, wyniki_).WszystkieObliczone)
+    return;
+  ++nrPomiaru_;
+  sesja_.punkty.wyczysc();
+  sesja_.WybierzWiersz(1);
+}
+
+QString Kalibracja::Podpowiedz() const {
+  if (nrPomiaru_ > LiczbaPowtorzen)
+    return QStringLiteral("W ostatnią kolumnę tabeli wprowadź wymiary rzeczywiste (kliknij dwa "
+                          "razy w komórce tabeli)");
+  return QStringLiteral("Wprowadź punkty kalibracji, pomiar ") + QString::number(nrPomiaru_) +
+         QStringLiteral(" z 5");
+}
+
+QString Kalibracja::PodpowiedzRuchu() const {
+  return QStringLiteral("Wskaż ") + QString::number(sesja_.wiersz()) +
+         QStringLiteral(" punkt pomiarowy.");
+}
+
+double Kalibracja::Srednia(int wiersz) const {
+  double suma = 0;
+  for (int c = 1; c <= LiczbaPowtorzen; ++c)
+    suma += formula::NaLiczbe(wyniki_.tekst(wiersz, c));
+  return suma / LiczbaPowtorzen;
+}
+
+bool Kalibracja::MoznaWymiar(int wiersz) const {
+  return !wyniki_.tekst(wiersz, LiczbaPowtorzen).isEmpty();
+}
+
+QString Kalibracja::EtykietaWymiaru(int wiersz) const {
+  const QString nazwa =
+      parametry().at(static_cast<std::size_t>(wiersz - 1)).Nazwa.value_or(QString());
+  return QStringLiteral("Odległość średnia ") + formula::formatNumber(Srednia(wiersz), "0.000") +
+         QStringLiteral(" w osi ") + nazwa.right(1) + QStringLiteral(" to wymiar: ");
+}
+
+bool Kalibracja::UstawWymiar(int wiersz, const QString &tekst) {
+  if (!MoznaWymiar(wiersz))
+    return false;
+  if (!formula::isNumberText(tekst)) {
+    dialogi_.Komunikat(QStringLiteral("Wprowadzona wartość nie jest liczbą - Popraw !"), 48,
+                       platform::TytulUwaga);
+    return false;
+  }
+  const auto &p = parametry().at(static_cast<std::size_t>(wiersz - 1));
+  wyniki_(wiersz, KolumnaWymiaru).tekst =
+      formula::formatNumber(formula::NaLiczbe(tekst), p.Format.value_or(QString()));
+  return true;
+}
+
+bool Kalibracja::PokazZapisz() const {
+  return nrPomiaru_ > LiczbaPowtorzen && wyniki_.parametry() >= 2 && wyniki_.pelna();
+}
+
+Wynik Kalibracja::Zapisz() {
+  if (!PokazZapisz())
+    return Wynik::Blad(QStringLiteral("Kalibracja nie jest zakończona."));
+  const double sredniaX = Srednia(1), sredniaY = Srednia(2);
+  // A mean of 0 has no factor: nothing is stored, the operator measures again.
+  for (const auto &[srednia, os] : {std::pair{sredniaX, 'X'}, std::pair{sredniaY, 'Y'}})
+    if (srednia == 0) {
+      const QString t = QStringLiteral("Średnia odległość w osi ") + QLatin1Char(os) +
+                        QStringLiteral(" wynosi 0 - nie można wyznaczyć współczynnika.\r"
+                                       "Wyniki kalibracji nie zostały zapisane !");
+      dialogi_.Komunikat(t, 16, platform::TytulUwaga);
+      return Wynik::Blad(t);
+    }
+  const float kx = static_cast<float>(formula::NaLiczbe(wyniki_.tekst(1, KolumnaWymiaru)) / sredniaX);
+  const float ky = static_cast<float>(formula::NaLiczbe(wyniki_.tekst(2, KolumnaWymiaru)) / sredniaY);
+  const Wynik w = stan_.BazaMoja.ZapiszKalibracje(kal_.RekordZestawu->ID, kx, ky,
+                                                  static_cast<float>(zoom_));
+  if (!w) {
+    dialogi_.Komunikat(QStringLiteral("Nie zapisano wyników kalibracji:\r") + w.opis, 16,
+                       platform::TytulUwaga);
+    return w;
+  }
+  stan_.SkalaX = kx;
+  stan_.SkalaY = ky;
+  return {};
+}
+
+} // namespace imagomet::session

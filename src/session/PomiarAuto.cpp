@@ -1,0 +1,195 @@
+#include "session/PomiarAuto.h"
+
+#include "session/Zapis.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace imagomet::session {
+
+PomiarAuto::PomiarAuto(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
+                       platform::Dialogi &dialogi, platform::Kamera *kamera,
+                       platform::CzujnikStartu *czujnik, QObject *rodzic)
+    : QObject(rodzic), stan_(stan), zestaw_(zestaw), dialogi_(dialogi), kamera_(kamera),
+      czujnik_(czujnik), sesja_(stan, zestaw, dialogi) {
+  // Points are placed here and computed once per frame, never after each point.
+  sesja_.TylkoPunkty = true;
+  if (stan_.LiczbaPowtorzen > 0)
+    sesja_.wyniki.zbuduj(static_cast<int>(sesja_.parametry().size()), stan_.LiczbaPowtorzen);
+  Bledy.assign(static_cast<std::size_t>(sesja_.punkty.liczbaWierszy() + 1), false);
+  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r)
+    if (const auto *k = sesja_.OpisKlikniecia(r); k && k->PozX)
+      AutomatDostepny = true;
+  if (kamera_)
+    kamera_->wybierzSterownik(stan_.RekordUstawien.LiczbaGlowic.value_or(0));
+  // Each frame is aligned afresh with the set's reference image.
+  sesja_.WybierzObraz(0, true);
+  const auto nrCom = stan_.RekordUstawien.NrComE;
+  if (czujnik_ && nrCom && *nrCom > 0) {
+    czujnikOtwarty_ = czujnik_->otworz(*nrCom);
+    if (!czujnikOtwarty_) {
+      dialogi_.Komunikat(platform::KomunikatPortuCzujnika, 16, platform::TytulKomunikatuCzujnika);
+      AutomatDostepny = false;
+    } else {
+      straznik_.emplace(*czujnik_);
+      connect(&*straznik_, &platform::StraznikStartu::osiagnieto, this, [this] {
+        if (stanAutomatu_ == StanAutomatu::CzekaNaSygnal)
+          poSygnale();
+        else if (stanAutomatu_ == StanAutomatu::CzekaNaZwolnienie)
+          przetworz();
+      });
+    }
+  }
+}
+
+PomiarAuto::~PomiarAuto() {
+  if (straznik_)
+    straznik_->przerwij();
+  if (czujnikOtwarty_)
+    czujnik_->zamknij();
+}
+
+void PomiarAuto::StartStop() {
+  if (!PracaAutomatyczna && !AutomatDostepny)
+    return;
+  PracaAutomatyczna = !PracaAutomatyczna;
+  if (PracaAutomatyczna) {
+    czekaj();
+    return;
+  }
+  // A part being processed finishes; a wait ends now.
+  if (stanAutomatu_ != StanAutomatu::Przetwarza) {
+    if (straznik_)
+      straznik_->przerwij();
+    stanAutomatu_ = StanAutomatu::Bezczynny;
+    Podpis.clear();
+    if (kamera_)
+      kamera_->pokazPodglad(false);
+  }
+  emit zmiana();
+}
+
+void PomiarAuto::Recznie() {
+  if (stanAutomatu_ != StanAutomatu::CzekaNaSygnal)
+    return;
+  if (straznik_)
+    straznik_->przerwij();
+  poSygnale();
+}
+
+void PomiarAuto::czekaj() {
+  stanAutomatu_ = StanAutomatu::CzekaNaSygnal;
+  Podpowiedz = QStringLiteral("Czekam na sygnał startu przetwarzania !");
+  Podpis = QStringLiteral(" - PODGLĄD OBRAZU");
+  if (kamera_)
+    kamera_->pokazPodglad(true);
+  emit zmiana();
+  if (straznik_)
+    straznik_->czekajNa(true);
+}
+
+void PomiarAuto::poSygnale() {
+  stanAutomatu_ = StanAutomatu::CzekaNaZwolnienie;
+  emit zmiana();
+  // The part is grabbed once the sensor lets go (at once when the line is already low).
+  if (straznik_)
+    straznik_->czekajNa(false);
+  else
+    przetworz();
+}
+
+void PomiarAuto::koniecPracy(const QString &podpowiedz) {
+  PracaAutomatyczna = false;
+  stanAutomatu_ = StanAutomatu::Bezczynny;
+  if (straznik_)
+    straznik_->przerwij();
+  if (kamera_)
+    kamera_->pokazPodglad(false);
+  Podpowiedz = podpowiedz;
+  emit zmiana();
+}
+
+void PomiarAuto::przetworz() {
+  stanAutomatu_ = StanAutomatu::Przetwarza;
+  Podpowiedz = QStringLiteral("Przetwarzam zarejestrowany obraz !");
+  Podpis = QStringLiteral(" - PRACA Z OBRAZEM");
+  if (kamera_)
+    kamera_->pokazPodglad(false);
+  emit zmiana();
+  const QString plik = sesja_.PlikRoboczy(0);
+  sesja_.punkty.wyczysc();
+  sesja_.WybierzWiersz(1); // the alignment is judged on the first taught point
+  if (!kamera_ || !kamera_->zapiszKlatke(plik) || !sesja_.PoPobraniu(ZrodloObrazu::Kamera)) {
+    koniecPracy(QStringLiteral("Problemy z komunikacją - przerwano pomiar automatyczny !"));
+    return;
+  }
+  ++Przetworzone;
+  umiesc();
+  const bool bezBledow = std::none_of(Bledy.begin(), Bledy.end(), [](bool b) { return b; });
+  bool komplet = false;
+  if (bezBledow) {
+    sesja_.NrPomiaru = NrPomiaru;
+    sesja_.RysPoint(true);
+    komplet = sesja_.ostatniPrzebieg().WszystkieObliczone;
+  }
+  // An incomplete part (a point not found) is measured again on the next signal.
+  if (komplet && ++NrPomiaru > LiczbaPowtorzen()) {
+    zapiszProbke();
+    NrPomiaru = 1;
+    sesja_.wyniki.wyczysc();
+  }
+  if (PracaAutomatyczna) {
+    czekaj();
+  } else {
+    stanAutomatu_ = StanAutomatu::Bezczynny;
+    Podpis.clear();
+    emit zmiana();
+  }
+}
+
+void PomiarAuto::umiesc() {
+  std::fill(Bledy.begin(), Bledy.end(), false);
+  const QPoint przesuniecie = sesja_.Przesuniecie();
+  sesja_.TrybAutomatyczny = true; // every point row is corrected to its edge
+  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r) {
+    const auto *k = sesja_.OpisKlikniecia(r);
+    if (!k || !k->PozX) {
+      Bledy[static_cast<std::size_t>(r)] = true;
+      continue;
+    }
+    sesja_.WybierzWiersz(r);
+    stan_.Krawedzie.ZnalezionoKrawedz = false;
+    sesja_.Kliknij(QPointF(*k->PozX, k->PozY.value_or(0)) + przesuniecie);
+    if (!sesja_.punkty.obszar(r) && !stan_.Krawedzie.ZnalezionoKrawedz)
+      Bledy[static_cast<std::size_t>(r)] = true;
+    QCoreApplication::processEvents();
+  }
+  sesja_.TrybAutomatyczny = false;
+}
+
+void PomiarAuto::zapiszProbke() {
+  const int czestosc = stan_.RekordUstawien.CzestoscZapisow.value_or(0);
+  if (czestosc <= 0 || ++LicznikProbek < czestosc)
+    return;
+  LicznikProbek = 0;
+  if (stan_.AnalitykaSPC && !IdentyfikacjaWprowadzona) {
+    const auto id = pytajIdentyfikacje ? pytajIdentyfikacje() : std::nullopt;
+    if (!id)
+      return; // asked again at the next stored sample
+    id_ = *id;
+    IdentyfikacjaWprowadzona = true;
+  }
+  const WynikZapisuProbki w = SekwencjaZapisu(sesja_, stan_, zestaw_, id_, zegar());
+  if (!w.wynik) {
+    dialogi_.Komunikat(QStringLiteral("Nie zapisano pomiarów:\r") + w.wynik.opis, 16,
+                       platform::TytulUwaga);
+    return;
+  }
+  ++ZapisaneProbki;
+  stan_.ZapisanoProbke = true;
+  if (!w.ostrzezenia.isEmpty())
+    dialogi_.Komunikat(w.ostrzezenia.join(QLatin1Char('\r')), 16, platform::TytulUwaga);
+}
+
+} // namespace imagomet::session

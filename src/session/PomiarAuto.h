@@ -1,0 +1,96 @@
+#pragma once
+// The automatic measurement (window PomiarAuto) as a state machine without widgets: wait for
+// the start sensor (or the manual trigger), wait for the line to drop, grab a frame, align it
+// to the set's reference, place the taught points and correct them to the edges, compute, and
+// after LiczbaPowtorzen parts store every CzestoscZapisow-th sample through the measurement
+// session's save. Everything runs on the event loop: the sensor is polled every 10 ms by
+// platform::StraznikStartu, so a stop takes effect within one polling period, and the window's
+// events run between the points of a part.
+
+#include "app/StanProgramu.h"
+#include "platform/CzujnikStartu.h"
+#include "platform/Kamera.h"
+#include "platform/Komunikat.h"
+#include "session/SesjaPomiarowa.h"
+#include "sets/Zestawy.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace imagomet::session {
+
+enum class StanAutomatu {
+  Bezczynny,        // the start button is offered
+  CzekaNaSygnal,    // live view, waiting for the sensor or "&Ręcznie"
+  CzekaNaZwolnienie, // the signal came; waiting for the line to drop before the grab
+  Przetwarza,       // grabbing, placing, computing, storing
+};
+
+class PomiarAuto final : public QObject {
+  Q_OBJECT
+public:
+  // The devices may be null (no adapter): without a camera every grab fails; without a sensor,
+  // or without NrComE, the cycle runs on the manual trigger. A sensor port that does not open
+  // is reported and disables the cycle.
+  PomiarAuto(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw, platform::Dialogi &dialogi,
+             platform::Kamera *kamera, platform::CzujnikStartu *czujnik, QObject *rodzic = nullptr);
+  ~PomiarAuto() override;
+
+  SesjaPomiarowa &sesja() { return sesja_; }
+  StanAutomatu stan() const { return stanAutomatu_; }
+
+  // The cycle may be started: the set has taught positions (and the sensor port opened).
+  bool AutomatDostepny = false;
+  bool PracaAutomatyczna = false;
+  bool CzujnikPodlaczony() const { return czujnikOtwarty_; }
+  int LiczbaPowtorzen() const { return sesja_.LiczbaP(); }
+  int NrPomiaru = 1;       // the part being measured (its results column)
+  int LicznikProbek = 0;   // samples since the last stored one
+  bool IdentyfikacjaWprowadzona = false;
+  int ZapisaneProbki = 0;  // samples stored in this opening
+  int Przetworzone = 0;    // frames processed in this opening
+  QString Podpowiedz;      // the status prompt
+  QString Podpis;          // what follows the caption: " - PODGLĄD OBRAZU", " - PRACA Z OBRAZEM"
+  // Point rows whose edge was not found in the last frame ("Błąd"); index 0 unused.
+  std::vector<bool> Bledy;
+  bool Blad(int r) const { return r >= 1 && r < static_cast<int>(Bledy.size()) && Bledy[r]; }
+
+  // The identification window (asked once per opening, before the first stored sample with
+  // SPC analysis; a cancel stores nothing and it is asked again next time) and the clock.
+  std::function<std::optional<IDDanych>()> pytajIdentyfikacje;
+  std::function<QDateTime()> zegar = [] { return QDateTime::currentDateTime(); };
+
+  // "Uruchom pomiar automatyczny" / "Zatrzymaj pomiar automatyczny" (and Enter): a stop during a
+  // part lets that part finish.
+  void StartStop();
+  // "&Ręcznie": the part is processed as if the sensor had signalled.
+  void Recznie();
+
+signals:
+  void zmiana();
+
+private:
+  void czekaj();
+  void poSygnale();
+  void przetworz();
+  void umiesc();
+  void zapiszProbke();
+  void koniecPracy(const QString &podpowiedz);
+
+  app::StanProgramu &stan_;
+  const sets::WybranyZestaw &zestaw_;
+  platform::Dialogi &dialogi_;
+  platform::Kamera *kamera_;
+  platform::CzujnikStartu *czujnik_;
+  SesjaPomiarowa sesja_;
+  std::optional<platform::StraznikStartu> straznik_;
+  bool czujnikOtwarty_ = false;
+  StanAutomatu stanAutomatu_ = StanAutomatu::Bezczynny;
+  IDDanych id_;
+};
+
+} // namespace imagomet::session

@@ -1,0 +1,338 @@
+#include "ui/PoKalibracja.h"
+
+#include "ui/Twipy.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace imagomet::ui {
+
+PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic)
+    : QWidget(rodzic), s_(s) {
+  setObjectName(QStringLiteral("Picture1"));
+  setMouseTracking(true);
+  setCursor(Qt::PointingHandCursor);
+  dopasuj();
+}
+
+void PoleObrazu::dopasuj() {
+  setFixedSize(s_.jestObraz() ? s_.obrazRoboczy().size() : QSize(640, 480));
+  update();
+}
+
+PoleObrazu *PoleObrazu::wPanelu(const session::SesjaPomiarowa &s, QWidget *okno,
+                                QBoxLayout *uklad) {
+  auto *panel3 = new QScrollArea(okno);
+  panel3->setObjectName(QStringLiteral("SSPanel3"));
+  panel3->setAlignment(Qt::AlignCenter);
+  auto *obraz = new PoleObrazu(s, panel3);
+  panel3->setWidget(obraz);
+  uklad->addWidget(panel3, 1);
+  return obraz;
+}
+
+QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
+                      std::function<void()> akcja) {
+  auto *b = new QPushButton(tekst, okno);
+  b->setObjectName(QString::fromLatin1(nazwa));
+  QObject::connect(b, &QPushButton::clicked, okno, std::move(akcja));
+  return b;
+}
+
+void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::red);
+  p.drawRect(QRectF(punkt.x() - 4, punkt.y() - 4, 8, 8));
+  if (zEtykieta) {
+    p.setPen(Qt::red);
+    p.drawText(QPointF(punkt.x() + 4, punkt.y() - 4), etykieta);
+  }
+}
+
+void PoleObrazu::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  if (!s_.jestObraz()) {
+    p.fillRect(rect(), Qt::white);
+    QFont f = font();
+    f.setPointSize(24);
+    f.setBold(true);
+    p.setFont(f);
+    const int h = p.fontMetrics().height();
+    p.drawText(QRect(0, height() / 2 - 33 - h, width(), h), Qt::AlignHCenter,
+               QStringLiteral("Wykonaj zdjęcie"));
+    p.drawText(QRect(0, height() / 2 + 33, width(), h), Qt::AlignHCenter,
+               QStringLiteral("lub wczytaj plik graficzny"));
+    return;
+  }
+  p.drawImage(0, 0, s_.obrazRoboczy());
+  if (rysuj)
+    rysuj(p);
+  if (celownik && kursor_ && isEnabled()) {
+    p.setPen(QPen(Qt::blue, 1, Qt::DotLine));
+    p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
+    p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));
+    if (okno) {
+      const QSize o = okno();
+      p.setPen(QPen(Qt::green, 1));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(kursor_->x() - o.width() / 2.0, kursor_->y() - o.height() / 2.0,
+                        o.width(), o.height()));
+    }
+  }
+}
+
+void PoleObrazu::mouseMoveEvent(QMouseEvent *e) {
+  kursor_ = e->position();
+  if (ruch)
+    ruch(*kursor_);
+  update();
+}
+
+void PoleObrazu::mouseReleaseEvent(QMouseEvent *e) {
+  if (e->button() == Qt::LeftButton && klik && s_.jestObraz())
+    klik(e->position());
+}
+
+namespace {
+QTableWidgetItem *komorka(QTableWidget *t, int r, int c) {
+  auto *it = t->item(r, c);
+  if (!it) {
+    it = new QTableWidgetItem;
+    it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    t->setItem(r, c, it);
+  }
+  return it;
+}
+} // namespace
+
+PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
+                           const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
+                           QWidget *rodzic)
+    : QDialog(rodzic), s_(stan), d_(dialogi), kamera_(kamera), k_(stan, zestaw, dialogi) {
+  setObjectName(QStringLiteral("PoKalibracja"));
+  setWindowTitle(QStringLiteral("KALIBRACJA"));
+  wybierzPlik = [this] {
+    return QFileDialog::getOpenFileName(
+        this, QStringLiteral("Wskaż obraz/zdjęcie detalu"), s_.KatalogProgramu,
+        QStringLiteral("Pliki graficzne (*.bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*.*)"));
+  };
+  pytajWymiar = [this](const QString &etykieta, const QString &tekst) -> std::optional<QString> {
+    bool ok = false;
+    const QString t = QInputDialog::getText(this, QStringLiteral("Kalibrowany WYMIAR"), etykieta,
+                                            QLineEdit::Normal, tekst, &ok);
+    return ok ? std::optional<QString>(t) : std::nullopt;
+  };
+
+  auto *glowny = new QVBoxLayout(this);
+  auto *gora = new QHBoxLayout;
+  obraz_ = PoleObrazu::wPanelu(k_.sesja(), this, gora);
+
+  auto *prawy = new QVBoxLayout;
+  auto *zoom = new QHBoxLayout;
+  const auto przycisk = [this](const char *nazwa, const QString &tekst, auto akcja) {
+    return Przycisk(this, nazwa, tekst, [this, akcja] {
+      akcja();
+      odswiez();
+    });
+  };
+  zoom->addWidget(przycisk("Image4", QStringLiteral("+"), [this] { k_.ZoomPlus(); }));
+  zoom->addWidget(przycisk("Image5", QStringLiteral("-"), [this] { k_.ZoomMinus(); }));
+  zoom->addWidget(przycisk("Image6", QStringLiteral("1"), [this] { k_.Zoom1(); }));
+  prawy->addLayout(zoom);
+  grid2_ = new QTableWidget(k_.sesja().punkty.liczbaWierszy(), 2, this);
+  grid2_->setObjectName(QStringLiteral("Grid2"));
+  grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
+  grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  for (int r = 1; r <= k_.sesja().punkty.liczbaWierszy(); ++r)
+    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(k_.sesja().punkty.etykieta(r)));
+  connect(grid2_, &QTableWidget::cellClicked, this, [this](int r, int) {
+    k_.sesja().WybierzWiersz(r + 1);
+  });
+  prawy->addWidget(grid2_, 1);
+  for (int i = 0; i < 2; ++i) {
+    panel8_[i] = new QLabel(this);
+    panel8_[i]->setObjectName(QStringLiteral("SSPanel8_%1").arg(i));
+    prawy->addWidget(panel8_[i]);
+  }
+  gora->addLayout(prawy);
+  glowny->addLayout(gora, 1);
+
+  // Grid1: Lp, name, formula, the five measurements and "Wymiar".
+  const auto &par = k_.parametry();
+  grid1_ = new QTableWidget(static_cast<int>(par.size()), 3 + session::Kalibracja::KolumnaWymiaru, this);
+  grid1_->setObjectName(QStringLiteral("Grid1"));
+  QStringList naglowki{QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
+                       QStringLiteral("Formuła obliczeniowa")};
+  for (int c = 1; c <= session::Kalibracja::LiczbaPowtorzen; ++c)
+    naglowki << QStringLiteral("Pomiar ") + QString::number(c);
+  naglowki << QStringLiteral("Wymiar");
+  grid1_->setHorizontalHeaderLabels(naglowki);
+  grid1_->verticalHeader()->hide();
+  for (int i = 0; i < static_cast<int>(par.size()); ++i) {
+    const auto &p = par[static_cast<std::size_t>(i)];
+    komorka(grid1_, i, 0)->setText(QString::number(p.Lp.value_or(i + 1)));
+    komorka(grid1_, i, 1)->setText(p.Nazwa.value_or(QString()));
+    komorka(grid1_, i, 2)->setText(p.Formula.value_or(QString()));
+  }
+  grid1_->setColumnWidth(0, Piksele(600));
+  for (int c = 1; c < 3; ++c) {
+    grid1_->resizeColumnToContents(c);
+    grid1_->setColumnWidth(c, std::max(Piksele(2400), grid1_->columnWidth(c)));
+  }
+  for (int c = 3; c < grid1_->columnCount(); ++c)
+    grid1_->setColumnWidth(c, Piksele(c == grid1_->columnCount() - 1 ? 1200 : 900));
+  connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+    if (c == grid1_->columnCount() - 1)
+      Wymiar(r + 1);
+  });
+  glowny->addWidget(grid1_);
+
+  auto *dol = new QHBoxLayout;
+  zapisz_ = przycisk("SSCommand5", QStringLiteral("&Zapisz wyniki kalibracji"), [this] { Zapisz(); });
+  QFont f = zapisz_->font();
+  f.setPointSize(12);
+  f.setBold(true);
+  zapisz_->setFont(f);
+  dol->addWidget(zapisz_);
+  dol->addStretch();
+  dol->addWidget(przycisk("Command2", QStringLiteral("&Plik"), [this] { Plik(); }));
+  command1_ = przycisk("Command1", QStringLiteral("&Kamera"), [this] { Kamera(); });
+  command1_->setEnabled(kamera_ &&
+                        kamera_->wybierzSterownik(s_.RekordUstawien.LiczbaGlowic.value_or(0)));
+  dol->addWidget(command1_);
+  glowny->addLayout(dol);
+  statusBar1_ = new QStatusBar(this);
+  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  glowny->addWidget(statusBar1_);
+
+  obraz_->okno = [this] { return k_.sesja().OknoSzukania(); };
+  obraz_->klik = [this](QPointF p) {
+    k_.Kliknij(p);
+    odswiez();
+  };
+  obraz_->ruch = [this](QPointF) { statusBar1_->showMessage(k_.PodpowiedzRuchu()); };
+  obraz_->rysuj = [this](QPainter &p) {
+    const auto &pk = k_.sesja().punkty;
+    for (int r = 1; r <= pk.liczbaWierszy(); ++r)
+      if (pk(r).jest())
+        RysujZnacznik(p, {*pk(r).X, pk(r).Y.value_or(0)}, pk.etykieta(r), k_.sesja().OpisPunktow);
+  };
+  connect(&k_.sesja(), &session::SesjaPomiarowa::zmiana, this, &PoKalibracja::odswiez);
+  odswiez();
+}
+
+void PoKalibracja::odswiez() {
+  obraz_->dopasuj();
+  obraz_->setEnabled(k_.ObrazAktywny());
+  obraz_->celownik = k_.ObrazAktywny() && s_.Krawedzie.SzukanieKrawedzi;
+  const auto &pk = k_.sesja().punkty;
+  for (int r = 1; r <= pk.liczbaWierszy(); ++r) {
+    komorka(grid2_, r - 1, 0)->setText(pk(r).X ? QString::number(*pk(r).X) : QString());
+    komorka(grid2_, r - 1, 1)->setText(pk(r).Y ? QString::number(*pk(r).Y) : QString());
+  }
+  if (pk.istnieje(k_.sesja().wiersz()))
+    grid2_->selectRow(k_.sesja().wiersz() - 1);
+  const auto &w = k_.wyniki();
+  for (int i = 1; i <= w.parametry(); ++i)
+    for (int c = 1; c <= w.czesci(); ++c)
+      komorka(grid1_, i - 1, c + 2)->setText(w.tekst(i, c));
+  for (int c = 1; c <= session::Kalibracja::LiczbaPowtorzen; ++c)
+    grid1_->horizontalHeaderItem(c + 2)->setText(
+        (c == k_.NrPomiaru() ? QStringLiteral("► ") : QString()) + QStringLiteral("Pomiar ") +
+        QString::number(c));
+  const QSize o = k_.sesja().OknoSzukania();
+  panel8_[0]->setText(QStringLiteral(" Celownik X= %1 Y= %2").arg(o.width()).arg(o.height()));
+  panel8_[1]->setText(QStringLiteral(" Zoom = ") + QString::number(k_.Zoom(), 'f', 1));
+  zapisz_->setVisible(k_.PokazZapisz());
+  if (k_.sesja().jestObraz())
+    statusBar1_->showMessage(k_.Podpowiedz());
+}
+
+void PoKalibracja::Plik() {
+  const QString plik = wybierzPlik ? wybierzPlik() : QString();
+  if (plik.isEmpty())
+    return;
+  if (auto w = k_.ZPliku(plik); !w && !w.opis.isEmpty())
+    d_.Komunikat(w.opis, 16, platform::TytulUwaga);
+  odswiez();
+}
+
+void PoKalibracja::Kamera() {
+  if (!kamera_ || !command1_->isEnabled())
+    return;
+  if (kamera_->zapiszKlatke(k_.sesja().PlikRoboczy(0)))
+    k_.PoPobraniu(session::ZrodloObrazu::Kamera);
+  odswiez();
+}
+
+void PoKalibracja::Wymiar(int wiersz) {
+  if (!k_.MoznaWymiar(wiersz) || !pytajWymiar)
+    return;
+  const QString biezacy = k_.wyniki().tekst(wiersz, session::Kalibracja::KolumnaWymiaru);
+  // OK with something that is not a number asks again; Cancel leaves the cell.
+  while (const auto t = pytajWymiar(k_.EtykietaWymiaru(wiersz), biezacy))
+    if (k_.UstawWymiar(wiersz, *t))
+      break;
+  odswiez();
+}
+
+void PoKalibracja::Zapisz() {
+  if (k_.PokazZapisz() && k_.Zapisz())
+    accept();
+}
+
+void PoKalibracja::keyPressEvent(QKeyEvent *e) {
+  switch (e->key()) {
+  case Qt::Key_Escape:
+    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
+      reject();
+    return;
+  case Qt::Key_Z:
+    k_.PokazZapisz() ? Zapisz() : Kamera();
+    return;
+  case Qt::Key_P:
+    Plik();
+    return;
+  case Qt::Key_Plus:
+    k_.ZoomPlus();
+    break;
+  case Qt::Key_Minus:
+    k_.ZoomMinus();
+    break;
+  case Qt::Key_1:
+    k_.Zoom1();
+    break;
+  case Qt::Key_Period:
+    k_.sesja().ZmienOknoSzukania(1);
+    break;
+  case Qt::Key_Comma:
+    k_.sesja().ZmienOknoSzukania(-1);
+    break;
+  default:
+    return;
+  }
+  odswiez();
+}
+
+bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,
+                      const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
+                      QWidget *rodzic) {
+  PoKalibracja okno(stan, dialogi, zestaw, kamera, rodzic);
+  okno.setWindowState(Qt::WindowMaximized);
+  return okno.exec() == QDialog::Accepted;
+}
+
+} // namespace imagomet::ui

@@ -1,0 +1,97 @@
+#pragma once
+// The calibration window "KALIBRACJA": paints session::Kalibracja's picture and tables and
+// forwards clicks, zoom keys and the real lengths to it. Also home of PoleObrazu, the plain
+// picture surface the calibration, teaching and automatic windows share.
+
+#include "app/StanProgramu.h"
+#include "platform/Kamera.h"
+#include "platform/Komunikat.h"
+#include "session/Kalibracja.h"
+#include "sets/Zestawy.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+
+namespace imagomet::ui {
+
+// Picture1 of the reduced session windows: the session's picture, the crosshair and search
+// window under the cursor, and whatever the window draws over it (markers, labels).
+class PoleObrazu final : public QWidget {
+public:
+  PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic);
+  std::function<QSize()> okno;                    // the search window's size
+  std::function<void(QPainter &)> rysuj;          // markers over the picture
+  std::function<void(QPointF)> klik, ruch;
+  bool celownik = true;
+  void dopasuj();
+  // The image panel SSPanel3 of a window, holding the surface, added to `uklad`.
+  static PoleObrazu *wPanelu(const session::SesjaPomiarowa &s, QWidget *okno, QBoxLayout *uklad);
+
+protected:
+  void paintEvent(QPaintEvent *) override;
+  void mouseMoveEvent(QMouseEvent *e) override;
+  void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+  const session::SesjaPomiarowa &s_;
+  std::optional<QPointF> kursor_;
+};
+
+// The red point markers and row labels of a points table.
+void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta);
+
+// A named button of a window running `akcja` when clicked.
+QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
+                      std::function<void()> akcja);
+
+class PoKalibracja final : public QDialog {
+  Q_OBJECT
+public:
+  PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
+               const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
+               QWidget *rodzic = nullptr);
+
+  session::Kalibracja &kalibracja() { return k_; }
+  PoleObrazu *obraz() { return obraz_; }
+
+  // The open-file dialog and the numeric dialog "Kalibrowany WYMIAR", replaceable in tests.
+  std::function<QString()> wybierzPlik;
+  std::function<std::optional<QString>(const QString &etykieta, const QString &tekst)> pytajWymiar;
+
+  void Plik();    // Command2 "&Plik"
+  void Kamera();  // Command1 "&Kamera": the current frame
+  void Wymiar(int wiersz); // double-click on "Wymiar"
+  void Zapisz();  // SSCommand5 "&Zapisz wyniki kalibracji"
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override;
+
+private:
+  void odswiez();
+
+  app::StanProgramu &s_;
+  platform::Dialogi &d_;
+  platform::Kamera *kamera_;
+  session::Kalibracja k_;
+  PoleObrazu *obraz_;
+  QTableWidget *grid1_, *grid2_;
+  QLabel *panel8_[2];
+  QPushButton *zapisz_, *command1_;
+  QStatusBar *statusBar1_;
+};
+
+// Opens the window modally; true when the calibration was saved.
+bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,
+                      const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
+                      QWidget *rodzic);
+
+} // namespace imagomet::ui

@@ -1,0 +1,53 @@
+#pragma once
+// The teaching window "Nauczanie": the set's reference images, the points table with positions,
+// search-window sizes and image numbers, and the save into the click descriptions; the work is
+// session::Nauczanie's.
+
+#include "app/StanProgramu.h"
+#include "platform/Komunikat.h"
+#include "session/Nauczanie.h"
+#include "sets/Zestawy.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+
+namespace imagomet::ui {
+
+class PoleObrazu;
+
+class PoNauczanie final : public QDialog {
+  Q_OBJECT
+public:
+  PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
+              const sets::WybranyZestaw &zestaw, QWidget *rodzic = nullptr);
+
+  session::Nauczanie &nauczanie() { return n_; }
+  PoleObrazu *obraz() { return obraz_; }
+  void Zapisz(); // SSCommand5 "&Zapisz NAUCZANIE"
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override;
+
+private:
+  void odswiez();
+
+  platform::Dialogi &d_;
+  session::Nauczanie n_;
+  PoleObrazu *obraz_;
+  QTableWidget *grid2_;
+  QListWidget *list1_;
+  QLabel *panel8_, *panel9_;
+  QPushButton *zapisz_, *przywroc_;
+  QStatusBar *statusBar1_;
+};
+
+// Opens the window modally; true when the teaching was saved.
+bool OtworzNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
+                     const sets::WybranyZestaw &zestaw, QWidget *rodzic);
+
+} // namespace imagomet::ui

@@ -1,0 +1,180 @@
+// Wiring of the calibration, teaching and automatic windows: real widgets offscreen, clicks on
+// the picture and the buttons, the scripted message boxes and devices. With IMAGOMET_EKRANY
+// set, each window is also photographed into that folder (scripts/screens).
+#include "DialogiSkryptowe.h"
+#include "PlytkaTestowa.h"
+#include "TestSupport.h"
+#include "UrzadzeniaSkryptowe.h"
+#include "db/SchematMoj.h"
+#include "platform/PlikObrazu.h"
+#include "ui/PoKalibracja.h"
+#include "ui/PoNauczanie.h"
+#include "ui/PomiarAuto.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace imagomet;
+using platform::Odpowiedz;
+
+namespace {
+
+void fotografia(QWidget &w, const char *nazwa) {
+  const QString folder = test::env("IMAGOMET_EKRANY");
+  if (folder.isEmpty())
+    return;
+  w.resize(1100, 720);
+  QCoreApplication::processEvents();
+  w.grab().save(QDir(folder).filePath(QString::fromLatin1(nazwa)));
+}
+
+class Okna : public ::testing::Test {
+protected:
+  void SetUp() override {
+    auto b = db::PrzygotujBazeMoja(program.path(), "okna", d);
+    ASSERT_TRUE(b.polaczenie.isValid());
+    s.BazaMoja = sets::MagazynZestawow(b.polaczenie);
+    s.KatalogProgramu = program.path();
+    s.Krawedzie.SzukanieKrawedzi = false;
+    s.SkalaX = s.SkalaY = 0.05f;
+    s.RekordUstawien.BrakDopasowania = false;
+    QDir(program.path()).mkdir("Obrazy wzorcowe");
+    ASSERT_TRUE(platform::ZapiszBMP(test::Plytka(), program.file("Obrazy wzorcowe/p.bmp")).ok());
+    sets::WierszZestawu z;
+    z.ID = 4;
+    z.LiczbaO = 1;
+    z.LiczbaP = 2;
+    z.SkalaD = 1;
+    z.Celownik = 20;
+    ASSERT_TRUE(s.BazaMoja.DodajZestaw(z).ok());
+    sets::WierszObrazu o;
+    o.IDP = 4;
+    o.Lp = 1;
+    o.Nazwa = "Płytka";
+    o.Plik = "p.bmp";
+    ASSERT_TRUE(s.BazaMoja.Dodaj(o).ok());
+    const std::tuple<int, const char *, const char *> par[] = {
+        {-1, "Kalibracja osi X", "Abs(X1 - X2)"}, {-1, "Kalibracja osi Y", "Abs(Y3 - Y4)"},
+        {4, "Szerokość", "Abs(X1 - X2)"}};
+    int lp = 0;
+    for (auto [idp, nazwa, f] : par) {
+      sets::WierszParametru p;
+      p.IDP = idp;
+      p.Lp = idp == -1 ? ++lp : 1;
+      p.Nazwa = nazwa;
+      p.Formula = f;
+      p.Format = "0.000";
+      p.NrObraz = 1;
+      ASSERT_TRUE(s.BazaMoja.DodajParametr(p).ok());
+    }
+    for (int nr : {1, 2}) {
+      sets::WierszKlikniecia k;
+      k.IDP = 4;
+      k.Nr = nr;
+      k.NrObraz = 1;
+      ASSERT_TRUE(s.BazaMoja.Dodaj(k).ok());
+    }
+    zestaw = s.BazaMoja.Zawartosc(*s.BazaMoja.Zestaw(4));
+  }
+  static void klik(QWidget *w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, {}, p); }
+
+  test::TempFolder program;
+  test::DialogiSkryptowe d;
+  app::StanProgramu s;
+  sets::WybranyZestaw zestaw;
+};
+
+} // namespace
+
+TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
+  ui::PoKalibracja okno(s, d, zestaw, nullptr);
+  okno.wybierzPlik = [&] { return program.file("Obrazy wzorcowe/p.bmp"); };
+  QStringList odpowiedzi{"abc", "10", "6"};
+  okno.pytajWymiar = [&](const QString &, const QString &) -> std::optional<QString> {
+    return odpowiedzi.takeFirst();
+  };
+  okno.show();
+  EXPECT_EQ(okno.windowTitle(), "KALIBRACJA");
+  EXPECT_FALSE(okno.findChild<QPushButton *>("Command1")->isEnabled()); // no camera adapter
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  auto *zapisz = okno.findChild<QPushButton *>("SSCommand5");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FALSE(zapisz->isVisible());
+    klik(okno.obraz(), {100, 140});
+    klik(okno.obraz(), {300, 140});
+    klik(okno.obraz(), {200, 80});
+    klik(okno.obraz(), {200, 200});
+  }
+  auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
+  EXPECT_EQ(grid1->horizontalHeaderItem(8)->text(), "Wymiar");
+  EXPECT_EQ(grid1->item(0, 7)->text(), okno.kalibracja().wyniki().tekst(1, 5));
+  okno.Wymiar(1); // "abc" is refused, then 10
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{"Wprowadzona wartość nie jest liczbą - Popraw !"});
+  okno.Wymiar(2);
+  ASSERT_TRUE(zapisz->isVisible());
+  fotografia(okno, "kalibracja.png");
+  QTest::mouseClick(zapisz, Qt::LeftButton);
+  EXPECT_EQ(okno.result(), QDialog::Accepted);
+  EXPECT_FLOAT_EQ(*s.BazaMoja.Zestaw(4)->K_X, 0.05f);
+  EXPECT_FLOAT_EQ(s.SkalaY, 0.05f);
+}
+
+TEST_F(Okna, TeachingWindowRecordsThePointsAndSavesThem) {
+  ui::PoNauczanie okno(s, d, zestaw);
+  okno.show();
+  auto *zapisz = okno.findChild<QPushButton *>("SSCommand5");
+  klik(okno.obraz(), {100, 140});
+  auto *grid2 = okno.findChild<QTableWidget *>("Grid2");
+  EXPECT_EQ(grid2->item(0, 0)->text(), "100");
+  EXPECT_EQ(grid2->item(0, 2)->text(), "20");
+  EXPECT_FALSE(zapisz->isVisible());
+  klik(okno.obraz(), {300, 140});
+  ASSERT_TRUE(zapisz->isVisible());
+  fotografia(okno, "nauczanie.png");
+  // Escape asks first; No keeps the window.
+  d.odpowiedz(Odpowiedz::Nie);
+  QTest::keyClick(&okno, Qt::Key_Escape);
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy zakończyć ?"});
+  EXPECT_TRUE(okno.isVisible());
+  QTest::mouseClick(zapisz, Qt::LeftButton);
+  EXPECT_EQ(okno.result(), QDialog::Accepted);
+  const auto z = s.BazaMoja.Zawartosc(*s.BazaMoja.Zestaw(4));
+  EXPECT_FLOAT_EQ(*z.KliknieciaZestawu[1].PozX, 300);
+  EXPECT_EQ(z.SekwencjaZestawu.size(), 2u);
+}
+
+TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {
+  zestaw.KliknieciaZestawu[0].PozX = 100;
+  zestaw.KliknieciaZestawu[0].PozY = 140;
+  zestaw.KliknieciaZestawu[1].PozX = 300;
+  zestaw.KliknieciaZestawu[1].PozY = 140;
+  test::KameraSkryptowa kamera;
+  kamera.zrodla = {{"Źródło testowe", ""}};
+  kamera.klatka = test::Plytka();
+  test::CzujnikSkryptowy czujnik;
+  s.RekordUstawien.NrComE = 3;
+  ui::PomiarAuto okno(s, d, zestaw, &kamera, &czujnik);
+  okno.show();
+  auto *start = okno.findChild<QPushButton *>("Command3");
+  auto *recznie = okno.findChild<QPushButton *>("SSCommand20");
+  ASSERT_TRUE(start->isVisible());
+  EXPECT_FALSE(recznie->isVisible());
+  QTest::mouseClick(start, Qt::LeftButton);
+  EXPECT_EQ(start->text(), "Zatrzymaj pomiar automatyczny");
+  EXPECT_TRUE(okno.findChild<QLabel *>("SSPanel6")->isVisible());
+  EXPECT_EQ(okno.windowTitle(), "Sesja pomiarowa - PODGLĄD OBRAZU");
+  ASSERT_TRUE(recznie->isVisible());
+  QTest::mouseClick(recznie, Qt::LeftButton);
+  EXPECT_EQ(okno.findChild<QTableWidget *>("Grid1")->item(0, 3)->text(),
+            okno.automat().sesja().wyniki.tekst(1, 1));
+  EXPECT_FALSE(okno.automat().sesja().wyniki.tekst(1, 1).isEmpty());
+  fotografia(okno, "automat.png");
+  okno.close();
+  EXPECT_FALSE(okno.automat().PracaAutomatyczna);
+  EXPECT_EQ(okno.automat().stan(), session::StanAutomatu::Bezczynny);
+}
