@@ -13,6 +13,8 @@
 #include "ui/StabProces.h"
 #include "ui/Ustawienia.h"
 
+#include "screens/DialogiCiche.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -29,14 +31,6 @@ using namespace imagomet;
 
 namespace {
 
-// No message is expected while drawing; any that comes is printed instead of shown.
-class DialogiCiche final : public platform::Dialogi {
-public:
-  platform::Odpowiedz pokaz(const QString &tekst, int, const QString &, bool) override {
-    QTextStream(stderr) << "komunikat: " << tekst << '\n';
-    return platform::Odpowiedz::Nie;
-  }
-};
 
 bool zapisz(QWidget &okno, const QString &plik) {
   okno.show();
@@ -75,7 +69,7 @@ int main(int argc, char **argv) {
   }
   const QString program = tymczasowy.filePath(QStringLiteral("program"));
   QDir().mkpath(program);
-  DialogiCiche d;
+  ekrany::DialogiCiche d(platform::Odpowiedz::Nie);
   app::StanProgramu s;
   if (app::UruchomStart(s, d, program) != app::WynikStartu::Dalej)
     return 1;

@@ -17,6 +17,8 @@
 #include "ui/Podglad.h"
 #include "ui/Zestaw.h"
 
+#include "screens/DialogiCiche.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QDir>
@@ -28,14 +30,6 @@ using namespace imagomet;
 
 namespace {
 
-// Says every message on standard error instead of showing a box.
-class DialogiCiche final : public platform::Dialogi {
-public:
-  platform::Odpowiedz pokaz(const QString &tekst, int, const QString &, bool) override {
-    QTextStream(stderr) << "komunikat: " << tekst << '\n';
-    return platform::Odpowiedz::Tak;
-  }
-};
 
 // A stepped shaft on a light background, as a camera would show the part.
 QString rysujWalek(const QString &plik, bool pomocniczy) {
@@ -73,7 +67,7 @@ int main(int argc, char **argv) {
   const QString wyjscie = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(wyjscie);
   QTemporaryDir program, spc, zrodla;
-  DialogiCiche d;
+  ekrany::DialogiCiche d(platform::Odpowiedz::Tak);
   app::StanProgramu s;
   s.KatalogProgramu = program.path();
   s.AnalitykaSPC = true;

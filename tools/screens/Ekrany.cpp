@@ -1,4 +1,5 @@
 #include "Ekrany.h"
+#include "DialogiCiche.h"
 
 #include "ZestawDemo.h"
 #include "app/Start.h"
@@ -12,16 +13,9 @@ namespace imagomet::ekrany {
 
 namespace {
 
-// Start-up messages are not part of a screen: they are answered "No" and left out.
-class DialogiCiche final : public platform::Dialogi {
-public:
-  platform::Odpowiedz pokaz(const QString &, int przyciski, const QString &, bool) override {
-    return (przyciski & 0x0F) == 4 ? platform::Odpowiedz::Nie : platform::Odpowiedz::OK;
-  }
-};
 
 struct OknoGlowne {
-  DialogiCiche dialogi;
+  DialogiCiche dialogi{platform::Odpowiedz::Nie}; // start-up questions are answered No
   app::StanProgramu stan;
   std::unique_ptr<ui::Imagomet> okno;
 };
