@@ -1,0 +1,55 @@
+#include "Podajnik.h"
+#include "TestSupport.h"
+#include "platform/FolderObserwowany.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace imagomet;
+
+namespace {
+
+void zapisz(const QString &plik, const QByteArray &dane) {
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(dane);
+}
+
+QByteArray czytaj(const QString &plik) {
+  QFile f(plik);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Podajnik, DropsPicturesUnderFreeNamesWithoutOverwritingAWaitingOne) {
+  test::TempFolder zrodlo, cel;
+  zapisz(zrodlo.file("b.jpg"), "B");
+  zapisz(zrodlo.file("a.bmp"), "A");
+  zapisz(zrodlo.file("opis.txt"), "-"); // the watched folder would delete it unread
+  const QStringList z = demo::ZdjeciaDoPodania(zrodlo.path());
+  ASSERT_EQ(z, (QStringList{zrodlo.file("a.bmp"), zrodlo.file("b.jpg")}));
+
+  zapisz(cel.file("czesc_0001.jpg"), "waiting");
+  QString blad;
+  EXPECT_EQ(demo::PodajZdjecie(z[1], cel.path(), 1, &blad), 2) << blad.toStdString();
+  EXPECT_EQ(czytaj(cel.file("czesc_0001.jpg")), "waiting");
+  EXPECT_EQ(czytaj(cel.file("czesc_0002.jpg")), "B");
+  EXPECT_EQ(demo::PodajZdjecie(z[0], cel.path(), 3, &blad), 3);
+  EXPECT_EQ(czytaj(cel.file("czesc_0003.bmp")), "A");
+
+  // What lands is taken by the watched folder: nothing but pictures.
+  for (const QString &n : QDir(cel.path()).entryList(QDir::Files))
+    EXPECT_TRUE(platform::FolderObserwowany::JestObrazem(n)) << n.toStdString();
+}
+
+TEST(Podajnik, AMissingFolderIsAnErrorWithItsReason) {
+  test::TempFolder zrodlo;
+  zapisz(zrodlo.file("a.jpg"), "A");
+  QString blad;
+  EXPECT_EQ(demo::PodajZdjecie(zrodlo.file("a.jpg"), zrodlo.file("nie-ma"), 1, &blad), 0);
+  EXPECT_TRUE(blad.contains("nie-ma")) << blad.toStdString();
+  EXPECT_EQ(demo::PodajZdjecie(zrodlo.file("brak.jpg"), zrodlo.path(), 1, &blad), 0);
+  EXPECT_TRUE(blad.contains("brak.jpg")) << blad.toStdString();
+}
+
+} // namespace
