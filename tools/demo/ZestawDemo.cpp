@@ -228,7 +228,8 @@ bool ZapiszWyniki(const app::StanProgramu &s, int idZestawu, int idParametru,
   return true;
 }
 
-bool DodajZestaw(app::StanProgramu &s, const ZestawDemo &d, QString *blad) {
+// The set's rows, images and calibration; the teaching writes its own transaction after them.
+bool DodajWiersze(app::StanProgramu &s, const ZestawDemo &d, QString *blad) {
   sets::WierszZestawu z;
   z.ID = d.id;
   z.Nazwa = d.nazwa;
@@ -255,8 +256,6 @@ bool DodajZestaw(app::StanProgramu &s, const ZestawDemo &d, QString *blad) {
 
   int lp = 0;
   for (const ParametrDemo &p : d.parametry) {
-    if (s.AnalitykaSPC && p.idpp && !DodajParametrSPC(s, p, blad))
-      return false;
     sets::WierszParametru w;
     w.IDP = d.id;
     w.Lp = ++lp;
@@ -279,6 +278,18 @@ bool DodajZestaw(app::StanProgramu &s, const ZestawDemo &d, QString *blad) {
 
   if (auto w = s.BazaMoja.ZapiszKalibracje(d.id, d.skala, d.skala, 1.0f); !w)
     return Blad(blad, w.opis);
+  return true;
+}
+
+bool DodajZestaw(app::StanProgramu &s, const ZestawDemo &d, QString *blad) {
+  // One transaction: row by row, each write would wait for the disk.
+  if (auto w = s.BazaMoja.Rozpocznij(); !w)
+    return Blad(blad, w.opis);
+  const bool ok = DodajWiersze(s, d, blad);
+  if (auto w = s.BazaMoja.Zakoncz(ok); ok && !w)
+    return Blad(blad, w.opis);
+  if (!ok)
+    return false;
   std::vector<sets::WierszKlikniecia> k;
   int nr = 0;
   for (const KlikniecieDemo &c : d.klikniecia) {
@@ -392,11 +403,22 @@ bool DodajZestawDemo(app::StanProgramu &s, QString *blad) {
   if (s.AnalitykaSPC && !s.BazaSPC.Program(IdProgramu))
     return Blad(blad, QStringLiteral("the shared database has no demo control program "
                                      "(imagomet-kova --demo makes it)"));
+  if (s.AnalitykaSPC) {
+    if (auto w = s.BazaSPC.Rozpocznij(); !w)
+      return Blad(blad, w.opis);
+    bool ok = true;
+    for (const ZestawDemo &d : Zestawy())
+      for (const ParametrDemo &p : d.parametry)
+        ok = ok && (!p.idpp || DodajParametrSPC(s, p, blad));
+    if (auto w = s.BazaSPC.Zakoncz(ok); ok && !w)
+      return Blad(blad, w.opis);
+    if (!ok)
+      return false;
+    s.ParametrySPC = s.BazaSPC.ParametryKart();
+  }
   for (const ZestawDemo &d : Zestawy())
     if (!DodajZestaw(s, d, blad))
       return false;
-  if (s.AnalitykaSPC)
-    s.ParametrySPC = s.BazaSPC.ParametryKart();
   return ZapiszZdjecia(s.KatalogProgramu, blad);
 }
 
