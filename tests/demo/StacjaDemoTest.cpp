@@ -104,7 +104,7 @@ TEST_F(StacjaDemo, BuildsTwoCalibratedTaughtSetsWithImagesAndAMonthOfLinkedSampl
       EXPECT_GT(*probki.back().Srednia, *probki.front().Srednia) << "no drift";
     }
   }
-  EXPECT_EQ(polaczone, 5);
+  EXPECT_EQ(polaczone, 6);
 
   // The part photos for the file source: each reference image, shifted and noisy.
   const QStringList zdjecia = QDir(demo::KatalogZdjec(s.KatalogProgramu))
@@ -140,7 +140,7 @@ TEST_F(StacjaDemo, TableModeGetsTheSetsAndAResultsFilePerLinkedParameter) {
   QString blad;
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
   EXPECT_EQ(s.BazaMoja.Zestawy().size(), 2u);
-  EXPECT_EQ(QDir(s.KatalogProgramu + "/Pliki").entryList({"*.csv"}, QDir::Files).size(), 5);
+  EXPECT_EQ(QDir(s.KatalogProgramu + "/Pliki").entryList({"*.csv"}, QDir::Files).size(), 6);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ struct ZestawDemo {
   std::vector<KlikniecieDemo> klikniecia;
 };
 
-// The washer: a ring of 30/15 mm on the top view, 3 mm thick on the side view, 0.05 mm a pixel.
+// The washer (four charts in the main window): a ring of 30/15 mm on the top view, 3 mm thick on the side view, 0.05 mm a pixel.
 // The bracket: a plate with two holes 30 mm apart and a 60 degree corner, 0.1 mm a pixel.
 const std::vector<ZestawDemo> &Zestawy() {
   static const std::vector<ZestawDemo> z{
@@ -65,7 +65,9 @@ const std::vector<ZestawDemo> &Zestawy() {
          30.1f, 29.9f, 0, 5, 0.012f},
         {QStringLiteral("Średnica wewnętrzna"), QStringLiteral("ŚREDNICA3(4;5;6)"), 1, 4, 15.0f,
          15.05f, 14.95f, 0, 5, 0.006f},
-        {QStringLiteral("Grubość"), QStringLiteral("Abs(Y8 - Y7)"), 2, 5, 3.0f, 3.05f, 2.95f, 1,
+        {QStringLiteral("Szerokość pierścienia"), QStringLiteral("Abs(X4 - X1)"), 1, 5, 7.5f,
+         7.6f, 7.4f, 0, 5, 0.01f},
+        {QStringLiteral("Grubość"), QStringLiteral("Abs(Y8 - Y7)"), 2, 6, 3.0f, 3.05f, 2.95f, 1,
          2, 0.008f}},
        {{"Krawędź zewnętrzna, lewa", 1, 100, 350},
         {"Krawędź zewnętrzna, prawa górna", 1, 550, 90.19f},
@@ -79,9 +81,9 @@ const std::vector<ZestawDemo> &Zestawy() {
        QStringLiteral("Wspornik"),
        0.1f,
        {{"Widok z góry", 900, 600}},
-       {{QStringLiteral("Rozstaw otworów"), QStringLiteral("Abs(X2 - X1)"), 1, 6, 30.0f, 30.1f,
+       {{QStringLiteral("Rozstaw otworów"), QStringLiteral("Abs(X2 - X1)"), 1, 7, 30.0f, 30.1f,
          29.9f, 0, 5, 0.015f},
-        {QStringLiteral("Kąt ramienia"), QStringLiteral("KĄT3(3;4;5)"), 1, 7, 60.0f, 60.5f,
+        {QStringLiteral("Kąt ramienia"), QStringLiteral("KĄT3(3;4;5)"), 1, 8, 60.0f, 60.5f,
          59.5f, 1, 2, 0.1f},
         {QStringLiteral("Oznaczenie"), QStringLiteral("COMPARE1"), 1, 0, 0.0f, 5.0f, {}, 0, 5,
          0.0f}},
