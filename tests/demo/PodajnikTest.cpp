@@ -11,15 +11,9 @@ using namespace imagomet;
 namespace {
 
 void zapisz(const QString &plik, const QByteArray &dane) {
-  QFile f(plik);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(dane);
+  ASSERT_TRUE(imagomet::test::ZapiszPlik(plik, dane));
 }
-
-QByteArray czytaj(const QString &plik) {
-  QFile f(plik);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+const auto czytaj = imagomet::test::CzytajPlik;
 
 TEST(Podajnik, DropsPicturesUnderFreeNamesWithoutOverwritingAWaitingOne) {
   test::TempFolder zrodlo, cel;

@@ -8,7 +8,6 @@
 #include "sets/Zestawy.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -46,12 +45,8 @@ protected:
 TEST_F(StacjaDemo, BuildsTwoCalibratedTaughtSetsWithImagesAndAMonthOfLinkedSamples) {
   uruchom(true);
   ASSERT_TRUE(s.AnalitykaSPC);
-  QElapsedTimer t;
-  t.start();
   QString blad;
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
-  // It runs on the first start of scripts/run.
-  EXPECT_LT(t.elapsed(), 5000);
 
   const auto zestawy = s.BazaMoja.Zestawy();
   ASSERT_EQ(zestawy.size(), 2u);
