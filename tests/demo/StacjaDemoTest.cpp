@@ -1,10 +1,12 @@
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "ZestawDemo.h"
+#include "app/KalibracjaZestawu.h"
 #include "app/OknoGlowne.h"
 #include "app/Start.h"
 #include "kova/KovaBaza.h"
 #include "sets/EdycjaZestawu.h"
+#include "session/SesjaPomiarowa.h"
 #include "sets/Zestawy.h"
 
 #include <QDir>
@@ -136,6 +138,31 @@ TEST_F(StacjaDemo, TableModeGetsTheSetsAndAResultsFilePerLinkedParameter) {
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
   EXPECT_EQ(s.BazaMoja.Zestawy().size(), 2u);
   EXPECT_EQ(QDir(s.KatalogProgramu + "/Pliki").entryList({"*.csv"}, QDir::Files).size(), 6);
+}
+
+} // namespace
+
+namespace {
+
+// The demo photos measure as the parts were drawn: the taught points, aligned with the shifted
+// photo and corrected to the edges, give the washer's nominal sizes.
+TEST_F(StacjaDemo, APhotoOfTheWasherMeasuresItsDrawnSizesAtTheTaughtPoints) {
+  uruchom(false);
+  QString blad;
+  ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
+  const sets::WybranyZestaw podkladka = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().front());
+  app::KalibracjaZestawu(s, podkladka); // as selecting the set in the main window does
+  session::SesjaPomiarowa sesja(s, podkladka, d);
+  sesja.WybierzObraz(0);
+  ASSERT_TRUE(sesja.ZPliku(demo::KatalogZdjec(s.KatalogProgramu) + "/1_02_1.jpg").ok());
+  d.odpowiedz(platform::Odpowiedz::Nie); // "Obraz zmierzony, czy załadować następny obraz ?"
+  sesja.PomiarAutomatyczny();
+  const double oczekiwane[] = {30.0, 15.0, 7.5};
+  for (int wiersz = 1; wiersz <= 3; ++wiersz)
+    EXPECT_NEAR(sesja.wyniki.tekst(wiersz, 1).toDouble(), oczekiwane[wiersz - 1], 0.05)
+        << podkladka.ParametryZestawu[size_t(wiersz - 1)].Nazwa->toStdString() << ": "
+        << sesja.wyniki.tekst(wiersz, 1).toStdString();
+  d.odbierz();
 }
 
 } // namespace
