@@ -145,24 +145,36 @@ TEST_F(StacjaDemo, TableModeGetsTheSetsAndAResultsFilePerLinkedParameter) {
 namespace {
 
 // The demo photos measure as the parts were drawn: the taught points, aligned with the shifted
-// photo and corrected to the edges, give the washer's nominal sizes.
-TEST_F(StacjaDemo, APhotoOfTheWasherMeasuresItsDrawnSizesAtTheTaughtPoints) {
+// photo and corrected to the edges, give the nominal sizes (the washer's top view, the bracket).
+TEST_F(StacjaDemo, ShiftedNoisyPhotosMeasureTheDrawnSizesAtTheTaughtPoints) {
   uruchom(false);
   QString blad;
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
-  const sets::WybranyZestaw podkladka = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().front());
-  app::KalibracjaZestawu(s, podkladka); // as selecting the set in the main window does
-  session::SesjaPomiarowa sesja(s, podkladka, d);
-  sesja.WybierzObraz(0);
-  ASSERT_TRUE(sesja.ZPliku(demo::KatalogZdjec(s.KatalogProgramu) + "/1_02_1.jpg").ok());
-  d.odpowiedz(platform::Odpowiedz::Nie); // "Obraz zmierzony, czy załadować następny obraz ?"
-  sesja.PomiarAutomatyczny();
-  const double oczekiwane[] = {30.0, 15.0, 7.5};
-  for (int wiersz = 1; wiersz <= 3; ++wiersz)
-    EXPECT_NEAR(sesja.wyniki.tekst(wiersz, 1).toDouble(), oczekiwane[wiersz - 1], 0.05)
-        << podkladka.ParametryZestawu[size_t(wiersz - 1)].Nazwa->toStdString() << ": "
-        << sesja.wyniki.tekst(wiersz, 1).toStdString();
-  d.odbierz();
+  struct Przypadek {
+    int zestaw;
+    const char *zdjecie;
+    std::vector<double> oczekiwane; // by parameter row
+    double tolerancja;
+    bool pytaONastepny; // a set with a further image asks to load it
+  };
+  const Przypadek przypadki[] = {{0, "1_02_1.jpg", {30.0, 15.0, 7.5}, 0.05, true},
+                                 {1, "2_03_1.jpg", {30.0, 60.0}, 0.2, false}};
+  for (const Przypadek &c : przypadki) {
+    SCOPED_TRACE(c.zdjecie);
+    const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().at(size_t(c.zestaw)));
+    app::KalibracjaZestawu(s, z); // as selecting the set in the main window does
+    session::SesjaPomiarowa sesja(s, z, d);
+    sesja.WybierzObraz(0);
+    ASSERT_TRUE(sesja.ZPliku(demo::KatalogZdjec(s.KatalogProgramu) + "/" + c.zdjecie).ok());
+    if (c.pytaONastepny)
+      d.odpowiedz(platform::Odpowiedz::Nie); // "Obraz zmierzony, czy załadować następny obraz ?"
+    sesja.PomiarAutomatyczny();
+    for (size_t i = 0; i < c.oczekiwane.size(); ++i)
+      EXPECT_NEAR(sesja.wyniki.tekst(int(i) + 1, 1).toDouble(), c.oczekiwane[i], c.tolerancja)
+          << z.ParametryZestawu[i].Nazwa->toStdString() << ": "
+          << sesja.wyniki.tekst(int(i) + 1, 1).toStdString();
+    d.odbierz();
+  }
 }
 
 } // namespace
