@@ -1,10 +1,8 @@
-#include "DialogiSkryptowe.h"
-#include "TestSupport.h"
+#include "ProgramZKova.h"
 #include "ZestawDemo.h"
 #include "app/KalibracjaZestawu.h"
 #include "app/OknoGlowne.h"
 #include "app/Start.h"
-#include "kova/KovaBaza.h"
 #include "sets/EdycjaZestawu.h"
 #include "session/SesjaPomiarowa.h"
 #include "sets/Zestawy.h"
@@ -22,26 +20,16 @@ namespace {
 class StacjaDemo : public ::testing::Test {
 protected:
   void uruchom(bool spc) {
-    if (spc) {
-      kova::CelKova cel;
-      cel.typBazy = 1;
-      cel.katalog = kovaDir.path() + "/KOVA";
-      QDir().mkpath(cel.katalog);
-      kova::OpcjeKova o;
-      o.demo = true;
-      QString blad;
-      ASSERT_TRUE(kova::utworzBazeKova(cel, o, &blad)) << blad.toStdString();
-      ASSERT_TRUE(kova::zapiszRejestrKova(cel, &blad)) << blad.toStdString();
-    }
-    ASSERT_EQ(app::UruchomStart(s, d, program.path()), app::WynikStartu::Dalej);
+    if (spc)
+      ASSERT_EQ(program.uruchom(), QString());
+    else
+      ASSERT_EQ(app::UruchomStart(s, d, program.program.path()), app::WynikStartu::Dalej);
     d.odbierz();
   }
 
-  test::ScopedConfigHome home;
-  test::TempFolder program;
-  test::TempFolder kovaDir;
-  test::DialogiSkryptowe d;
-  app::StanProgramu s;
+  test::ProgramZKova program;
+  app::StanProgramu &s = program.s;
+  test::DialogiSkryptowe &d = program.d;
 };
 
 TEST_F(StacjaDemo, BuildsTwoCalibratedTaughtSetsWithImagesAndAMonthOfLinkedSamples) {
