@@ -1,4 +1,5 @@
 #include "ProgramZKova.h"
+#include "SerweryTestowe.h"
 #include "ZestawDemo.h"
 #include "app/KalibracjaZestawu.h"
 #include "app/OknoGlowne.h"
@@ -18,10 +19,10 @@ namespace {
 
 // A program folder started on the demo KOVA database (or without one, in table mode).
 class StacjaDemo : public ::testing::Test {
-protected:
-  void uruchom(bool spc) {
+public:
+  void uruchom(bool spc, kova::CelKova cel = {}) {
     if (spc)
-      ASSERT_EQ(program.uruchom(), QString());
+      ASSERT_EQ(program.uruchom(cel), QString());
     else
       ASSERT_EQ(app::UruchomStart(s, d, program.program.path()), app::WynikStartu::Dalej);
     d.odbierz();
@@ -32,8 +33,29 @@ protected:
   test::DialogiSkryptowe &d = program.d;
 };
 
+// The whole station on the shared database of `cel` (the SQLite file when left empty).
+void SprawdzStacje(StacjaDemo &t, kova::CelKova cel = {});
+
 TEST_F(StacjaDemo, BuildsTwoCalibratedTaughtSetsWithImagesAndAMonthOfLinkedSamples) {
-  uruchom(true);
+  SprawdzStacje(*this);
+}
+
+class StacjaDemoNaSerwerze : public StacjaDemo, public ::testing::WithParamInterface<test::Serwer> {};
+
+TEST_P(StacjaDemoNaSerwerze, BuildsTheSameStationOnTheSharedServer) {
+  kova::CelKova cel;
+  if (!test::CelNaSerwerze(GetParam(), cel))
+    GTEST_SKIP() << "no test server (scripts/test starts them)";
+  SprawdzStacje(*this, cel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Serwery, StacjaDemoNaSerwerze,
+                         ::testing::Values(test::SerwerPG, test::SerwerMariaDB),
+                         test::NazwaSerwera);
+
+void SprawdzStacje(StacjaDemo &t, kova::CelKova cel) {
+  t.uruchom(true, cel);
+  auto &s = t.s;
   ASSERT_TRUE(s.AnalitykaSPC);
   QString blad;
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
