@@ -47,3 +47,22 @@ TEST(Podajnik, AMissingFolderIsAnErrorWithItsReason) {
 }
 
 } // namespace
+
+namespace {
+
+// The hand-over the simulator shows: a dropped photo is taken by the watched folder whole.
+TEST(Podajnik, ADroppedPhotoIsHandedOverByTheWatchedFolder) {
+  test::TempFolder zrodlo, cel, roboczy;
+  zapisz(zrodlo.file("a.jpg"), QByteArray(4096, 'x'));
+  platform::FolderObserwowany folder;
+  folder.uruchom({cel.path(), true, {}}, [&] { return roboczy.file("temp1.jpg"); });
+  ASSERT_EQ(demo::PodajZdjecie(zrodlo.file("a.jpg"), cel.path(), 1), 1);
+  platform::FolderObserwowany::Wynik w = folder.krok();
+  for (int i = 0; i < 3 && w == platform::FolderObserwowany::Wynik::Czeka; ++i)
+    w = folder.krok();
+  EXPECT_EQ(w, platform::FolderObserwowany::Wynik::Przekazano);
+  EXPECT_EQ(czytaj(roboczy.file("temp1.jpg")).size(), 4096);
+  EXPECT_TRUE(QDir(cel.path()).isEmpty());
+}
+
+} // namespace
