@@ -4,8 +4,8 @@
 #include "app/KalibracjaZestawu.h"
 #include "app/OknoGlowne.h"
 #include "app/Start.h"
-#include "sets/EdycjaZestawu.h"
 #include "session/SesjaPomiarowa.h"
+#include "sets/EdycjaZestawu.h"
 #include "sets/Zestawy.h"
 
 #include <QDir>
@@ -40,7 +40,8 @@ TEST_F(StacjaDemo, BuildsTwoCalibratedTaughtSetsWithImagesAndAMonthOfLinkedSampl
   SprawdzStacje(*this);
 }
 
-class StacjaDemoNaSerwerze : public StacjaDemo, public ::testing::WithParamInterface<test::Serwer> {};
+class StacjaDemoNaSerwerze : public StacjaDemo,
+                             public ::testing::WithParamInterface<test::Serwer> {};
 
 TEST_P(StacjaDemoNaSerwerze, BuildsTheSameStationOnTheSharedServer) {
   kova::CelKova cel;

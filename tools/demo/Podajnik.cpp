@@ -29,7 +29,8 @@ int PodajZdjecie(const QString &zdjecie, const QString &cel, int nr, QString *bl
   const QByteArray dane = zrodlo.readAll();
   const QString koncowka = QFileInfo(zdjecie).suffix();
   for (int n = std::max(nr, 1); n < nr + 100000; ++n) {
-    QFile f(QDir(cel).filePath(QStringLiteral("czesc_%1.%2").arg(n, 4, 10, QLatin1Char('0')).arg(koncowka)));
+    QFile f(QDir(cel).filePath(
+        QStringLiteral("czesc_%1.%2").arg(n, 4, 10, QLatin1Char('0')).arg(koncowka)));
     // NewOnly: a photo still waiting in the folder is never overwritten.
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
       if (f.exists())

@@ -53,7 +53,8 @@ struct ZestawDemo {
   std::vector<KlikniecieDemo> klikniecia;
 };
 
-// The washer (four charts in the main window): a ring of 30/15 mm on the top view, 3 mm thick on the side view, 0.05 mm a pixel.
+// The washer (four charts in the main window): a ring of 30/15 mm on the top view, 3 mm thick
+// on the side view, 0.05 mm a pixel.
 // The bracket: a plate with two holes 30 mm apart and a 60 degree corner, 0.1 mm a pixel.
 const std::vector<ZestawDemo> &Zestawy() {
   static const std::vector<ZestawDemo> z{
