@@ -20,15 +20,9 @@ using Wynik = FolderObserwowany::Wynik;
 namespace {
 
 void zapisz(const QString &plik, const QByteArray &dane) {
-  QFile f(plik);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(dane);
+  ASSERT_TRUE(imagomet::test::ZapiszPlik(plik, dane));
 }
-
-QByteArray czytaj(const QString &plik) {
-  QFile f(plik);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+const auto czytaj = imagomet::test::CzytajPlik;
 
 QByteArray bmp(int w, int h) {
   QImage obraz(w, h, QImage::Format_RGB32);

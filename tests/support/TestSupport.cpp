@@ -2,6 +2,7 @@
 #include "SerweryTestowe.h"
 
 #include <QDir>
+#include <QFile>
 #include <QAtomicInt>
 #include <QSettings>
 
@@ -49,6 +50,16 @@ DaneSerwera DaneSerweraTestowego(const Serwer &s) {
   auto zmienna = [&](const char *n) { return env((p + QLatin1String(n)).toLatin1().constData()); };
   return {zmienna("_DRIVER"), zmienna("_SERVER"), zmienna("_DATABASE"), zmienna("_UID"),
           zmienna("_PWD")};
+}
+
+bool ZapiszPlik(const QString &plik, const QByteArray &dane) {
+  QFile f(plik);
+  return f.open(QIODevice::WriteOnly) && f.write(dane) == dane.size();
+}
+
+QByteArray CzytajPlik(const QString &plik) {
+  QFile f(plik);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace imagomet::test

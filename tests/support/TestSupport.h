@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by all test executables.
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -38,5 +39,9 @@ QSqlDatabase PolaczenieTestowe(const QString &plik);
 
 // The value of an environment variable, or "" when unset (used to find the test servers).
 QString env(const char *name);
+
+// A small file a test writes and reads back (false / empty when it cannot).
+bool ZapiszPlik(const QString &plik, const QByteArray &dane);
+QByteArray CzytajPlik(const QString &plik);
 
 } // namespace imagomet::test

@@ -1,16 +1,31 @@
 #pragma once
-// A demo measurement set for a program folder, so that a newcomer sees the main window at work:
-// the set "Wałek stopniowany" with five parameters, four of them linked to chart parameters of
-// the demo control program (the two the database tool makes and two added here, with samples),
-// and a results file per parameter for table mode.
+// The demo station of a program folder, so that a newcomer can measure a part at once: two
+// calibrated and taught sets with drawn reference images ("Podkładka": outer and inner diameter
+// on a top view, the thickness on a side view; "Wspornik": the hole distance, an angle and a
+// comparison area), their parameters linked to chart parameters of the demo control program with
+// a month of samples, a results file per parameter for table mode, and a folder of part photos
+// (the same parts shifted and noisy) for the file source.
 
 #include "app/StanProgramu.h"
 
+#include <QImage>
+
 namespace imagomet::demo {
 
-// Adds the set to a started program when it has no set yet (otherwise nothing). With SPC
-// analysis on, also adds the two extra chart parameters to the shared database when missing.
-// False with the reason on error.
+// The folder of demo part photos inside a program folder.
+QString KatalogZdjec(const QString &katalogProgramu);
+
+// One drawn reference image of a demo set (nrObrazu counts from 1 within the set).
+QImage ObrazWzorcowy(int idZestawu, int nrObrazu);
+
+// A part photo: the reference image shifted by (dx, dy) pixels (the edge rows and columns
+// repeated) with repeatable noise, in grey levels.
+QImage ZdjecieCzesci(const QImage &wzorzec, int dx, int dy, int ziarno);
+
+// Adds the demo station to a started program when its folder has no set yet (otherwise
+// nothing, so an existing station is never touched). With SPC analysis on, also adds the linked
+// chart parameters with their samples to the shared database when missing. False with the
+// reason on error.
 bool DodajZestawDemo(app::StanProgramu &s, QString *blad = nullptr);
 
 } // namespace imagomet::demo

@@ -37,7 +37,7 @@ Scena oknoGlowne(const QString &katalog, bool kova) {
   QDir().mkpath(program);
   if (app::UruchomStart(s->stan, s->dialogi, program) != app::WynikStartu::Dalej)
     return {};
-  // The demo set: four charts in SPC mode, five results tables in table mode.
+  // The demo station: the washer's four charts in SPC mode, its four results tables in table mode.
   if (!demo::DodajZestawDemo(s->stan))
     return {};
   s->okno = std::make_unique<ui::Imagomet>(s->stan, s->dialogi);

@@ -1,0 +1,191 @@
+#include "ProgramZKova.h"
+#include "SerweryTestowe.h"
+#include "ZestawDemo.h"
+#include "app/KalibracjaZestawu.h"
+#include "app/OknoGlowne.h"
+#include "app/Start.h"
+#include "session/SesjaPomiarowa.h"
+#include "sets/EdycjaZestawu.h"
+#include "sets/Zestawy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace imagomet;
+
+namespace {
+
+// A program folder started on the demo KOVA database (or without one, in table mode).
+class StacjaDemo : public ::testing::Test {
+public:
+  void uruchom(bool spc, kova::CelKova cel = {}) {
+    if (spc)
+      ASSERT_EQ(program.uruchom(cel), QString());
+    else
+      ASSERT_EQ(app::UruchomStart(s, d, program.program.path()), app::WynikStartu::Dalej);
+    d.odbierz();
+  }
+
+  test::ProgramZKova program;
+  app::StanProgramu &s = program.s;
+  test::DialogiSkryptowe &d = program.d;
+};
+
+// The whole station on the shared database of `cel` (the SQLite file when left empty).
+void SprawdzStacje(StacjaDemo &t, kova::CelKova cel = {});
+
+TEST_F(StacjaDemo, BuildsTwoCalibratedTaughtSetsWithImagesAndAMonthOfLinkedSamples) {
+  SprawdzStacje(*this);
+}
+
+class StacjaDemoNaSerwerze : public StacjaDemo,
+                             public ::testing::WithParamInterface<test::Serwer> {};
+
+TEST_P(StacjaDemoNaSerwerze, BuildsTheSameStationOnTheSharedServer) {
+  kova::CelKova cel;
+  if (!test::CelNaSerwerze(GetParam(), cel))
+    GTEST_SKIP() << "no test server (scripts/test starts them)";
+  SprawdzStacje(*this, cel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Serwery, StacjaDemoNaSerwerze,
+                         ::testing::Values(test::SerwerPG, test::SerwerMariaDB),
+                         test::NazwaSerwera);
+
+void SprawdzStacje(StacjaDemo &t, kova::CelKova cel) {
+  t.uruchom(true, cel);
+  auto &s = t.s;
+  ASSERT_TRUE(s.AnalitykaSPC);
+  QString blad;
+  ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
+
+  const auto zestawy = s.BazaMoja.Zestawy();
+  ASSERT_EQ(zestawy.size(), 2u);
+  EXPECT_EQ(zestawy[0].Nazwa, QStringLiteral("Podkładka"));
+  EXPECT_EQ(zestawy[1].Nazwa, QStringLiteral("Wspornik"));
+  int polaczone = 0;
+  for (const auto &z : zestawy) {
+    SCOPED_TRACE(z.Nazwa->toStdString());
+    const sets::WybranyZestaw w = s.BazaMoja.Zawartosc(z);
+    ASSERT_TRUE(z.K_X && z.K_Y && z.SkalaD);
+    EXPECT_GT(*z.K_X, 0);
+    EXPECT_TRUE(sets::MoznaMierzyc(w));
+    EXPECT_TRUE(sets::MoznaUczyc(w, true));
+    ASSERT_EQ(int(w.ObrazyZestawu.size()), z.LiczbaO.value_or(0));
+    for (const auto &o : w.ObrazyZestawu) {
+      const QString plik = sets::PlikObrazuZestawu(w, o.Lp.value_or(0), true, s.KatalogProgramu);
+      ASSERT_FALSE(plik.isEmpty()) << "no reference image " << o.Lp.value_or(0);
+      EXPECT_FALSE(QImage(plik).isNull());
+    }
+    // Every click a formula needs is taught on an existing image, inside it.
+    const auto punkty = s.BazaMoja.WierszeZestawu<sets::WierszSekwencji>(z.ID);
+    EXPECT_EQ(punkty.size(), w.KliknieciaZestawu.size());
+    for (const auto &k : w.KliknieciaZestawu) {
+      ASSERT_TRUE(k.PozX && k.PozY && k.NrObraz);
+      const QImage obraz = demo::ObrazWzorcowy(z.ID, *k.NrObraz);
+      ASSERT_FALSE(obraz.isNull());
+      EXPECT_TRUE(obraz.rect().contains(int(*k.PozX), int(*k.PozY)));
+    }
+    for (const auto &p : w.ParametryZestawu) {
+      if (!app::Polaczony(p, s.ParametrySPC))
+        continue;
+      ++polaczone;
+      EXPECT_TRUE(app::Wyswietlany(p, true, s.ParametrySPC));
+      const auto probki = s.BazaSPC.Probki(p.IDPP.value_or(0));
+      ASSERT_EQ(probki.size(), 30u) << p.Nazwa->toStdString();
+      // A month: the stable start, the drift, one sample out of tolerance, notes and actions.
+      EXPECT_NE(probki.front().Data, probki.back().Data);
+      const auto ile = [&](auto warunek) {
+        return std::count_if(probki.begin(), probki.end(), warunek);
+      };
+      // Its own values, not the moving window an individual chart's statistics run over.
+      EXPECT_EQ(ile([&](const spc::WierszBazySPC &r) {
+                  return std::any_of(r.W.begin(), r.W.begin() + r.LP.value_or(0),
+                                     [&](const auto &v) { return v && p.OG && *v > *p.OG; });
+                }),
+                1);
+      EXPECT_EQ(ile([](const auto &r) { return r.IDNot.has_value(); }), 1);
+      EXPECT_EQ(ile([](const auto &r) { return r.IDPrz.has_value(); }), 1);
+      EXPECT_EQ(ile([](const auto &r) { return r.IDNie.has_value(); }), 1);
+      EXPECT_GT(*probki.back().Srednia, *probki.front().Srednia) << "no drift";
+    }
+  }
+  EXPECT_EQ(polaczone, 6);
+
+  // The part photos for the file source: each reference image, shifted and noisy.
+  const QStringList zdjecia = QDir(demo::KatalogZdjec(s.KatalogProgramu))
+                                  .entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+  EXPECT_EQ(zdjecia.size(), 12);
+  const QImage wzorzec = demo::ObrazWzorcowy(1, 1);
+  const QImage zdjecie(demo::KatalogZdjec(s.KatalogProgramu) + "/" + zdjecia.front());
+  ASSERT_EQ(zdjecie.size(), wzorzec.size());
+  EXPECT_NE(zdjecie.convertToFormat(QImage::Format_Grayscale8), wzorzec);
+
+  // A second run leaves the station as it is.
+  ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
+  EXPECT_EQ(s.BazaMoja.Zestawy().size(), 2u);
+  EXPECT_EQ(s.BazaSPC.Probki(3).size(), 30u);
+}
+
+TEST_F(StacjaDemo, NeverTouchesAStationThatHasASet) {
+  uruchom(false);
+  sets::WierszZestawu z;
+  z.ID = 7;
+  z.Nazwa = QStringLiteral("Własny");
+  ASSERT_TRUE(s.BazaMoja.DodajZestaw(z));
+  QString blad;
+  ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
+  ASSERT_EQ(s.BazaMoja.Zestawy().size(), 1u);
+  EXPECT_FALSE(QDir(demo::KatalogZdjec(s.KatalogProgramu)).exists());
+  EXPECT_TRUE(QDir(sets::KatalogWzorcowych(s.KatalogProgramu)).isEmpty());
+}
+
+TEST_F(StacjaDemo, TableModeGetsTheSetsAndAResultsFilePerLinkedParameter) {
+  uruchom(false);
+  ASSERT_FALSE(s.AnalitykaSPC);
+  QString blad;
+  ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
+  EXPECT_EQ(s.BazaMoja.Zestawy().size(), 2u);
+  EXPECT_EQ(QDir(s.KatalogProgramu + "/Pliki").entryList({"*.csv"}, QDir::Files).size(), 6);
+}
+
+} // namespace
+
+namespace {
+
+// The demo photos measure as the parts were drawn: the taught points, aligned with the shifted
+// photo and corrected to the edges, give the nominal sizes (the washer's top view, the bracket).
+TEST_F(StacjaDemo, ShiftedNoisyPhotosMeasureTheDrawnSizesAtTheTaughtPoints) {
+  uruchom(false);
+  QString blad;
+  ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
+  struct Przypadek {
+    int zestaw;
+    const char *zdjecie;
+    std::vector<double> oczekiwane; // by parameter row
+    double tolerancja;
+    bool pytaONastepny; // a set with a further image asks to load it
+  };
+  const Przypadek przypadki[] = {{0, "1_02_1.jpg", {30.0, 15.0, 7.5}, 0.05, true},
+                                 {1, "2_03_1.jpg", {30.0, 60.0}, 0.2, false}};
+  for (const Przypadek &c : przypadki) {
+    SCOPED_TRACE(c.zdjecie);
+    const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().at(size_t(c.zestaw)));
+    app::KalibracjaZestawu(s, z); // as selecting the set in the main window does
+    session::SesjaPomiarowa sesja(s, z, d);
+    sesja.WybierzObraz(0);
+    ASSERT_TRUE(sesja.ZPliku(demo::KatalogZdjec(s.KatalogProgramu) + "/" + c.zdjecie).ok());
+    if (c.pytaONastepny)
+      d.odpowiedz(platform::Odpowiedz::Nie); // "Obraz zmierzony, czy załadować następny obraz ?"
+    sesja.PomiarAutomatyczny();
+    for (size_t i = 0; i < c.oczekiwane.size(); ++i)
+      EXPECT_NEAR(sesja.wyniki.tekst(int(i) + 1, 1).toDouble(), c.oczekiwane[i], c.tolerancja)
+          << z.ParametryZestawu[i].Nazwa->toStdString() << ": "
+          << sesja.wyniki.tekst(int(i) + 1, 1).toStdString();
+    d.odbierz();
+  }
+}
+
+} // namespace
