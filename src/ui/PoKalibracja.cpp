@@ -1,5 +1,6 @@
 #include "ui/PoKalibracja.h"
 
+#include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
 
 #include <QFileDialog>
@@ -152,6 +153,15 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   zoom->addWidget(przycisk("Image5", QStringLiteral("-"), [this] { k_.ZoomMinus(); }));
   zoom->addWidget(przycisk("Image6", QStringLiteral("1"), [this] { k_.Zoom1(); }));
   prawy->addLayout(zoom);
+  prawy->addLayout(PrzyciskiObrazu(
+      this, d_,
+      {[this](session::Filtr f) {
+         k_.ZastosujFiltr(f);
+         odswiez();
+       },
+       // The picture without the markers.
+       [this] { return k_.sesja().jestObraz() ? k_.sesja().obrazRoboczy() : QImage(); },
+       [this] { return s_.KatalogProgramu; }}));
   grid2_ = new QTableWidget(k_.sesja().punkty.liczbaWierszy(), 2, this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
   grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});

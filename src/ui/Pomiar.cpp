@@ -4,6 +4,7 @@
 #include "ui/IDDanych.h"
 #include "ui/Podglad.h"
 #include "ui/PodgladKamery.h"
+#include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
 
 #include <QDateTime>
@@ -365,32 +366,13 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   }
   przel->addStretch();
   up->addLayout(przel);
-  auto *filtry = new QHBoxLayout;
-  using session::Filtr;
-  const struct {
-    const char *nazwa, *tekst, *podpowiedz;
-    Filtr f;
-  } przyciskiFiltrow[] = {
-      {"SSCommand7", "+", "Rozjaśnij", Filtr::Rozjasnij},
-      {"SSCommand8", "-", "Przyciemnij", Filtr::Przyciemnij},
-      {"SSCommand10", "O", "zwiększ ostrość", Filtr::Wyostrz},
-      {"SSCommand11", "I", "Inwersja kolorów", Filtr::OdwrocKolory},
-      {"SSCommand12", "S", "Zmień na odcienie szarości", Filtr::NaSzarosc},
-      {"SSCommand13", "CB", "Zmień na Czarno-Biały", Filtr::NaCzarnoBialy},
-      {"SSCommand9", "Or", "Oryginalny obraz", Filtr::Oryginal}};
-  for (const auto &f : przyciskiFiltrow) {
-    auto *b = new QToolButton(prawy);
-    b->setObjectName(QString::fromLatin1(f.nazwa));
-    b->setText(QString::fromUtf8(f.tekst));
-    b->setToolTip(QString::fromUtf8(f.podpowiedz));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setEnabled(s_.RekordUstawien.CzyEditObraz);
-    const Filtr rodzaj = f.f;
-    connect(b, &QToolButton::clicked, this, [this, rodzaj] { sesja_.ZastosujFiltr(rodzaj); });
-    filtry->addWidget(b);
-  }
-  filtry->addStretch();
-  up->addLayout(filtry);
+  up->addLayout(PrzyciskiObrazu(
+      prawy, d_,
+      {[this](session::Filtr f) { sesja_.ZastosujFiltr(f); },
+       // The picture with its overlays as the operator sees it.
+       [this] { return sesja_.jestObraz() ? sesja_.widok() : QImage(); },
+       [this] { return s_.OstatniKatalog; },
+       s_.RekordUstawien.CzyEditObraz}));
   for (int i = 0; i < 5; ++i) {
     panel8_[i] = new QLabel(prawy);
     panel8_[i]->setObjectName(QStringLiteral("SSPanel8_%1").arg(i));
@@ -586,27 +568,6 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     }
   });
   timer3->start(250);
-
-  // The picture with its overlays as the operator sees it, saved as BMP.
-  auto *zapiszObraz = new QToolButton(prawy);
-  zapiszObraz->setObjectName(QStringLiteral("SSCommand14"));
-  zapiszObraz->setText(QStringLiteral("Z"));
-  zapiszObraz->setToolTip(QStringLiteral("Zapisz obraz"));
-  zapiszObraz->setEnabled(s_.RekordUstawien.CzyEditObraz);
-  zapiszObraz->setFocusPolicy(Qt::NoFocus);
-  filtry->insertWidget(filtry->count() - 1, zapiszObraz);
-  connect(zapiszObraz, &QToolButton::clicked, this, [this] {
-    if (!sesja_.jestObraz())
-      return;
-    QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Wprowadź nazwę"),
-                                                s_.OstatniKatalog);
-    if (plik.isEmpty())
-      return;
-    if (!QFileInfo(plik).fileName().contains(QLatin1Char('.')))
-      plik += QStringLiteral(".bmp");
-    if (auto w = platform::ZapiszBMP(sesja_.widok(), plik); !w.ok())
-      d_.Komunikat(w.opis, 16, platform::TytulUwaga);
-  });
 
   // The watched folder: emptied now, polled every 500 ms.
   timer2_ = new QTimer(this);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
@@ -102,6 +103,13 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   EXPECT_EQ(okno.windowTitle(), "KALIBRACJA");
   EXPECT_FALSE(okno.findChild<QPushButton *>("Command1")->isEnabled()); // no camera adapter
   QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  // The filter buttons work on the picture; "Oryginalny obraz" brings the file back.
+  const QImage wczytany = okno.kalibracja().sesja().obrazRoboczy();
+  QTest::mouseClick(okno.findChild<QToolButton *>("SSCommand11"), Qt::LeftButton);
+  EXPECT_NE(okno.kalibracja().sesja().obrazRoboczy(), wczytany);
+  QTest::mouseClick(okno.findChild<QToolButton *>("SSCommand9"), Qt::LeftButton);
+  EXPECT_EQ(okno.kalibracja().sesja().obrazRoboczy(), wczytany);
+  EXPECT_TRUE(okno.findChild<QToolButton *>("SSCommand14"));
   auto *zapisz = okno.findChild<QPushButton *>("SSCommand5");
   for (int i = 0; i < 5; ++i) {
     EXPECT_FALSE(zapisz->isVisible());
