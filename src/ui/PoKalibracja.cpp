@@ -1,8 +1,10 @@
 #include "ui/PoKalibracja.h"
 
+#include "ui/PodgladKamery.h"
 #include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -141,6 +143,9 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(k_.sesja(), this, gora);
 
+  // The live view takes the image panel's place between the two presses of "&Kamera".
+  panel6_ = PanelKamery(this, kamera_, [this] { Kamera(); });
+  gora->insertWidget(1, panel6_, 1);
   auto *prawy = new QVBoxLayout;
   auto *zoom = new QHBoxLayout;
   const auto przycisk = [this](const char *nazwa, const QString &tekst, auto akcja) {
@@ -283,8 +288,21 @@ void PoKalibracja::Plik() {
 void PoKalibracja::Kamera() {
   if (!kamera_ || !command1_->isEnabled())
     return;
-  if (kamera_->zapiszKlatke(k_.sesja().PlikRoboczy(0)))
-    k_.PoPobraniu(session::ZrodloObrazu::Kamera);
+  auto *panel3 = findChild<QWidget *>(QStringLiteral("SSPanel3"));
+  if (panel6_->isHidden()) { // the first press only opens the live view
+    panel3->hide();
+    panel6_->show();
+    setWindowTitle(QStringLiteral("KALIBRACJA - REJESTRACJA"));
+    return;
+  }
+  const QString plik = k_.sesja().PlikRoboczy(0);
+  QFile::remove(plik);
+  if (!kamera_->zapiszKlatke(plik))
+    return; // SSPanel7 says why; the live view stays
+  panel6_->hide();
+  panel3->show();
+  setWindowTitle(QStringLiteral("KALIBRACJA"));
+  k_.PoPobraniu(session::ZrodloObrazu::Kamera);
   odswiez();
 }
 

@@ -83,6 +83,7 @@ private:
   platform::Kamera *kamera_;
   session::Kalibracja k_;
   PoleObrazu *obraz_;
+  QWidget *panel6_; // the live camera panel
   QTableWidget *grid1_, *grid2_;
   QLabel *panel8_[2];
   QPushButton *zapisz_, *command1_;

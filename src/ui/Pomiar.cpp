@@ -319,29 +319,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   panel3_->setWidget(obraz_);
 
   // Live camera panel: the camera's picture (a click grabs, as "&Kamera" does) over its status.
-  panel6_ = new QWidget(this);
-  panel6_->setObjectName(QStringLiteral("SSPanel6"));
-  auto *u6 = new QVBoxLayout(panel6_);
-  u6->setContentsMargins(0, 0, 0, 0);
-  panel7_ = new QLabel(panel6_);
-  panel7_->setObjectName(QStringLiteral("SSPanel7"));
-  panel7_->setFrameShape(QFrame::Panel);
-  panel7_->setFrameShadow(QFrame::Sunken);
-  if (u_.kamera) {
-    auto *ezVidCap1 = new PodgladKamery(*u_.kamera, panel6_);
-    ezVidCap1->setObjectName(QStringLiteral("ezVidCap1"));
-    connect(ezVidCap1, &PodgladKamery::klikniety, this, &Pomiar::Kamera);
-    u6->addWidget(ezVidCap1, 1);
-    connect(u_.kamera, &platform::Kamera::status, panel7_, [this](int kod, const QString &t) {
-      panel7_->setText(platform::TekstStatusuKamery(kod, t));
-    });
-    connect(u_.kamera, &platform::Kamera::blad, panel7_, [this](int kod, const QString &t) {
-      if (kod != 0)
-        panel7_->setText(platform::TekstBleduKamery(kod, t));
-    });
-  }
-  u6->addWidget(panel7_);
-  panel6_->hide();
+  panel6_ = PanelKamery(this, u_.kamera, [this] { Kamera(); });
+  panel7_ = panel6_->findChild<QLabel *>(QStringLiteral("SSPanel7"));
 
   // Right panel: toggles, status fields, points table, image list.
   auto *prawy = new QWidget(this);

@@ -132,6 +132,30 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   EXPECT_FLOAT_EQ(s.SkalaY, 0.05f);
 }
 
+// "&Kamera" twice: the live view in place of the picture, then the frame measured.
+TEST_F(Okna, CalibrationCameraOpensTheLiveViewThenGrabs) {
+  test::KameraSkryptowa kamera;
+  kamera.zrodla = {{"Źródło testowe", "vivid"}};
+  kamera.klatka = test::Plytka();
+  s.RekordUstawien.LiczbaGlowic = 0;
+  ui::PoKalibracja okno(s, d, zestaw, &kamera);
+  okno.show();
+  auto *command1 = okno.findChild<QPushButton *>("Command1");
+  ASSERT_TRUE(command1->isEnabled());
+  auto *panel6 = okno.findChild<QWidget *>("SSPanel6");
+  QTest::mouseClick(command1, Qt::LeftButton);
+  EXPECT_TRUE(panel6->isVisible());
+  EXPECT_FALSE(okno.findChild<QWidget *>("SSPanel3")->isVisible());
+  EXPECT_EQ(okno.windowTitle(), "KALIBRACJA - REJESTRACJA");
+  EXPECT_TRUE(kamera.zapisanePliki.isEmpty());
+  QTest::mouseClick(command1, Qt::LeftButton);
+  EXPECT_EQ(kamera.zapisanePliki.size(), 1);
+  EXPECT_FALSE(panel6->isVisible());
+  EXPECT_EQ(okno.windowTitle(), "KALIBRACJA");
+  EXPECT_TRUE(okno.kalibracja().ObrazAktywny());
+  EXPECT_EQ(okno.kalibracja().sesja().obrazRoboczy().size(), test::Plytka().size());
+}
+
 TEST_F(Okna, TeachingWindowRecordsThePointsAndSavesThem) {
   ui::PoNauczanie okno(s, d, zestaw);
   okno.show();
