@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,6 +66,15 @@ void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEt
   }
 }
 
+void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF k) {
+  if (!s.LiniePomocnicze || s.wiersz() < 2)
+    return;
+  const QPointF d = s.OstatniPunkt - k;
+  p.setPen(QPen(Qt::darkCyan, 1));
+  p.drawLine(s.OstatniPunkt, k);
+  p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
+}
+
 void PoleObrazu::paintEvent(QPaintEvent *) {
   QPainter p(this);
   if (!s_.jestObraz()) {
@@ -83,6 +93,8 @@ void PoleObrazu::paintEvent(QPaintEvent *) {
   p.drawImage(0, 0, s_.obrazRoboczy());
   if (rysuj)
     rysuj(p);
+  if (kursor_ && isEnabled())
+    RysujLiniePomocnicze(p, s_, *kursor_);
   if (celownik && kursor_ && isEnabled()) {
     p.setPen(QPen(Qt::blue, 1, Qt::DotLine));
     p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
@@ -177,6 +189,17 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
     k_.sesja().WybierzWiersz(r + 1);
   });
   prawy->addWidget(grid2_, 1);
+  auto *ribbon2 = new QToolButton(this);
+  ribbon2->setObjectName(QStringLiteral("SSRibbon2"));
+  ribbon2->setText(QStringLiteral("L"));
+  ribbon2->setToolTip(QStringLiteral("Wyświetl / ukryj linie pomocnicze"));
+  ribbon2->setCheckable(true);
+  ribbon2->setFocusPolicy(Qt::NoFocus);
+  connect(ribbon2, &QToolButton::clicked, this, [this, ribbon2] {
+    PrzelaczLinie();
+    ribbon2->setChecked(k_.sesja().LiniePomocnicze);
+  });
+  prawy->addWidget(ribbon2);
   for (int i = 0; i < 2; ++i) {
     panel8_[i] = new QLabel(this);
     panel8_[i]->setObjectName(QStringLiteral("SSPanel8_%1").arg(i));
@@ -306,6 +329,13 @@ void PoKalibracja::Kamera() {
   odswiez();
 }
 
+void PoKalibracja::PrzelaczLinie() {
+  if (!k_.ObrazAktywny())
+    return;
+  k_.sesja().LiniePomocnicze = !k_.sesja().LiniePomocnicze;
+  obraz_->update();
+}
+
 void PoKalibracja::Wymiar(int wiersz) {
   if (!k_.MoznaWymiar(wiersz) || !pytajWymiar)
     return;
@@ -333,6 +363,10 @@ void PoKalibracja::keyPressEvent(QKeyEvent *e) {
     return;
   case Qt::Key_P:
     Plik();
+    return;
+  case Qt::Key_L:
+    PrzelaczLinie();
+    findChild<QToolButton *>(QStringLiteral("SSRibbon2"))->setChecked(k_.sesja().LiniePomocnicze);
     return;
   case Qt::Key_Plus:
     k_.ZoomPlus();

@@ -46,6 +46,10 @@ private:
   std::optional<QPointF> kursor_;
 };
 
+// The auxiliary lines Line3/Line4 under the cursor: from the last point to the cursor and the
+// perpendicular through the cursor, while they are switched on and a second point is awaited.
+void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF kursor);
+
 // The red point markers and row labels of a points table.
 void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta);
 
@@ -70,6 +74,7 @@ public:
   void Plik();    // Command2 "&Plik"
   void Kamera();  // Command1 "&Kamera": the current frame
   void Wymiar(int wiersz); // double-click on "Wymiar"
+  void PrzelaczLinie(); // SSRibbon2 and L: the auxiliary lines, while the picture takes clicks
   void Zapisz();  // SSCommand5 "&Zapisz wyniki kalibracji"
 
 protected:

@@ -3,6 +3,7 @@
 #include "platform/PlikObrazu.h"
 #include "ui/IDDanych.h"
 #include "ui/Podglad.h"
+#include "ui/PoKalibracja.h"
 #include "ui/PodgladKamery.h"
 #include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
@@ -187,12 +188,7 @@ protected:
     }
     for (const auto &[a, b] : podglad.ramiona)
       p.drawLine(a, b);
-    if (s_.LiniePomocnicze && s_.wiersz() >= 2) {
-      const QPointF k = *kursor_, d = s_.OstatniPunkt - k;
-      p.setPen(QPen(Qt::darkCyan, 1));
-      p.drawLine(s_.OstatniPunkt, k);
-      p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
-    }
+    RysujLiniePomocnicze(p, s_, *kursor_);
     p.setPen(QPen(QColor(0, 128, 255), 1, Qt::DotLine));
     p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
     p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));

@@ -110,6 +110,11 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   QTest::mouseClick(okno.findChild<QToolButton *>("SSCommand9"), Qt::LeftButton);
   EXPECT_EQ(okno.kalibracja().sesja().obrazRoboczy(), wczytany);
   EXPECT_TRUE(okno.findChild<QToolButton *>("SSCommand14"));
+  // The auxiliary lines switch only while the picture takes clicks (L or SSRibbon2).
+  QTest::keyClick(&okno, Qt::Key_L);
+  EXPECT_TRUE(okno.kalibracja().sesja().LiniePomocnicze);
+  QTest::mouseClick(okno.findChild<QToolButton *>("SSRibbon2"), Qt::LeftButton);
+  EXPECT_FALSE(okno.kalibracja().sesja().LiniePomocnicze);
   auto *zapisz = okno.findChild<QPushButton *>("SSCommand5");
   for (int i = 0; i < 5; ++i) {
     EXPECT_FALSE(zapisz->isVisible());
@@ -121,6 +126,8 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
   EXPECT_EQ(grid1->horizontalHeaderItem(8)->text(), "Wymiar");
   EXPECT_EQ(grid1->item(0, 7)->text(), okno.kalibracja().wyniki().tekst(1, 5));
+  QTest::keyClick(&okno, Qt::Key_L); // five measurements done: no more lines
+  EXPECT_FALSE(okno.kalibracja().sesja().LiniePomocnicze);
   okno.Wymiar(1); // "abc" is refused, then 10
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Wprowadzona wartość nie jest liczbą - Popraw !"});
   okno.Wymiar(2);
