@@ -3,6 +3,7 @@
 #include "ui/PodgladKamery.h"
 #include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
+#include "ui/UrzadzeniaSesji.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -135,8 +136,9 @@ QTableWidgetItem *komorka(QTableWidget *t, int r, int c) {
 
 PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
                            const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
-                           QWidget *rodzic)
-    : QDialog(rodzic), s_(stan), d_(dialogi), kamera_(kamera), k_(stan, zestaw, dialogi) {
+                           QWidget *rodzic, platform::Skaner *skaner)
+    : QDialog(rodzic), s_(stan), d_(dialogi), kamera_(kamera), skaner_(skaner),
+      k_(stan, zestaw, dialogi) {
   setObjectName(QStringLiteral("PoKalibracja"));
   setWindowTitle(QStringLiteral("KALIBRACJA"));
   wybierzPlik = [this] {
@@ -251,6 +253,10 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   command1_->setEnabled(kamera_ &&
                         kamera_->wybierzSterownik(s_.RekordUstawien.LiczbaGlowic.value_or(0)));
   dol->addWidget(command1_);
+  // "&Skaner" only with a scanner adapter.
+  auto *command3 = przycisk("Command3", QStringLiteral("&Skaner"), [this] { Skaner(); });
+  command3->setVisible(skaner_ != nullptr);
+  dol->addWidget(command3);
   glowny->addLayout(dol);
   statusBar1_ = new QStatusBar(this);
   statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
@@ -329,6 +335,12 @@ void PoKalibracja::Kamera() {
   odswiez();
 }
 
+void PoKalibracja::Skaner() {
+  if (skaner_ && Skanuj(*this, *skaner_, k_.sesja().PlikRoboczy(0)) == 0)
+    k_.PoPobraniu(session::ZrodloObrazu::Skaner);
+  odswiez();
+}
+
 void PoKalibracja::PrzelaczLinie() {
   if (!k_.ObrazAktywny())
     return;
@@ -391,8 +403,8 @@ void PoKalibracja::keyPressEvent(QKeyEvent *e) {
 
 bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,
                       const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
-                      QWidget *rodzic) {
-  PoKalibracja okno(stan, dialogi, zestaw, kamera, rodzic);
+                      platform::Skaner *skaner, QWidget *rodzic) {
+  PoKalibracja okno(stan, dialogi, zestaw, kamera, rodzic, skaner);
   okno.setWindowState(Qt::WindowMaximized);
   return okno.exec() == QDialog::Accepted;
 }

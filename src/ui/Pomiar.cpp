@@ -732,13 +732,8 @@ void Pomiar::Skaner() {
   if (!u_.skaner)
     return;
   sesja_.Zrodlo = session::ZrodloObrazu::Skaner;
-  const QString plik = sesja_.PlikRoboczy(sesja_.obraz());
-  QFile::remove(plik);
-  // Events run while the scanner works; the window takes no clicks meanwhile.
-  setEnabled(false);
-  const int wynik = u_.skaner->TWAIN_AcquireToFilename(plik);
-  setEnabled(true);
-  if (wynik == 0 && sesja_.PoPobraniu(session::ZrodloObrazu::Skaner))
+  if (Skanuj(*this, *u_.skaner, sesja_.PlikRoboczy(sesja_.obraz())) == 0 &&
+      sesja_.PoPobraniu(session::ZrodloObrazu::Skaner))
     pokazObraz();
 }
 

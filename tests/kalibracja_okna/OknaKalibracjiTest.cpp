@@ -3,9 +3,11 @@
 // set, each window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
 #include "PlytkaTestowa.h"
+#include "SaneTestowy.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
 #include "db/SchematMoj.h"
+#include "devices/SkanerSANE.h"
 #include "platform/PlikObrazu.h"
 #include "ui/PoKalibracja.h"
 #include "ui/PoNauczanie.h"
@@ -13,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -161,6 +164,19 @@ TEST_F(Okna, CalibrationCameraOpensTheLiveViewThenGrabs) {
   EXPECT_EQ(okno.windowTitle(), "KALIBRACJA");
   EXPECT_TRUE(okno.kalibracja().ObrazAktywny());
   EXPECT_EQ(okno.kalibracja().sesja().obrazRoboczy().size(), test::Plytka().size());
+}
+
+// "&Skaner" with SANE's test backend: a 20 x 10 mm page at 254 dpi is 200 x 100 pixels.
+TEST_F(Okna, CalibrationScannerAcquiresThePage) {
+  test::SaneTestowy sane;
+  devices::SkanerSANE skaner;
+  skaner.wybierzZrodlo("test:0");
+  ui::PoKalibracja okno(s, d, zestaw, nullptr, nullptr, &skaner);
+  okno.show();
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command3"), Qt::LeftButton);
+  ASSERT_TRUE(okno.kalibracja().ObrazAktywny());
+  EXPECT_EQ(okno.kalibracja().sesja().obrazRoboczy().size(), QSize(200, 100));
+  EXPECT_TRUE(okno.isEnabled());
 }
 
 TEST_F(Okna, TeachingWindowRecordsThePointsAndSavesThem) {
