@@ -79,6 +79,14 @@ void Kalibracja::Zoom1() {
   sesja_.ZastosujFiltr(Filtr::Oryginal);
 }
 
+void Kalibracja::ZastosujFiltr(Filtr f) {
+  if (!sesja_.jestObraz())
+    return;
+  if (f == Filtr::Oryginal)
+    ustawZoom(1);
+  sesja_.ZastosujFiltr(f);
+}
+
 void Kalibracja::Kliknij(QPointF p) {
   if (!ObrazAktywny())
     return;

@@ -45,6 +45,10 @@ public:
   void ZoomMinus(); // only above 0.5
   void Zoom1();
 
+  // A filter button on the loaded picture; no measurement is recomputed. "Oryginalny obraz"
+  // reloads the image file at zoom 1.
+  void ZastosujFiltr(Filtr f);
+
   // The picture takes clicks: an image is loaded and the five measurements are not done.
   bool ObrazAktywny() const { return sesja_.jestObraz() && nrPomiaru_ <= LiczbaPowtorzen; }
   // A point at a display position (snapped when edge search is on); a complete measurement is

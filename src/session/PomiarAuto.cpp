@@ -117,10 +117,12 @@ void PomiarAuto::przetworz() {
   if (kamera_)
     kamera_->pokazPodglad(false);
   emit zmiana();
-  const QString plik = sesja_.PlikRoboczy(0);
+  // The frame goes to the automatic window's own working file, not to an image's.
+  const QString plik = stan_.KatalogProgramu + QStringLiteral("/temp.bmp");
   sesja_.punkty.wyczysc();
   sesja_.WybierzWiersz(1); // the alignment is judged on the first taught point
-  if (!kamera_ || !kamera_->zapiszKlatke(plik) || !sesja_.PoPobraniu(ZrodloObrazu::Kamera)) {
+  sesja_.Zrodlo = ZrodloObrazu::Kamera;
+  if (!kamera_ || !kamera_->zapiszKlatke(plik) || !sesja_.ZaladujObraz(plik)) {
     koniecPracy(QStringLiteral("Problemy z komunikacją - przerwano pomiar automatyczny !"));
     return;
   }
@@ -180,7 +182,8 @@ void PomiarAuto::zapiszProbke() {
     id_ = *id;
     IdentyfikacjaWprowadzona = true;
   }
-  const WynikZapisuProbki w = SekwencjaZapisu(sesja_, stan_, zestaw_, id_, zegar());
+  const WynikZapisuProbki w =
+      SekwencjaZapisu(sesja_, stan_, zestaw_, id_, zegar(), WariantZapisu::Automat);
   if (!w.wynik) {
     dialogi_.Komunikat(QStringLiteral("Nie zapisano pomiarów:\r") + w.wynik.opis, 16,
                        platform::TytulUwaga);

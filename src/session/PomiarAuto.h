@@ -3,7 +3,8 @@
 // the start sensor (or the manual trigger), wait for the line to drop, grab a frame, align it
 // to the set's reference, place the taught points and correct them to the edges, compute, and
 // after LiczbaPowtorzen parts store every CzestoscZapisow-th sample through the measurement
-// session's save. Everything runs on the event loop: the sensor is polled every 10 ms by
+// session's save in its automatic variant (WariantZapisu::Automat). The frame is grabbed into
+// the program folder's "temp.bmp". Everything runs on the event loop: the sensor is polled every 10 ms by
 // platform::StraznikStartu, so a stop takes effect within one polling period, and the window's
 // events run between the points of a part.
 

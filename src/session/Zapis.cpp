@@ -16,10 +16,11 @@ namespace imagomet::session {
 
 using platform::Wynik;
 
-QString LiniaCSV(const QString &data, const QString &czas, const QStringList &komorki) {
+QString LiniaCSV(const QString &data, const QString &czas, const QStringList &komorki,
+                 bool zPustymi) {
   QString l = data + QLatin1Char(';') + czas;
   for (const QString &k : komorki)
-    if (!k.isEmpty())
+    if (zPustymi || !k.isEmpty())
       l += QLatin1Char(';') + k;
   return l;
 }
@@ -95,7 +96,8 @@ spc::StatystykiProbki statystyki(const spc::WierszBazySPC &w) {
 
 WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan,
                                   const sets::WybranyZestaw &zestaw, const IDDanych &id,
-                                  const QDateTime &chwila) {
+                                  const QDateTime &chwila, WariantZapisu wariant) {
+  const bool automat = wariant == WariantZapisu::Automat;
   WynikZapisuProbki wynik;
   const QString data = chwila.toString(QStringLiteral("yyyy-MM-dd"));
   const QString czas = chwila.toString(QStringLiteral("HH:mm"));
@@ -107,13 +109,15 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
   };
 
   if (!stan.AnalitykaSPC) {
-    // Text files only: every parameter with a formula, even without a value.
+    // Text files only: every parameter with a formula (every parameter in the automatic
+    // window), even without a value.
     QDir().mkpath(katalogCSV);
     for (std::size_t i = 0; i < par.size(); ++i) {
-      if (sesja.TekstFormuly(static_cast<int>(i + 1)).isEmpty())
+      if (!automat && sesja.TekstFormuly(static_cast<int>(i + 1)).isEmpty())
         continue;
       const QString plik = plikCSV(par[i]);
-      wynik.wynik = DopiszLinie(plik, LiniaCSV(data, czas, komorki(sesja, static_cast<int>(i + 1))));
+      wynik.wynik = DopiszLinie(
+          plik, LiniaCSV(data, czas, komorki(sesja, static_cast<int>(i + 1)), automat));
       if (!wynik.wynik)
         return wynik;
       wynik.plikiCSV << plik;
@@ -121,10 +125,16 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
     return wynik;
   }
 
-  // Which parameters are stored: their image was taken in this part and part 1 has a value.
+  // Which parameters are stored: their image was taken in this part and part 1 has a value
+  // (the automatic window stores every linked parameter of its one frame, nothing else).
   std::vector<DoBazy> linked, tekstowe;
   for (std::size_t i = 0; i < par.size(); ++i) {
     const int w = static_cast<int>(i + 1);
+    if (automat) {
+      if (par[i].IDPP.value_or(0) > 0)
+        linked.push_back({w, &par[i]});
+      continue;
+    }
     const int nrObrazu = par[i].NrObraz.value_or(1) - 1;
     if (nrObrazu < 0 || nrObrazu >= static_cast<int>(sesja.SciezkiObrazow.size()) ||
         sesja.SciezkiObrazow[static_cast<std::size_t>(nrObrazu)][0].isEmpty() ||
@@ -152,7 +162,8 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
         return w;
       if (!s)
         continue; // not a chart parameter of kind 0 or 1: skipped
-      if (auto blad = spc::SprawdzRozmiarProbki(s->TypKarty, sesja.LiczbaP(), s->Probka)) {
+      const std::optional<int> typ = automat ? std::optional<int>(0) : s->TypKarty;
+      if (auto blad = spc::SprawdzRozmiarProbki(typ, sesja.LiczbaP(), s->Probka)) {
         odmowa = true;
         return Wynik::Blad(*blad);
       }
@@ -164,13 +175,22 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
       dz.data = data;
       dz.czas = czas;
       dz.identyfikacja = ident;
-      dz.nrRys = d.wiersz;
+      if (!automat)
+        dz.nrRys = d.wiersz;
       spc::WynikZapisu r;
-      if (s.TypKarty.value_or(0) == 0) {
+      spc::Wartosc limitR = s.LR, limitS = s.LO;
+      if (automat || s.TypKarty.value_or(0) == 0) {
         std::vector<float> x;
         for (int c = 1; c <= sesja.LiczbaP(); ++c)
           x.push_back(formula::NaLiczbe(sesja.wyniki.tekst(d.wiersz, c)));
         r = spc::WypXR(s, x, dz);
+        if (automat && r.wiersz) {
+          const auto g = spc::GraniceZTablic(s, sesja.LiczbaP(), stan.TabliceSPC);
+          r.wiersz->GR = limitR = g.GR;
+          r.wiersz->DR = g.DR;
+          r.wiersz->GS = limitS = g.GS;
+          r.wiersz->DS = g.DS;
+        }
       } else {
         std::vector<float> poprzednie;
         const int m = s.Probka.value_or(1);
@@ -190,7 +210,8 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
       }
       if (auto w = baza.DodajProbke(*r.wiersz); !w)
         return w;
-      const auto zmiany = spc::PoszerzEkstrema(s, statystyki(*r.wiersz), s.LR, s.LO, true);
+      const auto zmiany =
+          spc::PoszerzEkstrema(s, statystyki(*r.wiersz), limitR, limitS, !automat);
       if (auto w = baza.ZapiszEkstrema(s, zmiany); !w)
         return w;
       ++wynik.wierszySPC;
@@ -208,6 +229,8 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
     wynik.wierszySPC = 0;
     return wynik;
   }
+  if (automat)
+    return wynik;
 
   QDir().mkpath(katalogCSV);
   for (const auto &d : tekstowe) {

@@ -24,6 +24,17 @@ struct WynikZapisuProbki {
   QStringList ostrzezenia;
 };
 
+// Which window's storage rules a save follows.
+enum class WariantZapisu {
+  Pomiar, // the measurement window
+  // The automatic window: every linked parameter is written as a means-and-ranges row of all
+  // parts (whatever its chart kind or its values), without NrRys, with the range and deviation
+  // limits from the constants table, widening only extremes that are already set; unlinked
+  // parameters and the archive are left out. Without SPC analysis every parameter gets its
+  // line, with an empty field for each empty part.
+  Automat,
+};
+
 // SekwencjaZapisu: with SPC analysis every linked parameter's row is written in one
 // transaction (after every linked parameter was checked against the 40 values a row holds),
 // the unlinked parameters' lines are appended and the pictures archived; without it every
@@ -31,10 +42,13 @@ struct WynikZapisuProbki {
 // so a repeated save does not double them.
 WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan,
                                   const sets::WybranyZestaw &zestaw, const IDDanych &id,
-                                  const QDateTime &chwila);
+                                  const QDateTime &chwila,
+                                  WariantZapisu wariant = WariantZapisu::Pomiar);
 
-// One line of a parameter's text file: date;time;value of each filled part.
-QString LiniaCSV(const QString &data, const QString &czas, const QStringList &komorki);
+// One line of a parameter's text file: date;time;value of each filled part (of each part, empty
+// or not, with zPustymi).
+QString LiniaCSV(const QString &data, const QString &czas, const QStringList &komorki,
+                 bool zPustymi = false);
 // Appends a line ended by CR LF and makes it durable before returning.
 platform::Wynik DopiszLinie(const QString &plik, const QString &linia);
 

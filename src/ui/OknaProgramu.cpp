@@ -77,7 +77,7 @@ OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialo
         w->LadujZestawy();
       break;
     case app::RodzajSesji::Kalibracja:
-      if (OtworzKalibracje(s, d, w->zestaw(), u.kamera, w))
+      if (OtworzKalibracje(s, d, w->zestaw(), u.kamera, u.skaner, w))
         w->LadujZestawy();
       break;
     }

@@ -1,7 +1,11 @@
 #include "ui/PoKalibracja.h"
 
+#include "ui/PodgladKamery.h"
+#include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
+#include "ui/UrzadzeniaSesji.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +18,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,6 +67,15 @@ void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEt
   }
 }
 
+void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF k) {
+  if (!s.LiniePomocnicze || s.wiersz() < 2)
+    return;
+  const QPointF d = s.OstatniPunkt - k;
+  p.setPen(QPen(Qt::darkCyan, 1));
+  p.drawLine(s.OstatniPunkt, k);
+  p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
+}
+
 void PoleObrazu::paintEvent(QPaintEvent *) {
   QPainter p(this);
   if (!s_.jestObraz()) {
@@ -80,6 +94,8 @@ void PoleObrazu::paintEvent(QPaintEvent *) {
   p.drawImage(0, 0, s_.obrazRoboczy());
   if (rysuj)
     rysuj(p);
+  if (kursor_ && isEnabled())
+    RysujLiniePomocnicze(p, s_, *kursor_);
   if (celownik && kursor_ && isEnabled()) {
     p.setPen(QPen(Qt::blue, 1, Qt::DotLine));
     p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
@@ -120,8 +136,9 @@ QTableWidgetItem *komorka(QTableWidget *t, int r, int c) {
 
 PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
                            const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
-                           QWidget *rodzic)
-    : QDialog(rodzic), s_(stan), d_(dialogi), kamera_(kamera), k_(stan, zestaw, dialogi) {
+                           QWidget *rodzic, platform::Skaner *skaner)
+    : QDialog(rodzic), s_(stan), d_(dialogi), kamera_(kamera), skaner_(skaner),
+      k_(stan, zestaw, dialogi) {
   setObjectName(QStringLiteral("PoKalibracja"));
   setWindowTitle(QStringLiteral("KALIBRACJA"));
   wybierzPlik = [this] {
@@ -140,6 +157,9 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(k_.sesja(), this, gora);
 
+  // The live view takes the image panel's place between the two presses of "&Kamera".
+  panel6_ = PanelKamery(this, kamera_, [this] { Kamera(); });
+  gora->insertWidget(1, panel6_, 1);
   auto *prawy = new QVBoxLayout;
   auto *zoom = new QHBoxLayout;
   const auto przycisk = [this](const char *nazwa, const QString &tekst, auto akcja) {
@@ -152,6 +172,15 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   zoom->addWidget(przycisk("Image5", QStringLiteral("-"), [this] { k_.ZoomMinus(); }));
   zoom->addWidget(przycisk("Image6", QStringLiteral("1"), [this] { k_.Zoom1(); }));
   prawy->addLayout(zoom);
+  prawy->addLayout(PrzyciskiObrazu(
+      this, d_,
+      {[this](session::Filtr f) {
+         k_.ZastosujFiltr(f);
+         odswiez();
+       },
+       // The picture without the markers.
+       [this] { return k_.sesja().jestObraz() ? k_.sesja().obrazRoboczy() : QImage(); },
+       [this] { return s_.KatalogProgramu; }}));
   grid2_ = new QTableWidget(k_.sesja().punkty.liczbaWierszy(), 2, this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
   grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
@@ -162,6 +191,17 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
     k_.sesja().WybierzWiersz(r + 1);
   });
   prawy->addWidget(grid2_, 1);
+  auto *ribbon2 = new QToolButton(this);
+  ribbon2->setObjectName(QStringLiteral("SSRibbon2"));
+  ribbon2->setText(QStringLiteral("L"));
+  ribbon2->setToolTip(QStringLiteral("Wyświetl / ukryj linie pomocnicze"));
+  ribbon2->setCheckable(true);
+  ribbon2->setFocusPolicy(Qt::NoFocus);
+  connect(ribbon2, &QToolButton::clicked, this, [this, ribbon2] {
+    PrzelaczLinie();
+    ribbon2->setChecked(k_.sesja().LiniePomocnicze);
+  });
+  prawy->addWidget(ribbon2);
   for (int i = 0; i < 2; ++i) {
     panel8_[i] = new QLabel(this);
     panel8_[i]->setObjectName(QStringLiteral("SSPanel8_%1").arg(i));
@@ -213,6 +253,10 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   command1_->setEnabled(kamera_ &&
                         kamera_->wybierzSterownik(s_.RekordUstawien.LiczbaGlowic.value_or(0)));
   dol->addWidget(command1_);
+  // "&Skaner" only with a scanner adapter.
+  auto *command3 = przycisk("Command3", QStringLiteral("&Skaner"), [this] { Skaner(); });
+  command3->setVisible(skaner_ != nullptr);
+  dol->addWidget(command3);
   glowny->addLayout(dol);
   statusBar1_ = new QStatusBar(this);
   statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
@@ -273,9 +317,35 @@ void PoKalibracja::Plik() {
 void PoKalibracja::Kamera() {
   if (!kamera_ || !command1_->isEnabled())
     return;
-  if (kamera_->zapiszKlatke(k_.sesja().PlikRoboczy(0)))
-    k_.PoPobraniu(session::ZrodloObrazu::Kamera);
+  auto *panel3 = findChild<QWidget *>(QStringLiteral("SSPanel3"));
+  if (panel6_->isHidden()) { // the first press only opens the live view
+    panel3->hide();
+    panel6_->show();
+    setWindowTitle(QStringLiteral("KALIBRACJA - REJESTRACJA"));
+    return;
+  }
+  const QString plik = k_.sesja().PlikRoboczy(0);
+  QFile::remove(plik);
+  if (!kamera_->zapiszKlatke(plik))
+    return; // SSPanel7 says why; the live view stays
+  panel6_->hide();
+  panel3->show();
+  setWindowTitle(QStringLiteral("KALIBRACJA"));
+  k_.PoPobraniu(session::ZrodloObrazu::Kamera);
   odswiez();
+}
+
+void PoKalibracja::Skaner() {
+  if (skaner_ && Skanuj(*this, *skaner_, k_.sesja().PlikRoboczy(0)) == 0)
+    k_.PoPobraniu(session::ZrodloObrazu::Skaner);
+  odswiez();
+}
+
+void PoKalibracja::PrzelaczLinie() {
+  if (!k_.ObrazAktywny())
+    return;
+  k_.sesja().LiniePomocnicze = !k_.sesja().LiniePomocnicze;
+  obraz_->update();
 }
 
 void PoKalibracja::Wymiar(int wiersz) {
@@ -306,6 +376,10 @@ void PoKalibracja::keyPressEvent(QKeyEvent *e) {
   case Qt::Key_P:
     Plik();
     return;
+  case Qt::Key_L:
+    PrzelaczLinie();
+    findChild<QToolButton *>(QStringLiteral("SSRibbon2"))->setChecked(k_.sesja().LiniePomocnicze);
+    return;
   case Qt::Key_Plus:
     k_.ZoomPlus();
     break;
@@ -329,8 +403,8 @@ void PoKalibracja::keyPressEvent(QKeyEvent *e) {
 
 bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,
                       const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
-                      QWidget *rodzic) {
-  PoKalibracja okno(stan, dialogi, zestaw, kamera, rodzic);
+                      platform::Skaner *skaner, QWidget *rodzic) {
+  PoKalibracja okno(stan, dialogi, zestaw, kamera, rodzic, skaner);
   okno.setWindowState(Qt::WindowMaximized);
   return okno.exec() == QDialog::Accepted;
 }

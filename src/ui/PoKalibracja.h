@@ -5,6 +5,7 @@
 
 #include "app/StanProgramu.h"
 #include "platform/Kamera.h"
+#include "platform/Skaner.h"
 #include "platform/Komunikat.h"
 #include "session/Kalibracja.h"
 #include "sets/Zestawy.h"
@@ -46,6 +47,10 @@ private:
   std::optional<QPointF> kursor_;
 };
 
+// The auxiliary lines Line3/Line4 under the cursor: from the last point to the cursor and the
+// perpendicular through the cursor, while they are switched on and a second point is awaited.
+void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF kursor);
+
 // The red point markers and row labels of a points table.
 void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta);
 
@@ -58,7 +63,7 @@ class PoKalibracja final : public QDialog {
 public:
   PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
                const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
-               QWidget *rodzic = nullptr);
+               QWidget *rodzic = nullptr, platform::Skaner *skaner = nullptr);
 
   session::Kalibracja &kalibracja() { return k_; }
   PoleObrazu *obraz() { return obraz_; }
@@ -68,8 +73,10 @@ public:
   std::function<std::optional<QString>(const QString &etykieta, const QString &tekst)> pytajWymiar;
 
   void Plik();    // Command2 "&Plik"
-  void Kamera();  // Command1 "&Kamera": the current frame
+  void Kamera();  // Command1 "&Kamera": the live view, then the frame
+  void Skaner();  // Command3 "&Skaner"
   void Wymiar(int wiersz); // double-click on "Wymiar"
+  void PrzelaczLinie(); // SSRibbon2 and L: the auxiliary lines, while the picture takes clicks
   void Zapisz();  // SSCommand5 "&Zapisz wyniki kalibracji"
 
 protected:
@@ -81,8 +88,10 @@ private:
   app::StanProgramu &s_;
   platform::Dialogi &d_;
   platform::Kamera *kamera_;
+  platform::Skaner *skaner_;
   session::Kalibracja k_;
   PoleObrazu *obraz_;
+  QWidget *panel6_; // the live camera panel
   QTableWidget *grid1_, *grid2_;
   QLabel *panel8_[2];
   QPushButton *zapisz_, *command1_;
@@ -92,6 +101,6 @@ private:
 // Opens the window modally; true when the calibration was saved.
 bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,
                       const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
-                      QWidget *rodzic);
+                      platform::Skaner *skaner, QWidget *rodzic);
 
 } // namespace imagomet::ui

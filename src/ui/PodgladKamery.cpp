@@ -1,5 +1,8 @@
 #include "ui/PodgladKamery.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,6 +49,33 @@ void PodgladKamery::showEvent(QShowEvent *) {
 
 void PodgladKamery::hideEvent(QHideEvent *) {
   kamera_.pokazPodglad(false);
+}
+
+QWidget *PanelKamery(QWidget *rodzic, platform::Kamera *kamera, std::function<void()> klik) {
+  auto *panel6 = new QWidget(rodzic);
+  panel6->setObjectName(QStringLiteral("SSPanel6"));
+  auto *u6 = new QVBoxLayout(panel6);
+  u6->setContentsMargins(0, 0, 0, 0);
+  auto *panel7 = new QLabel(panel6);
+  panel7->setObjectName(QStringLiteral("SSPanel7"));
+  panel7->setFrameShape(QFrame::Panel);
+  panel7->setFrameShadow(QFrame::Sunken);
+  if (kamera) {
+    auto *ezVidCap1 = new PodgladKamery(*kamera, panel6);
+    ezVidCap1->setObjectName(QStringLiteral("ezVidCap1"));
+    QObject::connect(ezVidCap1, &PodgladKamery::klikniety, rodzic, klik);
+    u6->addWidget(ezVidCap1, 1);
+    QObject::connect(kamera, &platform::Kamera::status, panel7, [panel7](int kod, const QString &t) {
+      panel7->setText(platform::TekstStatusuKamery(kod, t));
+    });
+    QObject::connect(kamera, &platform::Kamera::blad, panel7, [panel7](int kod, const QString &t) {
+      if (kod != 0)
+        panel7->setText(platform::TekstBleduKamery(kod, t));
+    });
+  }
+  u6->addWidget(panel7);
+  panel6->hide();
+  return panel6;
 }
 
 } // namespace imagomet::ui

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace imagomet::ui {
 
 class PodgladKamery : public QWidget {
@@ -35,5 +37,10 @@ private:
   QImage klatka_;
   Skalowanie skalowanie_ = Skalowanie::Dopasuj;
 };
+
+// The live camera panel SSPanel6 of a session window: the picture (ezVidCap1, present only with a
+// camera; a click runs `klik`) over the status line SSPanel7 fed by the camera's status and error
+// events. It starts hidden.
+QWidget *PanelKamery(QWidget *rodzic, platform::Kamera *kamera, std::function<void()> klik);
 
 } // namespace imagomet::ui

@@ -3,7 +3,9 @@
 #include "platform/PlikObrazu.h"
 #include "ui/IDDanych.h"
 #include "ui/Podglad.h"
+#include "ui/PoKalibracja.h"
 #include "ui/PodgladKamery.h"
+#include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
 
 #include <QDateTime>
@@ -186,12 +188,7 @@ protected:
     }
     for (const auto &[a, b] : podglad.ramiona)
       p.drawLine(a, b);
-    if (s_.LiniePomocnicze && s_.wiersz() >= 2) {
-      const QPointF k = *kursor_, d = s_.OstatniPunkt - k;
-      p.setPen(QPen(Qt::darkCyan, 1));
-      p.drawLine(s_.OstatniPunkt, k);
-      p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
-    }
+    RysujLiniePomocnicze(p, s_, *kursor_);
     p.setPen(QPen(QColor(0, 128, 255), 1, Qt::DotLine));
     p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
     p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));
@@ -318,29 +315,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   panel3_->setWidget(obraz_);
 
   // Live camera panel: the camera's picture (a click grabs, as "&Kamera" does) over its status.
-  panel6_ = new QWidget(this);
-  panel6_->setObjectName(QStringLiteral("SSPanel6"));
-  auto *u6 = new QVBoxLayout(panel6_);
-  u6->setContentsMargins(0, 0, 0, 0);
-  panel7_ = new QLabel(panel6_);
-  panel7_->setObjectName(QStringLiteral("SSPanel7"));
-  panel7_->setFrameShape(QFrame::Panel);
-  panel7_->setFrameShadow(QFrame::Sunken);
-  if (u_.kamera) {
-    auto *ezVidCap1 = new PodgladKamery(*u_.kamera, panel6_);
-    ezVidCap1->setObjectName(QStringLiteral("ezVidCap1"));
-    connect(ezVidCap1, &PodgladKamery::klikniety, this, &Pomiar::Kamera);
-    u6->addWidget(ezVidCap1, 1);
-    connect(u_.kamera, &platform::Kamera::status, panel7_, [this](int kod, const QString &t) {
-      panel7_->setText(platform::TekstStatusuKamery(kod, t));
-    });
-    connect(u_.kamera, &platform::Kamera::blad, panel7_, [this](int kod, const QString &t) {
-      if (kod != 0)
-        panel7_->setText(platform::TekstBleduKamery(kod, t));
-    });
-  }
-  u6->addWidget(panel7_);
-  panel6_->hide();
+  panel6_ = PanelKamery(this, u_.kamera, [this] { Kamera(); });
+  panel7_ = panel6_->findChild<QLabel *>(QStringLiteral("SSPanel7"));
 
   // Right panel: toggles, status fields, points table, image list.
   auto *prawy = new QWidget(this);
@@ -365,32 +341,13 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   }
   przel->addStretch();
   up->addLayout(przel);
-  auto *filtry = new QHBoxLayout;
-  using session::Filtr;
-  const struct {
-    const char *nazwa, *tekst, *podpowiedz;
-    Filtr f;
-  } przyciskiFiltrow[] = {
-      {"SSCommand7", "+", "Rozjaśnij", Filtr::Rozjasnij},
-      {"SSCommand8", "-", "Przyciemnij", Filtr::Przyciemnij},
-      {"SSCommand10", "O", "zwiększ ostrość", Filtr::Wyostrz},
-      {"SSCommand11", "I", "Inwersja kolorów", Filtr::OdwrocKolory},
-      {"SSCommand12", "S", "Zmień na odcienie szarości", Filtr::NaSzarosc},
-      {"SSCommand13", "CB", "Zmień na Czarno-Biały", Filtr::NaCzarnoBialy},
-      {"SSCommand9", "Or", "Oryginalny obraz", Filtr::Oryginal}};
-  for (const auto &f : przyciskiFiltrow) {
-    auto *b = new QToolButton(prawy);
-    b->setObjectName(QString::fromLatin1(f.nazwa));
-    b->setText(QString::fromUtf8(f.tekst));
-    b->setToolTip(QString::fromUtf8(f.podpowiedz));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setEnabled(s_.RekordUstawien.CzyEditObraz);
-    const Filtr rodzaj = f.f;
-    connect(b, &QToolButton::clicked, this, [this, rodzaj] { sesja_.ZastosujFiltr(rodzaj); });
-    filtry->addWidget(b);
-  }
-  filtry->addStretch();
-  up->addLayout(filtry);
+  up->addLayout(PrzyciskiObrazu(
+      prawy, d_,
+      {[this](session::Filtr f) { sesja_.ZastosujFiltr(f); },
+       // The picture with its overlays as the operator sees it.
+       [this] { return sesja_.jestObraz() ? sesja_.widok() : QImage(); },
+       [this] { return s_.OstatniKatalog; },
+       s_.RekordUstawien.CzyEditObraz}));
   for (int i = 0; i < 5; ++i) {
     panel8_[i] = new QLabel(prawy);
     panel8_[i]->setObjectName(QStringLiteral("SSPanel8_%1").arg(i));
@@ -587,27 +544,6 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   });
   timer3->start(250);
 
-  // The picture with its overlays as the operator sees it, saved as BMP.
-  auto *zapiszObraz = new QToolButton(prawy);
-  zapiszObraz->setObjectName(QStringLiteral("SSCommand14"));
-  zapiszObraz->setText(QStringLiteral("Z"));
-  zapiszObraz->setToolTip(QStringLiteral("Zapisz obraz"));
-  zapiszObraz->setEnabled(s_.RekordUstawien.CzyEditObraz);
-  zapiszObraz->setFocusPolicy(Qt::NoFocus);
-  filtry->insertWidget(filtry->count() - 1, zapiszObraz);
-  connect(zapiszObraz, &QToolButton::clicked, this, [this] {
-    if (!sesja_.jestObraz())
-      return;
-    QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Wprowadź nazwę"),
-                                                s_.OstatniKatalog);
-    if (plik.isEmpty())
-      return;
-    if (!QFileInfo(plik).fileName().contains(QLatin1Char('.')))
-      plik += QStringLiteral(".bmp");
-    if (auto w = platform::ZapiszBMP(sesja_.widok(), plik); !w.ok())
-      d_.Komunikat(w.opis, 16, platform::TytulUwaga);
-  });
-
   // The watched folder: emptied now, polled every 500 ms.
   timer2_ = new QTimer(this);
   if (s_.RekordUstawien.ZdjeciaAC && !s_.RekordUstawien.ZdjeciaAC->isEmpty()) {
@@ -796,13 +732,8 @@ void Pomiar::Skaner() {
   if (!u_.skaner)
     return;
   sesja_.Zrodlo = session::ZrodloObrazu::Skaner;
-  const QString plik = sesja_.PlikRoboczy(sesja_.obraz());
-  QFile::remove(plik);
-  // Events run while the scanner works; the window takes no clicks meanwhile.
-  setEnabled(false);
-  const int wynik = u_.skaner->TWAIN_AcquireToFilename(plik);
-  setEnabled(true);
-  if (wynik == 0 && sesja_.PoPobraniu(session::ZrodloObrazu::Skaner))
+  if (Skanuj(*this, *u_.skaner, sesja_.PlikRoboczy(sesja_.obraz())) == 0 &&
+      sesja_.PoPobraniu(session::ZrodloObrazu::Skaner))
     pokazObraz();
 }
 

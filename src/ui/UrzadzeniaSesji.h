@@ -6,6 +6,9 @@
 #include "platform/Skaner.h"
 #include "platform/StolPomiarowy.h"
 
+#include <QFile>
+#include <QWidget>
+
 namespace imagomet::ui {
 
 struct UrzadzeniaSesji {
@@ -13,5 +16,15 @@ struct UrzadzeniaSesji {
   platform::Skaner *skaner = nullptr;
   platform::StolPomiarowy *stol = nullptr; // the rulers
 };
+
+// A page from the scanner into `plik` (the old file removed first); 0 when it came. Events run
+// while the scanner works, so the window takes no clicks meanwhile.
+inline int Skanuj(QWidget &okno, platform::Skaner &skaner, const QString &plik) {
+  QFile::remove(plik);
+  okno.setEnabled(false);
+  const int wynik = skaner.TWAIN_AcquireToFilename(plik);
+  okno.setEnabled(true);
+  return wynik;
+}
 
 } // namespace imagomet::ui

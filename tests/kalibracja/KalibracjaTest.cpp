@@ -158,3 +158,24 @@ TEST_F(KalibracjaT, SnappedClicksOnTheReferencePartGiveTheTrueScale) {
   EXPECT_NEAR(s.SkalaY, 6.0 / 120, 6.0 / 120 - 6.0 / 121);
   EXPECT_FLOAT_EQ(*zapisany().SkalaD, 1.0f);
 }
+
+// A filter changes the picture the points are taken on without touching the measurements;
+// "Oryginalny obraz" brings back the file's picture at zoom 1, even after the zoom was changed.
+TEST_F(KalibracjaT, FilterAndOriginalPicture) {
+  Kalibracja k(s, zestaw, d);
+  k.ZastosujFiltr(Filtr::OdwrocKolory); // no picture yet: nothing happens
+  ASSERT_TRUE(k.ZPliku(plik).ok());
+  const QImage wczytany = k.sesja().obrazRoboczy();
+  k.ZoomPlus();
+  k.ZoomPlus();
+  ASSERT_DOUBLE_EQ(k.Zoom(), 1.2);
+  pomiar(k, 100, 50);
+  k.ZastosujFiltr(Filtr::OdwrocKolory);
+  EXPECT_EQ(k.sesja().obrazRoboczy().pixel(0, 0) & 0xffffff,
+            ~wczytany.pixel(0, 0) & 0xffffff);
+  EXPECT_EQ(k.NrPomiaru(), 2);
+  EXPECT_EQ(k.wyniki().tekst(1, 1), formula::formatNumber(100, "0.000"));
+  k.ZastosujFiltr(Filtr::Oryginal);
+  EXPECT_DOUBLE_EQ(k.Zoom(), 1);
+  EXPECT_EQ(k.sesja().obrazRoboczy(), wczytany);
+}

@@ -140,7 +140,7 @@ TEST_F(Automat, SensorEdgesMeasureTheShiftedPartAndStoreEveryThirdSample) {
   EXPECT_TRUE(kamera.zapisanePliki.isEmpty());
   czujnik.linia = false;
   ASSERT_TRUE(czekajNa([&] { return a.stan() == StanAutomatu::CzekaNaSygnal; }));
-  EXPECT_EQ(kamera.zapisanePliki.size(), 1);
+  EXPECT_EQ(kamera.zapisanePliki, QStringList{program.file("temp.bmp")});
   EXPECT_EQ(a.NrPomiaru, 2);
   EXPECT_EQ(a.sesja().wyniki.tekst(1, 1), formula::formatNumber(10, "0.000"));
   EXPECT_EQ(a.sesja().wyniki.tekst(2, 1), formula::formatNumber(6, "0.000"));

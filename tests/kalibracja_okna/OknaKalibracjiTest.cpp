@@ -3,9 +3,11 @@
 // set, each window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
 #include "PlytkaTestowa.h"
+#include "SaneTestowy.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
 #include "db/SchematMoj.h"
+#include "devices/SkanerSANE.h"
 #include "platform/PlikObrazu.h"
 #include "ui/PoKalibracja.h"
 #include "ui/PoNauczanie.h"
@@ -13,10 +15,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
@@ -102,6 +106,18 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   EXPECT_EQ(okno.windowTitle(), "KALIBRACJA");
   EXPECT_FALSE(okno.findChild<QPushButton *>("Command1")->isEnabled()); // no camera adapter
   QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  // The filter buttons work on the picture; "Oryginalny obraz" brings the file back.
+  const QImage wczytany = okno.kalibracja().sesja().obrazRoboczy();
+  QTest::mouseClick(okno.findChild<QToolButton *>("SSCommand11"), Qt::LeftButton);
+  EXPECT_NE(okno.kalibracja().sesja().obrazRoboczy(), wczytany);
+  QTest::mouseClick(okno.findChild<QToolButton *>("SSCommand9"), Qt::LeftButton);
+  EXPECT_EQ(okno.kalibracja().sesja().obrazRoboczy(), wczytany);
+  EXPECT_TRUE(okno.findChild<QToolButton *>("SSCommand14"));
+  // The auxiliary lines switch only while the picture takes clicks (L or SSRibbon2).
+  QTest::keyClick(&okno, Qt::Key_L);
+  EXPECT_TRUE(okno.kalibracja().sesja().LiniePomocnicze);
+  QTest::mouseClick(okno.findChild<QToolButton *>("SSRibbon2"), Qt::LeftButton);
+  EXPECT_FALSE(okno.kalibracja().sesja().LiniePomocnicze);
   auto *zapisz = okno.findChild<QPushButton *>("SSCommand5");
   for (int i = 0; i < 5; ++i) {
     EXPECT_FALSE(zapisz->isVisible());
@@ -113,6 +129,8 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
   EXPECT_EQ(grid1->horizontalHeaderItem(8)->text(), "Wymiar");
   EXPECT_EQ(grid1->item(0, 7)->text(), okno.kalibracja().wyniki().tekst(1, 5));
+  QTest::keyClick(&okno, Qt::Key_L); // five measurements done: no more lines
+  EXPECT_FALSE(okno.kalibracja().sesja().LiniePomocnicze);
   okno.Wymiar(1); // "abc" is refused, then 10
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Wprowadzona wartość nie jest liczbą - Popraw !"});
   okno.Wymiar(2);
@@ -122,6 +140,43 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   EXPECT_EQ(okno.result(), QDialog::Accepted);
   EXPECT_FLOAT_EQ(*s.BazaMoja.Zestaw(4)->K_X, 0.05f);
   EXPECT_FLOAT_EQ(s.SkalaY, 0.05f);
+}
+
+// "&Kamera" twice: the live view in place of the picture, then the frame measured.
+TEST_F(Okna, CalibrationCameraOpensTheLiveViewThenGrabs) {
+  test::KameraSkryptowa kamera;
+  kamera.zrodla = {{"Źródło testowe", "vivid"}};
+  kamera.klatka = test::Plytka();
+  s.RekordUstawien.LiczbaGlowic = 0;
+  ui::PoKalibracja okno(s, d, zestaw, &kamera);
+  okno.show();
+  auto *command1 = okno.findChild<QPushButton *>("Command1");
+  ASSERT_TRUE(command1->isEnabled());
+  auto *panel6 = okno.findChild<QWidget *>("SSPanel6");
+  QTest::mouseClick(command1, Qt::LeftButton);
+  EXPECT_TRUE(panel6->isVisible());
+  EXPECT_FALSE(okno.findChild<QWidget *>("SSPanel3")->isVisible());
+  EXPECT_EQ(okno.windowTitle(), "KALIBRACJA - REJESTRACJA");
+  EXPECT_TRUE(kamera.zapisanePliki.isEmpty());
+  QTest::mouseClick(command1, Qt::LeftButton);
+  EXPECT_EQ(kamera.zapisanePliki.size(), 1);
+  EXPECT_FALSE(panel6->isVisible());
+  EXPECT_EQ(okno.windowTitle(), "KALIBRACJA");
+  EXPECT_TRUE(okno.kalibracja().ObrazAktywny());
+  EXPECT_EQ(okno.kalibracja().sesja().obrazRoboczy().size(), test::Plytka().size());
+}
+
+// "&Skaner" with SANE's test backend: a 20 x 10 mm page at 254 dpi is 200 x 100 pixels.
+TEST_F(Okna, CalibrationScannerAcquiresThePage) {
+  test::SaneTestowy sane;
+  devices::SkanerSANE skaner;
+  skaner.wybierzZrodlo("test:0");
+  ui::PoKalibracja okno(s, d, zestaw, nullptr, nullptr, &skaner);
+  okno.show();
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command3"), Qt::LeftButton);
+  ASSERT_TRUE(okno.kalibracja().ObrazAktywny());
+  EXPECT_EQ(okno.kalibracja().sesja().obrazRoboczy().size(), QSize(200, 100));
+  EXPECT_TRUE(okno.isEnabled());
 }
 
 TEST_F(Okna, TeachingWindowRecordsThePointsAndSavesThem) {

@@ -1,6 +1,7 @@
 // The window Pomiar with its devices: the real camera test picture through the twice-press,
 // SANE's test scanner, the rulers' stand-in (no serial multiplexer runs here).
 #include "DialogiSkryptowe.h"
+#include "SaneTestowy.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
 #include "PomiarTestowy.h"
@@ -136,15 +137,7 @@ TEST_F(PomiarUrzadzenia, ACameraThatFailsLeavesTheWindowAsItWas) {
 
 TEST_F(PomiarUrzadzenia, ScannerAcquiresThePageIntoTheWorkingFile) {
   // Only SANE's test backend, a 20 x 10 mm page at 254 dpi: 200 x 100 pixels.
-  test::TempFolder sane;
-  for (const auto &[nazwa, tresc] :
-       {std::pair{"dll.conf", QByteArray("test\n")},
-        std::pair{"test.conf", QByteArray("resolution 254\ntl_x 0\ntl_y 0\nbr_x 20\nbr_y 10\n")}}) {
-    QFile f(sane.file(nazwa));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(tresc);
-  }
-  qputenv("SANE_CONFIG_DIR", sane.path().toUtf8());
+  test::SaneTestowy sane;
   devices::SkanerSANE skaner;
   skaner.wybierzZrodlo("test:0");
   ui::Pomiar okno(s, d, z, {nullptr, &skaner});
@@ -162,7 +155,6 @@ TEST_F(PomiarUrzadzenia, ScannerAcquiresThePageIntoTheWorkingFile) {
   QTest::mouseClick(przycisk, Qt::LeftButton);
   EXPECT_TRUE(okno.sesja().jestObraz());
   EXPECT_TRUE(okno.isEnabled());
-  qunsetenv("SANE_CONFIG_DIR");
 }
 
 TEST_F(PomiarUrzadzenia, RulersAreReadAtEveryClickAndShownOrReportedUnavailable) {

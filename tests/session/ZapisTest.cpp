@@ -246,6 +246,87 @@ TEST_P(Zapis, MoreThanFortyValuesAreRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 0);
 }
 
+// The automatic window's variant: every linked parameter as a means-and-ranges row of all parts
+// (the individual-values parameter too), no NrRys, GR/DR/GS/DS from the constants table at
+// n = 4 with sigma = (GLK - DLK) / 3, extremes widened only where already set, and nothing for
+// the unlinked parameter nor the archive. Without SPC analysis every parameter gets its line
+// with an empty field per empty part.
+TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
+  wykonaj("Update SPC_Setap Set MaxR=Null Where ID=1");
+  SesjaPomiarowa sesja(s, zestaw, d);
+  zmierz(sesja, {{"2.000", "7.000", "1.5"}, {"4.000", "", ""}, {"4.000", "1.000", "2.5"},
+                 {"5.000", "Błąd", "3.5"}});
+  sesja.SciezkiObrazow[0][0].clear(); // the frame's image row plays no part here
+  const auto w = SekwencjaZapisu(sesja, s, zestaw, IDDanych{{"Jan"}}, chwila,
+                                 WariantZapisu::Automat);
+  ASSERT_TRUE(w.wynik.ok()) << w.wynik.opis.toStdString();
+  EXPECT_EQ(w.wierszySPC, 2);
+  EXPECT_TRUE(w.plikiCSV.isEmpty());
+  EXPECT_TRUE(w.archiwum.isEmpty());
+  EXPECT_FALSE(QFile::exists(program.path() + "/Pliki/7_13.csv"));
+
+  struct Oczekiwane {
+    int idpk;
+    double w1, w4, srednia, odchylenie, rozstep, dodat, mediana, mini, maxi, gx, dx, gr, gs;
+  };
+  // Part values 2, 4, 4, 5 and 7, 0 (empty), 1, 0 ("Błąd"); sigma 0.05 / 3 and 0.24 / 3;
+  // R1(4) = 5.3, S1(4) = 2.32.
+  const Oczekiwane tabela[] = {
+      {1, 2, 5, 3.75, 1.2583057, 3, 3.5, 4, 2, 5, 25.025, 24.975, 0.0441667, 0.0193333},
+      {2, 7, 0, 2, 3.3665016, 7, 3.5, 0.5, 0, 7, 120.12, 119.88, 0.212, 0.0928},
+  };
+  for (const auto &o : tabela) {
+    SCOPED_TRACE(o.idpk);
+    const auto rows = s.BazaSPC.Ostatnie(0, 5, o.idpk, false);
+    ASSERT_EQ(rows.size(), 1u);
+    const auto &r = rows[0];
+    EXPECT_EQ(r.P, "0");
+    EXPECT_EQ(r.LP, 4);
+    EXPECT_FALSE(r.NrRys);
+    EXPECT_EQ(r.Data, "2026-12-13");
+    EXPECT_EQ(r.Czas, "11:30");
+    EXPECT_EQ(r.IDn[0], "Jan");
+    blisko(r.W[0], o.w1, "W1");
+    blisko(r.W[3], o.w4, "W4");
+    EXPECT_FALSE(r.W[4]);
+    blisko(r.Srednia, o.srednia, "Srednia");
+    blisko(r.Odchylenie, o.odchylenie, "Odchylenie");
+    blisko(r.Rozstep, o.rozstep, "Rozstep");
+    blisko(r.Dodat, o.dodat, "Dodat");
+    blisko(r.Mediana, o.mediana, "Mediana");
+    blisko(r.Mini, o.mini, "Mini");
+    blisko(r.Maxi, o.maxi, "Maxi");
+    blisko(r.GX, o.gx, "GX");
+    blisko(r.DX, o.dx, "DX");
+    blisko(r.GR, o.gr, "GR");
+    blisko(r.DR, o.gr / 2, "DR");
+    blisko(r.GS, o.gs, "GS");
+    blisko(r.DS, o.gs / 2, "DS");
+  }
+  // Extremes: parameter 1's empty MaxR stays empty; MaxS max(1.258, GS) over 0.01.
+  auto p1 = s.BazaSPC.ParametrKarty(1);
+  ASSERT_TRUE(p1);
+  blisko(p1->MinX, 2, "MinX");
+  blisko(p1->MaxX, 25.025, "MaxX");
+  EXPECT_FALSE(p1->MaxR);
+  blisko(p1->MaxS, 1.2583057, "MaxS");
+  auto p2 = s.BazaSPC.ParametrKarty(2);
+  ASSERT_TRUE(p2);
+  blisko(p2->MinX, 0, "MinX");
+  blisko(p2->MaxX, 120.12, "MaxX");
+  blisko(p2->MaxR, 7, "MaxR");
+  blisko(p2->MaxS, 5, "MaxS kept");
+  EXPECT_TRUE(QDir(program.path() + "/Obrazy archiwum").entryList(QDir::Files).isEmpty());
+
+  s.AnalitykaSPC = false;
+  zestaw.ParametryZestawu[2].Formula.reset();
+  ASSERT_TRUE(SekwencjaZapisu(sesja, s, zestaw, {}, chwila, WariantZapisu::Automat).wynik.ok());
+  QFile csv(program.path() + "/Pliki/7_13.csv");
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1.5;;2.5;3.5\r\n"));
+  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bazy, Zapis,
                          ::testing::Values(Baza{"SQLite", nullptr, 1},
                                            Baza{"PostgreSQL", "IMAGOMET_PG", 5},
