@@ -188,12 +188,3 @@ void BM_ZapisPostgreSQL(benchmark::State &state) {
 BENCHMARK(BM_ZapisPostgreSQL)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 } // namespace
-
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -76,19 +76,25 @@ void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF
   p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
 }
 
+void RysujZaslepke(QPainter &p, const QRect &r) {
+  p.fillRect(r, Qt::white);
+  QFont f = p.font();
+  f.setPointSize(24);
+  f.setBold(true);
+  p.setFont(f);
+  const int srodek = r.top() + r.height() / 2;
+  const int h = p.fontMetrics().height();
+  p.drawText(QRect(r.left(), srodek - 33 - h, r.width(), h), Qt::AlignHCenter,
+             QStringLiteral("Wykonaj zdjęcie"));
+  p.drawText(QRect(r.left(), srodek + 33, r.width(), h), Qt::AlignHCenter,
+             QStringLiteral("lub wczytaj plik graficzny"));
+}
+
 void PoleObrazu::paintEvent(QPaintEvent *) {
   QPainter p(this);
   if (!s_.jestObraz()) {
-    p.fillRect(rect(), Qt::white);
-    QFont f = font();
-    f.setPointSize(24);
-    f.setBold(true);
-    p.setFont(f);
-    const int h = p.fontMetrics().height();
-    p.drawText(QRect(0, height() / 2 - 33 - h, width(), h), Qt::AlignHCenter,
-               QStringLiteral("Wykonaj zdjęcie"));
-    p.drawText(QRect(0, height() / 2 + 33, width(), h), Qt::AlignHCenter,
-               QStringLiteral("lub wczytaj plik graficzny"));
+    p.setFont(font());
+    RysujZaslepke(p, rect());
     return;
   }
   p.drawImage(0, 0, s_.obrazRoboczy());

@@ -50,6 +50,8 @@ private:
 // The auxiliary lines Line3/Line4 under the cursor: from the last point to the cursor and the
 // perpendicular through the cursor, while they are switched on and a second point is awaited.
 void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF kursor);
+// The placeholder of a session window's picture before any image is loaded.
+void RysujZaslepke(QPainter &p, const QRect &obszar);
 
 // The red point markers and row labels of a points table.
 void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta);

@@ -143,18 +143,8 @@ protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     if (!s_.jestObraz()) {
-      // The placeholder of an empty window.
-      p.fillRect(rect(), Qt::white);
-      QFont f = font();
-      f.setPointSize(24);
-      f.setBold(true);
-      p.setFont(f);
-      const int srodek = height() / 2;
-      const int h = p.fontMetrics().height();
-      p.drawText(QRect(0, srodek - 33 - h, width(), h), Qt::AlignHCenter,
-                 QStringLiteral("Wykonaj zdjęcie"));
-      p.drawText(QRect(0, srodek + 33, width(), h), Qt::AlignHCenter,
-                 QStringLiteral("lub wczytaj plik graficzny"));
+      p.setFont(font());
+      RysujZaslepke(p, rect());
       return;
     }
     p.drawImage(0, 0, s_.obrazRoboczy());
