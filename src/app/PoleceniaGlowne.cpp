@@ -8,19 +8,38 @@ const QString BrakProgramuKontroli = QStringLiteral("Brak programu kontroli");
 const QString BrakMiejscaDocelowego = QStringLiteral("Brak miejsca docelowego danych");
 const QString BrakDanychDoPrzetwarzania = QStringLiteral("Brak danych do przetwarzania");
 
+QString BladBazySPC(const platform::Wynik &w) {
+  return QStringLiteral("Błąd odczytu bazy danych SPC: ") + w.opis;
+}
+
 spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p, int pozycja,
                           const spc::PanelCp &poprzedniCp, const spc::PanelCp &poprzedniCpk) {
   spc::ObrazRamki o;
   o.cp = poprzedniCp;
   o.cpk = poprzedniCpk;
   o.tablice = &s.TabliceSPC;
-  const auto program = s.BazaSPC.Program(p.IDPK.value_or(0));
+  // A failed read is said as such, never as missing data, and leaves no panels of what the
+  // frame showed before.
+  platform::Wynik blad;
+  const auto zawiodlo = [&] {
+    if (blad)
+      return false;
+    o = spc::ObrazRamki{};
+    o.podpis = PodpisRamki(pozycja, p);
+    o.komunikat = BladBazySPC(blad);
+    return true;
+  };
+  const auto program = s.BazaSPC.Program(p.IDPK.value_or(0), &blad);
+  if (zawiodlo())
+    return o;
   if (!program) {
     o.podpis = o.komunikat = BrakProgramuKontroli;
     return o;
   }
   o.program = *program;
-  const auto parametr = s.BazaSPC.Parametr(p.IDPP.value_or(0));
+  const auto parametr = s.BazaSPC.Parametr(p.IDPP.value_or(0), &blad);
+  if (zawiodlo())
+    return o;
   if (!parametr) {
     o.podpis = o.komunikat = BrakMiejscaDocelowego;
     return o;
@@ -31,7 +50,9 @@ spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p,
     o.ustawienia = *s.UstawieniaSPC;
   o.reguly = WybraneReguly(s.RekordUstawien);
   o.wiersze = s.BazaSPC.Ostatnie(o.parametr.TypKarty.value_or(0), o.parametr.Gestosc.value_or(0),
-                                 o.parametr.ID.value_or(0), true);
+                                 o.parametr.ID.value_or(0), true, 0, &blad);
+  if (zawiodlo())
+    return o;
   if (o.wiersze.empty()) {
     o.komunikat = BrakDanychDoPrzetwarzania;
     return o;
@@ -60,10 +81,16 @@ std::optional<spc::WynikOceny> Ocena(StanProgramu &s, platform::Dialogi &d,
     po.CzyWysW = p.CzyWysW;
     const int idpp = p.IDPP.value_or(0);
     if (!p.CzyWysW || parametry.empty()) {
-      po.setap = s.BazaSPC.Parametr(idpp);
-      po.wiersze = s.BazaSPC.Probki(idpp);
-      if (const auto prog = s.BazaSPC.Program(p.IDPK.value_or(0)))
+      platform::Wynik w1, w2, w3;
+      po.setap = s.BazaSPC.Parametr(idpp, &w1);
+      po.wiersze = s.BazaSPC.Probki(idpp, &w2);
+      if (const auto prog = s.BazaSPC.Program(p.IDPK.value_or(0), &w3))
         po.program = *prog;
+      for (const auto *w : {&w1, &w2, &w3})
+        if (!*w) {
+          d.Komunikat(BladBazySPC(*w), 16, platform::TytulUwaga);
+          return std::nullopt;
+        }
     }
     parametry.push_back(std::move(po));
   }

@@ -23,6 +23,8 @@ spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p,
 extern const QString BrakProgramuKontroli;      // "Brak programu kontroli"
 extern const QString BrakMiejscaDocelowego;     // "Brak miejsca docelowego danych"
 extern const QString BrakDanychDoPrzetwarzania; // "Brak danych do przetwarzania"
+// What the operator reads when a read of the shared database failed: that it failed, and why.
+QString BladBazySPC(const platform::Wynik &w);
 
 // "Ocena": the two refusals (shown through `d`; nullopt), or the evaluation, whose
 // most-findings key goes into the state.

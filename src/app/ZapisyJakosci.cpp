@@ -1,5 +1,6 @@
 #include "app/ZapisyJakosci.h"
 
+#include "app/PoleceniaGlowne.h"
 #include "formula/LiczbyTekst.h"
 
 #include <cmath>
@@ -21,8 +22,13 @@ std::optional<CelZapisu> CelZapisuJakosci(StanProgramu &s, const sets::WybranyZe
   const qint64 idpk = idpkOceny ? idpkOceny : cel.IDPP;
   // A parameter not linked to a control program has no samples.
   std::vector<spc::WierszBazySPC> ostatnia;
+  Wynik odczyt;
   if (idpk)
-    ostatnia = s.BazaSPC.Ostatnie(0, 1, idpk, false);
+    ostatnia = s.BazaSPC.Ostatnie(0, 1, idpk, false, 0, &odczyt);
+  if (!odczyt) {
+    dialogi.Komunikat(BladBazySPC(odczyt), 16, TytulUwaga);
+    return std::nullopt;
+  }
   if (ostatnia.empty() || !ostatnia.front().ID) {
     dialogi.Komunikat(QStringLiteral("Brak pomiarów dla parametru - Przerywam !"), 16, TytulUwaga);
     return std::nullopt;

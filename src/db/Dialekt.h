@@ -1,10 +1,12 @@
 #pragma once
 // What differs between the kinds of shared SPC database (TypBazy): how a query is limited to
-// the newest N rows, how a derived table is aliased, and which cursor appends samples.
-// The statements themselves are written by their callers; this only answers the three
-// questions. Kind 1 (the database file) is SQLite here, so it speaks the SQLite forms.
+// the newest N rows, how a derived table is aliased, which cursor appends samples, which columns
+// a read names and how a connection bounds its waits. The statements themselves are written by
+// their callers; this only answers those questions. Kind 1 (the database file) is SQLite here, so
+// it speaks the SQLite forms.
 
 #include <QString>
+#include <QStringList>
 
 namespace imagomet::db {
 
@@ -28,6 +30,16 @@ public:
   bool kwalifikujAlias() const { return !alias_.isEmpty(); }
   // Kinds 3 and 5 append samples through a server-side cursor; the rest client-side.
   bool kursorSerwera() const { return kursorSerwera_; }
+
+  // What a read of the shared table `tabela` selects: "*", except where the driver would
+  // shorten a value on the way. MariaDB's ODBC driver hands single-precision columns back with
+  // six significant digits, so there every described column is named and those are read as
+  // DOUBLE (which holds the stored float exactly).
+  QString kolumny(const QString &tabela) const;
+
+  // Statements run on every new connection: a lock is waited for a few seconds, not for ever,
+  // and a transaction a frozen station leaves open is ended by the server.
+  QStringList ustawieniaSesji() const;
 
 private:
   Dialekt(int typ, Limit limit, QString alias, bool serwer)

@@ -1,5 +1,6 @@
 #include "spc/MagazynSPC.h"
 
+#include "db/BledyBazy.h"
 #include "db/Rekordy.h"
 #include "spc/ZapytanieOstatnie.h"
 
@@ -74,85 +75,135 @@ std::vector<WierszBazySPC> probki(QSqlQuery &q) {
 
 } // namespace
 
+MagazynSPC::MagazynSPC(QSqlDatabase polaczenie, int typBazy)
+    : db_(std::move(polaczenie)), dialekt_(db::Dialekt::dla(typBazy)) {
+  if (db_.isOpen())
+    ograniczCzekanie();
+}
+
+void MagazynSPC::ograniczCzekanie() const {
+  // An older server without one of these settings refuses it; the others still apply.
+  for (const QString &sql : dialekt_.ustawieniaSesji()) {
+    QSqlQuery q(db_);
+    q.exec(sql);
+  }
+}
+
+Wynik MagazynSPC::PolaczPonownie() const {
+  if (!db_.isValid())
+    return Wynik::Blad(QStringLiteral("Brak połączenia z bazą danych SPC."),
+                       platform::RodzajBledu::Polaczenie);
+  // Handles share one connection, so the copy re-opens ours.
+  QSqlDatabase db = db_;
+  db.close();
+  if (!db.open())
+    return Wynik::Blad(db.lastError().text(), platform::RodzajBledu::Polaczenie);
+  ograniczCzekanie();
+  return {};
+}
+
+Wynik MagazynSPC::rozpoznany(Wynik w) {
+  return db::Rozpoznany(std::move(w));
+}
+
 std::vector<WierszOpisuBazy> MagazynSPC::OpisBaz(Wynik *wynik) const {
-  return wszystkie<WierszOpisuBazy>(db_, QStringLiteral("Select * from SPC_OpisBaz Order by ID"),
-                                    wynik);
+  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszOpisuBazy> {
+    return wszystkie<WierszOpisuBazy>(db_, QStringLiteral("Select * from SPC_OpisBaz Order by ID"),
+                                      wynik);
+  });
 }
 
 std::vector<WierszOpisuId> MagazynSPC::OpisId(Wynik *wynik) const {
-  return wszystkie<WierszOpisuId>(db_, QStringLiteral("Select * from SPC_OpisId Order by ID"),
-                                  wynik);
+  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszOpisuId> {
+    return wszystkie<WierszOpisuId>(db_, QStringLiteral("Select * from SPC_OpisId Order by ID"),
+                                    wynik);
+  });
 }
 
 std::optional<TabliceSPC> MagazynSPC::Tablice(Wynik *wynik) const {
-  QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("Select * from SPC_Tablice Order by LP"))) {
+  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<TabliceSPC> {
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Tablice")) +
+                QStringLiteral(" from SPC_Tablice Order by LP"))) {
+      if (wynik)
+        *wynik = Wynik::Blad(QStringLiteral("SPC_Tablice: ") + q.lastError().text());
+      return std::nullopt;
+    }
+    std::vector<WierszTablicSPC> wiersze(TabliceSPCDomyslne().begin(), TabliceSPCDomyslne().end());
+    int n = 0;
+    while (n < 40 && q.next()) {
+      ++n;
+      const int lp = q.value(QStringLiteral("LP")).toInt();
+      if (lp < 1 || lp > 40)
+        continue;
+      auto &w = wiersze[lp - 1];
+      w.LP = lp;
+      w.R1 = q.value(QStringLiteral("R1")).toDouble();
+      w.R2 = q.value(QStringLiteral("R2")).toDouble();
+      w.S1 = q.value(QStringLiteral("S1")).toDouble();
+      w.S2 = q.value(QStringLiteral("S2")).toDouble();
+      w.R = q.value(QStringLiteral("R")).toDouble();
+      w.S = q.value(QStringLiteral("S")).toDouble();
+    }
+    if (n < 40) {
+      if (wynik)
+        *wynik = Wynik::Blad(
+            QStringLiteral("Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(n));
+      return std::nullopt;
+    }
     if (wynik)
-      *wynik = Wynik::Blad(QStringLiteral("SPC_Tablice: ") + q.lastError().text());
-    return std::nullopt;
-  }
-  std::vector<WierszTablicSPC> wiersze(TabliceSPCDomyslne().begin(), TabliceSPCDomyslne().end());
-  int n = 0;
-  while (n < 40 && q.next()) {
-    ++n;
-    const int lp = q.value(QStringLiteral("LP")).toInt();
-    if (lp < 1 || lp > 40)
-      continue;
-    auto &w = wiersze[lp - 1];
-    w.LP = lp;
-    w.R1 = q.value(QStringLiteral("R1")).toDouble();
-    w.R2 = q.value(QStringLiteral("R2")).toDouble();
-    w.S1 = q.value(QStringLiteral("S1")).toDouble();
-    w.S2 = q.value(QStringLiteral("S2")).toDouble();
-    w.R = q.value(QStringLiteral("R")).toDouble();
-    w.S = q.value(QStringLiteral("S")).toDouble();
-  }
-  if (n < 40) {
-    if (wynik)
-      *wynik =
-          Wynik::Blad(QStringLiteral("Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(n));
-    return std::nullopt;
-  }
-  if (wynik)
-    *wynik = {};
-  return TabliceSPC(std::move(wiersze));
+      *wynik = {};
+    return TabliceSPC(std::move(wiersze));
+  });
 }
 
 std::optional<WierszUstawienSPC> MagazynSPC::Ustawienia(Wynik *wynik) const {
-  auto w = wszystkie<WierszUstawienSPC>(db_, QStringLiteral("Select * from SPC_Ustawienia"), wynik);
-  if (w.empty())
-    return std::nullopt;
-  return w.front();
+  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszUstawienSPC> {
+    auto w = wszystkie<WierszUstawienSPC>(db_,
+                                          QStringLiteral("Select ") +
+                                              dialekt_.kolumny(QStringLiteral("SPC_Ustawienia")) +
+                                              QStringLiteral(" from SPC_Ustawienia"),
+                                          wynik);
+    if (w.empty())
+      return std::nullopt;
+    return w.front();
+  });
 }
 
 std::vector<WierszSetapSPC> MagazynSPC::ParametryKart(Wynik *wynik) const {
-  return wszystkie<WierszSetapSPC>(
-      db_, QStringLiteral("Select * from SPC_Setap Where(TypKarty=0 Or TypKarty=1) Order by LP"),
-      wynik);
+  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszSetapSPC> {
+    return wszystkie<WierszSetapSPC>(
+        db_,
+        QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
+            QStringLiteral(" from SPC_Setap Where(TypKarty=0 Or TypKarty=1) Order by LP"),
+        wynik);
+  });
 }
 
 std::vector<WierszBazySPC> MagazynSPC::Ostatnie(int typKarty, int n, qint64 id, bool zawin,
                                                 qint64 idProgramu, Wynik *wynik) const {
-  std::vector<WierszBazySPC> wiersze;
-  const QString sql = ZapytanieOstatnie(dialekt_, typKarty, n, id, QString(), zawin, idProgramu);
-  if (sql.isEmpty()) {
+  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszBazySPC> {
+    std::vector<WierszBazySPC> wiersze;
+    const QString sql = ZapytanieOstatnie(dialekt_, typKarty, n, id, QString(), zawin, idProgramu);
+    if (sql.isEmpty()) {
+      if (wynik)
+        *wynik = Wynik::Blad(QStringLiteral("Nieznany rodzaj bazy danych: ") +
+                             QString::number(dialekt_.typBazy()));
+      return wiersze;
+    }
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+      if (wynik)
+        *wynik = Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
+      return wiersze;
+    }
+    wiersze = probki(q);
     if (wynik)
-      *wynik = Wynik::Blad(QStringLiteral("Nieznany rodzaj bazy danych: ") +
-                           QString::number(dialekt_.typBazy()));
+      *wynik = {};
     return wiersze;
-  }
-  QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  if (!q.exec(sql)) {
-    if (wynik)
-      *wynik = Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
-    return wiersze;
-  }
-  wiersze = probki(q);
-  if (wynik)
-    *wynik = {};
-  return wiersze;
+  });
 }
 
 Wynik MagazynSPC::DodajProbke(WierszBazySPC &w) {
@@ -186,46 +237,62 @@ Wynik MagazynSPC::AktualizujPole(const QString &tabela, const QString &pole,
   return {};
 }
 
-Wynik MagazynSPC::Rozpocznij() { return db::RozpocznijTransakcje(db_); }
+Wynik MagazynSPC::Rozpocznij() {
+  Wynik w = rozpoznany(db::RozpocznijTransakcje(db_));
+  // Nothing was done yet, so a connection found dead here is simply opened again.
+  if (!w && w.rodzaj == platform::RodzajBledu::Polaczenie && PolaczPonownie())
+    w = rozpoznany(db::RozpocznijTransakcje(db_));
+  wTransakcji_ = w.ok();
+  return w;
+}
 
-Wynik MagazynSPC::Zakoncz(bool zatwierdz) { return db::ZakonczTransakcje(db_, zatwierdz); }
+Wynik MagazynSPC::Zakoncz(bool zatwierdz) {
+  wTransakcji_ = false;
+  return rozpoznany(db::ZakonczTransakcje(db_, zatwierdz));
+}
 
 // --- Control-program picker (window KOVA) ---
 
 std::vector<ProgramKOVA> MagazynSPC::ProgramyKOVA(int kolumny, int sortuj, int filtrKolumna,
                                                   const QString &filtr, Wynik *wynik) const {
-  // Column names come from numbers only; the filter text travels as a bound value.
-  QString sql = QStringLiteral("Select * from SPC_Programy Where Lx>0 AND ArchP=0");
-  if (filtrKolumna > 0)
-    sql += QStringLiteral(" AND ID") + QString::number(filtrKolumna) + QStringLiteral(" Like ?");
-  sql += QStringLiteral(" Order by ") +
-         (sortuj > 0 ? QStringLiteral("ID") + QString::number(sortuj) : QStringLiteral("NrP"));
-  std::vector<ProgramKOVA> programy;
-  QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  bool ok = q.prepare(sql);
-  if (filtrKolumna > 0)
-    q.addBindValue(db::DoWiazania(db_, filtr + QLatin1Char('%')));
-  ok = ok && q.exec();
-  while (ok && q.next()) {
-    ProgramKOVA p;
-    p.ID = q.value(QStringLiteral("ID")).toLongLong();
-    for (int i = 1; i <= kolumny; ++i)
-      p.id << q.value(QStringLiteral("ID") + QString::number(i)).toString();
-    programy.push_back(std::move(p));
-  }
-  if (wynik)
-    *wynik = ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Programy: ") + q.lastError().text());
-  return programy;
+  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<ProgramKOVA> {
+    // Column names come from numbers only; the filter text travels as a bound value.
+    QString sql = QStringLiteral("Select * from SPC_Programy Where Lx>0 AND ArchP=0");
+    if (filtrKolumna > 0)
+      sql += QStringLiteral(" AND ID") + QString::number(filtrKolumna) + QStringLiteral(" Like ?");
+    sql += QStringLiteral(" Order by ") +
+           (sortuj > 0 ? QStringLiteral("ID") + QString::number(sortuj) : QStringLiteral("NrP"));
+    std::vector<ProgramKOVA> programy;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (filtrKolumna > 0)
+      q.addBindValue(db::DoWiazania(db_, filtr + QLatin1Char('%')));
+    ok = ok && q.exec();
+    while (ok && q.next()) {
+      ProgramKOVA p;
+      p.ID = q.value(QStringLiteral("ID")).toLongLong();
+      for (int i = 1; i <= kolumny; ++i)
+        p.id << q.value(QStringLiteral("ID") + QString::number(i)).toString();
+      programy.push_back(std::move(p));
+    }
+    if (wynik)
+      *wynik = ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Programy: ") + q.lastError().text());
+    return programy;
+  });
 }
 
 std::vector<WierszSetapSPC> MagazynSPC::ParametryProgramu(qint64 idProgramu, int typKarty,
                                                           Wynik *wynik) const {
-  auto w = db::CzytajWiersze<WierszSetapSPC>(
-      db_, QStringLiteral("Select * from SPC_Setap Where IDP=? And TypKarty=? Order by LP"),
-      WierszSetapSPC::Kolumny(), wynik, {idProgramu, typKarty});
-  nazwij(wynik, WierszSetapSPC::Tabela);
-  return w;
+  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszSetapSPC> {
+    auto w = db::CzytajWiersze<WierszSetapSPC>(
+        db_,
+        QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
+            QStringLiteral(" from SPC_Setap Where IDP=? And TypKarty=? Order by LP"),
+        WierszSetapSPC::Kolumny(), wynik, {idProgramu, typKarty});
+    nazwij(wynik, WierszSetapSPC::Tabela);
+    return w;
+  });
 }
 
 // --- Main window: charts, stability evaluation, deleting the last measurement ---
@@ -244,27 +311,37 @@ std::optional<W> jeden(const QSqlDatabase &db, const QString &sql, qint64 id, Wy
 } // namespace
 
 std::optional<WierszProgramuSPC> MagazynSPC::Program(qint64 id, Wynik *wynik) const {
-  return jeden<WierszProgramuSPC>(db_, QStringLiteral("Select * from SPC_Programy Where ID=?"), id,
-                                  wynik);
+  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszProgramuSPC> {
+    return jeden<WierszProgramuSPC>(db_, QStringLiteral("Select * from SPC_Programy Where ID=?"),
+                                    id, wynik);
+  });
 }
 
 std::optional<WierszSetapSPC> MagazynSPC::Parametr(qint64 id, Wynik *wynik) const {
-  return jeden<WierszSetapSPC>(db_, QStringLiteral("Select * from SPC_Setap Where ID=?"), id,
-                               wynik);
+  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszSetapSPC> {
+    return jeden<WierszSetapSPC>(db_,
+                                 QStringLiteral("Select ") +
+                                     dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
+                                     QStringLiteral(" from SPC_Setap Where ID=?"),
+                                 id, wynik);
+  });
 }
 
 std::vector<WierszBazySPC> MagazynSPC::Probki(qint64 idpk, Wynik *wynik) const {
-  std::vector<WierszBazySPC> wiersze;
-  QSqlQuery q(db_);
-  q.setForwardOnly(true);
-  bool ok = q.prepare(QStringLiteral("Select * from SPC_Baza Where IDPK=? Order by Data,Czas,ID"));
-  q.addBindValue(idpk);
-  ok = ok && q.exec();
-  if (ok)
-    wiersze = probki(q);
-  if (wynik)
-    *wynik = ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
-  return wiersze;
+  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszBazySPC> {
+    std::vector<WierszBazySPC> wiersze;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Baza")) +
+                        QStringLiteral(" from SPC_Baza Where IDPK=? Order by Data,Czas,ID"));
+    q.addBindValue(idpk);
+    ok = ok && q.exec();
+    if (ok)
+      wiersze = probki(q);
+    if (wynik)
+      *wynik = ok ? Wynik{} : Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
+    return wiersze;
+  });
 }
 
 Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete) {
@@ -321,19 +398,22 @@ Wynik MagazynSPC::ZablokujProbki() {
     return {};
   QSqlQuery q(db_);
   if (!q.exec(sql))
-    return Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
+    return rozpoznany(Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text()));
   return {};
 }
 
 std::optional<WierszSetapSPC> MagazynSPC::ParametrKarty(qint64 id, Wynik *wynik) const {
-  auto w = db::CzytajWiersze<WierszSetapSPC>(
-      db_,
-      QStringLiteral("Select * from SPC_Setap Where ID=? And (TypKarty=0 Or TypKarty=1)"),
-      WierszSetapSPC::Kolumny(), wynik, {id});
-  nazwij(wynik, WierszSetapSPC::Tabela);
-  if (w.empty())
-    return std::nullopt;
-  return w.front();
+  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszSetapSPC> {
+    auto w = db::CzytajWiersze<WierszSetapSPC>(
+        db_,
+        QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
+            QStringLiteral(" from SPC_Setap Where ID=? And (TypKarty=0 Or TypKarty=1)"),
+        WierszSetapSPC::Kolumny(), wynik, {id});
+    nazwij(wynik, WierszSetapSPC::Tabela);
+    if (w.empty())
+      return std::nullopt;
+    return w.front();
+  });
 }
 
 Wynik MagazynSPC::ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow &z) {
@@ -355,8 +435,9 @@ Wynik MagazynSPC::ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow 
       continue;
     const QString pole = QString::fromLatin1(f.pole);
     QSqlQuery q(db_);
-    bool ok = q.prepare(QStringLiteral("Update SPC_Setap Set %1=? Where ID=? And (%1 Is Null Or %1 %2 ?)")
-                            .arg(pole, f.maks ? QStringLiteral("<") : QStringLiteral(">")));
+    bool ok =
+        q.prepare(QStringLiteral("Update SPC_Setap Set %1=? Where ID=? And (%1 Is Null Or %1 %2 ?)")
+                      .arg(pole, f.maks ? QStringLiteral("<") : QStringLiteral(">")));
     q.addBindValue(double(*f.wartosc));
     q.addBindValue(*p.ID);
     q.addBindValue(double(*f.wartosc));
@@ -388,21 +469,24 @@ QStringList teksty(const QSqlDatabase &db, const QString &sql, const QVariantLis
 } // namespace
 
 QStringList MagazynSPC::ListaIdentyfikacji(int i, Wynik *wynik) const {
-  if (i < 1 || i > 5)
-    return {};
-  return teksty(db_,
-                QStringLiteral("Select Nazwa from SPC_OpisID%1 Order by Nazwa").arg(i), {},
-                wynik);
+  return czytaj(wynik, [&](Wynik *wynik) -> QStringList {
+    if (i < 1 || i > 5)
+      return {};
+    return teksty(db_, QStringLiteral("Select Nazwa from SPC_OpisID%1 Order by Nazwa").arg(i), {},
+                  wynik);
+  });
 }
 
 QStringList MagazynSPC::UzyteIdentyfikacje(int i, qint64 idpk, Wynik *wynik) const {
-  if (i < 1 || i > 5)
-    return {};
-  QStringList l = teksty(
-      db_, QStringLiteral("Select ID%1 from SPC_Baza Where IDPK=? Group by ID%1").arg(i),
-      {idpk}, wynik);
-  l.sort();
-  return l;
+  return czytaj(wynik, [&](Wynik *wynik) -> QStringList {
+    if (i < 1 || i > 5)
+      return {};
+    QStringList l =
+        teksty(db_, QStringLiteral("Select ID%1 from SPC_Baza Where IDPK=? Group by ID%1").arg(i),
+               {idpk}, wynik);
+    l.sort();
+    return l;
+  });
 }
 
 // --- Login ---
@@ -425,35 +509,39 @@ bool zHaslem(QSqlQuery &q, const QSqlDatabase &db, const QString &sql, const QSt
 
 std::optional<WierszUzytkownikaSPC> MagazynSPC::UzytkownikPoHasle(const QString &haslo,
                                                                   Wynik *wynik) const {
-  QSqlQuery q(db_);
-  const bool ok = zHaslem(
-      q, db_, QStringLiteral("Select * from SPC_Wektor Where Haslo=? Order by ID"), haslo, wynik);
-  nazwij(wynik, WierszUzytkownikaSPC::Tabela);
-  while (ok && q.next()) {
-    const QSqlRecord r = q.record();
-    auto w = db::OdczytajWiersz<WierszUzytkownikaSPC>(r, WierszUzytkownikaSPC::Kolumny());
-    if (w.Haslo != haslo)
-      continue;
-    for (int i = 0; i < 40; ++i) {
-      const QVariant v = r.value(QStringLiteral("P%1").arg(i + 1));
-      if (!v.isNull())
-        w.P[i] = db::JakoLogiczna(v);
+  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszUzytkownikaSPC> {
+    QSqlQuery q(db_);
+    const bool ok = zHaslem(
+        q, db_, QStringLiteral("Select * from SPC_Wektor Where Haslo=? Order by ID"), haslo, wynik);
+    nazwij(wynik, WierszUzytkownikaSPC::Tabela);
+    while (ok && q.next()) {
+      const QSqlRecord r = q.record();
+      auto w = db::OdczytajWiersz<WierszUzytkownikaSPC>(r, WierszUzytkownikaSPC::Kolumny());
+      if (w.Haslo != haslo)
+        continue;
+      for (int i = 0; i < 40; ++i) {
+        const QVariant v = r.value(QStringLiteral("P%1").arg(i + 1));
+        if (!v.isNull())
+          w.P[i] = db::JakoLogiczna(v);
+      }
+      w.Haslo.reset(); // the caller has what was typed; the stored one goes no further
+      return w;
     }
-    w.Haslo.reset(); // the caller has what was typed; the stored one goes no further
-    return w;
-  }
-  return std::nullopt;
+    return std::nullopt;
+  });
 }
 
 bool MagazynSPC::HasloAdministratora(const QString &haslo, Wynik *wynik) const {
-  QSqlQuery q(db_);
-  const bool ok =
-      zHaslem(q, db_, QStringLiteral("Select Has from SPC_Ustawienia Where Has=?"), haslo, wynik);
-  nazwij(wynik, WierszUstawienSPC::Tabela);
-  while (ok && q.next())
-    if (q.value(0).toString() == haslo)
-      return true;
-  return false;
+  return czytaj(wynik, [&](Wynik *wynik) -> bool {
+    QSqlQuery q(db_);
+    const bool ok =
+        zHaslem(q, db_, QStringLiteral("Select Has from SPC_Ustawienia Where Has=?"), haslo, wynik);
+    nazwij(wynik, WierszUstawienSPC::Tabela);
+    while (ok && q.next())
+      if (q.value(0).toString() == haslo)
+        return true;
+    return false;
+  });
 }
 
 // --- Quality records ---
@@ -484,13 +572,15 @@ qint64 MagazynSPC::wstawZKluczem(const QString &tabela, const QStringList &nazwy
 }
 
 std::optional<WierszNotatkiSPC> MagazynSPC::Notatka(qint64 idp, qint64 id, Wynik *wynik) const {
-  auto w = db::CzytajWiersze<WierszNotatkiSPC>(
-      db_, QStringLiteral("Select * from SPC_Notatki Where IDP=? And ID=?"),
-      WierszNotatkiSPC::Kolumny(), wynik, {idp, id});
-  nazwij(wynik, WierszNotatkiSPC::Tabela);
-  if (w.empty())
-    return std::nullopt;
-  return w.front();
+  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszNotatkiSPC> {
+    auto w = db::CzytajWiersze<WierszNotatkiSPC>(
+        db_, QStringLiteral("Select * from SPC_Notatki Where IDP=? And ID=?"),
+        WierszNotatkiSPC::Kolumny(), wynik, {idp, id});
+    nazwij(wynik, WierszNotatkiSPC::Tabela);
+    if (w.empty())
+      return std::nullopt;
+    return w.front();
+  });
 }
 
 Wynik MagazynSPC::DodajNotatke(WierszNotatkiSPC &w) {
@@ -515,33 +605,37 @@ Wynik MagazynSPC::ZmienNotatke(const WierszNotatkiSPC &w) {
 }
 
 std::vector<WierszListySPC> MagazynSPC::Lista(ListaJakosci l, qint64 idp, Wynik *wynik) const {
-  const QString tabela = TabelaListy(l);
-  std::vector<WierszListySPC> w;
-  if (ListaNaKlucz(l))
-    w = db::CzytajWiersze<WierszListySPC>(db_,
-                                          QStringLiteral("Select * from ") + tabela +
-                                              QStringLiteral(" Where IDP=? Order by Nazwa"),
-                                          WierszListySPC::Kolumny(), wynik, {idp});
-  else
-    w = db::CzytajWiersze<WierszListySPC>(
-        db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Order by Nazwa"),
-        WierszListySPC::Kolumny(), wynik);
-  nazwij(wynik, tabela);
-  return w;
+  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszListySPC> {
+    const QString tabela = TabelaListy(l);
+    std::vector<WierszListySPC> w;
+    if (ListaNaKlucz(l))
+      w = db::CzytajWiersze<WierszListySPC>(db_,
+                                            QStringLiteral("Select * from ") + tabela +
+                                                QStringLiteral(" Where IDP=? Order by Nazwa"),
+                                            WierszListySPC::Kolumny(), wynik, {idp});
+    else
+      w = db::CzytajWiersze<WierszListySPC>(
+          db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Order by Nazwa"),
+          WierszListySPC::Kolumny(), wynik);
+    nazwij(wynik, tabela);
+    return w;
+  });
 }
 
 bool MagazynSPC::JestWLiscie(ListaJakosci l, qint64 idp, const QString &nazwa, Wynik *wynik) const {
-  const QString tabela = TabelaListy(l);
-  QVariantList parametry{nazwa};
-  QString sql = QStringLiteral("Select ID from ") + tabela + QStringLiteral(" Where Nazwa=?");
-  if (ListaNaKlucz(l)) {
-    sql += QStringLiteral(" And IDP=?");
-    parametry << idp;
-  }
-  const auto w = db::CzytajWiersze<WierszListySPC>(db_, sql, WierszListySPC::Kolumny().first(1),
-                                                   wynik, parametry);
-  nazwij(wynik, tabela);
-  return !w.empty();
+  return czytaj(wynik, [&](Wynik *wynik) -> bool {
+    const QString tabela = TabelaListy(l);
+    QVariantList parametry{nazwa};
+    QString sql = QStringLiteral("Select ID from ") + tabela + QStringLiteral(" Where Nazwa=?");
+    if (ListaNaKlucz(l)) {
+      sql += QStringLiteral(" And IDP=?");
+      parametry << idp;
+    }
+    const auto w = db::CzytajWiersze<WierszListySPC>(db_, sql, WierszListySPC::Kolumny().first(1),
+                                                     wynik, parametry);
+    nazwij(wynik, tabela);
+    return !w.empty();
+  });
 }
 
 Wynik MagazynSPC::DodajDoListy(ListaJakosci l, WierszListySPC &w) {
@@ -572,24 +666,28 @@ Wynik MagazynSPC::PolaczZProbka(qint64 idProbki, const QStringList &pola,
 
 // --- Sample window ---
 std::optional<QString> MagazynSPC::OpisNotatki(qint64 id, Wynik *wynik) const {
-  const auto w = db::CzytajWiersze<WierszNotatkiSPC>(
-      db_, QStringLiteral("Select * from SPC_Notatki Where ID=?"), WierszNotatkiSPC::Kolumny(),
-      wynik, {id});
-  nazwij(wynik, WierszNotatkiSPC::Tabela);
-  if (w.empty())
-    return std::nullopt;
-  return w.front().Opis.value_or(QString());
+  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<QString> {
+    const auto w = db::CzytajWiersze<WierszNotatkiSPC>(
+        db_, QStringLiteral("Select * from SPC_Notatki Where ID=?"), WierszNotatkiSPC::Kolumny(),
+        wynik, {id});
+    nazwij(wynik, WierszNotatkiSPC::Tabela);
+    if (w.empty())
+      return std::nullopt;
+    return w.front().Opis.value_or(QString());
+  });
 }
 
 std::optional<QString> MagazynSPC::NazwaWLiscie(ListaJakosci l, qint64 id, Wynik *wynik) const {
-  const QString tabela = TabelaListy(l);
-  const auto w = db::CzytajWiersze<WierszListySPC>(
-      db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Where ID=?"),
-      WierszListySPC::Kolumny(), wynik, {id});
-  nazwij(wynik, tabela);
-  if (w.empty())
-    return std::nullopt;
-  return w.front().Nazwa.value_or(QString());
+  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<QString> {
+    const QString tabela = TabelaListy(l);
+    const auto w = db::CzytajWiersze<WierszListySPC>(
+        db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Where ID=?"),
+        WierszListySPC::Kolumny(), wynik, {id});
+    nazwij(wynik, tabela);
+    if (w.empty())
+      return std::nullopt;
+    return w.front().Nazwa.value_or(QString());
+  });
 }
 
 } // namespace imagomet::spc

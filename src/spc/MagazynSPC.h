@@ -29,10 +29,15 @@ struct ProgramKOVA {
 class MagazynSPC final {
 public:
   MagazynSPC() = default;
-  MagazynSPC(QSqlDatabase polaczenie, int typBazy)
-      : db_(std::move(polaczenie)), dialekt_(db::Dialekt::dla(typBazy)) {}
+  // Sets the connection's lock and idle waits (see PolaczPonownie) when it is open.
+  MagazynSPC(QSqlDatabase polaczenie, int typBazy);
 
   bool otwarty() const { return db_.isOpen(); }
+  // Closes and re-opens the connection (after a server restart the old one stays open but dead),
+  // then bounds its waits again: a lock is waited for at most a few seconds, and a transaction
+  // left idle by a station that froze in the middle of its save is ended by the server, so one
+  // stuck station never holds up the others for long.
+  platform::Wynik PolaczPonownie() const;
   const db::Dialekt &dialekt() const { return dialekt_; }
 
   // SPC_OpisBaz and SPC_OpisId in ID order.
@@ -84,8 +89,8 @@ public:
   // Measurement session: storing a sample.
   // Runs `kroki` in one transaction: committed when they and the commit succeed, otherwise
   // rolled back, so that a failed save leaves no row behind.
-  template <class F>
-  platform::Wynik WTransakcji(F &&kroki) {
+  // The failure's kind (platform::RodzajBledu) tells the caller whether another try can help.
+  template <class F> platform::Wynik WTransakcji(F &&kroki) {
     if (auto w = Rozpocznij(); !w)
       return w;
     platform::Wynik w = kroki();
@@ -93,7 +98,7 @@ public:
       w = Zakoncz(true);
     if (!w)
       Zakoncz(false);
-    return w;
+    return rozpoznany(std::move(w));
   }
   // Inside a save's transaction: keeps other stations' saves out until it ends, so that the
   // next sample IDs (largest + 1) never collide. PostgreSQL locks the table against other
@@ -111,8 +116,28 @@ public:
   QStringList UzyteIdentyfikacje(int i, qint64 idpk, platform::Wynik *wynik = nullptr) const;
 
 private:
+  // Runs a read; when it failed because the connection is gone, and no transaction is open on
+  // it, re-opens the connection and runs it once more. The reason of a failure always reaches
+  // the caller's `wynik`, with its kind.
+  template <class F> auto czytaj(platform::Wynik *wynik, F &&odczyt) const {
+    platform::Wynik w;
+    auto r = odczyt(&w);
+    w = rozpoznany(std::move(w));
+    if (!w && w.rodzaj == platform::RodzajBledu::Polaczenie && !wTransakcji_ && PolaczPonownie()) {
+      w = {};
+      r = odczyt(&w);
+      w = rozpoznany(std::move(w));
+    }
+    if (wynik)
+      *wynik = w;
+    return r;
+  }
+  static platform::Wynik rozpoznany(platform::Wynik w);
+  void ograniczCzekanie() const;
+
   QSqlDatabase db_;
   db::Dialekt dialekt_ = db::Dialekt::dla(0);
+  bool wTransakcji_ = false;
 
 public:
   // --- Login ---

@@ -9,6 +9,7 @@ QString ZapytanieOstatnie(const Dialekt &dialekt, int typKarty, int n, qint64 id
   const QString t = tabela.isEmpty() ? QStringLiteral("SPC_Baza") : tabela;
   const QString liczba = QString::number(n);
   const bool parametru = typKarty == 0 || typKarty == 1;
+  const QString kolumny = dialekt.kolumny(t);
 
   // The shared database's texts differ in small ways between the two kinds of query (spaces in
   // the Order by, "Order By" when kind 2 wraps the program query); they are kept as they are.
@@ -21,17 +22,20 @@ QString ZapytanieOstatnie(const Dialekt &dialekt, int typKarty, int n, qint64 id
   QString sql;
   switch (dialekt.limit()) {
   case Dialekt::Limit::Top:
-    sql = QStringLiteral("Select TOP ") + liczba + QStringLiteral(" * from ") + t +
-          QStringLiteral(" Where ") + warunek + (parametru ? malejaco : malejacoZwiezle);
+    sql = QStringLiteral("Select TOP ") + liczba + QLatin1Char(' ') + kolumny +
+          QStringLiteral(" from ") + t + QStringLiteral(" Where ") + warunek +
+          (parametru ? malejaco : malejacoZwiezle);
     break;
   case Dialekt::Limit::Rownum:
     // The row limit applies before the ordering in this dialect; kept as the server expects it.
-    sql = QStringLiteral("Select * from ") + t + QStringLiteral(" Where rownum<= ") + liczba +
-          QStringLiteral(" AND ") + warunek + malejaco;
+    sql = QStringLiteral("Select ") + kolumny + QStringLiteral(" from ") + t +
+          QStringLiteral(" Where rownum<= ") + liczba + QStringLiteral(" AND ") + warunek +
+          malejaco;
     break;
   case Dialekt::Limit::LimitNaKoncu:
-    sql = QStringLiteral("Select * from ") + t + QStringLiteral(" Where ") + warunek +
-          (parametru ? malejaco : malejacoZwiezle) + QStringLiteral(" LIMIT ") + liczba;
+    sql = QStringLiteral("Select ") + kolumny + QStringLiteral(" from ") + t +
+          QStringLiteral(" Where ") + warunek + (parametru ? malejaco : malejacoZwiezle) +
+          QStringLiteral(" LIMIT ") + liczba;
     break;
   case Dialekt::Limit::Brak:
     return QString();

@@ -243,6 +243,22 @@ TEST_F(Polecenia, FrameDataForTheThreeMissingCasesAndRealRows) {
   o = app::DaneRamki(p.s, z.ParametryZestawu[0], 1, cp, cpk);
   EXPECT_EQ(o.komunikat, "Brak danych do przetwarzania");
   EXPECT_EQ(o.podpis, "1. Czop/10");
+
+  // A read that fails says so, with the driver's reason, never that there is no data, and
+  // keeps no panels of what the frame showed before.
+  QSqlQuery q(test::PolaczenieTestowe(p.katalogKova.file("Kova.MDB")));
+  ASSERT_TRUE(q.exec("Alter Table SPC_Baza Rename To SPC_BazaGdzieIndziej"));
+  o = app::DaneRamki(p.s, z.ParametryZestawu[0], 1, cp, cpk);
+  EXPECT_TRUE(o.komunikat.startsWith("Błąd odczytu bazy danych SPC: "))
+      << o.komunikat.toStdString();
+  EXPECT_TRUE(o.komunikat.contains("SPC_Baza")) << o.komunikat.toStdString();
+  EXPECT_EQ(o.podpis, "1. Czop/10");
+  EXPECT_NE(o.cp.napis, cp.napis);
+  EXPECT_NE(o.cpk.napis, cpk.napis);
+  EXPECT_FALSE(app::Ocena(p.s, p.d, z));
+  const QStringList teksty = p.d.odbierzTeksty();
+  ASSERT_EQ(teksty.size(), 1);
+  EXPECT_TRUE(teksty[0].startsWith("Błąd odczytu bazy danych SPC: ")) << teksty[0].toStdString();
 }
 
 TEST_F(Polecenia, OcenaRefusesThenReportsAndKeepsTheMostFindingsKey) {

@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace imagomet;
 
 namespace {
@@ -65,9 +67,9 @@ TEST_P(StartSerwery, ToolCreatedDatabaseLoadsAtStartUp) {
   w.Czas = "10:05";
   w.IDn[0] = "Operator";
   w.W[0] = 12.5f;
-  w.W[1] = -0.25f;
+  w.W[1] = -25.00137f; // seven significant digits: MariaDB's driver would give back six
   w.W[39] = 3.0f;
-  w.Srednia = 4.0833f; // MariaDB hands FLOAT back with six significant digits
+  w.Srednia = 4.0833335f;
   w.GX = 13.f;
   ASSERT_TRUE(s.BazaSPC.DodajProbke(w).ok());
   ASSERT_TRUE(w.ID);
@@ -83,11 +85,31 @@ TEST_P(StartSerwery, ToolCreatedDatabaseLoadsAtStartUp) {
   EXPECT_EQ(wiersze[0].Srednia, w.Srednia);
   EXPECT_EQ(wiersze[0].CzyOb, std::optional<bool>(true));
   EXPECT_FALSE(wiersze[0].DX);
+  // Every read of single-precision columns gives back what was written: the whole history and
+  // a chart parameter's limits too.
+  const auto historia = s.BazaSPC.Probki(1, &wynik);
+  ASSERT_TRUE(wynik.ok()) << wynik.opis.toStdString();
+  const auto nasza = std::find_if(historia.begin(), historia.end(),
+                                  [&](const spc::WierszBazySPC &h) { return h.ID == w.ID; });
+  ASSERT_NE(nasza, historia.end());
+  EXPECT_EQ(nasza->W, w.W);
+  EXPECT_EQ(nasza->Srednia, w.Srednia);
+  {
+    QSqlQuery q(QSqlDatabase::database(s.NazwaPolaczeniaSPC));
+    ASSERT_TRUE(q.exec("Update SPC_Setap Set OG=25.00137 Where ID=1"))
+        << q.lastError().text().toStdString();
+  }
+  const auto parametr = s.BazaSPC.Parametr(1, &wynik);
+  ASSERT_TRUE(parametr && wynik.ok()) << wynik.opis.toStdString();
+  EXPECT_EQ(parametr->OG, 25.00137f);
 
   const int id = int(*w.ID);
-  for (const auto &[pole, wartosc] : std::initializer_list<std::pair<const char *, QVariant>>{
-           {"IDNot", 5}, {"CzyOb", false}, {"Data", "2026-12-14"}, {"P", "O'Neil 1"},
-           {"GX", QVariant()}})
+  for (const auto &[pole, wartosc] :
+       std::initializer_list<std::pair<const char *, QVariant>>{{"IDNot", 5},
+                                                                {"CzyOb", false},
+                                                                {"Data", "2026-12-14"},
+                                                                {"P", "O'Neil 1"},
+                                                                {"GX", QVariant()}})
     ASSERT_TRUE(s.BazaSPC.AktualizujPole("SPC_Baza", pole, wartosc, id).ok()) << pole;
   wiersze = s.BazaSPC.Ostatnie(0, 1, 1, false);
   ASSERT_EQ(wiersze.size(), 1u);
@@ -113,6 +135,6 @@ TEST_P(StartSerwery, WrongPasswordStopsWithoutShowingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, StartSerwery,
-                         ::testing::Values(test::SerwerPG, test::SerwerMariaDB,
-                                           test::SerwerPGZnaki, test::SerwerMariaDBZnaki),
+                         ::testing::Values(test::SerwerPG, test::SerwerMariaDB, test::SerwerPGZnaki,
+                                           test::SerwerMariaDBZnaki),
                          test::NazwaSerwera);

@@ -74,11 +74,24 @@ TEST(ZapytanieOstatnie, TextsPerDatabaseKind) {
       {0, 0, false, ""},
       {6, 0, true, ""},
   };
-  for (const auto &c : przypadki)
+  // MariaDB names its columns, reading the single-precision ones as DOUBLE.
+  const QString kolumnyMariaDB = Dialekt::dla(3).kolumny(QStringLiteral("SPC_Baza"));
+  for (const auto &c : przypadki) {
+    QString sql = QString::fromUtf8(c.sql);
+    if (c.typBazy == 3)
+      sql.replace(QStringLiteral("Select * from SPC_Baza"),
+                  QStringLiteral("Select ") + kolumnyMariaDB + QStringLiteral(" from SPC_Baza"));
     EXPECT_EQ(ZapytanieOstatnie(Dialekt::dla(c.typBazy), c.typKarty, 25, 7,
                                 QStringLiteral("SPC_Baza"), c.zawin, 3),
-              QString::fromUtf8(c.sql))
+              sql)
         << c.typBazy << " " << c.typKarty << " " << c.zawin;
+  }
+  EXPECT_TRUE(kolumnyMariaDB.startsWith(QStringLiteral("ID,IDP,IDPK,")));
+  EXPECT_TRUE(kolumnyMariaDB.contains(QStringLiteral(",ID1,")));
+  EXPECT_TRUE(kolumnyMariaDB.contains(QStringLiteral(",CAST(W1 AS DOUBLE) AS W1,")));
+  EXPECT_TRUE(kolumnyMariaDB.contains(QStringLiteral(",CAST(Srednia AS DOUBLE) AS Srednia,")));
+  for (int typ : {1, 2, 4, 5})
+    EXPECT_EQ(Dialekt::dla(typ).kolumny(QStringLiteral("SPC_Baza")), QStringLiteral("*")) << typ;
 
   // An empty table name means SPC_Baza; another table is used as given.
   EXPECT_EQ(

@@ -1,7 +1,9 @@
 // A measuring station for the kill and load tests: starts on the KOVA database the registry
 // names, then saves `liczba` samples of two linked parameters through the session, printing
 // "zapisano k" after each commit. Exit code 0 when every save succeeded.
-//   imagomet_stacja <program folder> <station number> <liczba>
+//   imagomet_stacja <program folder> <station number> <liczba> [ponawiaj]
+// With "ponawiaj" a failed save is tried again, as an operator would press save again while the
+// sample stays in the window ("blad k" is printed for each failed try); the fault drills use it.
 #include "Stacja.h"
 #include "app/Start.h"
 #include "platform/PlikObrazu.h"
@@ -9,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QThread>
 
 #include <cstdio>
 
@@ -43,8 +46,9 @@ sets::WierszParametru parametr(int id, int idpp) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 4)
+  if (argc != 4 && argc != 5)
     return 3;
+  const bool ponawiaj = argc == 5 && QByteArray(argv[4]) == "ponawiaj";
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const int nr = std::atoi(argv[2]);
   const int liczba = std::atoi(argv[3]);
@@ -74,8 +78,19 @@ int main(int argc, char **argv) {
       for (int w = 1; w <= 2; ++w)
         sesja.wyniki(w, c).tekst = test::WartoscStacji(nr, k, c);
     const session::IDDanych id{{QStringLiteral("S%1").arg(nr), QString::number(k)}};
-    if (!sesja.Zapisz(id, QDateTime::currentDateTime()).ok() || d.liczba > 0)
+    if (ponawiaj) {
+      int proby = 0;
+      while (!sesja.Zapisz(id, QDateTime::currentDateTime()).ok()) {
+        std::printf("blad %d\n", k);
+        std::fflush(stdout);
+        if (++proby == 300)
+          return 2;
+        QThread::msleep(100);
+      }
+      d.liczba = 0;
+    } else if (!sesja.Zapisz(id, QDateTime::currentDateTime()).ok() || d.liczba > 0) {
       return 2;
+    }
     std::printf("zapisano %d\n", k);
     std::fflush(stdout);
   }
