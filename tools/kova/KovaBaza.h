@@ -59,6 +59,12 @@ QString serwerZPortem(const CelKova &cel);
 // Names of the shared tables the tool creates, in creation order.
 QStringList tabeleKova();
 
+// The password of --pwd-file: the first line of `plik` without its line end, at most
+// MaksDlugoscHasla bytes (a longer line, or a device that never ends one, is refused with the
+// reason in *blad, which is left empty on success).
+constexpr qsizetype MaksDlugoscHasla = 4096;
+QString czytajHaslo(const QString &plik, QString *blad);
+
 // The command line: arguments as QCoreApplication::arguments() gives them (program name first).
 // Returns the exit code: 0 done, 1 failed or refused, 2 bad arguments.
 int uruchom(const QStringList &argumenty, QTextStream &wyjscie, QTextStream &bledy);
