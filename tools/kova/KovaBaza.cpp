@@ -380,6 +380,7 @@ Options:
   --database NAME           database name (it must exist; the tool creates tables only)
   --uid USER                database user
   --pwd-file FILE           read the database password from the first line of FILE
+                            (at most 4096 bytes)
   --pwd-env VAR             read the database password from the environment variable VAR
                             (without either, the password is empty)
   --admin-password TEXT     demo administrator password (SPC_Ustawienia.Has), default "%1"
