@@ -49,8 +49,9 @@ bool utworzBazeKova(const CelKova &cel, const OpcjeKova &opcje, QString *blad);
 
 // Writes the KOVA_SPC values (user scope, organisation "KOVA_SPC") for the target: "Baza/TypBazy"
 // and "Start/Sciezka" for the file kind; "Baza/TypBazy" and "ODBC/Driver", "ODBC/Server",
-// "ODBC/UID", "ODBC/PWD", "ODBC/Database" for the server kinds. The file is made readable by
-// its owner only, since it holds the database password.
+// "ODBC/UID", "ODBC/PWD", "ODBC/Database" for the server kinds. The file holds the database
+// password, so it is readable by its owner only before any value goes in; false with the
+// reason when it cannot be made so or written.
 bool zapiszRejestrKova(const CelKova &cel, QString *blad = nullptr);
 
 // The "Server" value written for the target: its server with the port appended when one is set.
