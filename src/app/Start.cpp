@@ -6,9 +6,11 @@
 #include "platform/Rejestr.h"
 
 #include <QAtomicInt>
-#include <algorithm>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 
 namespace imagomet::app {
 
@@ -62,6 +64,52 @@ void stopBazySPC(platform::Dialogi &d, const QString &co, const QString &blad) {
               16, platform::TytulUwaga);
 }
 
+// Step 4 before the schema: an own database that is empty or not a database is never filled
+// with empty tables, since that would start an empty station over the user's data. A good spare
+// copy is offered instead; the bad file is kept aside under a new name. False after the message
+// when the program must stop (the bad file is then left as it was).
+bool bazaMojaDoUzytku(const QString &katalog, platform::Dialogi &dialogi) {
+  const QString plik = platform::PlikNaDysku(katalog + QStringLiteral("/Imagomet.MDB"));
+  if (!platform::JestPlik(plik))
+    return true; // restored from the copy or created by the schema step
+  const db::OcenaBazyMojej ocena = db::OcenBazeMoja(plik);
+  if (ocena.uzyteczna)
+    return true;
+  const QString opis = plik + QStringLiteral(": ") + ocena.powod;
+  const QString kopia = platform::PlikNaDysku(katalog + QStringLiteral("/KopiaImagomet.MDB"));
+  if (!platform::JestPlik(kopia) || !db::OcenBazeMoja(kopia).uzyteczna) {
+    stopBazyMojej(dialogi, opis + CR + QStringLiteral("Plik pozostawiono bez zmian."));
+    return false;
+  }
+  const QString podstawa = plik + QStringLiteral(".uszkodzony-") +
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+  QString odlozony = podstawa;
+  for (int n = 2; QFile::exists(odlozony); ++n)
+    odlozony = podstawa + QLatin1Char('-') + QString::number(n);
+  if (!dialogi.PytanieTakNie(
+          QStringLiteral("Baza danych programu ") + opis + QLatin1Char('.') + CR +
+              QStringLiteral("Znaleziono kopię bazy ") + kopia + QLatin1Char('.') + CR +
+              QStringLiteral("Czy odzyskać kopię bazy i pracować na niej ? Uszkodzony plik "
+                             "zostanie zachowany jako ") +
+              QFileInfo(odlozony).fileName() + QLatin1Char('.'),
+          platform::TytulUwaga)) {
+    stopBazyMojej(dialogi, opis + CR + QStringLiteral("Plik pozostawiono bez zmian."));
+    return false;
+  }
+  if (!QFile::rename(plik, odlozony)) {
+    stopBazyMojej(dialogi,
+                  opis + CR + QStringLiteral("Nie można zmienić nazwy pliku na ") + odlozony);
+    return false;
+  }
+  if (!QFile::copy(kopia, plik)) {
+    QFile::remove(plik);
+    QFile::rename(odlozony, plik);
+    stopBazyMojej(dialogi, opis + CR + QStringLiteral("Nie można odtworzyć kopii ") + kopia);
+    return false;
+  }
+  return true;
+}
+
 // Columns of the settings row that are repaired when Null, on every start.
 void uzupelnijUstawienia(sets::WierszUstawien &u, const QString &katalogProgramu) {
   auto domyslna = [](auto &pole, auto wartosc) {
@@ -80,6 +128,9 @@ void uzupelnijUstawienia(sets::WierszUstawien &u, const QString &katalogProgramu
   domyslna(u.LupaZoom, 2);
   domyslna(u.ArchiwumP, katalogProgramu);
   domyslna(u.OznaczenieS, QStringLiteral("MP1"));
+  // The settings window refuses to save without a result font and its size.
+  domyslna(u.CzcionkaP, QStringLiteral("Sans"));
+  domyslna(u.RozmiarP, 8);
 }
 
 // Step 4 of the loader: the settings row, created with its defaults when missing.
@@ -90,8 +141,8 @@ Wynik wierszUstawien(StanProgramu &s) {
     return w;
   sets::WierszUstawien u;
   if (!stary) {
-    u.CzyPytac = u.CzyEndPom = u.CzyZeroKlaw = u.CzyPytanieDyna = u.CzyKalibracja =
-        u.CzyKrawedzie = u.CzyFKolor = u.CzyFBW = true;
+    u.CzyPytac = u.CzyEndPom = u.CzyZeroKlaw = u.CzyPytanieDyna = u.CzyKalibracja = u.CzyKrawedzie =
+        u.CzyFKolor = u.CzyFBW = true;
     uzupelnijUstawienia(u, s.KatalogProgramu);
     u.KompresjaJPG = 50;
     w = s.BazaMoja.DodajUstawienia(u);
@@ -293,6 +344,8 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
   s.Prawa.wyczysc();
 
   // 4: the own database.
+  if (!bazaMojaDoUzytku(s.KatalogProgramu, dialogi))
+    return WynikStartu::Koniec;
   db::WynikSchematu schemat =
       db::PrzygotujBazeMoja(s.KatalogProgramu, s.NazwaPolaczeniaMoje, dialogi);
   if (!schemat.zatwierdzono)
@@ -309,13 +362,12 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
     return WynikStartu::Koniec;
 
   // 6-8: is the SPC program there?
-  s.TypBazy = liczbaZRejestru(
-      platform::CzytajRejestr(platform::klucze::TypBazy));
+  s.TypBazy = liczbaZRejestru(platform::CzytajRejestr(platform::klucze::TypBazy));
   s.AnalitykaSPC = s.TypBazy != 0;
   if (!s.AnalitykaSPC) {
-    dialogi.Komunikat(QStringLiteral(
-                          "Nie zainstalowano programu KOVA Rudu - SPC. Analityka SPC wyłączona !"),
-                      16, platform::TytulUwaga);
+    dialogi.Komunikat(
+        QStringLiteral("Nie zainstalowano programu KOVA Rudu - SPC. Analityka SPC wyłączona !"), 16,
+        platform::TytulUwaga);
     s.RodzajBazy = QStringLiteral("MDB");
     s.Prawa.UstawZarzadzanieZestawami(true);
   } else {

@@ -3,7 +3,9 @@
 #include "db/Polaczenia.h"
 #include "platform/Pliki.h"
 
+#include <QAtomicInt>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -170,6 +172,47 @@ WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPola
   }
   w.polaczenie = db;
   return w;
+}
+
+OcenaBazyMojej OcenBazeMoja(const QString &plik) {
+  OcenaBazyMojej o;
+  const QFileInfo info(plik);
+  if (!info.isFile()) {
+    o.powod = QStringLiteral("brak pliku");
+    return o;
+  }
+  // SQLite takes a zero-byte file for a new database and would fill it with empty tables.
+  if (info.size() == 0) {
+    o.powod = QStringLiteral("plik jest pusty");
+    return o;
+  }
+  static QAtomicInt licznik;
+  const QString nazwa = QStringLiteral("ocena-bazy-mojej-%1").arg(licznik.fetchAndAddRelaxed(1));
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
+    db.setDatabaseName(plik);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+      o.powod =
+          QStringLiteral("plik nie jest bazą danych (") + db.lastError().text() + QLatin1Char(')');
+    } else {
+      QSqlQuery q(db);
+      if (!q.exec(QStringLiteral("Select name from sqlite_master Where type='table'"))) {
+        o.powod =
+            QStringLiteral("plik nie jest bazą danych (") + q.lastError().text() + QLatin1Char(')');
+      } else {
+        while (!o.uzyteczna && q.next())
+          for (const auto &t : TabeleMoje())
+            if (q.value(0).toString().compare(QLatin1String(t.nazwa), Qt::CaseInsensitive) == 0)
+              o.uzyteczna = true;
+        if (!o.uzyteczna)
+          o.powod = QStringLiteral("plik nie zawiera tablic programu Imagomet");
+      }
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(nazwa);
+  return o;
 }
 
 } // namespace imagomet::db

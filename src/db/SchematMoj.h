@@ -48,4 +48,13 @@ struct WynikSchematu {
 WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPolaczenia,
                                 platform::Dialogi &dialogi);
 
+// Whether a file can serve as the own database: it opens as SQLite and holds at least one of the
+// own tables. An empty file, a database without them or a file that is not SQLite cannot; the
+// file is only read, never changed.
+struct OcenaBazyMojej {
+  bool uzyteczna = false;
+  QString powod; // why not, in the operator's words
+};
+OcenaBazyMojej OcenBazeMoja(const QString &plik);
+
 } // namespace imagomet::db

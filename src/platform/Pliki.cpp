@@ -1,7 +1,14 @@
 #include "platform/Pliki.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace imagomet::platform {
 
@@ -49,6 +56,50 @@ bool JestKatalog(const QString &nazwa) {
 QString PlikNaDysku(const QString &nazwa) {
   const QFileInfo fi = znajdz(nazwa);
   return fi.exists() ? fi.filePath() : nazwa;
+}
+
+bool PlikPrywatny(const QString &plik, QString *blad) {
+  const auto zle = [&](const QString &co) {
+    if (blad)
+      *blad = co + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  };
+  const QString katalog = QFileInfo(plik).absolutePath();
+  if (!QDir().mkpath(katalog)) {
+    if (blad)
+      *blad = QStringLiteral("Cannot create the folder ") + katalog;
+    return false;
+  }
+  const QByteArray nazwa = QFile::encodeName(plik);
+  // Exclusive creation with the narrow mode: no moment exists in which others could open it.
+  const int fd = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    // A strict umask may have taken the owner's bits too.
+    const int r = ::fchmod(fd, 0600);
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+    return r == 0 || zle(QStringLiteral("Cannot set the mode of ") + plik);
+  }
+  if (errno != EEXIST)
+    return zle(QStringLiteral("Cannot create ") + plik);
+  struct stat st {};
+  if (::stat(nazwa.constData(), &st) != 0)
+    return zle(QStringLiteral("Cannot read the mode of ") + plik);
+  if (!S_ISREG(st.st_mode)) {
+    if (blad)
+      *blad = plik + QStringLiteral(" is not a file");
+    return false;
+  }
+  if (::chmod(nazwa.constData(), 0600) != 0)
+    return zle(QStringLiteral("Cannot set the mode of ") + plik);
+  return true;
+}
+
+bool JestPrywatny(const QString &plik) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(plik).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+         (st.st_mode & 077) == 0;
 }
 
 } // namespace imagomet::platform

@@ -17,4 +17,13 @@ bool JestKatalog(const QString &nazwa);
 // its folder that matches it without regard to case, else `nazwa` unchanged.
 QString PlikNaDysku(const QString &nazwa);
 
+// A file that will hold a password is readable by its owner only from the moment it exists:
+// creates `plik` empty with mode 0600 when it is missing (its folder too), or narrows an
+// existing one to 0600, before anything is written into it. False with the reason when the file
+// cannot be made or its mode cannot be set.
+bool PlikPrywatny(const QString &plik, QString *blad = nullptr);
+
+// True when the file exists and neither its group nor others may read, write or run it.
+bool JestPrywatny(const QString &plik);
+
 } // namespace imagomet::platform

@@ -1,5 +1,7 @@
 #include "platform/Rejestr.h"
 
+#include "platform/Pliki.h"
+
 #include <QSettings>
 
 namespace imagomet::platform {
@@ -14,6 +16,8 @@ QString CzytajRejestr(const QString &sekcja, const QString &nazwa) {
 }
 
 void ZapiszRejestr(const QString &sekcja, const QString &nazwa, const QString &wartosc) {
+  // The values include the database password: the file is owner-only before it holds any.
+  PlikPrywatny(magazyn().fileName());
   auto s = magazyn();
   s.setValue(sekcja + QLatin1Char('/') + nazwa, wartosc);
   s.sync();

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -453,7 +454,12 @@ void Ustawienia::wczytaj() {
   for (const auto &[c, w] : pola)
     c->setChecked(w);
   ssCheck4_->setEnabled(f.SSCheck4Wlaczony);
-  combo4_->setCurrentIndex(combo4_->findText(f.Combo4));
+  // A family name such as "Sans" is an alias the font list does not hold: show the family it
+  // stands for.
+  int czcionka = combo4_->findText(f.Combo4);
+  if (czcionka < 0 && !f.Combo4.isEmpty())
+    czcionka = combo4_->findText(QFontInfo(QFont(f.Combo4)).family());
+  combo4_->setCurrentIndex(czcionka);
   const std::pair<QLineEdit *, QString> teksty[] = {
       {text1_, f.Text1},   {text5_, f.Text5},   {text2_, f.Text2}, {text13_, f.Text13},
       {text7_, f.Text7},   {text8_, f.Text8},   {text9_, f.Text9}, {text10_, f.Text10},

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace imagomet;
 using app::StanProgramu;
@@ -82,6 +83,8 @@ TEST_F(Start, FirstStartInAnEmptyFolderWithoutKova) {
   EXPECT_EQ(u.OznaczenieS, "MP1");
   EXPECT_EQ(u.ArchiwumP, program.path());
   EXPECT_EQ(u.KompresjaJPG, 50);
+  EXPECT_EQ(u.CzcionkaP, "Sans");
+  EXPECT_EQ(u.RozmiarP, 8);
   EXPECT_TRUE(u.CzyPytanieDyna);
   EXPECT_FALSE(u.CzyNauczanie);
   EXPECT_TRUE(s.Krawedzie.SzukanieKrawedzi);
@@ -119,7 +122,8 @@ TEST_F(Start, SecondStartAddsNothingAndRepairsNullSettings) {
     QSqlQuery q(bazaMoja());
     ASSERT_TRUE(q.exec("Update Imagomet_Setap Set WN=0.05 Where IDP=-1 And Lp=1"));
     ASSERT_TRUE(q.exec("Update Imagomet_Setap Set WN=0.04 Where IDP=-1 And Lp=2"));
-    ASSERT_TRUE(q.exec("Update Imagomet_Ustawienia Set ProgBW=Null, KompresjaJPG=Null"));
+    ASSERT_TRUE(q.exec("Update Imagomet_Ustawienia Set ProgBW=Null, KompresjaJPG=Null, "
+                       "CzcionkaP=Null, RozmiarP=12"));
   }
   StanProgramu s;
   ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
@@ -133,6 +137,8 @@ TEST_F(Start, SecondStartAddsNothingAndRepairsNullSettings) {
   EXPECT_EQ(s.RekordUstawien.ProgBW, 127);
   EXPECT_EQ(liczba(db, "Select ProgBW from Imagomet_Ustawienia"), 127);
   EXPECT_FALSE(s.RekordUstawien.KompresjaJPG);
+  EXPECT_EQ(s.RekordUstawien.CzcionkaP, "Sans"); // only the missing one is filled
+  EXPECT_EQ(s.RekordUstawien.RozmiarP, 12);
   QSqlQuery q(db);
   ASSERT_TRUE(q.exec("Select KompresjaJPG from Imagomet_Ustawienia") && q.next());
   EXPECT_TRUE(q.value(0).isNull());
@@ -270,4 +276,90 @@ TEST_F(Start, OwnDatabaseThatIsNotADatabaseStopsAndIsKept) {
   ASSERT_EQ(pokazane.size(), 1);
   EXPECT_TRUE(pokazane[0].contains("Imagomet.MDB"));
   EXPECT_EQ(QFileInfo(program.file("Imagomet.MDB")).size(), 2048);
+}
+
+namespace {
+
+const QByteArray Smieci(2048, '\x07');
+
+// A folder with a good spare copy: a started station whose database was renamed to the copy,
+// its settings row marked so that the restored copy can be recognised.
+void dobraKopia(const QString &katalog) {
+  DialogiSkryptowe d;
+  StanProgramu s;
+  ASSERT_EQ(UruchomStart(s, d, katalog), WynikStartu::Dalej);
+  d.odbierz();
+  QSqlQuery q(test::PolaczenieTestowe(katalog + "/Imagomet.MDB"));
+  ASSERT_TRUE(q.exec("Update Imagomet_Ustawienia Set OznaczenieS='KOPIA'"));
+  ASSERT_TRUE(QFile::rename(katalog + "/Imagomet.MDB", katalog + "/KopiaImagomet.MDB"));
+}
+
+QStringList pliki(const QString &katalog) {
+  return QDir(katalog).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+TEST_F(Start, BadOwnDatabaseWithAGoodCopyIsSetAsideAndTheCopyRestored) {
+  for (const QByteArray &zly : {QByteArray(), Smieci}) {
+    test::TempFolder t;
+    dobraKopia(t.path());
+    ASSERT_TRUE(test::ZapiszPlik(t.file("Imagomet.MDB"), zly));
+    d.odpowiedz(Odpowiedz::Tak);
+    StanProgramu s;
+    ASSERT_EQ(UruchomStart(s, d, t.path()), WynikStartu::Dalej) << zly.size();
+    const auto pokazane = d.odbierz();
+    ASSERT_EQ(pokazane.size(), 2u) << zly.size(); // the question, then the no-KOVA warning
+    EXPECT_TRUE(
+        pokazane[0].tekst.contains(zly.isEmpty() ? "plik jest pusty" : "plik nie jest bazą danych"))
+        << pokazane[0].tekst.toStdString();
+    EXPECT_TRUE(pokazane[0].tekst.contains("Czy odzyskać kopię bazy i pracować na niej ?"));
+    EXPECT_EQ(pokazane[1].tekst, BrakKova);
+    EXPECT_EQ(s.RekordUstawien.OznaczenieS, "KOPIA");
+    // The bad file is kept beside, byte for byte.
+    const QStringList odlozone = QDir(t.path()).entryList({"Imagomet.MDB.uszkodzony-*"});
+    ASSERT_EQ(odlozone.size(), 1) << pliki(t.path()).join(" ").toStdString();
+    EXPECT_TRUE(pokazane[0].tekst.contains(odlozone[0]));
+    EXPECT_EQ(test::CzytajPlik(t.file(odlozone[0])), zly);
+    EXPECT_TRUE(QFile::exists(t.file("KopiaImagomet.MDB")));
+  }
+}
+
+TEST_F(Start, BadOwnDatabaseIsNeverStartedEmptyAndStaysAsItWas) {
+  // Without a good copy, or when the operator declines it, the program stops and every file is
+  // left as it was.
+  struct Przypadek {
+    const char *opis;
+    QByteArray baza;
+    std::optional<QByteArray> kopia; // nullopt: a good copy, declined
+  } przypadki[] = {
+      {"empty, no copy", QByteArray(), QByteArray("-")},
+      {"not a database, no copy", Smieci, QByteArray("-")},
+      {"empty, empty copy", QByteArray(), QByteArray()},
+      {"empty, copy not a database", QByteArray(), Smieci},
+      {"empty, good copy declined", QByteArray(), std::nullopt},
+      {"not a database, good copy declined", Smieci, std::nullopt},
+  };
+  for (const auto &p : przypadki) {
+    test::TempFolder t;
+    if (!p.kopia)
+      dobraKopia(t.path());
+    else if (*p.kopia != "-") {
+      ASSERT_TRUE(test::ZapiszPlik(t.file("KopiaImagomet.MDB"), *p.kopia));
+    }
+    ASSERT_TRUE(test::ZapiszPlik(t.file("Imagomet.MDB"), p.baza));
+    const QStringList przed = pliki(t.path());
+    const QByteArray kopiaPrzed = test::CzytajPlik(t.file("KopiaImagomet.MDB"));
+    if (!p.kopia)
+      d.odpowiedz(Odpowiedz::Nie);
+    StanProgramu s;
+    EXPECT_EQ(UruchomStart(s, d, t.path()), WynikStartu::Koniec) << p.opis;
+    const QStringList pokazane = d.odbierzTeksty();
+    ASSERT_EQ(pokazane.size(), p.kopia ? 1 : 2) << p.opis;
+    EXPECT_TRUE(pokazane.last().startsWith("Nie można otworzyć bazy danych programu:\r"));
+    EXPECT_TRUE(pokazane.last().contains("Imagomet.MDB: plik")) << p.opis;
+    EXPECT_EQ(pliki(t.path()), przed) << p.opis;
+    EXPECT_EQ(test::CzytajPlik(t.file("Imagomet.MDB")), p.baza) << p.opis;
+    EXPECT_EQ(test::CzytajPlik(t.file("KopiaImagomet.MDB")), kopiaPrzed) << p.opis;
+  }
 }

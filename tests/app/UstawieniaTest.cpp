@@ -173,6 +173,25 @@ TEST_F(Ustawienia, SaveShowsTheFirstFaultAndKeepsTheWindow) {
   EXPECT_TRUE(s.Zatwierdzono);
 }
 
+TEST_F(Ustawienia, AFreshStationSavesWithoutTouchingAField) {
+  for (bool zKova : {false, true}) {
+    test::TempFolder folder;
+    app::StanProgramu swiezy;
+    if (zKova)
+      uruchom(true); // writes the KOVA values; this start's own folder is not used further
+    ASSERT_EQ(app::UruchomStart(swiezy, d, folder.path()), app::WynikStartu::Dalej);
+    d.odbierz();
+    LogikaUstawien l(swiezy, d);
+    EXPECT_FALSE(l.Zapisz()) << zKova << " " << d.odbierzTeksty().join("|").toStdString();
+    EXPECT_FALSE(l.Zakoncz()) << zKova; // no restart: the link is as it was
+    EXPECT_TRUE(d.zapis().empty());
+    const auto u = swiezy.BazaMoja.Ustawienia();
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->CzcionkaP, "Sans");
+    EXPECT_EQ(u->RozmiarP, 8);
+  }
+}
+
 TEST_F(Ustawienia, LoadingRulesForEmptyColumns) {
   sets::WierszUstawien u;
   u.ProgFBW = 100;

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace imagomet::platform;
 using imagomet::test::DialogiSkryptowe;
@@ -45,6 +48,48 @@ TEST(Pliki, NamesMatchWithoutRegardToCaseInsideTheirFolder) {
   EXPECT_FALSE(JestPlik(t.file("brak/Kova.MDB")));
   // Stored Windows-style names still resolve.
   EXPECT_TRUE(JestPlik(t.path() + "\\kova.mdb"));
+}
+
+TEST(Pliki, APrivateFileIsOwnerOnlyBeforeItHoldsAnythingAndStaysSo) {
+  // An open umask would leave a plainly created file readable and writable by everyone.
+  struct OtwartaMaska {
+    mode_t stara = ::umask(0);
+    ~OtwartaMaska() { ::umask(stara); }
+  } maska;
+  TempFolder t;
+  auto tryb = [](const QString &plik) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(plik).constData(), &st), 0) << plik.toStdString();
+    return st.st_mode & 0777;
+  };
+  const QString nowy = t.file("config/KOVA_SPC.conf");
+  ASSERT_TRUE(PlikPrywatny(nowy));
+  EXPECT_EQ(tryb(nowy), 0600u);
+  EXPECT_EQ(QFileInfo(nowy).size(), 0);
+  EXPECT_TRUE(JestPrywatny(nowy));
+
+  // An existing file readable by everyone is narrowed and keeps its content.
+  const QString stary = t.file("stary.conf");
+  ASSERT_TRUE(imagomet::test::ZapiszPlik(stary, "[Baza]\nTypBazy=1\n"));
+  EXPECT_FALSE(JestPrywatny(stary));
+  ASSERT_TRUE(PlikPrywatny(stary));
+  EXPECT_EQ(tryb(stary), 0600u);
+  EXPECT_EQ(imagomet::test::CzytajPlik(stary), "[Baza]\nTypBazy=1\n");
+
+  // QSettings saves through a temporary file that takes the mode of the one it replaces.
+  {
+    QSettings r(nowy, QSettings::NativeFormat);
+    r.setValue("ODBC/PWD", "s3cret");
+    r.sync();
+    ASSERT_EQ(r.status(), QSettings::NoError);
+  }
+  EXPECT_EQ(tryb(nowy), 0600u);
+  EXPECT_EQ(QDir(t.file("config")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"KOVA_SPC.conf"});
+
+  QString blad;
+  EXPECT_FALSE(PlikPrywatny(t.path(), &blad)); // a folder is no file
+  EXPECT_TRUE(blad.contains("is not a file")) << blad.toStdString();
 }
 
 TEST(Komunikat, ScriptedStandInRecordsInOrderAndFailsOnSurprises) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,6 +14,8 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace imagomet;
 using imagomet::kova::CelKova;
@@ -290,6 +293,8 @@ TEST(KovaWierszPolecen, BadArgumentsAreRefusedWithExitCode2) {
       {"odbc", "--kind", "5", "--server", "h", "--database", "d", "--pwd-env",
        "IMAGOMET_KOVA_TEST_UNSET"},
       {"sqlite", dir.path(), "--bogus"},
+      // A device that never ends its first line is refused at once, not read until memory runs out.
+      {"odbc", "--kind", "5", "--server", "h", "--database", "d", "--pwd-file", "/dev/zero"},
   };
   for (const QStringList &a : przypadki) {
     QString err;
@@ -301,4 +306,107 @@ TEST(KovaWierszPolecen, BadArgumentsAreRefusedWithExitCode2) {
   QString out;
   ASSERT_EQ(uruchom({"--help"}, &out), 0);
   EXPECT_TRUE(out.contains("HOST;Port=N")) << out.toStdString();
+}
+
+TEST(KovaWierszPolecen, PasswordFileGivesItsFirstBoundedLine) {
+  test::TempFolder dir;
+  const QByteArray dlugi(kova::MaksDlugoscHasla, 'x');
+  struct Przypadek {
+    QByteArray tresc;
+    QString haslo; // null: refused
+  } przypadki[] = {
+      {"tajne;x\r\nsecond line\n", "tajne;x"},
+      {"bez konca linii", "bez konca linii"},
+      {"", ""},
+      {dlugi + "\n", QString::fromLatin1(dlugi)},
+      {dlugi + "y\n", QString()},
+      {dlugi + dlugi, QString()},
+  };
+  for (const auto &p : przypadki) {
+    const QString plik = dir.file("haslo");
+    ASSERT_TRUE(test::ZapiszPlik(plik, p.tresc));
+    QString blad;
+    const QString haslo = kova::czytajHaslo(plik, &blad);
+    if (p.haslo.isNull()) {
+      EXPECT_TRUE(blad.contains("longer than 4096 bytes")) << blad.toStdString();
+    } else {
+      EXPECT_EQ(haslo, p.haslo);
+      EXPECT_TRUE(blad.isEmpty()) << blad.toStdString();
+    }
+  }
+  QString blad;
+  kova::czytajHaslo("/dev/zero", &blad);
+  EXPECT_TRUE(blad.contains("/dev/zero")) << blad.toStdString();
+}
+
+namespace {
+
+// Runs a block under another umask, restoring the old one afterwards.
+class Umask {
+public:
+  explicit Umask(mode_t m) : stara_(::umask(m)) {}
+  ~Umask() { ::umask(stara_); }
+
+private:
+  mode_t stara_;
+};
+
+mode_t tryb(const QString &plik) {
+  struct stat st {};
+  EXPECT_EQ(::stat(QFile::encodeName(plik).constData(), &st), 0) << plik.toStdString();
+  return st.st_mode & 0777;
+}
+
+} // namespace
+
+TEST(KovaRejestr, FilesHoldingPasswordsAreOwnerOnlyEvenUnderAnOpenUmask) {
+  test::ScopedConfigHome config;
+  test::TempFolder dir;
+  const Umask otwarta(0);
+  const QString rejestr = QSettings(QSettings::UserScope, "KOVA_SPC").fileName();
+  const QString katalogRejestru = QFileInfo(rejestr).absolutePath();
+  auto sprawdzKatalog = [](const QString &katalog) {
+    for (const QFileInfo &f : QDir(katalog).entryInfoList(QDir::Files | QDir::Hidden))
+      EXPECT_EQ(tryb(f.filePath()), 0600u) << f.filePath().toStdString();
+  };
+
+  // New file, then an existing one readable by everyone that now gets the password.
+  CelKova c;
+  c.typBazy = 5;
+  c.driver = "PostgreSQL Unicode";
+  c.server = "db.local";
+  c.database = "kova";
+  c.uid = "kova";
+  c.pwd = "s3cret";
+  for (bool istnial : {false, true}) {
+    if (istnial) {
+      ASSERT_TRUE(QFile::setPermissions(rejestr, QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ReadGroup | QFile::ReadOther));
+    }
+    ASSERT_TRUE(kova::zapiszRejestrKova(c));
+    EXPECT_EQ(tryb(rejestr), 0600u) << istnial;
+    sprawdzKatalog(katalogRejestru);
+    EXPECT_EQ(QSettings(QSettings::UserScope, "KOVA_SPC").value("ODBC/PWD").toString(), "s3cret");
+  }
+
+  // The demo database holds the users' passwords.
+  QString out, err;
+  ASSERT_EQ(uruchom({"sqlite", dir.file("spc"), "--demo"}, &out, &err), 0) << err.toStdString();
+  EXPECT_EQ(tryb(dir.file("spc/Kova.MDB")), 0600u);
+  sprawdzKatalog(dir.file("spc"));
+  sprawdzKatalog(katalogRejestru);
+}
+
+TEST(KovaRejestr, AFileThatCannotBeMadeOwnerOnlyIsAFailureWithItsReason) {
+  test::ScopedConfigHome config;
+  const QString rejestr = QSettings(QSettings::UserScope, "KOVA_SPC").fileName();
+  // A folder in the file's place: it can be neither created nor written.
+  ASSERT_TRUE(QDir().mkpath(rejestr));
+  QString blad;
+  EXPECT_FALSE(kova::zapiszRejestrKova(plik("/tmp"), &blad));
+  EXPECT_TRUE(blad.contains(rejestr + " is not a file")) << blad.toStdString();
+  QString out, err;
+  test::TempFolder dir;
+  EXPECT_EQ(uruchom({"sqlite", dir.file("spc")}, &out, &err), 1);
+  EXPECT_TRUE(err.contains("KOVA_SPC.conf")) << err.toStdString();
 }

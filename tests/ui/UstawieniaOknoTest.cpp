@@ -106,6 +106,20 @@ TEST_F(UstawieniaOkno, FaultMovesToItsTabAndControlThenSaveWritesTheRow) {
   EXPECT_EQ(s.BazaMoja.Ustawienia()->NrComE, 3);
 }
 
+TEST_F(UstawieniaOkno, AFreshStationSavesWithoutTouchingAField) {
+  // The row as a first start made it: the font is the alias "Sans", which the list does not hold.
+  s.RekordUstawien = *s.BazaMoja.Ustawienia();
+  ASSERT_EQ(s.RekordUstawien.CzcionkaP, "Sans");
+  app::LogikaUstawien l(s, d);
+  ui::Ustawienia o(l, d, &kamera, nullptr, wybory());
+  o.show();
+  EXPECT_FALSE(w<QComboBox>(o, "Combo4")->currentText().isEmpty());
+  w<QPushButton>(o, "SSCommand1")->click();
+  EXPECT_EQ(o.result(), QDialog::Accepted) << d.odbierzTeksty().join("|").toStdString();
+  EXPECT_FALSE(l.Zakoncz());
+  EXPECT_EQ(s.BazaMoja.Ustawienia()->RozmiarP, 8);
+}
+
 TEST_F(UstawieniaOkno, EnableRulesFontSizeColourAndFolders) {
   app::LogikaUstawien l(s, d);
   ui::Ustawienia o(l, d, &kamera, nullptr, wybory());

@@ -5,6 +5,7 @@
 #include "db/Polaczenia.h"
 #include "db/SchematSPC.h"
 #include "platform/KluczeRejestru.h"
+#include "platform/Pliki.h"
 #include "spc/TabliceSPC.h"
 
 #include <QCommandLineParser>
@@ -152,6 +153,13 @@ bool utworzPlik(const CelKova &cel, const OpcjeKova &opcje, QString *blad) {
   const QDir dir(cel.katalog);
   const QString nowy = dir.filePath(QStringLiteral(".Kova.MDB.tworzenie"));
   QFile::remove(nowy);
+  // The database holds the users' passwords: SQLite fills the owner-only empty file (and gives
+  // its journal the same mode) instead of creating one readable by everyone.
+  QString powod;
+  if (!platform::PlikPrywatny(nowy, &powod)) {
+    ustawBlad(blad, powod);
+    return false;
+  }
   bool ok = false;
   {
     Polaczenie p(QStringLiteral("QSQLITE"));
@@ -301,6 +309,15 @@ bool utworzBazeKova(const CelKova &cel, const OpcjeKova &opcje, QString *blad) {
 }
 
 bool zapiszRejestrKova(const CelKova &cel, QString *blad) {
+  // The file holds the database password for the server kinds. It is made (or narrowed to)
+  // owner-only before any value goes in; QSettings then saves through a temporary file that
+  // takes the mode of the existing one, so it is never readable by others, not even briefly.
+  const QString plik = QSettings(QSettings::UserScope, QStringLiteral("KOVA_SPC")).fileName();
+  QString powod;
+  if (!platform::PlikPrywatny(plik, &powod)) {
+    ustawBlad(blad, powod);
+    return false;
+  }
   QSettings rejestr(QSettings::UserScope, QStringLiteral("KOVA_SPC"));
   rejestr.setValue(platform::klucze::TypBazy.sciezka(), cel.typBazy);
   if (cel.typBazy == 1) {
@@ -316,8 +333,13 @@ bool zapiszRejestrKova(const CelKova &cel, QString *blad) {
     ustawBlad(blad, QStringLiteral("Cannot write %1.").arg(rejestr.fileName()));
     return false;
   }
-  // The file holds the database password for the server kinds.
-  QFile::setPermissions(rejestr.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+  if (!platform::JestPrywatny(plik) &&
+      (!platform::PlikPrywatny(plik, &powod) || !platform::JestPrywatny(plik))) {
+    ustawBlad(blad, QStringLiteral("%1 holds the database password but cannot be made readable "
+                                   "by its owner only. %2")
+                        .arg(plik, powod));
+    return false;
+  }
   return true;
 }
 
@@ -358,6 +380,7 @@ Options:
   --database NAME           database name (it must exist; the tool creates tables only)
   --uid USER                database user
   --pwd-file FILE           read the database password from the first line of FILE
+                            (at most 4096 bytes)
   --pwd-env VAR             read the database password from the environment variable VAR
                             (without either, the password is empty)
   --admin-password TEXT     demo administrator password (SPC_Ustawienia.Has), default "%1"
@@ -375,19 +398,28 @@ Exit status: 0 created, 1 failed or refused, 2 bad arguments.
            OpcjeKova::domyslneHasloOperatora());
 }
 
+} // namespace
+
 QString czytajHaslo(const QString &plik, QString *blad) {
   QFile f(plik);
   if (!f.open(QIODevice::ReadOnly)) {
     *blad = QStringLiteral("Cannot read the password file %1.").arg(plik);
     return {};
   }
-  QString linia = QString::fromUtf8(f.readLine());
-  while (linia.endsWith(QLatin1Char('\n')) || linia.endsWith(QLatin1Char('\r')))
+  // One bounded line: a device such as /dev/zero never ends its first line.
+  QByteArray linia = f.readLine(MaksDlugoscHasla + 2);
+  if (linia.endsWith('\n'))
     linia.chop(1);
-  return linia;
+  if (linia.endsWith('\r'))
+    linia.chop(1);
+  if (linia.size() > MaksDlugoscHasla) {
+    *blad = QStringLiteral("The first line of the password file %1 is longer than %2 bytes.")
+                .arg(plik)
+                .arg(MaksDlugoscHasla);
+    return {};
+  }
+  return QString::fromUtf8(linia);
 }
-
-} // namespace
 
 int uruchom(const QStringList &argumenty, QTextStream &wyjscie, QTextStream &bledy) {
   QCommandLineParser parser;

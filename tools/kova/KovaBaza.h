@@ -49,8 +49,9 @@ bool utworzBazeKova(const CelKova &cel, const OpcjeKova &opcje, QString *blad);
 
 // Writes the KOVA_SPC values (user scope, organisation "KOVA_SPC") for the target: "Baza/TypBazy"
 // and "Start/Sciezka" for the file kind; "Baza/TypBazy" and "ODBC/Driver", "ODBC/Server",
-// "ODBC/UID", "ODBC/PWD", "ODBC/Database" for the server kinds. The file is made readable by
-// its owner only, since it holds the database password.
+// "ODBC/UID", "ODBC/PWD", "ODBC/Database" for the server kinds. The file holds the database
+// password, so it is readable by its owner only before any value goes in; false with the
+// reason when it cannot be made so or written.
 bool zapiszRejestrKova(const CelKova &cel, QString *blad = nullptr);
 
 // The "Server" value written for the target: its server with the port appended when one is set.
@@ -58,6 +59,12 @@ QString serwerZPortem(const CelKova &cel);
 
 // Names of the shared tables the tool creates, in creation order.
 QStringList tabeleKova();
+
+// The password of --pwd-file: the first line of `plik` without its line end, at most
+// MaksDlugoscHasla bytes (a longer line, or a device that never ends one, is refused with the
+// reason in *blad, which is left empty on success).
+constexpr qsizetype MaksDlugoscHasla = 4096;
+QString czytajHaslo(const QString &plik, QString *blad);
 
 // The command line: arguments as QCoreApplication::arguments() gives them (program name first).
 // Returns the exit code: 0 done, 1 failed or refused, 2 bad arguments.

@@ -1,0 +1,87 @@
+#include "Polecenia.h"
+
+#include "Podajnik.h"
+#include "ZestawDemo.h"
+#include "app/Start.h"
+
+#include <QTextStream>
+#include <QThread>
+
+namespace imagomet::demo {
+
+namespace {
+
+class DialogiKonsoli final : public platform::Dialogi {
+public:
+  explicit DialogiKonsoli(QTextStream &bledy) : bledy_(bledy) {}
+  platform::Odpowiedz pokaz(const QString &tekst, int przyciski, const QString &, bool) override {
+    bledy_ << QString(tekst).replace(QLatin1Char('\r'), QLatin1Char(' ')) << "\n";
+    bledy_.flush();
+    return (przyciski & 0x0F) == 4 ? platform::Odpowiedz::Nie : platform::Odpowiedz::OK;
+  }
+
+private:
+  QTextStream &bledy_;
+};
+
+// An empty folder name would mean the current folder, or the root once a path is joined to it.
+bool pustyKatalog(const QString &katalog) {
+  return katalog.trimmed().isEmpty();
+}
+
+} // namespace
+
+int UruchomDemo(const QStringList &argumenty, QTextStream &bledy) {
+  if (argumenty.size() != 2 || pustyKatalog(argumenty[1])) {
+    bledy << "usage: imagomet-demo PROGRAM_DIR\n";
+    bledy.flush();
+    return 2;
+  }
+  DialogiKonsoli d(bledy);
+  app::StanProgramu s;
+  if (app::UruchomStart(s, d, argumenty[1]) != app::WynikStartu::Dalej)
+    return 1;
+  QString blad;
+  if (!DodajZestawDemo(s, &blad)) {
+    bledy << "imagomet-demo: " << blad << "\n";
+    bledy.flush();
+    return 1;
+  }
+  return 0;
+}
+
+int UruchomPodajnik(const QStringList &a, QTextStream &wyjscie, QTextStream &bledy) {
+  bool ok1 = true, ok2 = true;
+  const bool foldery = a.size() >= 3 && !pustyKatalog(a[1]) && !pustyKatalog(a[2]);
+  const double co = a.size() > 3 ? a[3].toDouble(&ok1) : 3.0;
+  const QStringList zdjecia = foldery ? ZdjeciaDoPodania(a[1]) : QStringList();
+  const int ile = a.size() > 4 ? a[4].toInt(&ok2) : int(zdjecia.size());
+  if (!foldery || a.size() > 5 || !ok1 || !ok2 || co < 0 || ile < 0) {
+    bledy << "usage: imagomet-podajnik PHOTOS_DIR WATCHED_DIR [SECONDS [COUNT]]\n";
+    bledy.flush();
+    return 2;
+  }
+  if (zdjecia.isEmpty()) {
+    bledy << "imagomet-podajnik: no photos in " << a[1] << "\n";
+    bledy.flush();
+    return 1;
+  }
+  int nr = 1;
+  for (int i = 0; i < ile; ++i) {
+    if (i > 0)
+      QThread::msleep(static_cast<unsigned long>(co * 1000));
+    QString blad;
+    nr = PodajZdjecie(zdjecia[i % zdjecia.size()], a[2], nr, &blad);
+    if (!nr) {
+      bledy << "imagomet-podajnik: " << blad << "\n";
+      bledy.flush();
+      return 1;
+    }
+    wyjscie << zdjecia[i % zdjecia.size()] << " -> " << nr << "\n";
+    wyjscie.flush();
+    ++nr;
+  }
+  return 0;
+}
+
+} // namespace imagomet::demo
