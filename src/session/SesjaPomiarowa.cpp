@@ -304,40 +304,6 @@ bool SesjaPomiarowa::PoPobraniu(ZrodloObrazu zrodlo) {
   return ZaladujObraz(PlikRoboczy(obraz_));
 }
 
-void SesjaPomiarowa::OproznijFolder() {
-  const QString folder = stan_.RekordUstawien.ZdjeciaAC.value_or(QString());
-  if (folder.isEmpty())
-    return;
-  QDir d(folder);
-  for (const QString &n : d.entryList(QDir::Files))
-    d.remove(n);
-}
-
-bool SesjaPomiarowa::SprawdzFolder() {
-  const auto &u = stan_.RekordUstawien;
-  if (!u.ZdjeciaAC || u.ZdjeciaAC->isEmpty())
-    return false;
-  QDir d(*u.ZdjeciaAC);
-  const QStringList pliki = d.entryList(QDir::Files, QDir::Name);
-  if (pliki.isEmpty())
-    return false;
-  // Names come from the listing: plain entries of the folder, no separators.
-  const QString nazwa = pliki.front();
-  const QString znaleziony = d.filePath(nazwa);
-  static const QStringList obrazy{"BMP", "PCX", "JPG", "GIF", "TIF"};
-  if (!obrazy.contains(nazwa.right(3).toUpper())) {
-    QFile::remove(znaleziony);
-    return false;
-  }
-  const QString roboczy = PlikRoboczy(obraz_);
-  QFile::remove(roboczy);
-  QFile::copy(znaleziony, roboczy);
-  if (!u.CzyZdjeciaAC && u.ZdjeciaACK && !u.ZdjeciaACK->isEmpty())
-    QFile::copy(znaleziony, QDir(*u.ZdjeciaACK).filePath(nazwa));
-  QFile::remove(znaleziony);
-  return ZaladujObraz(roboczy);
-}
-
 void SesjaPomiarowa::ZmienObraz(QImage nowy, bool redraw) {
   obrazBazowy_ = std::move(nowy);
   RysPoint(redraw);

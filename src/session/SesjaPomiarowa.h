@@ -159,10 +159,6 @@ public:
   platform::Wynik ZPliku(const QString &plik);
   // A device wrote the working file of the current image: load it.
   bool PoPobraniu(ZrodloObrazu zrodlo);
-  // The watched folder (called every 500 ms while ZdjeciaAC is set); true when a picture came.
-  bool SprawdzFolder();
-  // Empties the watched folder (when the window opens).
-  void OproznijFolder();
   // Replaces the working picture (a filter ran on it) and recomputes.
   void ZmienObraz(QImage nowy, bool redraw);
   // A filter button: the filtered picture is measured from now on; "Oryginal" reloads the file.

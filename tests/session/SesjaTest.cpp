@@ -112,29 +112,6 @@ TEST_F(Sesja, AMeasuredImageAsksForTheNextAndRerunsTheSource) {
   EXPECT_EQ(sesja.obraz(), 0);
 }
 
-TEST_F(Sesja, TheWatchedFolderHandsOverPicturesAndDropsOtherFiles) {
-  test::TempFolder folder, kopie;
-  s.RekordUstawien.ZdjeciaAC = folder.path() + "/";
-  s.RekordUstawien.ZdjeciaACK = kopie.path() + "/";
-  zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
-  QFile::copy(plik, folder.file("stary.bmp"));
-  SesjaPomiarowa sesja(s, zestaw, d);
-  sesja.OproznijFolder(); // what an earlier run left is never measured
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
-  sesja.WybierzObraz(0);
-  QFile::copy(plik, folder.file("x.JPG")); // the content decides the format
-  QFile n(folder.file("notatka.txt"));
-  ASSERT_TRUE(n.open(QIODevice::WriteOnly));
-  n.close();
-  EXPECT_FALSE(sesja.SprawdzFolder());
-  EXPECT_FALSE(QFile::exists(folder.file("notatka.txt")));
-  EXPECT_TRUE(sesja.SprawdzFolder());
-  EXPECT_TRUE(sesja.jestObraz());
-  EXPECT_EQ(sesja.SciezkiObrazow[0][0], program.file("temp0.bmp"));
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
-  EXPECT_TRUE(QFile::exists(kopie.file("x.JPG")));
-}
-
 TEST_F(Sesja, FiltersChangeTheMeasuredPictureAndCorrectionsRecompute) {
   zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
   s.Krawedzie.SzukanieKrawedzi = false;
