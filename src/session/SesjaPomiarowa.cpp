@@ -205,10 +205,13 @@ QSize SesjaPomiarowa::OknoSzukania(int r) const {
   return {w, h};
 }
 
-QImage SesjaPomiarowa::wczytajWyswietlany(const QString &plik) const {
+QImage SesjaPomiarowa::wczytajWyswietlany(const QString &plik, QString *powod) const {
   auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
-  if (!w.ok())
+  if (!w.ok()) {
+    if (powod)
+      *powod = w.opis;
     return {};
+  }
   // The display picture is the image magnified by the set's SkalaD.
   const QSize rozmiar = w.obraz.size() * SkalaD();
   return rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
@@ -255,10 +258,13 @@ void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
     RysPoint(true);
 }
 
-bool SesjaPomiarowa::ZaladujObraz(const QString &plik) {
-  if (plik.isEmpty() || !platform::JestPlik(plik))
+bool SesjaPomiarowa::ZaladujObraz(const QString &plik, QString *powod) {
+  if (plik.isEmpty() || !platform::JestPlik(plik)) {
+    if (powod)
+      *powod = QStringLiteral("Nie znaleziono pliku ") + plik;
     return false;
-  QImage obraz = wczytajWyswietlany(plik);
+  }
+  QImage obraz = wczytajWyswietlany(plik, powod);
   if (obraz.isNull())
     return false;
   obrazBazowy_ = std::move(obraz);
@@ -292,8 +298,9 @@ Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
   Zrodlo = ZrodloObrazu::Plik;
   if (plik.isEmpty())
     return Wynik::Blad(QString());
-  if (!ZaladujObraz(plik))
-    return Wynik::Blad(QStringLiteral("Nie można wczytać pliku ") + plik);
+  if (QString powod; !ZaladujObraz(plik, &powod))
+    return Wynik::Blad(QStringLiteral("Nie można wczytać pliku ") + plik + QStringLiteral(":\r") +
+                       powod);
   stan_.OstatniKatalog = QFileInfo(plik).absolutePath();
   const auto w = platform::ZapiszBMP(obrazBazowy_, PlikRoboczy(obraz_));
   return w.ok() ? Wynik{} : Wynik::Blad(w.opis);

@@ -153,8 +153,9 @@ public:
   // --- Images ---
   QString PlikRoboczy(int i) const; // "temp" & i & ".bmp" in the program folder
   void WybierzObraz(int i, bool zWzorcem = true);
-  // Loads the file as the current image; false when it does not exist or cannot be read.
-  bool ZaladujObraz(const QString &plik);
+  // Loads the file as the current image; false when it does not exist or cannot be read
+  // (`powod` then gets why, when given).
+  bool ZaladujObraz(const QString &plik, QString *powod = nullptr);
   // The file source: loads the chosen file and keeps the displayed picture as the working file.
   platform::Wynik ZPliku(const QString &plik);
   // A device wrote the working file of the current image: load it.
@@ -211,7 +212,8 @@ private:
   DaneObliczen dane(int obraz, int nrPomiaru) const;
   void wybierz(int r); // the row selection without repainting
   void poPunkcie(int r, bool ponowne); // the steps after a point was written
-  QImage wczytajWyswietlany(const QString &plik) const; // null when it cannot be read
+  // Null when it cannot be read; then `powod` gets the loader's reason.
+  QImage wczytajWyswietlany(const QString &plik, QString *powod = nullptr) const;
   void przebieg(bool redraw, bool ponowne);
   void wyczyscPunkty(bool zOstatnimKrokiem);
   void przesCompare();

@@ -258,3 +258,25 @@ TEST_F(Sesja, SubpixelEdgesOffKeepTheWholePixelSearchOnGiveFractions) {
     }
   }
 }
+
+// A picture that cannot be used says why and which file: a full disk under the working file,
+// a cut-off picture.
+TEST_F(Sesja, TheFileSourceNamesWhyAPictureCouldNotBeTaken) {
+  zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
+  SesjaPomiarowa sesja(s, zestaw, d);
+  sesja.WybierzObraz(0);
+  const QString roboczy = program.file("temp0.bmp");
+  if (test::PelnyDysk(roboczy)) {
+    const platform::Wynik w = sesja.ZPliku(plik);
+    EXPECT_FALSE(w.ok());
+    EXPECT_TRUE(w.opis.contains("brak miejsca na dysku")) << w.opis.toStdString();
+    EXPECT_TRUE(w.opis.contains(roboczy)) << w.opis.toStdString();
+  }
+  QFile::remove(roboczy);
+  const QString uciety = program.file("uciety.bmp");
+  ASSERT_TRUE(test::ZapiszPlik(uciety, test::CzytajPlik(plik).left(1000)));
+  const platform::Wynik w = sesja.ZPliku(uciety);
+  EXPECT_FALSE(w.ok());
+  EXPECT_TRUE(w.opis.contains("uciety.bmp")) << w.opis.toStdString();
+  EXPECT_TRUE(w.opis.contains("niekompletny lub uszkodzony")) << w.opis.toStdString();
+}
