@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -133,7 +134,8 @@ TEST_F(UstawieniaOkno, EnableRulesFontSizeColourAndFolders) {
   odpowiedzPliku = program.path() + "/Obrazy foto IN";
   w<QPushButton>(o, "Image4")->click();
   EXPECT_EQ(w<QLineEdit>(o, "Text7")->text(), program.path() + "/");
-  EXPECT_EQ(pytania.value(0), "Wskaż katalog|" + s.KatalogProgramu + "|Obrazy foto IN");
+  // An empty photo folder starts the chooser at home, never in the program folder.
+  EXPECT_EQ(pytania.value(0), "Wskaż katalog|" + QDir::homePath() + "|Obrazy foto IN");
   const QString archiwum = w<QLineEdit>(o, "Text2")->text();
   odpowiedzPliku.clear();
   w<QPushButton>(o, "Image9")->click();
