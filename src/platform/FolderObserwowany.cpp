@@ -15,7 +15,6 @@ QDir::Filters pliki() {
   return QDir::Files | QDir::NoDotAndDotDot;
 }
 
-// Copies over any file of that name; false on any failure, leaving `zrodlo` untouched.
 // The path as it resolves on disk; the part that does not exist yet is only tidied.
 QString kanoniczna(const QString &sciezka) {
   std::error_code e;
@@ -33,6 +32,7 @@ bool wKatalogu(const QString &a, const QString &b) {
   return a == b || b == QLatin1String("/") || a.startsWith(b + QLatin1Char('/'));
 }
 
+// Copies over any file of that name; false on any failure, leaving `zrodlo` untouched.
 bool kopiuj(const QString &zrodlo, const QString &cel) {
   std::error_code e;
   std::filesystem::copy_file(QFile::encodeName(zrodlo).toStdString(),

@@ -37,8 +37,8 @@
 namespace imagomet::ui {
 
 const QString TekstNieobserwowany =
-    QStringLiteral("Zdjęcia z aparatu nie będą pobierane, bo pliki obserwowanego katalogu są "
-                   "usuwane, a wskazany katalog zawiera pliki stanowiska. Wskaż w ustawieniach "
+    QStringLiteral("Zdjęcia z aparatu nie będą pobierane: obrazy w obserwowanym katalogu są "
+                   "usuwane, a wskazany katalog należy do plików stanowiska. Wskaż w ustawieniach "
                    "(zakładka \"Akwizycja\") osobny katalog tylko na zdjęcia.\r");
 
 using session::Kolor;
