@@ -2,6 +2,7 @@
 
 #include "app/PoleceniaGlowne.h"
 #include "formula/LiczbyTekst.h"
+#include "platform/FolderObserwowany.h"
 #include "platform/PlikObrazu.h"
 #include "platform/Pliki.h"
 
@@ -100,7 +101,8 @@ FormularzUstawien ZaladujFormularz(const sets::WierszUstawien &u, int typBazy) {
   return f;
 }
 
-std::optional<BladUstawien> SprawdzFormularz(const FormularzUstawien &f) {
+std::optional<BladUstawien> SprawdzFormularz(const FormularzUstawien &f,
+                                             const QString &katalogProgramu) {
   using Z = ZakladkaUstawien;
   auto blad = [](const char *t, const char *k, Z z) {
     return BladUstawien{QString::fromUtf8(t), QString::fromLatin1(k), z};
@@ -120,6 +122,14 @@ std::optional<BladUstawien> SprawdzFormularz(const FormularzUstawien &f) {
     return blad("Niepoprawny kataolg źródłowy - Popraw !", "Text7", Z::Akwizycja);
   if (!f.SSOption1 && !f.Text8.isEmpty() && !platform::JestKatalog(f.Text8))
     return blad("Niepoprawny kataolg docelowy kopii - Popraw !", "Text8", Z::Akwizycja);
+  // The watched folder is emptied of pictures at every session: never one the station keeps
+  // its own files in.
+  if (const QString odmowa =
+          platform::OdmowaFolderu({f.Text7, f.SSOption1, f.Text8, katalogProgramu, f.Text2});
+      !odmowa.isEmpty())
+    return BladUstawien{odmowa + QStringLiteral(" Zdjęcia z tego katalogu są usuwane - wskaż "
+                                                "osobny katalog tylko na zdjęcia - Popraw !"),
+                        QStringLiteral("Text7"), Z::Akwizycja};
   if (!pusteLubLiczba(f.Text9))
     return blad("Numer portu COM liniałów pomiarowych nie jest liczbą - Popraw!", "Text9",
                 Z::Akwizycja);
@@ -287,6 +297,10 @@ QString LogikaUstawien::KatalogStartowy(const QString &tekst) const {
   return tekst.isEmpty() ? s_.KatalogProgramu : tekst;
 }
 
+QString LogikaUstawien::KatalogStartowyZdjec(const QString &tekst) const {
+  return tekst.isEmpty() ? QDir::homePath() : tekst;
+}
+
 void LogikaUstawien::UstawKrawedzie(bool wlacz) {
   f.SSCheck6 = wlacz;
   s_.Krawedzie.SzukanieKrawedzi = wlacz;
@@ -330,7 +344,7 @@ imaging::WynikTestuKrawedzi LogikaUstawien::Podglad() {
 }
 
 std::optional<BladUstawien> LogikaUstawien::Zapisz() {
-  auto blad = SprawdzFormularz(f);
+  auto blad = SprawdzFormularz(f, s_.KatalogProgramu);
   if (blad) {
     d_.Komunikat(blad->tekst, 16, TytulUwaga);
     return blad;

@@ -64,8 +64,10 @@ struct BladUstawien {
 
 // The controls as a row loads them (`typBazy` 0 disables the SPC link box).
 FormularzUstawien ZaladujFormularz(const sets::WierszUstawien &u, int typBazy);
-// The checks of "&Zapisz" in their order; nullopt when everything is right.
-std::optional<BladUstawien> SprawdzFormularz(const FormularzUstawien &f);
+// The checks of "&Zapisz" in their order; nullopt when everything is right. The program folder
+// is one the photo folder must keep away from.
+std::optional<BladUstawien> SprawdzFormularz(const FormularzUstawien &f,
+                                             const QString &katalogProgramu);
 // The row with every edited column taken from the controls (other columns kept).
 sets::WierszUstawien ZapiszFormularz(const FormularzUstawien &f, sets::WierszUstawien u);
 
@@ -103,6 +105,9 @@ public:
   void ZmniejszCzcionke();
   // Where a folder button's dialog starts for a text box's value.
   QString KatalogStartowy(const QString &tekst) const;
+  // The same for the photo folders ("Obrazy foto IN", "Obrazy foto OUT"): the home folder when
+  // empty, so the chooser never proposes the program folder as the one to be emptied.
+  QString KatalogStartowyZdjec(const QString &tekst) const;
 
   // Edge controls: each sets the preview state; the window reruns the preview afterwards.
   void UstawKrawedzie(bool wlacz);

@@ -115,7 +115,17 @@ platform::Wynik UsunOstatniPomiar(StanProgramu &s, const sets::WybranyZestaw &z,
   for (const auto &p : z.ParametryZestawu)
     if (p.IDPP.value_or(0) > 0)
       ids.push_back(*p.IDPP);
-  return s.BazaSPC.UsunOstatnie(ids, usuniete);
+  std::vector<qint64> klucze;
+  if (auto w = s.BazaSPC.UsunOstatnie(ids, usuniete, &klucze); !w)
+    return w;
+  // The own database is another connection: its picture rows follow once the shared deletion
+  // is committed, and a failure there is told, not hidden behind the shared success.
+  if (auto w = s.BazaMoja.UsunZdjeciaProbek(klucze); !w)
+    return platform::Wynik::Blad(QStringLiteral("Pomiar usunięto z bazy SPC, ale nie usunięto "
+                                                "opisu jego zdjęć z bazy programu (") +
+                                 sets::WierszZdjeciaProbki::Tabela + QStringLiteral("): ") +
+                                 w.opis);
+  return {};
 }
 
 bool PrzygotujSesje(StanProgramu &s, platform::Dialogi &d, const sets::WybranyZestaw &z,

@@ -32,7 +32,8 @@ std::optional<spc::WynikOceny> Ocena(StanProgramu &s, platform::Dialogi &d,
                                      const sets::WybranyZestaw &z);
 
 // "&Usuń pomiar": the newest sample of every linked parameter (IDPP > 0) of the set, all in one
-// transaction. Nothing happens without a shared database.
+// transaction, then the deleted samples' picture rows in the own database. Nothing happens
+// without a shared database.
 platform::Wynik UsunOstatniPomiar(StanProgramu &s, const sets::WybranyZestaw &z,
                                   int *usuniete = nullptr);
 

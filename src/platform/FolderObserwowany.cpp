@@ -15,6 +15,23 @@ QDir::Filters pliki() {
   return QDir::Files | QDir::NoDotAndDotDot;
 }
 
+// The path as it resolves on disk; the part that does not exist yet is only tidied.
+QString kanoniczna(const QString &sciezka) {
+  std::error_code e;
+  const auto bezwzgledna = std::filesystem::absolute(QFile::encodeName(sciezka).toStdString(), e);
+  if (!e) {
+    const auto p = std::filesystem::weakly_canonical(bezwzgledna, e);
+    if (!e)
+      return QDir::cleanPath(QFile::decodeName(p.native().c_str()));
+  }
+  return QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+}
+
+// `a` is `b` or lies somewhere below it (both canonical).
+bool wKatalogu(const QString &a, const QString &b) {
+  return a == b || b == QLatin1String("/") || a.startsWith(b + QLatin1Char('/'));
+}
+
 // Copies over any file of that name; false on any failure, leaving `zrodlo` untouched.
 bool kopiuj(const QString &zrodlo, const QString &cel) {
   std::error_code e;
@@ -26,6 +43,34 @@ bool kopiuj(const QString &zrodlo, const QString &cel) {
 
 } // namespace
 
+QString OdmowaFolderu(const UstawieniaFolderu &u) {
+  if (u.ZdjeciaAC.isEmpty())
+    return {};
+  const QString w = kanoniczna(u.ZdjeciaAC);
+  const auto n = [](const QString &s) { return QDir::toNativeSeparators(s); };
+  const QString zdjec = QStringLiteral("Katalog zdjęć ") + n(w);
+  if (!u.KatalogProgramu.isEmpty()) {
+    const QString p = kanoniczna(u.KatalogProgramu);
+    if (w == p)
+      return zdjec + QStringLiteral(" jest katalogiem programu.");
+    if (wKatalogu(w, p))
+      return zdjec + QStringLiteral(" leży w katalogu programu ") + n(p) + QLatin1Char('.');
+    if (wKatalogu(p, w))
+      return zdjec + QStringLiteral(" zawiera katalog programu ") + n(p) + QLatin1Char('.');
+  }
+  if (!u.ArchiwumP.isEmpty()) {
+    const QString a = kanoniczna(u.ArchiwumP);
+    if (w == a)
+      return zdjec + QStringLiteral(" jest katalogiem archiwum obrazów.");
+    if (wKatalogu(w, a))
+      return zdjec + QStringLiteral(" leży w katalogu archiwum obrazów ") + n(a) + QLatin1Char('.');
+  }
+  // The copies would come back as new photos.
+  if (!u.CzyZdjeciaAC && !u.ZdjeciaACK.isEmpty() && w == kanoniczna(u.ZdjeciaACK))
+    return zdjec + QStringLiteral(" jest zarazem katalogiem kopii zdjęć.");
+  return {};
+}
+
 FolderObserwowany::FolderObserwowany(QObject *parent) : QObject(parent) {
   zegar_.setInterval(500);
   connect(&zegar_, &QTimer::timeout, this, [this] { krok(); });
@@ -36,19 +81,25 @@ bool FolderObserwowany::JestObrazem(const QString &nazwa) {
   return rozszerzenia.contains(nazwa.right(3).toUpper());
 }
 
-void FolderObserwowany::uruchom(const UstawieniaFolderu &u, std::function<QString()> plikRoboczy) {
+QString FolderObserwowany::uruchom(const UstawieniaFolderu &u,
+                                   std::function<QString()> plikRoboczy) {
   u_ = u;
   plikRoboczy_ = std::move(plikRoboczy);
   ostatni_ = {};
   zgloszone_.clear();
+  QString odmowa = OdmowaFolderu(u_);
+  if (!odmowa.isEmpty())
+    u_.ZdjeciaAC.clear(); // krok() then finds nothing either
   if (u_.ZdjeciaAC.isEmpty()) {
     zegar_.stop();
-    return;
+    return odmowa;
   }
   QDir katalog(u_.ZdjeciaAC);
   for (const QString &nazwa : katalog.entryList(pliki()))
-    katalog.remove(nazwa);
+    if (JestObrazem(nazwa))
+      katalog.remove(nazwa);
   zegar_.start();
+  return {};
 }
 
 void FolderObserwowany::zatrzymaj() {
@@ -59,16 +110,15 @@ FolderObserwowany::Wynik FolderObserwowany::krok() {
   if (u_.ZdjeciaAC.isEmpty())
     return Wynik::Pusto; // (an empty QDir would be the current folder)
   const QDir katalog(u_.ZdjeciaAC);
-  const QStringList nazwy = katalog.entryList(pliki(), QDir::Name);
-  if (nazwy.isEmpty())
+  QString nazwa;
+  for (const QString &n : katalog.entryList(pliki(), QDir::Name))
+    if (JestObrazem(n)) {
+      nazwa = n;
+      break;
+    }
+  if (nazwa.isEmpty())
     return Wynik::Pusto;
-
-  const QString nazwa = nazwy.first();
   const QString sciezka = katalog.filePath(nazwa);
-  if (!JestObrazem(nazwa)) {
-    QFile::remove(sciezka);
-    return Wynik::Usunieto;
-  }
 
   const QFileInfo info(sciezka);
   const Stan teraz{nazwa, info.size(), info.lastModified()};

@@ -3,8 +3,13 @@
 // every 500 ms the first file there is taken. A picture (name ending, upper-cased, in "BMP",
 // "PCX", "JPG", "GIF" or "TIF") is copied to the window's working file, also to `ZdjeciaACK`
 // when `CzyZdjeciaAC` is false, then deleted, and the working file is handed to the window.
-// Any other file is deleted unread. The folder is emptied when a window starts watching it, so
-// files left from an earlier run are never measured.
+// The pictures in the folder are deleted when a window starts watching it, so photos left from
+// an earlier run are never measured.
+//
+// Only pictures are ever deleted: any other file is left where it is and passed over. And a
+// folder whose emptying would take the station's own files with it (the program folder, a
+// folder inside it or above it, the archive, the copy folder) is not watched at all
+// (OdmowaFolderu), whatever the settings row says.
 //
 // Two things differ from a plain copy-and-delete, because both would lose or spoil a photo:
 // - a file is taken only once its size and time stamp have stayed the same for one whole pass,
@@ -27,23 +32,33 @@ struct UstawieniaFolderu {
   QString ZdjeciaAC;        // the watched folder; empty: no watching
   bool CzyZdjeciaAC = true; // true: only delete the photo; false: keep a copy in ZdjeciaACK
   QString ZdjeciaACK;
+  // Folders the station keeps its own files in, never to be watched (empty: not known).
+  QString KatalogProgramu{};
+  QString ArchiwumP{};
 };
+
+// Why `u.ZdjeciaAC` must not be watched, or an empty text when it may be (or is not set). It is
+// refused when it is the program folder, lies inside it or contains it, is the archive folder or
+// lies inside it, or is the copy folder while copies are kept. Folders are compared as they
+// resolve on disk: links followed, "." and ".." and trailing separators removed.
+QString OdmowaFolderu(const UstawieniaFolderu &u);
 
 class FolderObserwowany : public QObject {
   Q_OBJECT
 public:
   explicit FolderObserwowany(QObject *parent = nullptr);
 
-  // Window opening: with a folder set, empties it and starts the 500 ms passes; otherwise
-  // stops. `plikRoboczy` gives the working file of the current image at each pass.
-  void uruchom(const UstawieniaFolderu &u, std::function<QString()> plikRoboczy);
+  // Window opening: with a folder set, deletes the pictures in it and starts the 500 ms passes;
+  // otherwise stops. `plikRoboczy` gives the working file of the current image at each pass.
+  // A folder refused by OdmowaFolderu is neither emptied nor watched: the refusal comes back
+  // (empty when watching started or no folder is set).
+  QString uruchom(const UstawieniaFolderu &u, std::function<QString()> plikRoboczy);
   void zatrzymaj();
   bool dziala() const { return zegar_.isActive(); }
 
   enum class Wynik {
-    Pusto,      // no file
+    Pusto,      // no picture (other files are passed over)
     Czeka,      // a picture is there but may still be growing
-    Usunieto,   // a file that is not a picture was deleted
     Przekazano, // a photo became the working file (`nowyObraz` was emitted)
     BladKopii,  // a copy failed; the photo stays
   };

@@ -17,6 +17,8 @@
 #include <limits>
 #include <mutex>
 
+#include <sys/stat.h>
+
 namespace imagomet::platform {
 
 namespace {
@@ -180,6 +182,18 @@ WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodz
     return uszkodzony();
   if (!wGranicach(rozmiar.width(), rozmiar.height()))
     return zaDuzy(rozmiar.width(), rozmiar.height());
+  // Every 8 x 8 block of a JPG costs at least one bit of coded data. A file smaller than that
+  // is cut off or lying about its size, and the decoder would fill the missing part with grey
+  // (16384 x 4096 pixels from 6 KB), so it is refused before anything is decoded.
+  if (rodzaj == Rodzaj::JPG) {
+    const qint64 bloki = (qint64(rozmiar.width()) + 7) / 8 * ((qint64(rozmiar.height()) + 7) / 8);
+    if (zrodlo.size() < bloki / 8)
+      return blad(BladObrazu::Uszkodzony,
+                  QStringLiteral("Plik obrazu jest za mały na rozmiar podany w jego nagłówku "
+                                 "(%1 x %2 pikseli): jest niekompletny lub uszkodzony.")
+                      .arg(rozmiar.width())
+                      .arg(rozmiar.height()));
+  }
 
   urzadzenie.zacznijSledzenie();
   QImage obraz;
@@ -264,26 +278,56 @@ WynikPliku bladZapisu(const QString &plik, const QString &powod) {
   return w;
 }
 
-// Writes through a temporary file in the target's folder that replaces the target only once
-// it is complete; on any failure the temporary file is removed and the target left as it was.
-WynikPliku zapisz(const QImage &obraz, const QString &plik, const char *format, int jakosc) {
-  if (obraz.isNull())
-    return bladZapisu(plik, QStringLiteral("brak obrazu"));
-  QSaveFile plikDocelowy(plik);
-  if (!plikDocelowy.open(QIODevice::WriteOnly))
-    return bladZapisu(plik, plikDocelowy.errorString());
-  QImageWriter pisarz(&plikDocelowy, format);
+// Why a write failed, for the operator: the file's own error (a full disk said in so many
+// words) before the writer's, which knows only that its device refused ("Unknown error").
+QString powodZapisu(const QFileDevice &f, const QString &pisarza) {
+  if (f.error() == QFileDevice::ResourceError)
+    return QStringLiteral("brak miejsca na dysku: ") + f.errorString();
+  if (f.error() != QFileDevice::NoError)
+    return f.errorString();
+  return pisarza;
+}
+
+// The picture into an open file; the reason on failure, empty on success (flushed).
+QString zapiszDo(QFileDevice &f, const QImage &obraz, const char *format, int jakosc) {
+  QImageWriter pisarz(&f, format);
   if (jakosc >= 0) {
     pisarz.setQuality(jakosc);
     pisarz.setOptimizedWrite(false);
     pisarz.setProgressiveScanWrite(false);
   }
-  if (!pisarz.write(obraz)) {
+  if (!pisarz.write(obraz) || !f.flush())
+    return powodZapisu(f, pisarz.errorString());
+  return {};
+}
+
+// Writes through a temporary file in the target's folder that replaces the target only once
+// it is complete; on any failure the temporary file is removed and the target left as it was.
+// A target that is a character device (through a link, too) is written into as it is: putting
+// a file in its place would replace the device. Other special files are refused.
+WynikPliku zapisz(const QImage &obraz, const QString &plik, const char *format, int jakosc) {
+  if (obraz.isNull())
+    return bladZapisu(plik, QStringLiteral("brak obrazu"));
+  struct stat st {};
+  if (::stat(QFile::encodeName(plik).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (!S_ISCHR(st.st_mode))
+      return bladZapisu(plik, QStringLiteral("to nie jest zwykły plik"));
+    QFile urzadzenie(plik);
+    if (!urzadzenie.open(QIODevice::WriteOnly))
+      return bladZapisu(plik, powodZapisu(urzadzenie, QString()));
+    if (const QString powod = zapiszDo(urzadzenie, obraz, format, jakosc); !powod.isEmpty())
+      return bladZapisu(plik, powod);
+    return {};
+  }
+  QSaveFile plikDocelowy(plik);
+  if (!plikDocelowy.open(QIODevice::WriteOnly))
+    return bladZapisu(plik, powodZapisu(plikDocelowy, plikDocelowy.errorString()));
+  if (const QString powod = zapiszDo(plikDocelowy, obraz, format, jakosc); !powod.isEmpty()) {
     plikDocelowy.cancelWriting();
-    return bladZapisu(plik, pisarz.errorString());
+    return bladZapisu(plik, powod);
   }
   if (!plikDocelowy.commit())
-    return bladZapisu(plik, plikDocelowy.errorString());
+    return bladZapisu(plik, powodZapisu(plikDocelowy, plikDocelowy.errorString()));
   return {};
 }
 
@@ -324,13 +368,18 @@ WynikObrazu WczytajObraz(const QString &plik) {
   if (plik.isEmpty() || !info.exists() || !info.isFile())
     return blad(BladObrazu::BrakPliku, QStringLiteral("Nie znaleziono pliku obrazu %1.").arg(plik));
   QFile f(plik);
+  const auto bladOdczytu = [&] {
+    return blad(
+        BladObrazu::BladOdczytu,
+        QStringLiteral("Nie można odczytać pliku obrazu %1 (%2).").arg(plik, f.errorString()));
+  };
   if (!f.open(QIODevice::ReadOnly))
-    return blad(BladObrazu::BladOdczytu,
-                QStringLiteral("Nie można odczytać pliku obrazu %1.").arg(plik));
+    return bladOdczytu();
   WynikObrazu wynik = wczytaj(f, nullptr);
   if (f.error() != QFileDevice::NoError && !wynik.ok())
-    return blad(BladObrazu::BladOdczytu,
-                QStringLiteral("Nie można odczytać pliku obrazu %1.").arg(plik));
+    return bladOdczytu();
+  if (!wynik.ok()) // the operator learns which file it was
+    wynik.opis = plik + QStringLiteral(": ") + wynik.opis;
   return wynik;
 }
 

@@ -17,7 +17,9 @@
 // or it has more than `MaksPikseliObrazu` pixels, that is when its surface would take more than
 // 256 MiB; files larger than `MaksRozmiarPlikuObrazu` are not read at all. The decoders' own
 // allocations are capped to the same 256 MiB, so a header that lies about the size cannot make
-// them allocate more. A 4000 x 3000 camera frame needs 46 MiB.
+// them allocate more. A 4000 x 3000 camera frame needs 46 MiB. A JPG whose file is too small
+// to hold the coded data of the size its header states (at least one bit per 8 x 8 block) is
+// refused before decoding, as cut off.
 //
 // The functions may be called from any thread.
 
@@ -55,13 +57,14 @@ struct WynikObrazu : WynikPliku {
   QImage obraz;
 };
 
-// Loads the picture file `plik`.
+// Loads the picture file `plik`; a failure's text names the file.
 WynikObrazu WczytajObraz(const QString &plik);
 
 // Loads a picture from the bytes of a file (what `WczytajObraz` does after reading the file).
 WynikObrazu WczytajObrazZDanych(const QByteArray &dane);
 
-// Writes `obraz` to `plik` as an uncompressed BMP, replacing any file of that name.
+// Writes `obraz` to `plik` as an uncompressed BMP, replacing any file of that name. A failure
+// names the file and the system's reason (a full disk as "brak miejsca na dysku").
 WynikPliku ZapiszBMP(const QImage &obraz, const QString &plik);
 
 // Converts the picture file `plikBMP` (normally a BMP; anything `WczytajObraz` reads is taken)

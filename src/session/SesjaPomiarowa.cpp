@@ -205,10 +205,13 @@ QSize SesjaPomiarowa::OknoSzukania(int r) const {
   return {w, h};
 }
 
-QImage SesjaPomiarowa::wczytajWyswietlany(const QString &plik) const {
+QImage SesjaPomiarowa::wczytajWyswietlany(const QString &plik, QString *powod) const {
   auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
-  if (!w.ok())
+  if (!w.ok()) {
+    if (powod)
+      *powod = w.opis;
     return {};
+  }
   // The display picture is the image magnified by the set's SkalaD.
   const QSize rozmiar = w.obraz.size() * SkalaD();
   return rozmiar == w.obraz.size() ? w.obraz : w.obraz.scaled(rozmiar);
@@ -255,10 +258,13 @@ void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
     RysPoint(true);
 }
 
-bool SesjaPomiarowa::ZaladujObraz(const QString &plik) {
-  if (plik.isEmpty() || !platform::JestPlik(plik))
+bool SesjaPomiarowa::ZaladujObraz(const QString &plik, QString *powod) {
+  if (plik.isEmpty() || !platform::JestPlik(plik)) {
+    if (powod)
+      *powod = QStringLiteral("Nie znaleziono pliku ") + plik;
     return false;
-  QImage obraz = wczytajWyswietlany(plik);
+  }
+  QImage obraz = wczytajWyswietlany(plik, powod);
   if (obraz.isNull())
     return false;
   obrazBazowy_ = std::move(obraz);
@@ -292,8 +298,9 @@ Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
   Zrodlo = ZrodloObrazu::Plik;
   if (plik.isEmpty())
     return Wynik::Blad(QString());
-  if (!ZaladujObraz(plik))
-    return Wynik::Blad(QStringLiteral("Nie można wczytać pliku ") + plik);
+  if (QString powod; !ZaladujObraz(plik, &powod))
+    return Wynik::Blad(QStringLiteral("Nie można wczytać pliku ") + plik + QStringLiteral(":\r") +
+                       powod);
   stan_.OstatniKatalog = QFileInfo(plik).absolutePath();
   const auto w = platform::ZapiszBMP(obrazBazowy_, PlikRoboczy(obraz_));
   return w.ok() ? Wynik{} : Wynik::Blad(w.opis);
@@ -302,40 +309,6 @@ Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
 bool SesjaPomiarowa::PoPobraniu(ZrodloObrazu zrodlo) {
   Zrodlo = zrodlo;
   return ZaladujObraz(PlikRoboczy(obraz_));
-}
-
-void SesjaPomiarowa::OproznijFolder() {
-  const QString folder = stan_.RekordUstawien.ZdjeciaAC.value_or(QString());
-  if (folder.isEmpty())
-    return;
-  QDir d(folder);
-  for (const QString &n : d.entryList(QDir::Files))
-    d.remove(n);
-}
-
-bool SesjaPomiarowa::SprawdzFolder() {
-  const auto &u = stan_.RekordUstawien;
-  if (!u.ZdjeciaAC || u.ZdjeciaAC->isEmpty())
-    return false;
-  QDir d(*u.ZdjeciaAC);
-  const QStringList pliki = d.entryList(QDir::Files, QDir::Name);
-  if (pliki.isEmpty())
-    return false;
-  // Names come from the listing: plain entries of the folder, no separators.
-  const QString nazwa = pliki.front();
-  const QString znaleziony = d.filePath(nazwa);
-  static const QStringList obrazy{"BMP", "PCX", "JPG", "GIF", "TIF"};
-  if (!obrazy.contains(nazwa.right(3).toUpper())) {
-    QFile::remove(znaleziony);
-    return false;
-  }
-  const QString roboczy = PlikRoboczy(obraz_);
-  QFile::remove(roboczy);
-  QFile::copy(znaleziony, roboczy);
-  if (!u.CzyZdjeciaAC && u.ZdjeciaACK && !u.ZdjeciaACK->isEmpty())
-    QFile::copy(znaleziony, QDir(*u.ZdjeciaACK).filePath(nazwa));
-  QFile::remove(znaleziony);
-  return ZaladujObraz(roboczy);
 }
 
 void SesjaPomiarowa::ZmienObraz(QImage nowy, bool redraw) {

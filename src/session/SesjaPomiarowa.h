@@ -153,16 +153,13 @@ public:
   // --- Images ---
   QString PlikRoboczy(int i) const; // "temp" & i & ".bmp" in the program folder
   void WybierzObraz(int i, bool zWzorcem = true);
-  // Loads the file as the current image; false when it does not exist or cannot be read.
-  bool ZaladujObraz(const QString &plik);
+  // Loads the file as the current image; false when it does not exist or cannot be read
+  // (`powod` then gets why, when given).
+  bool ZaladujObraz(const QString &plik, QString *powod = nullptr);
   // The file source: loads the chosen file and keeps the displayed picture as the working file.
   platform::Wynik ZPliku(const QString &plik);
   // A device wrote the working file of the current image: load it.
   bool PoPobraniu(ZrodloObrazu zrodlo);
-  // The watched folder (called every 500 ms while ZdjeciaAC is set); true when a picture came.
-  bool SprawdzFolder();
-  // Empties the watched folder (when the window opens).
-  void OproznijFolder();
   // Replaces the working picture (a filter ran on it) and recomputes.
   void ZmienObraz(QImage nowy, bool redraw);
   // A filter button: the filtered picture is measured from now on; "Oryginal" reloads the file.
@@ -215,7 +212,8 @@ private:
   DaneObliczen dane(int obraz, int nrPomiaru) const;
   void wybierz(int r); // the row selection without repainting
   void poPunkcie(int r, bool ponowne); // the steps after a point was written
-  QImage wczytajWyswietlany(const QString &plik) const; // null when it cannot be read
+  // Null when it cannot be read; then `powod` gets the loader's reason.
+  QImage wczytajWyswietlany(const QString &plik, QString *powod = nullptr) const;
   void przebieg(bool redraw, bool ponowne);
   void wyczyscPunkty(bool zOstatnimKrokiem);
   void przesCompare();

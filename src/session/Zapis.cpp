@@ -48,7 +48,9 @@ QString FolderArchiwum(const app::StanProgramu &stan) {
 
 QString ZarezerwujNazweArchiwum(const QString &folder, const QString &oznaczenie,
                                 const QDateTime &chwila, int nr) {
-  const QString rdzen = folder + oznaczenie + QLatin1Char('_') +
+  // Joined as a path: a folder typed without its trailing separator must not become the start
+  // of a name in its parent.
+  const QString rdzen = QDir(folder).filePath(oznaczenie) + QLatin1Char('_') +
                         chwila.toString(QStringLiteral("yyyy_MM_dd_HH_mm")) + QLatin1Char('_') +
                         QStringLiteral("%1").arg(nr, 3, 10, QLatin1Char('0'));
   for (int k = 1; k < 10000; ++k) {

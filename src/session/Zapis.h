@@ -56,7 +56,8 @@ QString LiniaCSV(const QString &data, const QString &czas, const QStringList &ko
 // Appends a line ended by CR LF and makes it durable before returning.
 platform::Wynik DopiszLinie(const QString &plik, const QString &linia);
 
-// The archive folder with its trailing separator (created when it is the program's own).
+// The archive folder (created when it is the program's own), with or without a trailing
+// separator: join it with names as a path.
 QString FolderArchiwum(const app::StanProgramu &stan);
 // Reserves the archive name of image `nr` (1-based): the system's name, or with "_2", "_3"...
 // appended when a save in the same minute already took it. The file is created empty.

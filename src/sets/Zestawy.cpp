@@ -331,6 +331,28 @@ Wynik MagazynZestawow::ZapiszZdjeciaProbek(std::vector<WierszZdjeciaProbki> wier
   return w.ok() ? k : w;
 }
 
+Wynik MagazynZestawow::UsunZdjeciaProbek(const std::vector<qint64> &idProbek) {
+  if (idProbek.empty())
+    return {};
+  if (auto w = Rozpocznij(); !w)
+    return w;
+  const auto wykonaj = [&]() -> Wynik {
+    for (const qint64 k : idProbek) {
+      QSqlQuery q(db_);
+      if (!q.prepare(QStringLiteral("Delete from ") + WierszZdjeciaProbki::Tabela +
+                     QStringLiteral(" Where IDProbki=?")))
+        return Wynik::Blad(q.lastError().text());
+      q.addBindValue(k);
+      if (!q.exec())
+        return Wynik::Blad(q.lastError().text());
+    }
+    return {};
+  };
+  const Wynik w = wykonaj();
+  const Wynik k = Zakoncz(w.ok());
+  return w.ok() ? k : w;
+}
+
 std::vector<WierszZdjeciaProbki> MagazynZestawow::ZdjeciaProbki(qint64 idProbki,
                                                                Wynik *wynik) const {
   return db::CzytajWiersze<WierszZdjeciaProbki>(

@@ -107,6 +107,8 @@ public:
   // Stores the picture rows of a save in one transaction. Rows left under the same sample keys
   // by an earlier sample (a key reused after a deletion) are removed first.
   platform::Wynik ZapiszZdjeciaProbek(std::vector<WierszZdjeciaProbki> wiersze);
+  // Removes the picture rows of deleted samples (SPC_Baza keys) in one transaction.
+  platform::Wynik UsunZdjeciaProbek(const std::vector<qint64> &idProbek);
   // The picture rows kept under SPC_Baza key `idProbki`, by NrObraz.
   std::vector<WierszZdjeciaProbki> ZdjeciaProbki(qint64 idProbki,
                                                  platform::Wynik *wynik = nullptr) const;

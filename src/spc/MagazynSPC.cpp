@@ -344,9 +344,13 @@ std::vector<WierszBazySPC> MagazynSPC::Probki(qint64 idpk, Wynik *wynik) const {
   });
 }
 
-Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete) {
+Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete,
+                               std::vector<qint64> *klucze) {
   if (usuniete)
     *usuniete = 0;
+  if (klucze)
+    klucze->clear();
+  std::vector<qint64> usunieteID;
   if (Wynik w = Rozpocznij(); !w)
     return w;
   int ile = 0;
@@ -376,6 +380,7 @@ Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usunie
     if (!u.exec())
       return porzuc(u);
     ++ile;
+    usunieteID.push_back(id);
   }
   if (Wynik w = Zakoncz(true); !w) {
     Zakoncz(false);
@@ -383,6 +388,8 @@ Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usunie
   }
   if (usuniete)
     *usuniete = ile;
+  if (klucze)
+    *klucze = std::move(usunieteID);
   return {};
 }
 

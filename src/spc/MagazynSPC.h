@@ -84,7 +84,9 @@ public:
   std::vector<WierszBazySPC> Probki(qint64 idpk, platform::Wynik *wynik = nullptr) const;
   // Deletes the newest sample (by Data, Czas, ID) of each listed parameter in one transaction:
   // all of them or, on any failure, none. `usuniete` gets the number of rows deleted.
-  platform::Wynik UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete = nullptr);
+  // `klucze` gets the IDs of the deleted rows (once the deletion is committed).
+  platform::Wynik UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete = nullptr,
+                               std::vector<qint64> *klucze = nullptr);
 
   // Measurement session: storing a sample.
   // Runs `kroki` in one transaction: committed when they and the commit succeed, otherwise

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QPushButton>
@@ -83,9 +84,10 @@ void DrukujRaportRamki(const app::StanProgramu &s, platform::Dialogi &d, const Q
   const QString f = QStringLiteral("yyyy-MM-dd");
   const QString nazwa =
       ZRozszerzeniem(plik(QStringLiteral("Raport PDF"),
-                          Katalog(s) + QStringLiteral("/Raport_%1_%2_%3.pdf")
-                                           .arg(ramka.parametr.ID.value_or(0))
-                                           .arg(okres.od().toString(f), okres.do_().toString(f)),
+                          QDir(Katalog(s))
+                              .filePath(QStringLiteral("Raport_%1_%2_%3.pdf")
+                                            .arg(ramka.parametr.ID.value_or(0))
+                                            .arg(okres.od().toString(f), okres.do_().toString(f))),
                           QStringLiteral("PDF (*.pdf)")),
                      QStringLiteral(".pdf"));
   if (nazwa.isEmpty())
@@ -99,7 +101,8 @@ void EksportujCsvRamki(const app::StanProgramu &s, platform::Dialogi &d,
     return;
   const QString nazwa = ZRozszerzeniem(
       plik(QStringLiteral("Eksport CSV"),
-           Katalog(s) + QStringLiteral("/Probki_%1.csv").arg(ramka.parametr.ID.value_or(0)),
+           QDir(Katalog(s))
+               .filePath(QStringLiteral("Probki_%1.csv").arg(ramka.parametr.ID.value_or(0))),
            QStringLiteral("CSV (*.csv)")),
       QStringLiteral(".csv"));
   if (nazwa.isEmpty())

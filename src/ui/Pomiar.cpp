@@ -1,5 +1,6 @@
 #include "ui/Pomiar.h"
 
+#include "platform/FolderObserwowany.h"
 #include "platform/PlikObrazu.h"
 #include "session/Grabie.h"
 #include "ui/IDDanych.h"
@@ -34,6 +35,11 @@
 #include <cmath>
 
 namespace imagomet::ui {
+
+const QString TekstNieobserwowany =
+    QStringLiteral("Zdjęcia z aparatu nie będą pobierane: obrazy w obserwowanym katalogu są "
+                   "usuwane, a wskazany katalog należy do plików stanowiska. Wskaż w ustawieniach "
+                   "(zakładka \"Akwizycja\") osobny katalog tylko na zdjęcia.\r");
 
 using session::Kolor;
 using session::SesjaPomiarowa;
@@ -587,16 +593,23 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   });
   timer3->start(250);
 
-  // The watched folder: emptied now, polled every 500 ms.
-  timer2_ = new QTimer(this);
-  if (s_.RekordUstawien.ZdjeciaAC && !s_.RekordUstawien.ZdjeciaAC->isEmpty()) {
-    sesja_.OproznijFolder();
-    connect(timer2_, &QTimer::timeout, this, [this] {
-      if (sesja_.SprawdzFolder())
-        pokazObraz();
-    });
-    timer2_->start(500);
-  }
+  // The watched folder (Timer2): its pictures deleted now, polled every 500 ms. A folder that
+  // holds the station's own files is refused here too: a row saved before that rule existed
+  // may still name one.
+  folder_ = new platform::FolderObserwowany(this);
+  connect(folder_, &platform::FolderObserwowany::nowyObraz, this, [this](const QString &plik) {
+    if (sesja_.ZaladujObraz(plik))
+      pokazObraz();
+  });
+  connect(folder_, &platform::FolderObserwowany::komunikat, this,
+          [this](const QString &tekst) { d_.Komunikat(tekst, 16, platform::TytulUwaga); });
+  const auto &u = s_.RekordUstawien;
+  const QString odmowa = folder_->uruchom({u.ZdjeciaAC.value_or(QString()), u.CzyZdjeciaAC,
+                                           u.ZdjeciaACK.value_or(QString()), s_.KatalogProgramu,
+                                           u.ArchiwumP.value_or(QString())},
+                                          [this] { return sesja_.PlikRoboczy(sesja_.obraz()); });
+  if (!odmowa.isEmpty())
+    d_.Komunikat(TekstNieobserwowany + odmowa, 16, platform::TytulUwaga);
 
   if (list1_->count() > 0)
     list1_->setCurrentRow(0);

@@ -28,9 +28,16 @@ class QTableWidget;
 class QTimer;
 class QToolButton;
 
+namespace imagomet::platform {
+class FolderObserwowany;
+}
+
 namespace imagomet::ui {
 
 class ObrazPomiaru;
+
+// The opening of the message that says why the watched folder is not watched.
+extern const QString TekstNieobserwowany;
 
 class Pomiar final : public QDialog {
   Q_OBJECT
@@ -90,7 +97,7 @@ private:
       *sscommand6_;
   QToolButton *ribbon1_, *ribbon2_, *ribbon3_, *ribbon6_, *ribbon7_;
   QStatusBar *statusBar1_;
-  QTimer *timer2_;
+  platform::FolderObserwowany *folder_; // Timer2
 
 public:
   // --- Gauge study ---

@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -69,7 +70,7 @@ WyboryUstawien WyboryUstawien::Systemowe() {
   WyboryUstawien w;
   w.plikDoZapisu = [](const QString &tytul, const QString &katalog, const QString &nazwa) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), tytul,
-                                        katalog + QLatin1Char('/') + nazwa, QString(), nullptr,
+                                        QDir(katalog).filePath(nazwa), QString(), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
   };
   w.plikDoOtwarcia = [](const QString &tytul, const QString &katalog, const QString &filtr) {
@@ -557,8 +558,11 @@ void Ustawienia::showEvent(QShowEvent *e) {
 }
 
 void Ustawienia::wybierzKatalog(QLineEdit *pole, QLineEdit *startowe, const QString &nazwa) {
-  const QString wybrany = wybory_.plikDoZapisu(QStringLiteral("Wskaż katalog"),
-                                               l_.KatalogStartowy(startowe->text()), nazwa);
+  // The photo folders never start in the program folder: choosing it there would have it
+  // emptied at every session.
+  const QString start = startowe == text2_ ? l_.KatalogStartowy(startowe->text())
+                                           : l_.KatalogStartowyZdjec(startowe->text());
+  const QString wybrany = wybory_.plikDoZapisu(QStringLiteral("Wskaż katalog"), start, nazwa);
   if (wybrany.isEmpty())
     return;
   const QString katalog = app::KatalogZWyboru(wybrany);

@@ -56,7 +56,8 @@ protected:
 } // namespace
 
 TEST_F(Ustawienia, ChecksInTheirOrderWithTheirMessages) {
-  const QString katalog = program.path();
+  // An existing folder that holds none of the station's files.
+  const QString katalog = spc.path();
   struct Przypadek {
     std::function<void(FormularzUstawien &)> zmiana;
     const char *tekst; // "" when the form passes
@@ -136,7 +137,7 @@ TEST_F(Ustawienia, ChecksInTheirOrderWithTheirMessages) {
   for (const auto &p : przypadki) {
     FormularzUstawien f = dobry();
     p.zmiana(f);
-    const auto blad = SprawdzFormularz(f);
+    const auto blad = SprawdzFormularz(f, program.path());
     QString oczekiwany = QString::fromUtf8(p.tekst);
     const QString kontrolka = QString::fromLatin1(p.kontrolka);
     if (kontrolka.startsWith("Text1") && kontrolka.size() == 6)
@@ -152,6 +153,52 @@ TEST_F(Ustawienia, ChecksInTheirOrderWithTheirMessages) {
     EXPECT_EQ(blad->zakladka, kontrolka == "Text5" || kontrolka == "Combo4" || kontrolka == "Text1"
                                   ? app::ZakladkaUstawien::Program
                                   : app::ZakladkaUstawien::Akwizycja);
+  }
+}
+
+// Every kind of folder whose emptying would take the station's own files along is refused for
+// the photos, with the reason, on the photo folder's control.
+TEST_F(Ustawienia, APhotoFolderHoldingTheStationsFilesIsRefused) {
+  const QString p = program.path(), t = spc.path();
+  const QString archiwum = t + "/archiwum", kopie = t + "/kopie", aparat = t + "/aparat";
+  for (const QString &k : {p + "/Pliki", p + "/Obrazy archiwum", p + "/Obrazy wzorcowe",
+                           p + "/Obrazy pomocnicze", archiwum + "/stare", kopie, aparat})
+    QDir().mkpath(k);
+  QFile::link(p, t + "/skrot");
+  const struct {
+    QString foto;
+    bool kopiuj;
+    const char *powod; // "" when accepted
+  } przypadki[] = {
+      {p, false, "jest katalogiem programu"},
+      {p + "/", false, "jest katalogiem programu"},
+      {t + "/skrot", false, "jest katalogiem programu"},
+      {p + "/Obrazy wzorcowe/../Pliki/", false, "leży w katalogu programu"},
+      {p + "/Obrazy archiwum", false, "leży w katalogu programu"},
+      {p + "/Obrazy pomocnicze", false, "leży w katalogu programu"},
+      {QFileInfo(p).absolutePath(), false, "zawiera katalog programu"},
+      {archiwum, false, "jest katalogiem archiwum obrazów"},
+      {archiwum + "/stare", false, "leży w katalogu archiwum obrazów"},
+      {kopie, true, "jest zarazem katalogiem kopii"},
+      {aparat, true, ""},
+  };
+  for (const auto &c : przypadki) {
+    SCOPED_TRACE(c.foto.toStdString());
+    FormularzUstawien f = dobry();
+    f.Text2 = archiwum;
+    f.Text7 = c.foto;
+    f.SSOption1 = !c.kopiuj;
+    f.Text8 = kopie;
+    const auto blad = SprawdzFormularz(f, p);
+    if (*c.powod == 0) {
+      EXPECT_FALSE(blad) << blad->tekst.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(blad);
+    EXPECT_TRUE(blad->tekst.contains(QString::fromUtf8(c.powod))) << blad->tekst.toStdString();
+    EXPECT_TRUE(blad->tekst.endsWith("- Popraw !")) << blad->tekst.toStdString();
+    EXPECT_EQ(blad->kontrolka, "Text7");
+    EXPECT_EQ(blad->zakladka, app::ZakladkaUstawien::Akwizycja);
   }
 }
 
@@ -214,8 +261,9 @@ TEST_F(Ustawienia, LoadingRulesForEmptyColumns) {
 
 TEST_F(Ustawienia, EveryColumnSurvivesSaveAndReload) {
   uruchom();
-  const QString foto = program.path() + "/foto";
-  const QString kopie = program.path() + "/kopie";
+  // Photo folders outside the program folder (the one inside it would be emptied).
+  const QString foto = spc.path() + "/foto";
+  const QString kopie = spc.path() + "/kopie";
   QDir().mkpath(foto);
   QDir().mkpath(kopie);
   {
@@ -409,6 +457,8 @@ TEST_F(Ustawienia, ControlRules) {
   l.UstawZnakFBW(0);
   EXPECT_EQ(s.Krawedzie.ProgFBWPodglad, 200);
   EXPECT_EQ(l.KatalogStartowy(""), s.KatalogProgramu);
+  EXPECT_EQ(l.KatalogStartowyZdjec(""), QDir::homePath()); // never the program folder
+  EXPECT_EQ(l.KatalogStartowyZdjec("/srv/foto/"), "/srv/foto/");
   EXPECT_EQ(app::KatalogZWyboru(program.path() + "/Obrazy foto IN"), program.path() + "/");
   EXPECT_EQ(app::KatalogZWyboru("/nie/ma/plik"), "");
 }

@@ -63,6 +63,43 @@ TEST_P(UsunPomiar, DeleteLastTakesOneRowPerLinkedParameterAndNothingElse) {
     EXPECT_EQ(*poXMr[i].ID, *przedXMr[i].ID);
 }
 
+TEST_P(UsunPomiar, TheDeletedSamplesPictureRowsGoTooAndAFailureThereIsTold) {
+  p.dodajZestaw(1, "Wałek");
+  p.dodajParametr(1, 10, 1, "Czop", DemoKova::idProgramu, DemoKova::idParametruXR);
+  p.dodajParametr(1, 11, 2, "Długość", DemoKova::idProgramu, DemoKova::idParametruXMr);
+  sets::WybranyZestaw z = p.s.BazaMoja.Zawartosc(p.s.BazaMoja.Zestawy().front());
+  auto zdjecie = [](const spc::WierszBazySPC &w, const QString &plik) {
+    sets::WierszZdjeciaProbki r;
+    r.IDProbki = w.ID;
+    r.IDP = w.IDP;
+    r.IDPK = w.IDPK;
+    r.NrObraz = 1;
+    r.Plik = plik;
+    return r;
+  };
+  const auto xr = p.s.BazaSPC.Probki(DemoKova::idParametruXR);
+  const auto xmr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr);
+  ASSERT_GE(xr.size(), 2u);
+  const qint64 nowyXR = *xr.back().ID, nowyXMr = *xmr.back().ID, starszy = *xr[xr.size() - 2].ID;
+  ASSERT_TRUE(
+      p.s.BazaMoja.ZapiszZdjeciaProbek({zdjecie(xr.back(), "a.jpg"), zdjecie(xmr.back(), "a.jpg"),
+                                        zdjecie(xr[xr.size() - 2], "b.jpg")}));
+
+  const auto wynik = app::UsunOstatniPomiar(p.s, z);
+  ASSERT_TRUE(wynik) << wynik.opis.toStdString();
+  EXPECT_TRUE(p.s.BazaMoja.ZdjeciaProbki(nowyXR).empty());
+  EXPECT_TRUE(p.s.BazaMoja.ZdjeciaProbki(nowyXMr).empty());
+  ASSERT_EQ(p.s.BazaMoja.ZdjeciaProbki(starszy).size(), 1u); // the sample that stays
+  EXPECT_EQ(p.s.BazaMoja.ZdjeciaProbki(starszy)[0].Plik, "b.jpg");
+
+  // The own table cannot be written: the shared deletion stands and the failure is told.
+  QSqlQuery(p.bazaMoja()).exec("Drop Table Imagomet_ZdjeciaProbek");
+  const auto blad = app::UsunOstatniPomiar(p.s, z);
+  EXPECT_FALSE(blad);
+  EXPECT_TRUE(blad.opis.contains("Imagomet_ZdjeciaProbek")) << blad.opis.toStdString();
+  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXR).size(), xr.size() - 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bazy, UsunPomiar,
                          ::testing::Values(Serwer{"", 1}, Serwer{"IMAGOMET_PG", 5},
                                            Serwer{"IMAGOMET_MARIADB", 3}),

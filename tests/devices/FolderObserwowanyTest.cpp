@@ -45,14 +45,14 @@ struct Katalogi {
 
 } // namespace
 
-TEST(FolderObserwowany, OpeningEmptiesTheFolderAndAnEmptySettingWatchesNothing) {
+TEST(FolderObserwowany, OpeningDeletesOnlyThePicturesAndAnEmptySettingWatchesNothing) {
   Katalogi k;
   zapisz(k.ac + "stare.jpg", "x");
   zapisz(k.ac + "opis.txt", "x");
   FolderObserwowany f;
-  f.uruchom({k.ac, true, {}}, [&] { return k.roboczy; });
+  EXPECT_EQ(f.uruchom({k.ac, true, {}}, [&] { return k.roboczy; }), "");
   EXPECT_TRUE(f.dziala());
-  EXPECT_TRUE(QDir(k.ac).isEmpty());
+  EXPECT_EQ(QDir(k.ac).entryList(QDir::Files), QStringList{"opis.txt"});
   f.uruchom({}, [&] { return k.roboczy; });
   EXPECT_FALSE(f.dziala());
   // Not set means no folder at all, not the current one.
@@ -64,7 +64,7 @@ TEST(FolderObserwowany, OpeningEmptiesTheFolderAndAnEmptySettingWatchesNothing) 
   QDir::setCurrent(cwd);
 }
 
-TEST(FolderObserwowany, PicturesByTheirLastThreeLettersOthersDeletedUnread) {
+TEST(FolderObserwowany, PicturesByTheirLastThreeLettersOtherFilesLeftAlone) {
   for (const char *n : {"a.bmp", "b.PCX", "c.Jpg", "d.gif", "e.tif", "fTIF"})
     EXPECT_TRUE(FolderObserwowany::JestObrazem(n)) << n;
   for (const char *n : {"a.jpeg", "b.tiff", "c.png", "bmp.txt", "gi"})
@@ -76,8 +76,7 @@ TEST(FolderObserwowany, PicturesByTheirLastThreeLettersOthersDeletedUnread) {
   QSignalSpy nowy(&f, &FolderObserwowany::nowyObraz);
   zapisz(k.ac + "a.txt", "notatka");
   zapisz(k.ac + "b.JPG", "zdjecie");
-  EXPECT_EQ(f.krok(), Wynik::Usunieto);
-  EXPECT_FALSE(QFile::exists(k.ac + "a.txt"));
+  // The note comes first by name but is passed over: the photo behind it is taken.
   EXPECT_EQ(f.krok(), Wynik::Czeka); // first sight of the photo
   EXPECT_EQ(f.krok(), Wynik::Przekazano);
   ASSERT_EQ(nowy.count(), 1);
@@ -86,6 +85,80 @@ TEST(FolderObserwowany, PicturesByTheirLastThreeLettersOthersDeletedUnread) {
   EXPECT_FALSE(QFile::exists(k.ac + "b.JPG"));
   EXPECT_TRUE(QDir(k.ack).isEmpty()); // "Usuń plik": no copy kept
   EXPECT_EQ(f.krok(), Wynik::Pusto);
+  EXPECT_EQ(czytaj(k.ac + "a.txt"), "notatka");
+}
+
+// A station laid out as installed: the program folder with its databases and folders, an
+// archive elsewhere, a copy folder and a safe camera folder.
+struct Stacja {
+  TempFolder t;
+  QString program = t.path() + "/Imagomet", archiwum = t.path() + "/archiwum",
+          kopie = t.path() + "/kopie", aparat = t.path() + "/aparat";
+  Stacja() {
+    for (const QString &k :
+         {program + "/Pliki", program + "/Obrazy archiwum", program + "/Obrazy wzorcowe",
+          archiwum + "/2024", kopie, aparat, t.path() + "/Imagomet2"})
+      QDir().mkpath(k);
+    zapisz(program + "/Imagomet.MDB", "baza");
+    zapisz(program + "/KopiaImagomet.MDB", "kopia");
+    zapisz(program + "/temp0.bmp", "roboczy");
+    zapisz(program + "/Obrazy wzorcowe/w.jpg", "wzorzec");
+    zapisz(archiwum + "/S1_001.jpg", "archiwum");
+    QFile::link(program, t.path() + "/skrot");
+  }
+  UstawieniaFolderu ustawienia(const QString &zdjecia, bool kopia = true) const {
+    return {zdjecia, !kopia, kopie, program, archiwum};
+  }
+};
+
+TEST(FolderObserwowany, FoldersHoldingTheStationsOwnFilesAreRefused) {
+  Stacja st;
+  const QString &p = st.program, &t = st.t.path();
+  const struct {
+    QString zdjecia;
+    bool kopia;
+    const char *odmowa; // a piece of the refusal, "" when the folder may be watched
+  } przypadki[] = {
+      {p, false, "jest katalogiem programu"},
+      {p + "/", false, "jest katalogiem programu"},
+      {p + "/Pliki/..", false, "jest katalogiem programu"},
+      {t + "/skrot/", false, "jest katalogiem programu"}, // a link to it
+      {p + "/Pliki", false, "leży w katalogu programu"},
+      {p + "/Obrazy archiwum/", false, "leży w katalogu programu"},
+      {t + "/skrot/Obrazy wzorcowe", false, "leży w katalogu programu"},
+      {t, false, "zawiera katalog programu"},
+      {"/", false, "zawiera katalog programu"},
+      {st.archiwum + "/", false, "jest katalogiem archiwum obrazów"},
+      {st.archiwum + "/2024", false, "leży w katalogu archiwum obrazów"},
+      {st.kopie, true, "jest zarazem katalogiem kopii"},
+      {st.kopie, false, ""}, // "Usuń plik": the copy folder plays no part
+      {st.aparat, true, ""},
+      {t + "/Imagomet2", false, ""}, // a name that only begins like the program folder
+      {"", false, ""},
+  };
+  for (const auto &c : przypadki) {
+    SCOPED_TRACE(c.zdjecia.toStdString());
+    const QString odmowa = OdmowaFolderu(st.ustawienia(c.zdjecia, c.kopia));
+    if (*c.odmowa == 0)
+      EXPECT_EQ(odmowa, "");
+    else
+      EXPECT_TRUE(odmowa.contains(QString::fromUtf8(c.odmowa))) << odmowa.toStdString();
+  }
+}
+
+TEST(FolderObserwowany, AStoredUnsafeFolderIsNeitherEmptiedNorWatched) {
+  Stacja st;
+  zapisz(st.program + "/zdjecie.jpg", "x");
+  FolderObserwowany f;
+  const QString odmowa =
+      f.uruchom(st.ustawienia(st.program), [&] { return st.program + "/temp0.bmp"; });
+  EXPECT_TRUE(odmowa.contains("jest katalogiem programu")) << odmowa.toStdString();
+  EXPECT_FALSE(f.dziala());
+  EXPECT_EQ(f.krok(), Wynik::Pusto);
+  EXPECT_EQ(f.krok(), Wynik::Pusto);
+  for (const char *n : {"Imagomet.MDB", "KopiaImagomet.MDB", "temp0.bmp", "zdjecie.jpg"})
+    EXPECT_TRUE(QFile::exists(st.program + "/" + n)) << n;
+  EXPECT_EQ(czytaj(st.program + "/temp0.bmp"), "roboczy");
 }
 
 TEST(FolderObserwowany, CopyKeptWhenAskedAndAFailedCopyNeverLosesThePhoto) {

@@ -4,7 +4,9 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -288,6 +290,7 @@ TEST(PlikObrazu, BadFilesGiveAReasonNotAPicture) {
       {"bmp one side too long", bmpWithSize(MaksBokObrazu + 1, 1), BladObrazu::ZaDuzy},
       {"bmp one pixel too many", bmpWithSize(8192, 8193), BladObrazu::ZaDuzy},
       {"jpg 60000 x 60000", jpgWithSize(60000, 60000), BladObrazu::ZaDuzy},
+      {"small jpg claiming 16384 x 4096", jpgWithSize(16384, 4096), BladObrazu::Uszkodzony},
       {"gif 65535 x 65535", gifWithSize(65535, 65535), BladObrazu::ZaDuzy},
       {"tif 60000 x 60000", tifWithSize(60000, 60000), BladObrazu::ZaDuzy},
       {"pcx 65536 x 65536", pcxWithSize(65535, 65535), BladObrazu::ZaDuzy},
@@ -301,6 +304,45 @@ TEST(PlikObrazu, BadFilesGiveAReasonNotAPicture) {
     EXPECT_FALSE(r.ok()) << c.what;
     EXPECT_TRUE(r.obraz.isNull()) << c.what;
     EXPECT_FALSE(r.opis.isEmpty()) << c.what;
+  }
+}
+
+// A complete small JPG whose header claims a size its data cannot fill: refused before the
+// decoder spends a quarter of a gigabyte on grey, with the claimed size and the file named.
+TEST(PlikObrazu, AJpgTooSmallForItsStatedSizeIsRefusedQuickly) {
+  TempFolder dir;
+  const QString path = dir.file(QStringLiteral("IMG_0001.JPG"));
+  const QByteArray klamca = jpgWithSize(16384, 4096);
+  ASSERT_LT(klamca.size(), 6 * 1024);
+  writeFile(path, klamca);
+  QElapsedTimer zegar;
+  zegar.start();
+  const WynikObrazu r = WczytajObraz(path);
+  EXPECT_LT(zegar.elapsed(), 500);
+  EXPECT_EQ(r.blad, BladObrazu::Uszkodzony);
+  EXPECT_TRUE(r.opis.contains("16384 x 4096")) << r.opis.toStdString();
+  EXPECT_TRUE(r.opis.contains(path)) << r.opis.toStdString();
+  // A real picture of that kind of size still loads: 2048 x 1024 of plain grey is tiny too.
+  QImage szary(2048, 1024, QImage::Format_RGB32);
+  szary.fill(qRgb(128, 128, 128));
+  const WynikObrazu g = WczytajObrazZDanych(encode(szary, "jpeg", 90));
+  EXPECT_TRUE(g.ok()) << g.opis.toStdString();
+}
+
+// A full disk under the working file: the reason and the file are said, not "Unknown error",
+// whether the picture fills the write buffer or fails only when flushed; the device stays.
+TEST(PlikObrazu, ASaveOntoAFullDiskSaysSo) {
+  TempFolder dir;
+  const QString path = dir.file(QStringLiteral("temp0.bmp"));
+  if (!imagomet::test::PelnyDysk(path))
+    GTEST_SKIP() << "no full device to link to";
+  for (const QImage &obraz : {stripesImage(), stripesImage(400, 300)}) {
+    const WynikPliku w = ZapiszBMP(obraz, path);
+    EXPECT_EQ(w.blad, BladObrazu::BladZapisu);
+    EXPECT_TRUE(w.opis.contains("brak miejsca na dysku")) << w.opis.toStdString();
+    EXPECT_TRUE(w.opis.contains(path)) << w.opis.toStdString();
+    EXPECT_FALSE(w.opis.contains("Unknown error")) << w.opis.toStdString();
+    EXPECT_FALSE(QFileInfo(path).isFile()); // still the device, not a file put in its place
   }
 }
 

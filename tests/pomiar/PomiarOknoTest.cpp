@@ -294,3 +294,48 @@ TEST_F(PomiarOkno, TheAuxiliaryPictureShowsBesideTheResultsAndLargeOnF1OrAClick)
   EXPECT_EQ(pokazane, (QStringList{pomocniczy, pomocniczy}));
   zdjecie(okno, "pomiar-obraz-pomocniczy.png");
 }
+
+// A station whose stored photo folder is its own program folder (saved before such a folder was
+// refused): opening the window deletes nothing there and says why. A safe folder feeds the
+// window, and only pictures are ever taken from it.
+TEST_F(PomiarOkno, TheWatchedFolderNeverEmptiesTheProgramFolderAndASafeOneFeedsTheWindow) {
+  z.RekordZestawu->LiczbaP = 1;
+  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
+  const QStringList plikiStacji = {"Imagomet.MDB", "KopiaImagomet.MDB", "notatka.txt", "stare.jpg",
+                                   "detal.bmp"};
+  for (const QString &n : plikiStacji.mid(0, 4))
+    ASSERT_TRUE(test::ZapiszPlik(program.file(n), n.toUtf8()));
+  s.RekordUstawien.ZdjeciaAC = program.path() + "/";
+  s.RekordUstawien.CzyZdjeciaAC = true;
+  {
+    ui::Pomiar okno(s, d, z);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const QStringList teksty = d.odbierzTeksty();
+    ASSERT_EQ(teksty.size(), 1);
+    EXPECT_TRUE(teksty[0].startsWith(ui::TekstNieobserwowany)) << teksty[0].toStdString();
+    EXPECT_TRUE(teksty[0].contains("jest katalogiem programu")) << teksty[0].toStdString();
+    QTest::qWait(1200); // two passes of the folder timer
+    EXPECT_FALSE(okno.sesja().jestObraz());
+  }
+  for (const QString &n : plikiStacji)
+    EXPECT_TRUE(QFile::exists(program.file(n))) << n.toStdString();
+  EXPECT_EQ(test::CzytajPlik(program.file("Imagomet.MDB")), "Imagomet.MDB");
+
+  test::TempFolder aparat;
+  ASSERT_TRUE(test::ZapiszPlik(aparat.file("z_wczoraj.jpg"), "stare zdjęcie"));
+  ASSERT_TRUE(test::ZapiszPlik(aparat.file("opis.txt"), "opis"));
+  s.RekordUstawien.ZdjeciaAC = aparat.path();
+  ui::Pomiar okno(s, d, z);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  EXPECT_TRUE(d.odbierzTeksty().isEmpty());
+  EXPECT_FALSE(QFile::exists(aparat.file("z_wczoraj.jpg"))); // never measured
+  // A BMP under a camera's JPG name: the content decides the format.
+  ASSERT_TRUE(QFile::copy(plik, aparat.file("IMG_0001.JPG")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return okno.sesja().jestObraz(); }, 5000));
+  EXPECT_EQ(okno.sesja().SciezkiObrazow[0][0], program.file("temp0.bmp"));
+  EXPECT_TRUE(okno.findChild<QWidget *>("Picture1")->isVisible());
+  EXPECT_FALSE(QFile::exists(aparat.file("IMG_0001.JPG")));
+  EXPECT_EQ(test::CzytajPlik(aparat.file("opis.txt")), "opis");
+}

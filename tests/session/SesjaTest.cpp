@@ -112,29 +112,6 @@ TEST_F(Sesja, AMeasuredImageAsksForTheNextAndRerunsTheSource) {
   EXPECT_EQ(sesja.obraz(), 0);
 }
 
-TEST_F(Sesja, TheWatchedFolderHandsOverPicturesAndDropsOtherFiles) {
-  test::TempFolder folder, kopie;
-  s.RekordUstawien.ZdjeciaAC = folder.path() + "/";
-  s.RekordUstawien.ZdjeciaACK = kopie.path() + "/";
-  zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
-  QFile::copy(plik, folder.file("stary.bmp"));
-  SesjaPomiarowa sesja(s, zestaw, d);
-  sesja.OproznijFolder(); // what an earlier run left is never measured
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
-  sesja.WybierzObraz(0);
-  QFile::copy(plik, folder.file("x.JPG")); // the content decides the format
-  QFile n(folder.file("notatka.txt"));
-  ASSERT_TRUE(n.open(QIODevice::WriteOnly));
-  n.close();
-  EXPECT_FALSE(sesja.SprawdzFolder());
-  EXPECT_FALSE(QFile::exists(folder.file("notatka.txt")));
-  EXPECT_TRUE(sesja.SprawdzFolder());
-  EXPECT_TRUE(sesja.jestObraz());
-  EXPECT_EQ(sesja.SciezkiObrazow[0][0], program.file("temp0.bmp"));
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
-  EXPECT_TRUE(QFile::exists(kopie.file("x.JPG")));
-}
-
 TEST_F(Sesja, FiltersChangeTheMeasuredPictureAndCorrectionsRecompute) {
   zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
   s.Krawedzie.SzukanieKrawedzi = false;
@@ -280,4 +257,26 @@ TEST_F(Sesja, SubpixelEdgesOffKeepTheWholePixelSearchOnGiveFractions) {
       EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(2, 1)), 60 * 0.05, 0.01);
     }
   }
+}
+
+// A picture that cannot be used says why and which file: a full disk under the working file,
+// a cut-off picture.
+TEST_F(Sesja, TheFileSourceNamesWhyAPictureCouldNotBeTaken) {
+  zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
+  SesjaPomiarowa sesja(s, zestaw, d);
+  sesja.WybierzObraz(0);
+  const QString roboczy = program.file("temp0.bmp");
+  if (test::PelnyDysk(roboczy)) {
+    const platform::Wynik w = sesja.ZPliku(plik);
+    EXPECT_FALSE(w.ok());
+    EXPECT_TRUE(w.opis.contains("brak miejsca na dysku")) << w.opis.toStdString();
+    EXPECT_TRUE(w.opis.contains(roboczy)) << w.opis.toStdString();
+  }
+  QFile::remove(roboczy);
+  const QString uciety = program.file("uciety.bmp");
+  ASSERT_TRUE(test::ZapiszPlik(uciety, test::CzytajPlik(plik).left(1000)));
+  const platform::Wynik w = sesja.ZPliku(uciety);
+  EXPECT_FALSE(w.ok());
+  EXPECT_TRUE(w.opis.contains("uciety.bmp")) << w.opis.toStdString();
+  EXPECT_TRUE(w.opis.contains("niekompletny lub uszkodzony")) << w.opis.toStdString();
 }

@@ -6,6 +6,10 @@
 #include <QAtomicInt>
 #include <QSettings>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace imagomet::test {
 
 TempFolder::TempFolder() { dir_.setAutoRemove(true); }
@@ -60,6 +64,21 @@ bool ZapiszPlik(const QString &plik, const QByteArray &dane) {
 QByteArray CzytajPlik(const QString &plik) {
   QFile f(plik);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace imagomet::test
+
+namespace imagomet::test {
+
+bool PelnyDysk(const QString &plik) {
+  const QString urzadzenie = plik + QStringLiteral(".pelny");
+  // A device node of our own (1, 7 is the full device): a faulty save that replaced it would
+  // not take the system's /dev/full with it.
+  if (::mknod(QFile::encodeName(urzadzenie).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+    return QFile::link(urzadzenie, plik);
+  if (::geteuid() == 0)
+    return false;
+  return QFile::link(QStringLiteral("/dev/full"), plik);
 }
 
 } // namespace imagomet::test

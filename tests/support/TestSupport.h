@@ -44,4 +44,9 @@ QString env(const char *name);
 bool ZapiszPlik(const QString &plik, const QByteArray &dane);
 QByteArray CzytajPlik(const QString &plik);
 
+// Makes `plik` a link to a device that refuses every write with "no space left" (ENOSPC), the
+// cheap stand-in for a full disk: a device of the test's own beside the link when the test may
+// make one (root), else /dev/full (a user cannot replace it). False when neither works.
+bool PelnyDysk(const QString &plik);
+
 } // namespace imagomet::test

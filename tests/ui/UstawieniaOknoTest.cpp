@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -147,7 +148,8 @@ TEST_F(UstawieniaOkno, EnableRulesFontSizeColourAndFolders) {
   odpowiedzPliku = program.path() + "/Obrazy foto IN";
   w<QPushButton>(o, "Image4")->click();
   EXPECT_EQ(w<QLineEdit>(o, "Text7")->text(), program.path() + "/");
-  EXPECT_EQ(pytania.value(0), "Wskaż katalog|" + s.KatalogProgramu + "|Obrazy foto IN");
+  // An empty photo folder starts the chooser at home, never in the program folder.
+  EXPECT_EQ(pytania.value(0), "Wskaż katalog|" + QDir::homePath() + "|Obrazy foto IN");
   const QString archiwum = w<QLineEdit>(o, "Text2")->text();
   odpowiedzPliku.clear();
   w<QPushButton>(o, "Image9")->click();
