@@ -190,6 +190,11 @@ Wynik MagazynSPC::Rozpocznij() { return db::RozpocznijTransakcje(db_); }
 
 Wynik MagazynSPC::Zakoncz(bool zatwierdz) { return db::ZakonczTransakcje(db_, zatwierdz); }
 
+Wynik MagazynSPC::PolaczPonownie() {
+  db_.close();
+  return db_.open() ? Wynik{} : Wynik::Blad(db_.lastError().text(), platform::RodzajBledu::Polaczenie);
+}
+
 // --- Control-program picker (window KOVA) ---
 
 std::vector<ProgramKOVA> MagazynSPC::ProgramyKOVA(int kolumny, int sortuj, int filtrKolumna,

@@ -58,6 +58,8 @@ public:
                                  const QVariant &wartosc, int id);
 
   platform::Wynik Rozpocznij();
+  // Closes and re-opens the connection (after the server dropped it).
+  platform::Wynik PolaczPonownie();
   platform::Wynik Zakoncz(bool zatwierdz);
 
   // --- Control-program picker (window KOVA) ---
