@@ -248,8 +248,12 @@ TEST_F(Automat, IdentificationIsAskedOnceAndACancelStoresNothing) {
   a.Recznie(); // sample 1: cancelled, nothing stored
   EXPECT_EQ(pytania, 1);
   EXPECT_EQ(a.ZapisaneProbki, 0);
+  // A stored sample is written beside the window; the cycle waits for it before the next part.
+  const auto poZapisie = [&] { return a.stan() == StanAutomatu::CzekaNaSygnal; };
   a.Recznie(); // sample 2: asked again, stored
+  ASSERT_TRUE(czekajNa(poZapisie));
   a.Recznie(); // sample 3: stored without asking
+  ASSERT_TRUE(czekajNa(poZapisie));
   EXPECT_EQ(pytania, 2);
   EXPECT_EQ(a.ZapisaneProbki, 2) << d.odbierzTeksty().join("|").toStdString();
   QSqlQuery q(QSqlDatabase::database(s.NazwaPolaczeniaSPC));

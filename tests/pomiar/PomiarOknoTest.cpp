@@ -160,6 +160,7 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   // source opens again (answered with Cancel here).
   const QString d1 = grid1->item(0, 3)->text(), d2 = grid1->item(0, 4)->text();
   QTest::mouseClick(zapisz, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !okno.sesja().ZapisTrwa(); })); // saved beside
   QFile csv(program.path() + "/Pliki/4_101.csv");
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QString linia = QString::fromUtf8(csv.readAll());
