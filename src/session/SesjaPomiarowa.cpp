@@ -1,5 +1,6 @@
 #include "session/SesjaPomiarowa.h"
 
+#include "db/SchematSPC.h"
 #include "formula/FunkcjeWielopunktowe.h"
 #include "formula/LiczbyTekst.h"
 #include "imaging/Filtry.h"
@@ -23,6 +24,22 @@ namespace imagomet::session {
 
 using platform::Wynik;
 
+namespace {
+
+// The length of SPC_Baza's column ID<i> in the shared schema: a longer text is refused by the
+// servers, so the window does not take it.
+int dlugoscIdentyfikacji(int i) {
+  const QString kolumna = QStringLiteral("ID%1").arg(i);
+  for (const auto &t : db::TabeleSPC())
+    if (t.nazwa == QLatin1String("SPC_Baza"))
+      for (const auto &k : t.kolumny)
+        if (k.nazwa == kolumna)
+          return k.dlugosc;
+  return 0;
+}
+
+} // namespace
+
 std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
                                                  const sets::WybranyZestaw &z) {
   std::optional<qint64> idpp;
@@ -38,6 +55,7 @@ std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
     PoleIdentyfikacji p;
     p.nazwa = o.Nazwa.value_or(QString());
     p.lista = spc::Prawda(o.Pole);
+    p.maksDlugosc = dlugoscIdentyfikacji(i);
     if (p.lista)
       p.wartosci = s.BazaSPC.ListaIdentyfikacji(i);
     else if (idpp)

@@ -45,6 +45,7 @@ struct PoleIdentyfikacji {
   QString nazwa;      // caption
   bool lista = false; // chosen from SPC_OpisID<i>
   QStringList wartosci;
+  int maksDlugosc = 0; // characters the column ID<i> of SPC_Baza holds; 0: no limit known
 };
 // The fields of IDDanych with their lists (fixed lists, or the values used before for the set's
 // first linked parameter).
