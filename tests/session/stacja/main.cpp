@@ -1,7 +1,9 @@
 // A measuring station for the kill and load tests: starts on the KOVA database the registry
 // names, then saves `liczba` samples of two linked parameters through the session, printing
 // "zapisano k" after each commit. Exit code 0 when every save succeeded.
-//   imagomet_stacja <program folder> <station number> <liczba>
+//   imagomet_stacja <program folder> <station number> <liczba> [tabele]
+// With "tabele" it is a station without the SPC program (table mode): each sample goes to the
+// two results files in Pliki/, every value reading "station/sample/part".
 #include "Stacja.h"
 #include "app/Start.h"
 #include "platform/PlikObrazu.h"
@@ -11,6 +13,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace imagomet;
 
@@ -43,14 +46,17 @@ sets::WierszParametru parametr(int id, int idpp) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 4)
+  if (argc != 4 && !(argc == 5 && std::strcmp(argv[4], "tabele") == 0))
     return 3;
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const int nr = std::atoi(argv[2]);
   const int liczba = std::atoi(argv[3]);
+  const bool tabele = argc == 5;
   DialogiStacji d;
   app::StanProgramu s;
-  if (app::UruchomStart(s, d, folder) != app::WynikStartu::Dalej || !s.AnalitykaSPC)
+  if (tabele)
+    s.KatalogProgramu = folder; // the session needs nothing else in table mode
+  else if (app::UruchomStart(s, d, folder) != app::WynikStartu::Dalej || !s.AnalitykaSPC)
     return 4;
   d.liczba = 0;
   s.RekordUstawien.CzyEndPom = false;
@@ -72,7 +78,8 @@ int main(int argc, char **argv) {
     sesja.SciezkiObrazow[0][0] = obraz;
     for (int c = 1; c <= test::CzesciStacji; ++c)
       for (int w = 1; w <= 2; ++w)
-        sesja.wyniki(w, c).tekst = test::WartoscStacji(nr, k, c);
+        sesja.wyniki(w, c).tekst = tabele ? QStringLiteral("%1/%2/%3").arg(nr).arg(k).arg(c)
+                                          : test::WartoscStacji(nr, k, c);
     const session::IDDanych id{{QStringLiteral("S%1").arg(nr), QString::number(k)}};
     if (!sesja.Zapisz(id, QDateTime::currentDateTime()).ok() || d.liczba > 0)
       return 2;
