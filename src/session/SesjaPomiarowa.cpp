@@ -645,15 +645,6 @@ bool SesjaPomiarowa::ZapisTrwa() const {
   return zapis_ && zapis_->trwa();
 }
 
-void SesjaPomiarowa::CzekajNaZapis() {
-  if (!ZapisTrwa())
-    return;
-  zapis_->Czekaj();
-  // The outcome is delivered through the event loop.
-  while (ZapisTrwa())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 Wynik SesjaPomiarowa::poZapisie(const WynikZapisuProbki &w) {
   if (!w.wynik) {
     for (const QString &plik : w.plikiCSV)

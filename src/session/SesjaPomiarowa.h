@@ -211,8 +211,6 @@ public:
   // ZapisTrwa() false, after the same messages and clearing as Zapisz.
   bool ZapiszWTle(const IDDanych &id, const QDateTime &chwila);
   bool ZapisTrwa() const;
-  // Blocks until a running save has ended and its outcome has been handled.
-  void CzekajNaZapis();
   // The text files that took this sample's line in a save that failed on a later file: the
   // next try skips them. Emptied when the sample is saved.
   QStringList PlikiZLinia;

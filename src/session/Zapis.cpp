@@ -103,8 +103,8 @@ QString ZarezerwujNazweArchiwum(const QString &folder, const QString &oznaczenie
                         chwila.toString(QStringLiteral("yyyy_MM_dd_HH_mm")) + QLatin1Char('_') +
                         QStringLiteral("%1").arg(nr, 3, 10, QLatin1Char('0'));
   for (int k = 1; k < 10000; ++k) {
-    const QString n =
-        rdzen + (k == 1 ? QString() : QStringLiteral("_%1").arg(k)) + QStringLiteral(".jpg");
+    const QString n = rdzen + (k == 1 ? QString() : QStringLiteral("_%1").arg(k)) +
+                      QStringLiteral(".jpg");
     QFile f(n);
     // Creating the file exclusively reserves the name, also against another station.
     if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -503,11 +503,6 @@ bool ZapisWTle::Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::St
   connect(watek_, &QThread::finished, this, &ZapisWTle::poWatku, Qt::QueuedConnection);
   watek_->start();
   return true;
-}
-
-void ZapisWTle::Czekaj() {
-  if (watek_)
-    watek_->wait();
 }
 
 void ZapisWTle::poWatku() {

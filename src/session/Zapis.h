@@ -87,6 +87,9 @@ constexpr int ProbyKolizji = 20;
 // The operator's message after a failed save: what happened, and that the values stay in the
 // window for another try.
 QString KomunikatBleduZapisu(const platform::Wynik &w, bool wynikiWOknie = true);
+// Told when a window is to close while its save runs.
+inline const QString KomunikatTrwaZapis =
+    QStringLiteral("Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu.");
 
 // SekwencjaZapisu: with SPC analysis every linked parameter's row is written in one
 // transaction (after every linked parameter was checked against the 40 values a row holds),
@@ -117,8 +120,6 @@ public:
   // False (and nothing started) while another save runs.
   bool Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::StanProgramu &stan,
                IDDanych id, QDateTime chwila, WariantZapisu wariant);
-  // Blocks until the running save has ended (its `zakonczony` then follows from the event loop).
-  void Czekaj();
 
 signals:
   void zakonczony(const imagomet::session::WynikZapisuProbki &wynik);

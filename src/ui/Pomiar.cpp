@@ -2,6 +2,7 @@
 
 #include "platform/PlikObrazu.h"
 #include "session/Grabie.h"
+#include "session/Zapis.h"
 #include "ui/IDDanych.h"
 #include "ui/PoKalibracja.h"
 #include "ui/Podglad.h"
@@ -820,9 +821,7 @@ bool Pomiar::ZapiszWszystko() {
 
 void Pomiar::done(int r) {
   if (sesja_.ZapisTrwa()) {
-    d_.Komunikat(QStringLiteral("Trwa zapisywanie pomiarów - okno można zamknąć po jego "
-                                "zakończeniu."),
-                 64, QStringLiteral("Info"));
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
     return;
   }
   QDialog::done(r);

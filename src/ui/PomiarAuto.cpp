@@ -180,10 +180,14 @@ void PomiarAuto::keyPressEvent(QKeyEvent *e) {
   }
 }
 
-// Closing the window stops the cycle first.
+// Closing the window stops the cycle first; a sample being stored keeps it open until it is.
 void PomiarAuto::reject() {
   if (a_.PracaAutomatyczna)
     a_.StartStop();
+  if (a_.stan() == session::StanAutomatu::Zapisuje) {
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    return;
+  }
   QDialog::reject();
 }
 
