@@ -446,6 +446,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
 
   // Bottom panel: results, click description, buttons.
   auto *dol = new QWidget(this);
+  panel1_ = dol;
   dol->setObjectName(QStringLiteral("SSPanel1"));
   auto *ud = new QHBoxLayout(dol);
   grid1_ = new QTableWidget(dol);
@@ -693,10 +694,10 @@ void Pomiar::odswiez() {
   sscommand6_->setVisible(sesja_.PokazNastepny);
   sscommand5_->setVisible(sesja_.PokazZapiszWszystko);
   command5_->setVisible(sesja_.PokazZapiszZmierzone && sesja_.LiczbaO() > 1);
-  // While a save runs: busy, no second save, no clicks into the sample being stored.
+  // While a save runs: busy, and neither a second save nor a change to the sample being stored
+  // (the bottom panel's buttons and the picture's clicks wait).
   const bool zapis = sesja_.ZapisTrwa();
-  sscommand5_->setEnabled(!zapis);
-  command5_->setEnabled(!zapis);
+  panel1_->setEnabled(!zapis);
   obraz_->setEnabled(!zapis);
   if (zapis)
     setCursor(Qt::BusyCursor);

@@ -81,6 +81,7 @@ private:
   UrzadzeniaSesji u_;
   session::SesjaPomiarowa sesja_;
   ObrazPomiaru *obraz_;
+  QWidget *panel1_; // the bottom panel SSPanel1: results and the big buttons
   QScrollArea *panel3_;
   QWidget *panel6_; // the live camera panel with its status line SSPanel7
   QLabel *panel7_;
