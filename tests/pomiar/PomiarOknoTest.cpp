@@ -389,3 +389,35 @@ TEST_F(PomiarOkno, SaveWaitingForTheServerKeepsTheWindowAlive) {
   EXPECT_EQ(q.value(0).toInt(), 2);
   okno->reject();
 }
+
+// A save that fails beside the window comes back to it: the message, the values kept, the
+// buttons usable again; the next try stores the sample.
+TEST_F(PomiarOkno, AFailedSaveKeepsTheValuesAndTheButtons) {
+  auto okno = otworz();
+  auto *obraz = okno->findChild<QWidget *>("Picture1");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
+  auto *zapisz = okno->findChild<QPushButton *>("SSCommand5");
+  ASSERT_TRUE(zapisz->isVisible());
+  auto *grid1 = okno->findChild<QTableWidget *>("Grid1");
+  const QString wartosc = grid1->item(0, 3)->text();
+  const QString plikCSV = program.file("Pliki/4_101.csv");
+  ASSERT_TRUE(QDir().mkpath(plikCSV)); // a folder where the file should be: it cannot be written
+  QTest::mouseClick(zapisz, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !okno->sesja().ZapisTrwa(); }));
+  const QStringList t = d.odbierzTeksty();
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
+  EXPECT_EQ(grid1->item(0, 3)->text(), wartosc);
+  EXPECT_TRUE(zapisz->isVisible() && zapisz->isEnabled());
+  EXPECT_FALSE(okno->sesja().Zapisano);
+
+  ASSERT_TRUE(QDir(plikCSV).removeRecursively());
+  okno->wybierzPlik = [] { return QString(); }; // the source re-run after the save: cancelled
+  QTest::mouseClick(zapisz, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !okno->sesja().ZapisTrwa(); }));
+  EXPECT_TRUE(okno->sesja().Zapisano);
+  QFile csv(plikCSV);
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csv.readAll().count("\r\n"), 1);
+}
