@@ -94,8 +94,10 @@ inline const QString KomunikatTrwaZapis =
 // SekwencjaZapisu: with SPC analysis every linked parameter's row is written in one
 // transaction (after every linked parameter was checked against the 40 values a row holds),
 // the unlinked parameters' lines are appended and the pictures archived; without it every
-// parameter goes to its text file. Nothing is written to the files when the database refuses,
-// so a repeated save does not double them. Once the rows are committed, each is linked to the
+// parameter goes to its text file (DopiszLinie over all of them, skipping probka.plikiZLinia;
+// the files that took their line now come back in plikiCSV, also when a later one failed).
+// Nothing is written to the files when the database refuses, so a repeated save does not
+// double them. Once the rows are committed, each is linked to the
 // save's archive pictures in the own database (Imagomet_ZdjeciaProbek), for the sample window.
 WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const UstawieniaZapisu &u,
                                   spc::MagazynSPC &baza, sets::MagazynZestawow &bazaMoja,
