@@ -66,21 +66,4 @@ platform::Wynik Rozpoznany(platform::Wynik w) {
   return w;
 }
 
-QString ZnaczenieBledu(RodzajBledu r) {
-  switch (r) {
-  case RodzajBledu::Polaczenie:
-    return QStringLiteral("Utracono połączenie z bazą danych SPC (serwer niedostępny lub "
-                          "ponownie uruchomiony).");
-  case RodzajBledu::Blokada:
-    return QStringLiteral("Tabela próbek jest zajęta przez zapis innego stanowiska, który nie "
-                          "zakończył się w ciągu kilku sekund.");
-  case RodzajBledu::Kolizja:
-    return QStringLiteral("Zapis kolidował z jednoczesnym zapisem innego stanowiska.");
-  case RodzajBledu::Trwaly:
-  case RodzajBledu::Inny:
-    break;
-  }
-  return QString();
-}
-
 } // namespace imagomet::db

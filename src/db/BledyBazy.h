@@ -14,8 +14,4 @@ platform::RodzajBledu RozpoznajBlad(const QString &tekst);
 // `w` with its kind read from its text, when nothing set it before.
 platform::Wynik Rozpoznany(platform::Wynik w);
 
-// One sentence for the operator on what a failure of that kind means, or "" for Inny/Trwaly,
-// whose driver text says it best.
-QString ZnaczenieBledu(platform::RodzajBledu r);
-
 } // namespace imagomet::db

@@ -13,6 +13,7 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, const sets::WybranyZestaw &zesta
                        platform::CzujnikStartu *czujnik, QObject *rodzic)
     : QObject(rodzic), stan_(stan), zestaw_(zestaw), dialogi_(dialogi), kamera_(kamera),
       czujnik_(czujnik), sesja_(stan, zestaw, dialogi) {
+  connect(&zapis_, &ZapisWTle::zakonczony, this, &PomiarAuto::poZapisie);
   // Points are placed here and computed once per frame, never after each point.
   sesja_.TylkoPunkty = true;
   if (stan_.LiczbaPowtorzen > 0)
@@ -58,8 +59,8 @@ void PomiarAuto::StartStop() {
     czekaj();
     return;
   }
-  // A part being processed finishes; a wait ends now.
-  if (stanAutomatu_ != StanAutomatu::Przetwarza) {
+  // A part being processed or stored finishes; a wait ends now.
+  if (stanAutomatu_ != StanAutomatu::Przetwarza && stanAutomatu_ != StanAutomatu::Zapisuje) {
     if (straznik_)
       straznik_->przerwij();
     stanAutomatu_ = StanAutomatu::Bezczynny;
@@ -124,10 +125,20 @@ void PomiarAuto::przetworz() {
   }
   // An incomplete part (a point not found) is measured again on the next signal.
   if (klatka == WynikKlatki::Kompletna && ++NrPomiaru > LiczbaPowtorzen()) {
-    zapiszProbke();
-    NrPomiaru = 1;
-    sesja_.wyniki.wyczysc();
+    if (zapiszProbke())
+      return;
+    koniecProbki();
   }
+  dalej();
+}
+
+void PomiarAuto::koniecProbki() {
+  // The sample is cleared whether or not it was stored.
+  NrPomiaru = 1;
+  sesja_.wyniki.wyczysc();
+}
+
+void PomiarAuto::dalej() {
   if (PracaAutomatyczna) {
     czekaj();
   } else {
@@ -175,29 +186,39 @@ void PomiarAuto::umiesc() {
   sesja_.TrybAutomatyczny = false;
 }
 
-void PomiarAuto::zapiszProbke() {
+bool PomiarAuto::zapiszProbke() {
   const int czestosc = stan_.RekordUstawien.CzestoscZapisow.value_or(0);
   if (czestosc <= 0 || ++LicznikProbek < czestosc)
-    return;
+    return false;
   LicznikProbek = 0;
   if (stan_.AnalitykaSPC && !IdentyfikacjaWprowadzona) {
     const auto id = pytajIdentyfikacje ? pytajIdentyfikacje() : std::nullopt;
     if (!id)
-      return; // asked again at the next stored sample
+      return false; // asked again at the next stored sample
     id_ = *id;
     IdentyfikacjaWprowadzona = true;
   }
-  const WynikZapisuProbki w =
-      SekwencjaZapisu(sesja_, stan_, zestaw_, id_, zegar(), WariantZapisu::Automat);
+  ProbkaDoZapisu p = ZrobProbke(sesja_, stan_, zestaw_, WariantZapisu::Automat);
+  UstawieniaZapisu u = ZrobUstawienia(stan_, p);
+  if (!zapis_.Uruchom(std::move(p), std::move(u), stan_, id_, zegar(), WariantZapisu::Automat))
+    return false;
+  stanAutomatu_ = StanAutomatu::Zapisuje;
+  Podpowiedz = QStringLiteral("Zapisywanie…");
+  emit zmiana();
+  return true;
+}
+
+void PomiarAuto::poZapisie(const WynikZapisuProbki &w) {
   if (!w.wynik) {
-    dialogi_.Komunikat(QStringLiteral("Nie zapisano pomiarów:\r") + w.wynik.opis, 16,
-                       platform::TytulUwaga);
-    return;
+    dialogi_.Komunikat(KomunikatBleduZapisu(w.wynik, false), 16, platform::TytulUwaga);
+  } else {
+    ++ZapisaneProbki;
+    stan_.ZapisanoProbke = true;
+    if (!w.ostrzezenia.isEmpty())
+      dialogi_.Komunikat(w.ostrzezenia.join(QLatin1Char('\r')), 16, platform::TytulUwaga);
   }
-  ++ZapisaneProbki;
-  stan_.ZapisanoProbke = true;
-  if (!w.ostrzezenia.isEmpty())
-    dialogi_.Komunikat(w.ostrzezenia.join(QLatin1Char('\r')), 16, platform::TytulUwaga);
+  koniecProbki();
+  dalej();
 }
 
 } // namespace imagomet::session

@@ -4,15 +4,16 @@
 // to the set's reference, place the taught points and correct them to the edges, compute, and
 // after LiczbaPowtorzen parts store every CzestoscZapisow-th sample through the measurement
 // session's save in its automatic variant (WariantZapisu::Automat). The frame is grabbed into
-// the program folder's "temp.bmp". Everything runs on the event loop: the sensor is polled every 10 ms by
-// platform::StraznikStartu, so a stop takes effect within one polling period, and the window's
-// events run between the points of a part.
+// the program folder's "temp.bmp". Everything runs on the event loop: the sensor is polled every 10
+// ms by platform::StraznikStartu, so a stop takes effect within one polling period, and the
+// window's events run between the points of a part.
 
 #include "app/StanProgramu.h"
 #include "platform/CzujnikStartu.h"
 #include "platform/Kamera.h"
 #include "platform/Komunikat.h"
 #include "session/SesjaPomiarowa.h"
+#include "session/Zapis.h"
 #include "sets/Zestawy.h"
 
 #include <QDateTime>
@@ -25,10 +26,11 @@
 namespace imagomet::session {
 
 enum class StanAutomatu {
-  Bezczynny,        // the start button is offered
-  CzekaNaSygnal,    // live view, waiting for the sensor or "&Ręcznie"
+  Bezczynny,         // the start button is offered
+  CzekaNaSygnal,     // live view, waiting for the sensor or "&Ręcznie"
   CzekaNaZwolnienie, // the signal came; waiting for the line to drop before the grab
-  Przetwarza,       // grabbing, placing, computing, storing
+  Przetwarza,        // grabbing, placing, computing
+  Zapisuje,          // storing the sample in the background; the next part waits for it
 };
 
 // What one grab-place-compute pass gave.
@@ -56,13 +58,13 @@ public:
   bool PracaAutomatyczna = false;
   bool CzujnikPodlaczony() const { return czujnikOtwarty_; }
   int LiczbaPowtorzen() const { return sesja_.LiczbaP(); }
-  int NrPomiaru = 1;       // the part being measured (its results column)
-  int LicznikProbek = 0;   // samples since the last stored one
+  int NrPomiaru = 1;     // the part being measured (its results column)
+  int LicznikProbek = 0; // samples since the last stored one
   bool IdentyfikacjaWprowadzona = false;
-  int ZapisaneProbki = 0;  // samples stored in this opening
-  int Przetworzone = 0;    // frames processed in this opening
-  QString Podpowiedz;      // the status prompt
-  QString Podpis;          // what follows the caption: " - PODGLĄD OBRAZU", " - PRACA Z OBRAZEM"
+  int ZapisaneProbki = 0; // samples stored in this opening
+  int Przetworzone = 0;   // frames processed in this opening
+  QString Podpowiedz;     // the status prompt
+  QString Podpis;         // what follows the caption: " - PODGLĄD OBRAZU", " - PRACA Z OBRAZEM"
   // Point rows whose edge was not found in the last frame ("Błąd"); index 0 unused.
   std::vector<bool> Bledy;
   bool Blad(int r) const { return r >= 1 && r < static_cast<int>(Bledy.size()) && Bledy[r]; }
@@ -89,7 +91,12 @@ private:
   void poSygnale();
   void przetworz();
   void umiesc();
-  void zapiszProbke();
+  // Starts storing the completed sample when it is one to store; true when a save now runs
+  // (the cycle goes on from poZapisie once it has ended).
+  bool zapiszProbke();
+  void poZapisie(const WynikZapisuProbki &w);
+  void koniecProbki();
+  void dalej();
   void koniecPracy(const QString &podpowiedz);
 
   app::StanProgramu &stan_;
@@ -102,6 +109,7 @@ private:
   bool czujnikOtwarty_ = false;
   StanAutomatu stanAutomatu_ = StanAutomatu::Bezczynny;
   IDDanych id_;
+  ZapisWTle zapis_; // its destructor waits for a running save
 };
 
 } // namespace imagomet::session

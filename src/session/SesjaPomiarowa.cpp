@@ -1,5 +1,6 @@
 #include "session/SesjaPomiarowa.h"
 
+#include "db/SchematSPC.h"
 #include "formula/FunkcjeWielopunktowe.h"
 #include "formula/LiczbyTekst.h"
 #include "imaging/Filtry.h"
@@ -23,6 +24,22 @@ namespace imagomet::session {
 
 using platform::Wynik;
 
+namespace {
+
+// The length of SPC_Baza's column ID<i> in the shared schema: a longer text is refused by the
+// servers, so the window does not take it.
+int dlugoscIdentyfikacji(int i) {
+  const QString kolumna = QStringLiteral("ID%1").arg(i);
+  for (const auto &t : db::TabeleSPC())
+    if (t.nazwa == QLatin1String("SPC_Baza"))
+      for (const auto &k : t.kolumny)
+        if (k.nazwa == kolumna)
+          return k.dlugosc;
+  return 0;
+}
+
+} // namespace
+
 std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
                                                  const sets::WybranyZestaw &z) {
   std::optional<qint64> idpp;
@@ -38,6 +55,7 @@ std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
     PoleIdentyfikacji p;
     p.nazwa = o.Nazwa.value_or(QString());
     p.lista = spc::Prawda(o.Pole);
+    p.maksDlugosc = dlugoscIdentyfikacji(i);
     if (p.lista)
       p.wartosci = s.BazaSPC.ListaIdentyfikacji(i);
     else if (idpp)
@@ -89,15 +107,16 @@ void SesjaPomiarowa::ZmienOknoSzukania(int o) {
 SesjaPomiarowa::Podglad SesjaPomiarowa::PodgladNaZywo(QPointF kursor) {
   if (!NakladkiWlaczone || parametr_ < 1 || parametr_ > static_cast<int>(parametry().size()))
     return {};
-  const QString f = parametry()[static_cast<std::size_t>(parametr_ - 1)].Formula.value_or(QString());
+  const QString f =
+      parametry()[static_cast<std::size_t>(parametr_ - 1)].Formula.value_or(QString());
   const RodzajFormuly rodzaj = Rodzaj(f);
   // The three-point preview means nothing for a many-point fit (its overlay shows the fit).
   if ((rodzaj != RodzajFormuly::Okrag && rodzaj != RodzajFormuly::Kat) ||
       formula::JestWielopunktowa(f))
     return {};
   const auto w = WierszeFormuly(f, 0, false);
-  if (w.size() != 3 || !punkty.istnieje(w[0]) || !punkty.istnieje(w[1]) ||
-      !punkty.istnieje(w[2]) || !punkty(w[0]).jest() || !punkty(w[1]).jest())
+  if (w.size() != 3 || !punkty.istnieje(w[0]) || !punkty.istnieje(w[1]) || !punkty.istnieje(w[2]) ||
+      !punkty(w[0]).jest() || !punkty(w[1]).jest())
     return {};
   const auto pt = [&](int i) {
     return w[i] == wiersz_ ? kursor : QPointF(*punkty(w[i]).X, punkty(w[i]).Y.value_or(0));
@@ -235,9 +254,9 @@ void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
   if (zWzorcem) {
     wzorzec_ = QImage();
     if (idx < zestaw_.ObrazyZestawu.size() && zestaw_.ObrazyZestawu[idx].Plik) {
-      const QString plik = platform::PlikNaDysku(stan_.KatalogProgramu +
-                                                 QStringLiteral("/Obrazy wzorcowe/") +
-                                                 *zestaw_.ObrazyZestawu[idx].Plik);
+      const QString plik =
+          platform::PlikNaDysku(stan_.KatalogProgramu + QStringLiteral("/Obrazy wzorcowe/") +
+                                *zestaw_.ObrazyZestawu[idx].Plik);
       wzorzec_ = wczytajWyswietlany(plik);
       if (!wzorzec_.isNull()) {
         obrysWzorca_ = imaging::ObrysObiektu(wzorzec_, kontekst_);
@@ -403,8 +422,8 @@ void SesjaPomiarowa::Kliknij(QPointF p) {
     const int n = r - punkty.N();
     float procent = 100;
     if (JestWzorzec)
-      procent = imaging::PorownajObszar(obrazBazowy_, robocze_, wzorzec_, roboczeWzorca_,
-                                        roznice_, prostokat, k, kontekst_);
+      procent = imaging::PorownajObszar(obrazBazowy_, robocze_, wzorzec_, roboczeWzorca_, roznice_,
+                                        prostokat, k, kontekst_);
     WynikiPorownan[static_cast<std::size_t>(n)] = formula::formatNumber(procent, "0.00");
   } else if (TrybAutomatyczny || k.SzukanieKrawedzi) {
     imaging::SzukajKrawedziKlikniecia(obrazBazowy_, robocze_, prostokat, k, kontekst_);
@@ -573,30 +592,55 @@ QImage SesjaPomiarowa::ObrazDoArchiwum(int i) {
 Wynik SesjaPomiarowa::Zapisz(const IDDanych &id, const QDateTime &chwila) {
   if (Badanie) // a gauge study measures a reference part, never a sample
     return Wynik::Blad(QStringLiteral("Badanie miernika nie zapisuje pomiarów."));
-  const WynikZapisuProbki w = SekwencjaZapisu(*this, stan_, zestaw_, id, chwila);
+  if (ZapisTrwa())
+    return Wynik::Blad(QStringLiteral("Trwa zapisywanie pomiarów."));
+  return poZapisie(SekwencjaZapisu(*this, stan_, zestaw_, id, chwila));
+}
+
+bool SesjaPomiarowa::ZapiszWTle(const IDDanych &id, const QDateTime &chwila) {
+  if (Badanie || ZapisTrwa())
+    return false;
+  if (!zapis_) {
+    zapis_ = new ZapisWTle(this);
+    connect(zapis_, &ZapisWTle::zakonczony, this,
+            [this](const WynikZapisuProbki &w) { poZapisie(w); });
+  }
+  ProbkaDoZapisu p = ZrobProbke(*this, stan_, zestaw_, WariantZapisu::Pomiar);
+  p.plikiZLinia = PlikiZLinia;
+  UstawieniaZapisu u = ZrobUstawienia(stan_, p);
+  if (!zapis_->Uruchom(std::move(p), std::move(u), stan_, id, chwila, WariantZapisu::Pomiar))
+    return false;
+  emit zmiana();
+  return true;
+}
+
+bool SesjaPomiarowa::ZapisTrwa() const {
+  return zapis_ && zapis_->trwa();
+}
+
+Wynik SesjaPomiarowa::poZapisie(const WynikZapisuProbki &w) {
   if (!w.wynik) {
-    dialogi_.Komunikat(QStringLiteral("Nie zapisano pomiarów:\r") + w.wynik.opis +
-                           QStringLiteral("\rWyniki pozostają w oknie - zapisz ponownie."),
-                       16, platform::TytulUwaga);
+    for (const QString &plik : w.plikiCSV)
+      if (!PlikiZLinia.contains(plik))
+        PlikiZLinia << plik;
+    dialogi_.Komunikat(KomunikatBleduZapisu(w.wynik), 16, platform::TytulUwaga);
+    emit zmiana();
     return w.wynik;
   }
   Zapisano = true;
+  PlikiZLinia.clear();
   if (!w.ostrzezenia.isEmpty())
     dialogi_.Komunikat(w.ostrzezenia.join(QLatin1Char('\r')), 16, platform::TytulUwaga);
-  poZapisie();
-  return {};
-}
-
-void SesjaPomiarowa::poZapisie() {
-  if (stan_.RekordUstawien.CzyEndPom) {
+  if (stan_.RekordUstawien.CzyEndPom)
     emit zamknij();
-    return;
-  }
-  odNowa();
+  else
+    odNowa();
+  return {};
 }
 
 void SesjaPomiarowa::odNowa() {
   wyniki.wyczysc();
+  PlikiZLinia.clear();
   NrPomiaru = 1;
   obrazBazowy_ = QImage();
   PokazZapiszWszystko = PokazNastepny = PokazZapiszZmierzone = false;

@@ -31,6 +31,8 @@
 namespace imagomet::session {
 
 class BadanieMiernika;
+class ZapisWTle;
+struct WynikZapisuProbki;
 
 // The identification of a sample as the operator entered it (window IDDanych): the values of
 // the fields ID1..IDk in order.
@@ -43,6 +45,7 @@ struct PoleIdentyfikacji {
   QString nazwa;      // caption
   bool lista = false; // chosen from SPC_OpisID<i>
   QStringList wartosci;
+  int maksDlugosc = 0; // characters the column ID<i> of SPC_Baza holds; 0: no limit known
 };
 // The fields of IDDanych with their lists (fixed lists, or the values used before for the set's
 // first linked parameter).
@@ -59,7 +62,15 @@ QPointF PunktZLupy(QPoint poczatek, QPointF wLupie, QSizeF lupa, double zoom);
 enum class ZrodloObrazu { Brak = 0, Kamera = 1, Plik = 2, Skaner = 3 };
 
 // The filter buttons SSCommand7..SSCommand13 and SSCommand9 "Oryginalny obraz".
-enum class Filtr { Rozjasnij, Przyciemnij, Wyostrz, OdwrocKolory, NaSzarosc, NaCzarnoBialy, Oryginal };
+enum class Filtr {
+  Rozjasnij,
+  Przyciemnij,
+  Wyostrz,
+  OdwrocKolory,
+  NaSzarosc,
+  NaCzarnoBialy,
+  Oryginal
+};
 
 class SesjaPomiarowa final : public QObject {
   Q_OBJECT
@@ -94,7 +105,7 @@ public:
   // circle through its points with the cursor in place of the current one, or the arms of its
   // angle. Nothing for other kinds or before its first two points exist.
   struct Podglad {
-    std::optional<Okrag> okrag;              // display pixels
+    std::optional<Okrag> okrag; // display pixels
     std::vector<std::pair<QPointF, QPointF>> ramiona;
   };
   Podglad PodgladNaZywo(QPointF kursor);
@@ -117,8 +128,8 @@ public:
   bool JestWzorzec = false;
   bool RamkaMiga = false;
   bool StolDostepny = false;
-  bool NakladkiWlaczone = true; // SSRibbon7
-  bool OpisPunktow = true;  // SSRibbon1
+  bool NakladkiWlaczone = true;                       // SSRibbon7
+  bool OpisPunktow = true;                            // SSRibbon1
   std::vector<std::array<QString, 2>> SciezkiObrazow; // per image: measured file, auxiliary
   std::vector<QString> WynikiPorownan;                // by compare-area number
   QPointF OstatniPunkt;
@@ -192,6 +203,14 @@ public:
   // analysis) or without it (text files only). On failure the results stay for a new try and
   // the operator is told; on success the window clears for the next sample.
   platform::Wynik Zapisz(const IDDanych &id, const QDateTime &chwila);
+  // The same save in a thread of its own (the window stays alive while a server is slow):
+  // false when a save is already running or none may start; its end comes as `zmiana` with
+  // ZapisTrwa() false, after the same messages and clearing as Zapisz.
+  bool ZapiszWTle(const IDDanych &id, const QDateTime &chwila);
+  bool ZapisTrwa() const;
+  // The text files that took this sample's line in a save that failed on a later file: the
+  // next try skips them. Emptied when the sample is saved.
+  QStringList PlikiZLinia;
   // The overlays of image i for the last part, drawn into its picture (the archive's picture).
   QImage ObrazDoArchiwum(int i);
 
@@ -218,7 +237,7 @@ private:
   void wyczyscPunkty(bool zOstatnimKrokiem);
   void przesCompare();
   void pokazZapisz();
-  void poZapisie();
+  platform::Wynik poZapisie(const WynikZapisuProbki &w);
 
   app::StanProgramu &stan_;
   const sets::WybranyZestaw &zestaw_;
@@ -235,6 +254,7 @@ private:
   imaging::PowierzchnieRobocze robocze_, roboczeWzorca_;
   QImage roznice_;
   WynikPrzebiegu przebieg_;
+  ZapisWTle *zapis_ = nullptr; // a child: its destructor waits for a running save
 
 public:
   // --- Gauge study ---

@@ -8,7 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QThread>
+
+#include <algorithm>
+#include <atomic>
 
 #include <unistd.h>
 
@@ -25,14 +30,60 @@ QString LiniaCSV(const QString &data, const QString &czas, const QStringList &ko
   return l;
 }
 
+namespace {
+
+// Appends `b` to an open file in one write, then makes it durable; on a failed or short write
+// the file is cut back to its size before, so no half line stays.
+Wynik dopisz(QFile &f, const QByteArray &b) {
+  const qint64 przed = f.size();
+  const qint64 n = f.write(b);
+  // A crash right after the save must not lose the line: flushed and synced before returning.
+  if (n == b.size() && f.flush() && ::fsync(f.handle()) == 0)
+    return {};
+  const QString powod =
+      f.fileName() + QStringLiteral(": ") +
+      (f.error() != QFileDevice::NoError ? f.errorString() : QStringLiteral("zapis niepełny"));
+  if (n != 0 && f.size() != przed) {
+    f.resize(przed);
+    ::fsync(f.handle());
+  }
+  return Wynik::Blad(powod);
+}
+
+QByteArray bajtyLinii(const QString &linia) {
+  return (linia + QStringLiteral("\r\n")).toUtf8();
+}
+
+// Unbuffered, so that the one write() of a line is one write of the system.
+constexpr QIODevice::OpenMode DoDopisania =
+    QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+
+} // namespace
+
 Wynik DopiszLinie(const QString &plik, const QString &linia) {
   QFile f(plik);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+  if (!f.open(DoDopisania))
     return Wynik::Blad(plik + QStringLiteral(": ") + f.errorString());
-  const QByteArray b = (linia + QStringLiteral("\r\n")).toUtf8();
-  // A crash right after the save must not lose the line: flushed and synced before returning.
-  if (f.write(b) != b.size() || !f.flush() || ::fsync(f.handle()) != 0)
-    return Wynik::Blad(plik + QStringLiteral(": ") + f.errorString());
+  return dopisz(f, bajtyLinii(linia));
+}
+
+Wynik DopiszLinie(const std::vector<std::pair<QString, QString>> &linie, QStringList &zLinia) {
+  std::vector<std::unique_ptr<QFile>> pliki;
+  std::vector<QByteArray> bajty;
+  for (const auto &[plik, linia] : linie) {
+    if (zLinia.contains(plik))
+      continue;
+    auto f = std::make_unique<QFile>(plik);
+    if (!f->open(DoDopisania))
+      return Wynik::Blad(plik + QStringLiteral(": ") + f->errorString());
+    pliki.push_back(std::move(f));
+    bajty.push_back(bajtyLinii(linia));
+  }
+  for (std::size_t i = 0; i < pliki.size(); ++i) {
+    if (auto w = dopisz(*pliki[i], bajty[i]); !w)
+      return w;
+    zLinia << pliki[i]->fileName();
+  }
   return {};
 }
 
@@ -54,8 +105,8 @@ QString ZarezerwujNazweArchiwum(const QString &folder, const QString &oznaczenie
                         chwila.toString(QStringLiteral("yyyy_MM_dd_HH_mm")) + QLatin1Char('_') +
                         QStringLiteral("%1").arg(nr, 3, 10, QLatin1Char('0'));
   for (int k = 1; k < 10000; ++k) {
-    const QString n = rdzen + (k == 1 ? QString() : QStringLiteral("_%1").arg(k)) +
-                      QStringLiteral(".jpg");
+    const QString n =
+        rdzen + (k == 1 ? QString() : QStringLiteral("_%1").arg(k)) + QStringLiteral(".jpg");
     QFile f(n);
     // Creating the file exclusively reserves the name, also against another station.
     if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -67,15 +118,6 @@ QString ZarezerwujNazweArchiwum(const QString &folder, const QString &oznaczenie
 }
 
 namespace {
-
-constexpr int ProbyZapisu = 20;
-
-QStringList komorki(const SesjaPomiarowa &s, int wiersz) {
-  QStringList l;
-  for (int c = 1; c <= s.LiczbaP(); ++c)
-    l << s.wyniki.tekst(wiersz, c);
-  return l;
-}
 
 struct DoBazy {
   int wiersz;
@@ -99,42 +141,145 @@ spc::StatystykiProbki statystyki(const spc::WierszBazySPC &w) {
 // committed (the own and the shared database are never one, so they cannot share a transaction):
 // a failed save returns before this and leaves no link. A link that cannot be written leaves
 // the sample without pictures in its window; the operator is told.
-void PowiazZdjecia(app::StanProgramu &stan, const std::vector<spc::WierszBazySPC> &zapisane,
+void PowiazZdjecia(sets::MagazynZestawow &bazaMoja, const std::vector<spc::WierszBazySPC> &zapisane,
                    const std::vector<std::pair<int, QString>> &zdjecia, WynikZapisuProbki &wynik) {
-  if (auto w = stan.BazaMoja.ZapiszZdjeciaProbek(WierszeZdjec(zapisane, zdjecia)); !w)
+  if (auto w = bazaMoja.ZapiszZdjeciaProbek(WierszeZdjec(zapisane, zdjecia)); !w)
     wynik.ostrzezenia << QStringLiteral("Nie zapisano powiązania zdjęć z próbką: ") + w.opis;
 }
 
 } // namespace
 
+Wynik PowtarzajTransakcje(const std::function<Wynik()> &transakcja,
+                          const std::function<Wynik()> &polaczPonownie) {
+  bool ponownie = false;
+  for (int kolizje = 0;;) {
+    Wynik w = transakcja();
+    if (w)
+      return w;
+    switch (w.rodzaj) {
+    case platform::RodzajBledu::Polaczenie:
+      if (ponownie)
+        return w;
+      ponownie = true;
+      if (!polaczPonownie())
+        return w; // still unreachable: the first reason is the one to show
+      continue;
+    case platform::RodzajBledu::Kolizja:
+      // Another station took the same new key or deadlocked with us: it ends soon.
+      if (++kolizje >= ProbyKolizji)
+        return w;
+      QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(20, 200)));
+      continue;
+    default:
+      return w;
+    }
+  }
+}
+
+QString KomunikatBleduZapisu(const Wynik &w, bool wynikiWOknie) {
+  QString t = QStringLiteral("Nie zapisano pomiarów:\r");
+  switch (w.rodzaj) {
+  case platform::RodzajBledu::Polaczenie:
+    t += QStringLiteral("Nie można połączyć się z bazą danych SPC (") + w.opis +
+         QStringLiteral(").");
+    if (wynikiWOknie)
+      t += QStringLiteral("\rWyniki pozostają w oknie - zapisz ponownie, gdy baza będzie "
+                          "dostępna.");
+    return t;
+  case platform::RodzajBledu::Blokada:
+    t += QStringLiteral("Tabelę próbek SPC_Baza zajmuje inna stacja pomiarowa.");
+    if (wynikiWOknie)
+      t += QStringLiteral("\rWyniki pozostają w oknie - zapisz ponownie, gdy tamta stacja "
+                          "zakończy zapis.");
+    return t;
+  default:
+    t += w.opis;
+    if (wynikiWOknie)
+      t += QStringLiteral("\rWyniki pozostają w oknie - zapisz ponownie.");
+    return t;
+  }
+}
+
+ProbkaDoZapisu ZrobProbke(SesjaPomiarowa &sesja, const app::StanProgramu &stan,
+                          const sets::WybranyZestaw &zestaw, WariantZapisu wariant) {
+  ProbkaDoZapisu p;
+  p.idZestawu = zestaw.id();
+  p.parametry = zestaw.ParametryZestawu;
+  p.liczbaP = sesja.LiczbaP();
+  for (int w = 1; w <= static_cast<int>(p.parametry.size()); ++w) {
+    QStringList l;
+    for (int c = 1; c <= p.liczbaP; ++c)
+      l << sesja.wyniki.tekst(w, c);
+    p.komorki.push_back(l);
+    p.formuly << sesja.TekstFormuly(w);
+  }
+  // Only the measurement window with SPC analysis archives its pictures.
+  const bool archiwum = wariant == WariantZapisu::Pomiar && stan.AnalitykaSPC;
+  for (int i = 0; i < sesja.LiczbaO(); ++i) {
+    const bool pobrany = i < static_cast<int>(sesja.SciezkiObrazow.size()) &&
+                         !sesja.SciezkiObrazow[static_cast<std::size_t>(i)][0].isEmpty();
+    p.pobrane.push_back(pobrany);
+    p.obrazy.push_back(pobrany && archiwum ? sesja.ObrazDoArchiwum(i) : QImage());
+    p.plikiRobocze.push_back(sesja.PlikRoboczy(i));
+  }
+  return p;
+}
+
+UstawieniaZapisu ZrobUstawienia(const app::StanProgramu &stan, const ProbkaDoZapisu &p) {
+  UstawieniaZapisu u;
+  u.katalogProgramu = stan.KatalogProgramu;
+  u.analitykaSPC = stan.AnalitykaSPC;
+  if (std::any_of(p.obrazy.begin(), p.obrazy.end(), [](const QImage &o) { return !o.isNull(); }))
+    u.folderArchiwum = FolderArchiwum(stan);
+  u.oznaczenieS = stan.RekordUstawien.OznaczenieS.value_or(QString());
+  u.jakoscJPG = stan.RekordUstawien.KompresjaJPG.value_or(50);
+  u.tablice = stan.TabliceSPC;
+  return u;
+}
+
 WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan,
                                   const sets::WybranyZestaw &zestaw, const IDDanych &id,
                                   const QDateTime &chwila, WariantZapisu wariant) {
+  ProbkaDoZapisu p = ZrobProbke(sesja, stan, zestaw, wariant);
+  p.plikiZLinia = sesja.PlikiZLinia;
+  return SekwencjaZapisu(p, ZrobUstawienia(stan, p), stan.BazaSPC, stan.BazaMoja, id, chwila,
+                         wariant);
+}
+
+WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const UstawieniaZapisu &u,
+                                  spc::MagazynSPC &baza, sets::MagazynZestawow &bazaMoja,
+                                  const IDDanych &id, const QDateTime &chwila,
+                                  WariantZapisu wariant) {
   const bool automat = wariant == WariantZapisu::Automat;
   WynikZapisuProbki wynik;
   const QString data = chwila.toString(QStringLiteral("yyyy-MM-dd"));
   const QString czas = chwila.toString(QStringLiteral("HH:mm"));
-  const auto &par = zestaw.ParametryZestawu;
-  const QString katalogCSV = stan.KatalogProgramu + QStringLiteral("/Pliki/");
+  const auto &par = probka.parametry;
+  const int liczbaP = probka.liczbaP;
+  const auto tekst = [&](int wiersz, int c) {
+    return probka.komorki[static_cast<std::size_t>(wiersz - 1)].value(c - 1);
+  };
+  const QString katalogCSV = u.katalogProgramu + QStringLiteral("/Pliki/");
   const auto plikCSV = [&](const sets::WierszParametru &p) {
-    return katalogCSV + QString::number(zestaw.id()) + QLatin1Char('_') + QString::number(p.ID) +
-           QStringLiteral(".csv");
+    return katalogCSV + QString::number(probka.idZestawu) + QLatin1Char('_') +
+           QString::number(p.ID) + QStringLiteral(".csv");
   };
 
-  if (!stan.AnalitykaSPC) {
+  if (!u.analitykaSPC) {
     // Text files only: every parameter with a formula (every parameter in the automatic
-    // window), even without a value.
+    // window), even without a value. Every file is opened before any takes its line.
     QDir().mkpath(katalogCSV);
+    std::vector<std::pair<QString, QString>> linie;
     for (std::size_t i = 0; i < par.size(); ++i) {
-      if (!automat && sesja.TekstFormuly(static_cast<int>(i + 1)).isEmpty())
+      if (!automat && probka.formuly.value(static_cast<qsizetype>(i)).isEmpty())
         continue;
-      const QString plik = plikCSV(par[i]);
-      wynik.wynik = DopiszLinie(
-          plik, LiniaCSV(data, czas, komorki(sesja, static_cast<int>(i + 1)), automat));
-      if (!wynik.wynik)
-        return wynik;
-      wynik.plikiCSV << plik;
+      linie.emplace_back(plikCSV(par[i]), LiniaCSV(data, czas, probka.komorki[i], automat));
     }
+    QStringList zLinia = probka.plikiZLinia;
+    wynik.wynik = DopiszLinie(linie, zLinia);
+    for (const QString &plik : zLinia)
+      if (!probka.plikiZLinia.contains(plik))
+        wynik.plikiCSV << plik;
     return wynik;
   }
 
@@ -149,20 +294,15 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
       continue;
     }
     const int nrObrazu = par[i].NrObraz.value_or(1) - 1;
-    if (nrObrazu < 0 || nrObrazu >= static_cast<int>(sesja.SciezkiObrazow.size()) ||
-        sesja.SciezkiObrazow[static_cast<std::size_t>(nrObrazu)][0].isEmpty() ||
-        sesja.wyniki.tekst(w, 1).isEmpty())
+    if (nrObrazu < 0 || nrObrazu >= static_cast<int>(probka.pobrane.size()) ||
+        !probka.pobrane[static_cast<std::size_t>(nrObrazu)] || tekst(w, 1).isEmpty())
       continue;
     (par[i].IDPP.value_or(0) > 0 ? linked : tekstowe).push_back({w, &par[i]});
   }
 
-  spc::MagazynSPC &baza = stan.BazaSPC;
   QStringList ident;
   for (const QString &v : id.wartosci)
     ident << v;
-  // Another station may take the same new sample ID at the same moment; the database refuses
-  // the second, which then tries again from the start. Our own refusals are not repeated.
-  bool odmowa = false;
   std::vector<spc::WierszBazySPC> zapisane; // the rows of the committed try, with their keys
   const auto zapis = [&]() -> Wynik {
     if (auto w = baza.ZablokujProbki(); !w)
@@ -177,10 +317,8 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
       if (!s)
         continue; // not a chart parameter of kind 0 or 1: skipped
       const std::optional<int> typ = automat ? std::optional<int>(0) : s->TypKarty;
-      if (auto blad = spc::SprawdzRozmiarProbki(typ, sesja.LiczbaP(), s->Probka)) {
-        odmowa = true;
-        return Wynik::Blad(*blad);
-      }
+      if (auto blad = spc::SprawdzRozmiarProbki(typ, liczbaP, s->Probka))
+        return Wynik::Blad(*blad, platform::RodzajBledu::Trwaly);
       doZapisu.emplace_back(d, *s);
     }
     for (auto &[d, s] : doZapisu) {
@@ -197,8 +335,8 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
         // A part not measured yet ("Zapisz &zmierzone" before the last part) is left out of
         // the sample: counting it as 0 would wreck the mean, the range and the chart.
         std::vector<float> x;
-        for (int c = 1; c <= sesja.LiczbaP(); ++c) {
-          const QString t = sesja.wyniki.tekst(d.wiersz, c);
+        for (int c = 1; c <= liczbaP; ++c) {
+          const QString t = tekst(d.wiersz, c);
           if (automat || !t.isEmpty())
             x.push_back(formula::NaLiczbe(t));
         }
@@ -206,14 +344,14 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
           continue;
         r = spc::WypXR(s, x, dz);
         if (automat && r.wiersz) {
-          const auto g = spc::GraniceZTablic(s, sesja.LiczbaP(), stan.TabliceSPC);
+          const auto g = spc::GraniceZTablic(s, liczbaP, u.tablice);
           r.wiersz->GR = limitR = g.GR;
           r.wiersz->DR = g.DR;
           r.wiersz->GS = limitS = g.GS;
           r.wiersz->DS = g.DS;
         }
       } else {
-        if (sesja.wyniki.tekst(d.wiersz, 1).isEmpty())
+        if (tekst(d.wiersz, 1).isEmpty())
           continue; // nothing measured for this parameter
         std::vector<float> poprzednie;
         const int m = s.Probka.value_or(1);
@@ -225,31 +363,35 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
           if (!w)
             return w;
         }
-        r = spc::WypX(s, formula::NaLiczbe(sesja.wyniki.tekst(d.wiersz, 1)), poprzednie, dz);
+        r = spc::WypX(s, formula::NaLiczbe(tekst(d.wiersz, 1)), poprzednie, dz);
       }
-      if (!r.wiersz) {
-        odmowa = true;
-        return Wynik::Blad(r.blad);
-      }
+      if (!r.wiersz)
+        return Wynik::Blad(r.blad, platform::RodzajBledu::Trwaly);
       if (auto w = baza.DodajProbke(*r.wiersz); !w)
         return w;
       zapisane.push_back(*r.wiersz);
-      const auto zmiany =
-          spc::PoszerzEkstrema(s, statystyki(*r.wiersz), limitR, limitS, !automat);
+      const auto zmiany = spc::PoszerzEkstrema(s, statystyki(*r.wiersz), limitR, limitS, !automat);
       if (auto w = baza.ZapiszEkstrema(s, zmiany); !w)
         return w;
       ++wynik.wierszySPC;
     }
     return {};
   };
-  for (int proba = 1;; ++proba) {
-    wynik.wierszySPC = 0;
-    zapisane.clear();
-    wynik.wynik = baza.WTransakcji(zapis);
-    if (wynik.wynik || odmowa || proba == ProbyZapisu)
-      break;
-    QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(20, 200)));
-  }
+  platform::RodzajBledu poprzedni = platform::RodzajBledu::Inny;
+  wynik.wynik = PowtarzajTransakcje(
+      [&] {
+        // A connection lost during the commit leaves it unknown whether the commit went
+        // through; the rows carry the keys that try gave them, so finding them answers it.
+        if (poprzedni == platform::RodzajBledu::Polaczenie && !zapisane.empty() &&
+            baza.SaZapisane(zapisane))
+          return Wynik{};
+        wynik.wierszySPC = 0;
+        zapisane.clear();
+        const Wynik w = baza.WTransakcji(zapis);
+        poprzedni = w.rodzaj;
+        return w;
+      },
+      [&] { return baza.PolaczPonownie(); });
   if (!wynik.wynik) {
     wynik.wierszySPC = 0;
     return wynik;
@@ -257,34 +399,31 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
   // The pictures archived by this save, by their number in the set.
   std::vector<std::pair<int, QString>> zdjecia;
   if (automat) {
-    PowiazZdjecia(stan, zapisane, zdjecia, wynik);
+    PowiazZdjecia(bazaMoja, zapisane, zdjecia, wynik);
     return wynik;
   }
 
   QDir().mkpath(katalogCSV);
   for (const auto &d : tekstowe) {
     const QString plik = plikCSV(*d.p);
-    if (auto w = DopiszLinie(plik, LiniaCSV(data, czas, komorki(sesja, d.wiersz))); !w)
+    if (auto w = DopiszLinie(plik, LiniaCSV(data, czas, probka.komorki[d.wiersz - 1])); !w)
       wynik.ostrzezenia << w.opis;
     else
       wynik.plikiCSV << plik;
   }
 
   // The archive: each picture taken in this part, with the overlays of the last part.
-  const QString folder = FolderArchiwum(stan);
-  const QString oznaczenie = stan.RekordUstawien.OznaczenieS.value_or(QString());
-  const int jakosc = stan.RekordUstawien.KompresjaJPG.value_or(50);
-  for (int i = 0; i < sesja.LiczbaO(); ++i) {
-    if (sesja.SciezkiObrazow[static_cast<std::size_t>(i)][0].isEmpty())
-      continue;
-    const QImage obraz = sesja.ObrazDoArchiwum(i);
+  for (std::size_t i = 0; i < probka.obrazy.size(); ++i) {
+    const QImage &obraz = probka.obrazy[i];
     if (obraz.isNull())
       continue;
-    const QString bmp = sesja.PlikRoboczy(i);
-    const QString jpg = ZarezerwujNazweArchiwum(folder, oznaczenie, chwila, i + 1);
+    const int nr = static_cast<int>(i) + 1;
+    const QString &bmp = probka.plikiRobocze[i];
+    const QString folder = u.folderArchiwum;
+    const QString jpg = ZarezerwujNazweArchiwum(folder, u.oznaczenieS, chwila, nr);
     auto z = platform::ZapiszBMP(obraz, bmp);
     if (z.ok() && !jpg.isEmpty())
-      z = platform::KonwertujBMPNaJPG(bmp, jpg, jakosc);
+      z = platform::KonwertujBMPNaJPG(bmp, jpg, u.jakoscJPG);
     QFile::remove(bmp);
     if (!z.ok() || jpg.isEmpty()) {
       if (!jpg.isEmpty())
@@ -294,10 +433,97 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
       continue;
     }
     wynik.archiwum << jpg;
-    zdjecia.emplace_back(i + 1, jpg);
+    zdjecia.emplace_back(nr, jpg);
   }
-  PowiazZdjecia(stan, zapisane, zdjecia, wynik);
+  PowiazZdjecia(bazaMoja, zapisane, zdjecia, wynik);
   return wynik;
+}
+
+// --- A save beside the window ---
+
+namespace {
+
+// The program's named connection cloned for the calling thread and opened there; removed when
+// this ends (every copy of it must be gone by then).
+class KlonPolaczenia final {
+public:
+  KlonPolaczenia(const QString &nazwa, const QString &klon) : klon_(klon) {
+    if (nazwa.isEmpty() || !QSqlDatabase::contains(nazwa))
+      return;
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(nazwa, klon_);
+    db.open();
+    istnieje_ = true;
+  }
+  ~KlonPolaczenia() {
+    if (!istnieje_)
+      return;
+    QSqlDatabase::database(klon_, false).close();
+    QSqlDatabase::removeDatabase(klon_);
+  }
+  QSqlDatabase db() const {
+    return istnieje_ ? QSqlDatabase::database(klon_, false) : QSqlDatabase();
+  }
+  KlonPolaczenia(const KlonPolaczenia &) = delete;
+  KlonPolaczenia &operator=(const KlonPolaczenia &) = delete;
+
+private:
+  QString klon_;
+  bool istnieje_ = false;
+};
+
+std::atomic<int> numerZapisu{0};
+
+} // namespace
+
+ZapisWTle::ZapisWTle(QObject *rodzic) : QObject(rodzic) {}
+
+ZapisWTle::~ZapisWTle() {
+  if (watek_) {
+    watek_->wait();
+    delete watek_;
+  }
+}
+
+bool ZapisWTle::Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::StanProgramu &stan,
+                        IDDanych id, QDateTime chwila, WariantZapisu wariant) {
+  if (watek_)
+    return false;
+  const QString nazwaSPC = stan.AnalitykaSPC ? stan.NazwaPolaczeniaSPC : QString();
+  const QString nazwaMoje = stan.AnalitykaSPC ? stan.NazwaPolaczeniaMoje : QString();
+  const int typBazy = stan.BazaSPC.dialekt().typBazy();
+  const int nr = ++numerZapisu;
+  auto wynik = std::make_shared<WynikZapisuProbki>();
+  wynik_ = wynik;
+  watek_ = QThread::create([=, probka = std::move(probka), u = std::move(u), id = std::move(id)] {
+    const QString przyrostek = QStringLiteral("/zapis%1").arg(nr);
+    KlonPolaczenia spc(nazwaSPC, nazwaSPC + przyrostek);
+    KlonPolaczenia moje(nazwaMoje, nazwaMoje + przyrostek);
+    {
+      spc::MagazynSPC baza(spc.db(), typBazy);
+      sets::MagazynZestawow bazaMoja(moje.db());
+      if (!nazwaSPC.isEmpty() && !baza.otwarty()) {
+        wynik->wynik = Wynik::Blad(spc.db().lastError().text(), platform::RodzajBledu::Polaczenie);
+        return;
+      }
+      *wynik = SekwencjaZapisu(probka, u, baza, bazaMoja, id, chwila, wariant);
+    }
+  });
+  watek_->setObjectName(QStringLiteral("Zapis"));
+  // finished comes from the thread; the queued connection brings it to ours.
+  connect(watek_, &QThread::finished, this, &ZapisWTle::poWatku, Qt::QueuedConnection);
+  watek_->start();
+  return true;
+}
+
+void ZapisWTle::poWatku() {
+  if (!watek_)
+    return;
+  watek_->wait();
+  delete watek_;
+  watek_ = nullptr;
+  const WynikZapisuProbki w = *wynik_;
+  wynik_.reset();
+  emit zakonczony(w);
 }
 
 // --- Sample pictures ---

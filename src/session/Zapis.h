@@ -5,12 +5,19 @@
 #include "app/StanProgramu.h"
 #include "platform/Wynik.h"
 #include "sets/Zestawy.h"
+#include "spc/MagazynSPC.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class QThread;
 
 namespace imagomet::session {
 
@@ -19,9 +26,9 @@ struct IDDanych;
 
 struct WynikZapisuProbki {
   platform::Wynik wynik;
-  int wierszySPC = 0;    // SPC_Baza rows written
-  QStringList plikiCSV;  // files a line was appended to
-  QStringList archiwum;  // archive pictures written
+  int wierszySPC = 0;   // SPC_Baza rows written
+  QStringList plikiCSV; // files a line was appended to
+  QStringList archiwum; // archive pictures written
   // What failed after the rows were committed (a text file, an archive picture): the sample is
   // stored, so the save is not repeated, but the operator is told.
   QStringList ostrzezenia;
@@ -38,23 +45,106 @@ enum class WariantZapisu {
   Automat,
 };
 
+// The sample as it stood when the operator saved it, by value: the save reads only this, so it
+// can run beside the window while the window goes on living.
+struct ProbkaDoZapisu {
+  int idZestawu = 0;
+  std::vector<sets::WierszParametru> parametry;
+  int liczbaP = 0;
+  std::vector<QStringList> komorki;  // per parameter row: the texts of parts 1..liczbaP
+  QStringList formuly;               // per parameter row: the results table's column 2
+  std::vector<bool> pobrane;         // per image: taken in the saved part
+  std::vector<QImage> obrazy;        // per image: the archive picture with its overlays, or null
+  std::vector<QString> plikiRobocze; // per image: its working BMP
+  // Text files that already took this sample's line in an earlier, partly failed try.
+  QStringList plikiZLinia;
+};
+
+// What the save reads of the program's state, by value.
+struct UstawieniaZapisu {
+  QString katalogProgramu;
+  bool analitykaSPC = false;
+  QString folderArchiwum; // with its trailing separator; empty when nothing is archived
+  QString oznaczenieS;
+  int jakoscJPG = 50;
+  spc::TabliceSPC tablice;
+};
+
+// The copies a save of `sesja` needs (the archive pictures are drawn here, on the caller's
+// thread, and only where the variant archives).
+ProbkaDoZapisu ZrobProbke(SesjaPomiarowa &sesja, const app::StanProgramu &stan,
+                          const sets::WybranyZestaw &zestaw, WariantZapisu wariant);
+UstawieniaZapisu ZrobUstawienia(const app::StanProgramu &stan, const ProbkaDoZapisu &p);
+
+// The save's tries of one transaction, by what the failure means: a lost connection is
+// re-opened once and the transaction run once more; a collision with another station's save is
+// tried again a bounded number of times after a short random pause; a lock wait that ran out,
+// a refused statement and anything unknown are not repeated.
+platform::Wynik PowtarzajTransakcje(const std::function<platform::Wynik()> &transakcja,
+                                    const std::function<platform::Wynik()> &polaczPonownie);
+constexpr int ProbyKolizji = 20;
+
+// The operator's message after a failed save: what happened, and that the values stay in the
+// window for another try.
+QString KomunikatBleduZapisu(const platform::Wynik &w, bool wynikiWOknie = true);
+// Told when a window is to close while its save runs.
+inline const QString KomunikatTrwaZapis =
+    QStringLiteral("Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu.");
+
 // SekwencjaZapisu: with SPC analysis every linked parameter's row is written in one
 // transaction (after every linked parameter was checked against the 40 values a row holds),
 // the unlinked parameters' lines are appended and the pictures archived; without it every
-// parameter goes to its text file. Nothing is written to the files when the database refuses,
-// so a repeated save does not double them. Once the rows are committed, each is linked to the
+// parameter goes to its text file (DopiszLinie over all of them, skipping probka.plikiZLinia;
+// the files that took their line now come back in plikiCSV, also when a later one failed).
+// Nothing is written to the files when the database refuses, so a repeated save does not
+// double them. Once the rows are committed, each is linked to the
 // save's archive pictures in the own database (Imagomet_ZdjeciaProbek), for the sample window.
+WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const UstawieniaZapisu &u,
+                                  spc::MagazynSPC &baza, sets::MagazynZestawow &bazaMoja,
+                                  const IDDanych &id, const QDateTime &chwila,
+                                  WariantZapisu wariant = WariantZapisu::Pomiar);
+// The same on the session and the program's own connections, in the caller's thread.
 WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan,
                                   const sets::WybranyZestaw &zestaw, const IDDanych &id,
                                   const QDateTime &chwila,
                                   WariantZapisu wariant = WariantZapisu::Pomiar);
 
+// One save in a thread of its own, so that a slow or stuck server never holds the window: the
+// thread opens its own connections as clones of the program's named ones (a Qt connection
+// belongs to the thread that opened it) and closes them at its end. `zakonczony` comes back
+// in the owner's thread. A second save is refused while one runs; the destructor waits for it.
+class ZapisWTle final : public QObject {
+  Q_OBJECT
+public:
+  explicit ZapisWTle(QObject *rodzic = nullptr);
+  ~ZapisWTle() override;
+  bool trwa() const { return watek_ != nullptr; }
+  // False (and nothing started) while another save runs.
+  bool Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::StanProgramu &stan,
+               IDDanych id, QDateTime chwila, WariantZapisu wariant);
+
+signals:
+  void zakonczony(const imagomet::session::WynikZapisuProbki &wynik);
+
+private:
+  void poWatku();
+  QThread *watek_ = nullptr;
+  std::shared_ptr<WynikZapisuProbki> wynik_;
+};
+
 // One line of a parameter's text file: date;time;value of each filled part (of each part, empty
 // or not, with zPustymi).
 QString LiniaCSV(const QString &data, const QString &czas, const QStringList &komorki,
                  bool zPustymi = false);
-// Appends a line ended by CR LF and makes it durable before returning.
+// Appends a line ended by CR LF and makes it durable before returning. The line goes in one
+// write; a write that fails or falls short is cut back off, so no half line stays behind.
 platform::Wynik DopiszLinie(const QString &plik, const QString &linia);
+// Appends each line to its file, every file having been opened for appending before the first
+// line is written, so that a file that cannot be written stops the save with nothing appended.
+// Files listed in `zLinia` already took the line and are skipped; each file that takes it now is
+// added there (a later try after a part-way failure then never writes a line twice).
+platform::Wynik DopiszLinie(const std::vector<std::pair<QString, QString>> &linie,
+                            QStringList &zLinia);
 
 // The archive folder (created when it is the program's own), with or without a trailing
 // separator: join it with names as a path.

@@ -238,6 +238,10 @@ Wynik MagazynSPC::AktualizujPole(const QString &tabela, const QString &pole,
 }
 
 Wynik MagazynSPC::Rozpocznij() {
+  // A re-opening that failed earlier (the server was still down) left the connection closed.
+  if (db_.isValid() && !db_.isOpen())
+    if (Wynik w = PolaczPonownie(); !w)
+      return w;
   Wynik w = rozpoznany(db::RozpocznijTransakcje(db_));
   // Nothing was done yet, so a connection found dead here is simply opened again.
   if (!w && w.rodzaj == platform::RodzajBledu::Polaczenie && PolaczPonownie())
@@ -421,6 +425,34 @@ std::optional<WierszSetapSPC> MagazynSPC::ParametrKarty(qint64 id, Wynik *wynik)
       return std::nullopt;
     return w.front();
   });
+}
+
+bool MagazynSPC::SaZapisane(const std::vector<WierszBazySPC> &wiersze) const {
+  if (wiersze.empty())
+    return false;
+  for (const auto &w : wiersze) {
+    platform::Wynik wynik;
+    const bool jest = czytaj(&wynik, [&](Wynik *) {
+      QSqlQuery q(db_);
+      q.setForwardOnly(true);
+      q.prepare(QStringLiteral("Select IDPK, Data, Czas, ID1, ID2, ID3, ID4, ID5 from SPC_Baza "
+                               "Where ID=?"));
+      q.addBindValue(w.ID.value_or(0));
+      if (!q.exec() || !q.next())
+        return false;
+      if (q.value(0).toLongLong() != w.IDPK.value_or(0) ||
+          q.value(1).toString() != w.Data.value_or(QString()) ||
+          q.value(2).toString() != w.Czas.value_or(QString()))
+        return false;
+      for (int i = 0; i < 5; ++i)
+        if (q.value(3 + i).toString() != w.IDn[i].value_or(QString()))
+          return false;
+      return true;
+    });
+    if (!jest)
+      return false;
+  }
+  return true;
 }
 
 Wynik MagazynSPC::ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow &z) {

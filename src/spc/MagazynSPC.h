@@ -110,6 +110,10 @@ public:
   // The chart-type 0/1 parameter `id`, read afresh (its extremes may have been widened by
   // another station); nothing when there is no such parameter.
   std::optional<WierszSetapSPC> ParametrKarty(qint64 id, platform::Wynik *wynik = nullptr) const;
+  // Whether every row of `wiersze` is stored under the key it was given, with its parameter,
+  // date, time and identification: after a connection lost during a commit, that tells whether
+  // the commit went through, so a sample is never stored twice. False when it cannot be read.
+  bool SaZapisane(const std::vector<WierszBazySPC> &wiersze) const;
   // Writes the extremes that changed.
   platform::Wynik ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow &z);
   // The fixed list of identification field i (SPC_OpisID1..5), by name.
@@ -123,12 +127,19 @@ private:
   // the caller's `wynik`, with its kind.
   template <class F> auto czytaj(platform::Wynik *wynik, F &&odczyt) const {
     platform::Wynik w;
-    auto r = odczyt(&w);
-    w = rozpoznany(std::move(w));
-    if (!w && w.rodzaj == platform::RodzajBledu::Polaczenie && !wTransakcji_ && PolaczPonownie()) {
-      w = {};
+    decltype(odczyt(&w)) r{};
+    // A re-opening that failed earlier (the server was still down) left it closed.
+    if (db_.isValid() && !db_.isOpen())
+      w = PolaczPonownie();
+    if (w) {
       r = odczyt(&w);
       w = rozpoznany(std::move(w));
+      if (!w && w.rodzaj == platform::RodzajBledu::Polaczenie && !wTransakcji_ &&
+          PolaczPonownie()) {
+        w = {};
+        r = odczyt(&w);
+        w = rozpoznany(std::move(w));
+      }
     }
     if (wynik)
       *wynik = w;

@@ -8,8 +8,8 @@
 
 namespace imagomet::ui {
 
-IDDanychOkno::IDDanychOkno(std::vector<session::PoleIdentyfikacji> pola,
-                           platform::Dialogi &dialogi, QWidget *rodzic)
+IDDanychOkno::IDDanychOkno(std::vector<session::PoleIdentyfikacji> pola, platform::Dialogi &dialogi,
+                           QWidget *rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       pola_(std::move(pola)), d_(dialogi) {
   setObjectName(QStringLiteral("IDDanych"));
@@ -22,8 +22,12 @@ IDDanychOkno::IDDanychOkno(std::vector<session::PoleIdentyfikacji> pola,
     c->setEditable(!p.lista);
     c->addItems(p.wartosci);
     c->setCurrentIndex(-1);
-    if (c->lineEdit())
+    if (c->lineEdit()) {
       c->lineEdit()->clear();
+      // Free text no longer than the database column holds.
+      if (p.maksDlugosc > 0)
+        c->lineEdit()->setMaxLength(p.maksDlugosc);
+    }
     uklad->addRow(p.nazwa, c);
     pola_w_.push_back(c);
   }

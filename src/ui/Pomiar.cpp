@@ -3,9 +3,10 @@
 #include "platform/FolderObserwowany.h"
 #include "platform/PlikObrazu.h"
 #include "session/Grabie.h"
+#include "session/Zapis.h"
 #include "ui/IDDanych.h"
-#include "ui/Podglad.h"
 #include "ui/PoKalibracja.h"
+#include "ui/Podglad.h"
 #include "ui/PodgladKamery.h"
 #include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
@@ -62,7 +63,8 @@ public:
     kursor_ = kursor;
     const QSize okno = s_.OknoSzukania();
     resize(okno * zoom_);
-    move(static_cast<int>(kursor.x() - width() / 2.0), static_cast<int>(kursor.y() - height() / 2.0));
+    move(static_cast<int>(kursor.x() - width() / 2.0),
+         static_cast<int>(kursor.y() - height() / 2.0));
     update();
   }
 
@@ -198,8 +200,7 @@ protected:
       const QSize o = s_.OknoSzukania();
       p.setPen(QPen(Qt::green, 1));
       p.drawRect(QRectF(static_cast<int>(kursor_->x() - o.width() / 2.0),
-                        static_cast<int>(kursor_->y() - o.height() / 2.0), o.width(),
-                        o.height()));
+                        static_cast<int>(kursor_->y() - o.height() / 2.0), o.width(), o.height()));
     }
   }
   void mouseMoveEvent(QMouseEvent *e) override {
@@ -273,15 +274,14 @@ private:
   void rysujGrabie(QPainter &p) const {
     const QPointF a = *poczatekGrabi_, b = *kursor_;
     const int n = static_cast<int>(
-        session::WierszeGrabi(s_.parametry(), s_.punkty, s_.wiersz(), s_.wybranyParametr())
-            .size());
+        session::WierszeGrabi(s_.parametry(), s_.punkty, s_.wiersz(), s_.wybranyParametr()).size());
     p.setPen(QPen(QColor(255, 140, 0), 1, Qt::DashLine));
     p.drawLine(a, b);
     const double dl = std::hypot(b.x() - a.x(), b.y() - a.y());
     if (n == 0 || dl == 0)
       return;
-    const QPointF poprzek = QPointF(-(b.y() - a.y()), b.x() - a.x()) / dl *
-                            (s_.OknoSzukania().width() / 2.0);
+    const QPointF poprzek =
+        QPointF(-(b.y() - a.y()), b.x() - a.x()) / dl * (s_.OknoSzukania().width() / 2.0);
     p.setPen(QPen(QColor(255, 140, 0), 1));
     for (const QPointF s : session::StacjeGrabi(a, b, n))
       p.drawLine(s - poprzek, s + poprzek);
@@ -339,7 +339,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   wybierzPlik = [this] {
     return QFileDialog::getOpenFileName(
         this, QStringLiteral("Wskaż obraz/zdjęcie detalu"), s_.OstatniKatalog,
-        QStringLiteral("Pliki graficzne (*.bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*)"));
+        QStringLiteral(
+            "Pliki graficzne (*.bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*)"));
   };
   pytajIdentyfikacje = [this, &zestaw] {
     return IDDanych(session::PolaIdentyfikacji(s_, zestaw), d_, this);
@@ -372,7 +373,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
                          QStringLiteral("Wyświetl / ukryj linie pomocnicze"),
                          s_.RekordUstawien.CzyEditLinieP, prawy);
   sesja_.LiniePomocnicze = s_.RekordUstawien.CzyEditLinieP;
-  ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"), QString(), sesja_.NakladkiWlaczone, prawy);
+  ribbon7_ =
+      przelacznik("SSRibbon7", QStringLiteral("W"), QString(), sesja_.NakladkiWlaczone, prawy);
   for (auto *b : {ribbon3_, ribbon1_, ribbon2_, ribbon7_}) {
     b->setEnabled(s_.RekordUstawien.CzyEditKraw);
     przel->addWidget(b);
@@ -386,13 +388,12 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   connect(grabie_, &QToolButton::toggled, this, [this](bool b) { obraz_->grabie = b; });
   przel->addStretch();
   up->addLayout(przel);
-  up->addLayout(PrzyciskiObrazu(
-      prawy, d_,
-      {[this](session::Filtr f) { sesja_.ZastosujFiltr(f); },
-       // The picture with its overlays as the operator sees it.
-       [this] { return sesja_.jestObraz() ? sesja_.widok() : QImage(); },
-       [this] { return s_.OstatniKatalog; },
-       s_.RekordUstawien.CzyEditObraz}));
+  up->addLayout(
+      PrzyciskiObrazu(prawy, d_,
+                      {[this](session::Filtr f) { sesja_.ZastosujFiltr(f); },
+                       // The picture with its overlays as the operator sees it.
+                       [this] { return sesja_.jestObraz() ? sesja_.widok() : QImage(); },
+                       [this] { return s_.OstatniKatalog; }, s_.RekordUstawien.CzyEditObraz}));
   for (int i = 0; i < 5; ++i) {
     panel8_[i] = new QLabel(prawy);
     panel8_[i]->setObjectName(QStringLiteral("SSPanel8_%1").arg(i));
@@ -451,6 +452,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
 
   // Bottom panel: results, click description, buttons.
   auto *dol = new QWidget(this);
+  panel1_ = dol;
   dol->setObjectName(QStringLiteral("SSPanel1"));
   auto *ud = new QHBoxLayout(dol);
   grid1_ = new QTableWidget(dol);
@@ -523,8 +525,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   glowny->addWidget(statusBar1_);
 
   connect(&sesja_, &SesjaPomiarowa::zmiana, this, &Pomiar::odswiez);
-  connect(&sesja_, &SesjaPomiarowa::ponowZrodlo, this, &Pomiar::ponowZrodlo,
-          Qt::QueuedConnection);
+  connect(&sesja_, &SesjaPomiarowa::ponowZrodlo, this, &Pomiar::ponowZrodlo, Qt::QueuedConnection);
   connect(&sesja_, &SesjaPomiarowa::zamknij, this, &QDialog::accept);
   connect(command2_, &QPushButton::clicked, this, &Pomiar::Plik);
   connect(command1_, &QPushButton::clicked, this, &Pomiar::Kamera);
@@ -558,7 +559,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     bool ok = false;
     const double v = QInputDialog::getDouble(
         this, QStringLiteral("Korekta położenia"),
-        c == 0 ? QStringLiteral("Korekta położenia w osi X") : QStringLiteral("Korekta położenia w osi Y"),
+        c == 0 ? QStringLiteral("Korekta położenia w osi X")
+               : QStringLiteral("Korekta położenia w osi Y"),
         c == 0 ? *sesja_.punkty(r + 1).X : sesja_.punkty(r + 1).Y.value_or(0), -1e6, 1e6, 1, &ok);
     if (ok)
       sesja_.KorektaPolozenia(r + 1, c + 1, v);
@@ -670,8 +672,8 @@ void Pomiar::odswiez() {
         (c == sesja_.NrPomiaru ? QStringLiteral("► ") : QString()) + QStringLiteral("Pomiar ") +
         QString::number(c));
   for (int c = 3; c < grid1_->columnCount(); ++c)
-    grid1_->setColumnWidth(
-        c, std::max(Piksele(900), grid1_->horizontalHeader()->sectionSizeHint(c)));
+    grid1_->setColumnWidth(c,
+                           std::max(Piksele(900), grid1_->horizontalHeader()->sectionSizeHint(c)));
   for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r) {
     grid2_->setRowHidden(r - 1, !sesja_.WierszWidoczny(r));
     const auto &p = sesja_.punkty(r);
@@ -705,6 +707,15 @@ void Pomiar::odswiez() {
   sscommand6_->setVisible(sesja_.PokazNastepny);
   sscommand5_->setVisible(sesja_.PokazZapiszWszystko);
   command5_->setVisible(sesja_.PokazZapiszZmierzone && sesja_.LiczbaO() > 1);
+  // While a save runs: busy, and neither a second save nor a change to the sample being stored
+  // (the bottom panel's buttons and the picture's clicks wait).
+  const bool zapis = sesja_.ZapisTrwa();
+  panel1_->setEnabled(!zapis);
+  obraz_->setEnabled(!zapis);
+  if (zapis)
+    setCursor(Qt::BusyCursor);
+  else
+    unsetCursor();
   command4_->setVisible(sesja_.PokazAutomatyczny());
   if (sesja_.Badanie) { // a gauge study takes values, never samples
     sscommand6_->hide();
@@ -713,12 +724,13 @@ void Pomiar::odswiez() {
   }
   przyjmij_->setVisible(sesja_.MoznaPrzyjac());
   const QSize okno = sesja_.OknoSzukania();
-  panel8_[2]->setText(QStringLiteral(" Wielkość: X= %1 Y= %2").arg(okno.width()).arg(okno.height()));
+  panel8_[2]->setText(
+      QStringLiteral(" Wielkość: X= %1 Y= %2").arg(okno.width()).arg(okno.height()));
   const QString prompt = sesja_.jestObraz() && sesja_.Podpowiedz.isEmpty()
                              ? QStringLiteral("Wskaż ") + QString::number(sesja_.wiersz()) +
                                    QStringLiteral(" punkt pomiarowy.")
                              : sesja_.Podpowiedz;
-  statusBar1_->showMessage(prompt);
+  statusBar1_->showMessage(zapis ? QStringLiteral("Zapisywanie…") : prompt);
 }
 
 void Pomiar::Plik() {
@@ -805,18 +817,28 @@ Pomiar::~Pomiar() {
     u_.stol->zamknij();
 }
 
-void Pomiar::ZapiszWszystko() {
+bool Pomiar::ZapiszWszystko() {
+  if (sesja_.ZapisTrwa())
+    return false; // one save at a time
   session::IDDanych id;
   if (s_.AnalitykaSPC) {
     auto w = pytajIdentyfikacje ? pytajIdentyfikacje() : std::nullopt;
     if (!w)
-      return; // cancelled: nothing is written and the results stay
+      return false; // cancelled: nothing is written and the results stay
     id = *w;
   }
   // The identification stays in memory for the program run.
   for (int i = 0; i < std::min<int>(id.wartosci.size(), 5); ++i)
     s_.Identyfikacja[static_cast<std::size_t>(i + 1)] = id.wartosci[i];
-  sesja_.Zapisz(id, QDateTime::currentDateTime());
+  return sesja_.ZapiszWTle(id, QDateTime::currentDateTime());
+}
+
+void Pomiar::done(int r) {
+  if (sesja_.ZapisTrwa()) {
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    return;
+  }
+  QDialog::done(r);
 }
 
 void Pomiar::ponowZrodlo(session::ZrodloObrazu z) {
@@ -882,8 +904,7 @@ void Pomiar::keyPressEvent(QKeyEvent *e) {
 }
 
 bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
-                  const sets::WybranyZestaw &zestaw, UrzadzeniaSesji urzadzenia,
-                  QWidget *rodzic) {
+                  const sets::WybranyZestaw &zestaw, UrzadzeniaSesji urzadzenia, QWidget *rodzic) {
   Pomiar okno(stan, dialogi, zestaw, urzadzenia, rodzic);
   okno.setWindowState(Qt::WindowMaximized);
   okno.exec();

@@ -57,10 +57,16 @@ public:
   std::function<void(const QString &plik)> pokazPodglad;
 
   // The big buttons.
-  void Plik();           // Command2 "&Plik"
-  void Kamera();         // Command1 "&Kamera": the live view, then the grab
-  void Skaner();         // Command3 "&Skaner"
-  void ZapiszWszystko(); // SSCommand5 "Zapisz &wszystko" (and Command5 "Zapisz &zmierzone")
+  void Plik();   // Command2 "&Plik"
+  void Kamera(); // Command1 "&Kamera": the live view, then the grab
+  void Skaner(); // Command3 "&Skaner"
+  // SSCommand5 "Zapisz &wszystko" (and Command5 "Zapisz &zmierzone"): the save runs beside the
+  // window, which shows it busy meanwhile. False when nothing was started (a save is running,
+  // or the identification was cancelled).
+  bool ZapiszWszystko();
+
+  // Any close (Esc, the close box, CzyEndPom) waits while a save runs: the operator is told.
+  void done(int r) override;
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
@@ -72,17 +78,17 @@ private:
   // A small picture of the bottom panel, hidden until it has something to show.
   QLabel *maly(const char *nazwa, QSize rozmiar, QWidget *rodzic);
   void ponowZrodlo(session::ZrodloObrazu z);
-  void pokazObraz(); // the image panel in place of the live one, after a load
-  void przewinDoPunktu(int r); // RemovePic: row r's point to the middle of the panel
+  void pokazObraz();              // the image panel in place of the live one, after a load
+  void przewinDoPunktu(int r);    // RemovePic: row r's point to the middle of the panel
   QString plikPomocniczy() const; // the current image's auxiliary picture, empty: none
   void pokazPomocniczy();
-
 
   app::StanProgramu &s_;
   platform::Dialogi &d_;
   UrzadzeniaSesji u_;
   session::SesjaPomiarowa sesja_;
   ObrazPomiaru *obraz_;
+  QWidget *panel1_; // the bottom panel SSPanel1: results and the big buttons
   QScrollArea *panel3_;
   QWidget *panel6_; // the live camera panel with its status line SSPanel7
   QLabel *panel7_;
@@ -114,7 +120,6 @@ private:
 // Opens the window modally for the selected set; true when a sample was saved in it (the main
 // window then enables "&Usuń pomiar").
 bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
-                  const sets::WybranyZestaw &zestaw, UrzadzeniaSesji urzadzenia,
-                  QWidget *rodzic);
+                  const sets::WybranyZestaw &zestaw, UrzadzeniaSesji urzadzenia, QWidget *rodzic);
 
 } // namespace imagomet::ui

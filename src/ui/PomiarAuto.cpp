@@ -117,9 +117,13 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
 
 void PomiarAuto::odswiez() {
   using session::StanAutomatu;
-  const bool czeka = a_.stan() == StanAutomatu::CzekaNaSygnal ||
-                     a_.stan() == StanAutomatu::CzekaNaZwolnienie;
+  const bool czeka =
+      a_.stan() == StanAutomatu::CzekaNaSygnal || a_.stan() == StanAutomatu::CzekaNaZwolnienie;
   podglad_->setVisible(czeka);
+  if (a_.stan() == StanAutomatu::Zapisuje)
+    setCursor(Qt::BusyCursor);
+  else
+    unsetCursor();
   if (czeka && kamera_ && !kamera_->ostatniaKlatka().isNull())
     podglad_->setPixmap(QPixmap::fromImage(kamera_->ostatniaKlatka()));
   obraz_->parentWidget()->parentWidget()->setVisible(!czeka);
@@ -132,8 +136,14 @@ void PomiarAuto::odswiez() {
   const auto &pk = a_.sesja().punkty;
   for (int r = 1; r <= pk.liczbaWierszy(); ++r) {
     const bool blad = a_.Blad(r);
-    ustaw(grid2_, r - 1, 0, blad ? QStringLiteral("Błąd") : pk(r).X ? QString::number(*pk(r).X, 'f', 1) : QString());
-    ustaw(grid2_, r - 1, 1, blad ? QStringLiteral("Błąd") : pk(r).Y ? QString::number(*pk(r).Y, 'f', 1) : QString());
+    ustaw(grid2_, r - 1, 0,
+          blad      ? QStringLiteral("Błąd")
+          : pk(r).X ? QString::number(*pk(r).X, 'f', 1)
+                    : QString());
+    ustaw(grid2_, r - 1, 1,
+          blad      ? QStringLiteral("Błąd")
+          : pk(r).Y ? QString::number(*pk(r).Y, 'f', 1)
+                    : QString());
   }
   const auto &w = a_.sesja().wyniki;
   for (int i = 1; i <= w.parametry(); ++i)
@@ -154,7 +164,9 @@ void PomiarAuto::StartStop() {
     recznie_->setFocus();
 }
 
-void PomiarAuto::Recznie() { a_.Recznie(); }
+void PomiarAuto::Recznie() {
+  a_.Recznie();
+}
 
 void PomiarAuto::keyPressEvent(QKeyEvent *e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -168,10 +180,14 @@ void PomiarAuto::keyPressEvent(QKeyEvent *e) {
   }
 }
 
-// Closing the window stops the cycle first.
+// Closing the window stops the cycle first; a sample being stored keeps it open until it is.
 void PomiarAuto::reject() {
   if (a_.PracaAutomatyczna)
     a_.StartStop();
+  if (a_.stan() == session::StanAutomatu::Zapisuje) {
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    return;
+  }
   QDialog::reject();
 }
 

@@ -223,6 +223,7 @@ void Mierz(ui::Pomiar &okno, Stacja &st, Wyniki &wyniki) {
     id.Zatwierdz();
   });
   QTest::mouseClick(zapisz, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sesja.ZapisTrwa(); }, 30000)); // saved beside
   EXPECT_TRUE(sesja.Zapisano);
 }
 

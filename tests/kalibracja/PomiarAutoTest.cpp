@@ -1,6 +1,7 @@
 // The automatic cycle without its window: scripted DSR edges and camera frames of a drawn part
 // shifted from its reference, the storage of every n-th sample, a point that cannot be found,
 // the stop within one polling period, a camera that fails, and the identification asked once.
+#include "session/PomiarAuto.h"
 #include "DialogiSkryptowe.h"
 #include "PlytkaTestowa.h"
 #include "TestSupport.h"
@@ -9,7 +10,6 @@
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
 #include "session/BazaKova.h"
-#include "session/PomiarAuto.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +24,9 @@ using namespace imagomet::session;
 
 namespace {
 
-QImage czesc(QPoint przesuniecie = {}) { return test::Plytka({480, 340}, przesuniecie); }
+QImage czesc(QPoint przesuniecie = {}) {
+  return test::Plytka({480, 340}, przesuniecie);
+}
 
 // Runs the event loop until the condition holds (false after the time limit).
 bool czekajNa(const std::function<bool()> &warunek, int ms = 5000) {
@@ -248,12 +250,40 @@ TEST_F(Automat, IdentificationIsAskedOnceAndACancelStoresNothing) {
   a.Recznie(); // sample 1: cancelled, nothing stored
   EXPECT_EQ(pytania, 1);
   EXPECT_EQ(a.ZapisaneProbki, 0);
+  // A stored sample is written beside the window; the cycle waits for it before the next part.
+  const auto poZapisie = [&] { return a.stan() == StanAutomatu::CzekaNaSygnal; };
   a.Recznie(); // sample 2: asked again, stored
+  ASSERT_TRUE(czekajNa(poZapisie));
   a.Recznie(); // sample 3: stored without asking
+  ASSERT_TRUE(czekajNa(poZapisie));
   EXPECT_EQ(pytania, 2);
   EXPECT_EQ(a.ZapisaneProbki, 2) << d.odbierzTeksty().join("|").toStdString();
   QSqlQuery q(QSqlDatabase::database(s.NazwaPolaczeniaSPC));
   ASSERT_TRUE(q.exec("Select Count(*) from SPC_Baza") && q.next());
   EXPECT_EQ(q.value(0).toInt(), 2);
   a.StartStop();
+}
+
+// The sample is stored beside the window: until the save ends no next part is taken, and the
+// stop still works then; the cycle ends once the save is through.
+TEST_F(Automat, TheNextPartWaitsForTheSaveAndStopStillWorks) {
+  s.RekordUstawien.NrComE.reset();
+  s.RekordUstawien.CzestoscZapisow = 1;
+  s.LiczbaPowtorzen = 1;
+  kamera.klatka = czesc();
+  PomiarAuto a(s, zestaw, d, &kamera, &czujnik);
+  a.StartStop();
+  a.Recznie();
+  EXPECT_EQ(a.stan(), StanAutomatu::Zapisuje);
+  EXPECT_EQ(a.Podpowiedz, "Zapisywanie…");
+  a.Recznie(); // no part while the sample is being stored
+  EXPECT_EQ(kamera.zapisanePliki.size(), 1);
+  a.StartStop();
+  EXPECT_FALSE(a.PracaAutomatyczna);
+  EXPECT_EQ(a.stan(), StanAutomatu::Zapisuje);
+  ASSERT_TRUE(czekajNa([&] { return a.stan() == StanAutomatu::Bezczynny; }));
+  EXPECT_EQ(a.ZapisaneProbki, 1);
+  EXPECT_EQ(linie(csv(1)), 1);
+  EXPECT_EQ(a.NrPomiaru, 1);
+  EXPECT_TRUE(a.sesja().wyniki.tekst(1, 1).isEmpty());
 }

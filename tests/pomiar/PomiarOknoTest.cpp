@@ -2,10 +2,12 @@
 // clicks near the edges of a drawn disc, the diameter in the results table, the save. With
 // IMAGOMET_EKRANY set, the window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
-#include "TestSupport.h"
 #include "PomiarTestowy.h"
+#include "TestSupport.h"
+#include "app/Start.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
+#include "session/BazaKova.h"
 #include "ui/Pomiar.h"
 
 #include <QApplication>
@@ -16,15 +18,21 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <thread>
 
 using namespace imagomet;
 using imagomet::test::zdjecie;
@@ -148,8 +156,8 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   EXPECT_EQ(okno.sesja().NrPomiaru, 2);
   pytania = 0;
   QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
-  for (const QPoint p : {QPoint(404, 291), QPoint(145, 336), QPoint(234, 92), QPoint(465, 300),
-                         QPoint(554, 300)})
+  for (const QPoint p :
+       {QPoint(404, 291), QPoint(145, 336), QPoint(234, 92), QPoint(465, 300), QPoint(554, 300)})
     QTest::mouseClick(obraz, Qt::LeftButton, {}, p);
   auto *zapisz = okno.findChild<QPushButton *>("SSCommand5");
   ASSERT_TRUE(zapisz->isVisible());
@@ -160,6 +168,7 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   // source opens again (answered with Cancel here).
   const QString d1 = grid1->item(0, 3)->text(), d2 = grid1->item(0, 4)->text();
   QTest::mouseClick(zapisz, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !okno.sesja().ZapisTrwa(); })); // saved beside
   QFile csv(program.path() + "/Pliki/4_101.csv");
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QString linia = QString::fromUtf8(csv.readAll());
@@ -338,4 +347,122 @@ TEST_F(PomiarOkno, TheWatchedFolderNeverEmptiesTheProgramFolderAndASafeOneFeedsT
   EXPECT_TRUE(okno.findChild<QWidget *>("Picture1")->isVisible());
   EXPECT_FALSE(QFile::exists(aparat.file("IMG_0001.JPG")));
   EXPECT_EQ(test::CzytajPlik(aparat.file("opis.txt")), "opis");
+}
+
+// The save runs beside the window: while another connection holds SPC_Baza locked on the real
+// PostgreSQL server, the window's event loop goes on (a timer fires), it shows itself busy,
+// refuses a second save and does not close on Esc; once the lock is gone the sample arrives.
+TEST_F(PomiarOkno, SaveWaitingForTheServerKeepsTheWindowAlive) {
+  test::ScopedConfigHome home;
+  const kova::CelKova cel = test::CelKova(5, "IMAGOMET_PG", QString());
+  if (cel.server.isEmpty())
+    GTEST_SKIP() << "no test server (scripts/test starts them)";
+  QString blad;
+  ASSERT_TRUE(test::NowaBazaKova(cel, &blad)) << blad.toStdString();
+  ASSERT_EQ(app::UruchomStart(s, d, program.path()), app::WynikStartu::Dalej)
+      << d.odbierzTeksty().join("|").toStdString();
+  s.RekordUstawien.CzyEndPom = false;
+  s.RekordUstawien.ArchiwumP = program.path();
+  s.SkalaX = s.SkalaY = Skala;
+  const QString nazwa = s.NazwaPolaczeniaSPC;
+  QSqlQuery(QSqlDatabase::database(nazwa)).exec("Delete from SPC_Baza");
+  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)"),
+                        parametr(2, "Wysokość", "Abs(Y1 - Y2)")};
+  for (int i : {0, 1}) {
+    z.ParametryZestawu[size_t(i)].IDPK = 1;
+    z.ParametryZestawu[size_t(i)].IDPP = i + 1;
+  }
+  auto okno = otworz();
+  int pytania = 0;
+  okno->pytajIdentyfikacje = [&]() -> std::optional<session::IDDanych> {
+    ++pytania;
+    return session::IDDanych{{"Jan", "I"}};
+  };
+  auto *obraz = okno->findChild<QWidget *>("Picture1");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 200));
+  auto *zapisz = okno->findChild<QPushButton *>("SSCommand5");
+  ASSERT_TRUE(zapisz->isVisible());
+
+  // Another station's transaction holds the table, in a thread with its own connection.
+  std::atomic<bool> trzyma{false}, zwolnij{false};
+  std::thread stacja([&] {
+    {
+      QSqlDatabase db = QSqlDatabase::cloneDatabase(nazwa, "inna-stacja");
+      ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+      db.transaction();
+      ASSERT_TRUE(QSqlQuery(db).exec("Lock Table SPC_Baza In Exclusive Mode"));
+      trzyma = true;
+      for (int i = 0; i < 1000 && !zwolnij; ++i)
+        QThread::msleep(10);
+      db.rollback();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase("inna-stacja");
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trzyma.load(); }));
+
+  int tyki = 0;
+  QTimer zegar;
+  QObject::connect(&zegar, &QTimer::timeout, [&] { ++tyki; });
+  zegar.start(10);
+  QTest::mouseClick(zapisz, Qt::LeftButton);
+  EXPECT_TRUE(okno->sesja().ZapisTrwa());
+  EXPECT_FALSE(zapisz->isEnabled());
+  EXPECT_EQ(okno->findChild<QStatusBar *>("StatusBar1")->currentMessage(), "Zapisywanie…");
+  QTest::qWait(300);
+  EXPECT_GE(tyki, 5);
+  EXPECT_TRUE(okno->sesja().ZapisTrwa());
+  EXPECT_FALSE(okno->ZapiszWszystko()); // no second save, nothing asked
+  EXPECT_EQ(pytania, 1);
+  d.odpowiedz(platform::Odpowiedz::Tak);
+  QTest::keyClick(okno.get(), Qt::Key_Escape);
+  EXPECT_EQ(d.odbierzTeksty(),
+            (QStringList{"Czy zakończyć ?",
+                         "Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu."}));
+  EXPECT_TRUE(okno->isVisible());
+
+  zwolnij = true;
+  stacja.join();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !okno->sesja().ZapisTrwa(); }, 20000));
+  EXPECT_TRUE(d.odbierzTeksty().isEmpty());
+  EXPECT_TRUE(okno->sesja().Zapisano);
+  EXPECT_TRUE(zapisz->isEnabled());
+  EXPECT_NE(okno->findChild<QStatusBar *>("StatusBar1")->currentMessage(), "Zapisywanie…");
+  QSqlQuery q(QSqlDatabase::database(nazwa));
+  ASSERT_TRUE(q.exec("Select count(*) from SPC_Baza Where ID1='Jan'") && q.next());
+  EXPECT_EQ(q.value(0).toInt(), 2);
+  okno->reject();
+}
+
+// A save that fails beside the window comes back to it: the message, the values kept, the
+// buttons usable again; the next try stores the sample.
+TEST_F(PomiarOkno, AFailedSaveKeepsTheValuesAndTheButtons) {
+  auto okno = otworz();
+  auto *obraz = okno->findChild<QWidget *>("Picture1");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
+  auto *zapisz = okno->findChild<QPushButton *>("SSCommand5");
+  ASSERT_TRUE(zapisz->isVisible());
+  auto *grid1 = okno->findChild<QTableWidget *>("Grid1");
+  const QString wartosc = grid1->item(0, 3)->text();
+  const QString plikCSV = program.file("Pliki/4_101.csv");
+  ASSERT_TRUE(QDir().mkpath(plikCSV)); // a folder where the file should be: it cannot be written
+  QTest::mouseClick(zapisz, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !okno->sesja().ZapisTrwa(); }));
+  const QStringList t = d.odbierzTeksty();
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
+  EXPECT_EQ(grid1->item(0, 3)->text(), wartosc);
+  EXPECT_TRUE(zapisz->isVisible() && zapisz->isEnabled());
+  EXPECT_FALSE(okno->sesja().Zapisano);
+
+  ASSERT_TRUE(QDir(plikCSV).removeRecursively());
+  okno->wybierzPlik = [] { return QString(); }; // the source re-run after the save: cancelled
+  QTest::mouseClick(zapisz, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !okno->sesja().ZapisTrwa(); }));
+  EXPECT_TRUE(okno->sesja().Zapisano);
+  QFile csv(plikCSV);
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csv.readAll().count("\r\n"), 1);
 }

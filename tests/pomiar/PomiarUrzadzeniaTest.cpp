@@ -100,6 +100,7 @@ TEST_F(PomiarUrzadzenia, CameraFirstPressOpensTheLiveViewTheSecondMeasuresTheGra
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(110, 20));
   ASSERT_TRUE(widget<QPushButton>(okno, "SSCommand5")->isVisible());
   QTest::keyClick(&okno, Qt::Key_Z);
+  QTRY_VERIFY(!okno.sesja().ZapisTrwa()); // saved beside the window
   EXPECT_TRUE(okno.sesja().Zapisano);
   QTRY_VERIFY(zywy->isVisible());
   EXPECT_FALSE(okno.sesja().jestObraz());

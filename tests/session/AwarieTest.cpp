@@ -222,7 +222,7 @@ TEST_P(Awarie, AStationFrozenInItsSaveHoldsNoOtherSaveLong) {
   EXPECT_FALSE(zapisana);
   const QStringList teksty = d.odbierzTeksty();
   ASSERT_EQ(teksty.size(), 1);
-  EXPECT_TRUE(teksty[0].contains("innego stanowiska")) << teksty[0].toStdString();
+  EXPECT_TRUE(teksty[0].contains("inna stacja pomiarowa")) << teksty[0].toStdString();
 
   // The frozen station is killed (the cable pulled for good): the next save goes through.
   ::kill(pid, SIGKILL);

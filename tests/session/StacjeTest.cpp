@@ -1,15 +1,16 @@
 // Station processes on one PostgreSQL database: killed in the middle of saves, and eight of
 // them saving at once. Every sample must be whole (a row for each linked parameter) or absent,
 // and the values read back must be those sent. Loopback servers only; each wait is bounded.
+#include "BazaKova.h"
 #include "DialogiSkryptowe.h"
 #include "Stacja.h"
 #include "TestSupport.h"
 #include "app/Start.h"
-#include "BazaKova.h"
 #include "spc/Probka.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -119,4 +120,40 @@ TEST_F(Stacje, EightStationsSavingAtOnceLoseNothing) {
     }
   }
   EXPECT_EQ(static_cast<int>(id.size()), 2 * Liczba * Probek); // no row written twice
+}
+
+// Table mode: stations killed during saves, one after another, into the same results files.
+// A kill may leave a sample in the first file only, but never a half line nor a line twice.
+TEST(StacjeTabel, KilledInTheMiddleOfSavesLeavesNoHalfLineNorDuplicate) {
+  test::TempFolder program;
+  constexpr int Zabicia = 30;
+  for (int i = 0; i < Zabicia; ++i) {
+    QProcess p;
+    p.start(Stacja, {program.path(), QString::number(i), "100000", "tabele"});
+    ASSERT_TRUE(p.waitForReadyRead(30000)) << p.readAllStandardError().toStdString();
+    QThread::msleep(QRandomGenerator::global()->bounded(0, 40));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(10000));
+  }
+  const QRegularExpression wzor(
+      R"(^\d{4}-\d\d-\d\d;\d\d:\d\d;(\d+)/(\d+)/1;\1/\2/2;\1/\2/3;\1/\2/4;\1/\2/5$)");
+  std::set<std::pair<int, int>> probki[2];
+  for (int f = 0; f < 2; ++f) {
+    QFile plik(program.file(QString("Pliki/1_%1.csv").arg(f + 1)));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const QByteArray tresc = plik.readAll();
+    ASSERT_TRUE(tresc.endsWith("\r\n")) << f; // no half line at the end
+    for (const QByteArray &l : tresc.split('\n')) {
+      if (l.isEmpty())
+        continue;
+      const auto m = wzor.match(QString::fromUtf8(l.chopped(1)));
+      ASSERT_TRUE(l.endsWith('\r') && m.hasMatch()) << f << ": " << l.toStdString();
+      EXPECT_TRUE(probki[f].insert({m.captured(1).toInt(), m.captured(2).toInt()}).second)
+          << "twice: " << l.toStdString();
+    }
+  }
+  EXPECT_GE(probki[0].size(), static_cast<std::size_t>(Zabicia));
+  // The first file takes each line first: the second never holds a sample the first lacks.
+  for (const auto &p : probki[1])
+    EXPECT_TRUE(probki[0].count(p)) << p.first << "/" << p.second;
 }

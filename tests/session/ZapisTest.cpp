@@ -1,19 +1,22 @@
 // Saving a sample from a session: the SPC_Baza rows against hand values, the extremes, the
 // text files and the archive, on the SQLite KOVA file and on the real PostgreSQL and MariaDB
 // servers; a database that refuses a row half-way leaves no row and keeps the results.
+#include "session/Zapis.h"
+#include "BazaKova.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "app/Start.h"
-#include "BazaKova.h"
 #include "platform/PlikObrazu.h"
 #include "session/SesjaPomiarowa.h"
-#include "session/Zapis.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace imagomet;
 using namespace imagomet::session;
@@ -49,8 +52,7 @@ protected:
     r.LiczbaO = 1;
     r.SkalaD = 1;
     zestaw.ParametryZestawu = {parametr(11, "Abs(X1 - X2)", 1, 1),
-                               parametr(12, "Abs(Y1 - Y2)", 1, 2),
-                               parametr(13, "X1", 0, 0)};
+                               parametr(12, "Abs(Y1 - Y2)", 1, 2), parametr(13, "X1", 0, 0)};
     QImage obraz(40, 30, QImage::Format_RGB32);
     obraz.fill(Qt::white);
     plikObrazu = program.file("czesc.bmp");
@@ -117,7 +119,9 @@ void blisko(const spc::Wartosc &w, double oczekiwana, const char *pole) {
 
 TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   SesjaPomiarowa sesja(s, zestaw, d);
-  zmierz(sesja, {{"2.000", "7.000", "1.5"}, {"4.000", "0", ""}, {"4.000", "0", "2.5"},
+  zmierz(sesja, {{"2.000", "7.000", "1.5"},
+                 {"4.000", "0", ""},
+                 {"4.000", "0", "2.5"},
                  {"5.000", "0", "3.5"}});
   ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Jan Kowalski", "II"}}, chwila).ok())
       << d.odbierzTeksty().join("|").toStdString();
@@ -186,8 +190,8 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
 
   // A second sample in the same minute: the moving window is the new value and the earlier
   // one, newest first; the archive keeps both pictures.
-  zmierz(sesja, {{"1.000", "9.000", "1"}, {"1.000", "0", "1"}, {"1.000", "0", "1"},
-                 {"1.000", "0", "1"}});
+  zmierz(sesja,
+         {{"1.000", "9.000", "1"}, {"1.000", "0", "1"}, {"1.000", "0", "1"}, {"1.000", "0", "1"}});
   ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Anna Nowak", "I"}}, chwila).ok());
   x = s.BazaSPC.Ostatnie(1, 5, 2, false);
   ASSERT_EQ(x.size(), 2u);
@@ -198,8 +202,8 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   blisko(x[0].Odchylenie, 1.4142136, "Odchylenie");
   const QStringList archiwum =
       QDir(program.path() + "/Obrazy archiwum").entryList(QDir::Files, QDir::Name);
-  EXPECT_EQ(archiwum, (QStringList{"MP1_2026_12_13_11_30_001.jpg",
-                                   "MP1_2026_12_13_11_30_001_2.jpg"}));
+  EXPECT_EQ(archiwum,
+            (QStringList{"MP1_2026_12_13_11_30_001.jpg", "MP1_2026_12_13_11_30_001_2.jpg"}));
   // Null quality is 50: with no points drawn, the picture is the image converted at 50.
   const QString jpg = program.file("wzor.jpg");
   ASSERT_TRUE(platform::KonwertujBMPNaJPG(plikObrazu, jpg, 50).ok());
@@ -235,8 +239,8 @@ TEST_P(Zapis, ARefusedRowLeavesNoRowAndKeepsTheResults) {
   else
     wykonaj("Alter Table SPC_Baza Add Constraint odmowa Check (IDPK <> 2)");
   SesjaPomiarowa sesja(s, zestaw, d);
-  zmierz(sesja, {{"2.000", "7.000", "1"}, {"4.000", "0", "1"}, {"4.000", "0", "1"},
-                 {"5.000", "0", "1"}});
+  zmierz(sesja,
+         {{"2.000", "7.000", "1"}, {"4.000", "0", "1"}, {"4.000", "0", "1"}, {"5.000", "0", "1"}});
   EXPECT_FALSE(sesja.Zapisz(IDDanych{{"Jan", "I"}}, chwila).ok());
   const QStringList t = d.odbierzTeksty();
   ASSERT_EQ(t.size(), 1);
@@ -285,11 +289,13 @@ TEST_P(Zapis, MoreThanFortyValuesAreRefusedBeforeAnythingIsWritten) {
 TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
   wykonaj("Update SPC_Setap Set MaxR=Null Where ID=1");
   SesjaPomiarowa sesja(s, zestaw, d);
-  zmierz(sesja, {{"2.000", "7.000", "1.5"}, {"4.000", "", ""}, {"4.000", "1.000", "2.5"},
+  zmierz(sesja, {{"2.000", "7.000", "1.5"},
+                 {"4.000", "", ""},
+                 {"4.000", "1.000", "2.5"},
                  {"5.000", "Błąd", "3.5"}});
   sesja.SciezkiObrazow[0][0].clear(); // the frame's image row plays no part here
-  const auto w = SekwencjaZapisu(sesja, s, zestaw, IDDanych{{"Jan"}}, chwila,
-                                 WariantZapisu::Automat);
+  const auto w =
+      SekwencjaZapisu(sesja, s, zestaw, IDDanych{{"Jan"}}, chwila, WariantZapisu::Automat);
   ASSERT_TRUE(w.wynik.ok()) << w.wynik.opis.toStdString();
   EXPECT_EQ(w.wierszySPC, 2);
   EXPECT_TRUE(w.plikiCSV.isEmpty());
@@ -361,8 +367,192 @@ TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
   EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 2);
 }
 
+// A permanent refusal is not tried again: the servers refuse an identification longer than
+// the column (SQLite keeps it), and the save returns with one message, nothing written and the
+// results kept for another try.
+TEST_P(Zapis, ATooLongIdentificationIsRefusedOnceAndTheResultsStay) {
+  SesjaPomiarowa sesja(s, zestaw, d);
+  zmierz(sesja,
+         {{"2.000", "7.000", "1"}, {"4.000", "0", "1"}, {"4.000", "0", "1"}, {"5.000", "0", "1"}});
+  const platform::Wynik w = sesja.Zapisz(IDDanych{{QString(256, 'x'), "I"}}, chwila);
+  if (GetParam().typBazy == 1) {
+    EXPECT_TRUE(w.ok()) << w.opis.toStdString();
+    return;
+  }
+  EXPECT_FALSE(w.ok());
+  EXPECT_NE(w.rodzaj, platform::RodzajBledu::Kolizja);
+  EXPECT_NE(w.rodzaj, platform::RodzajBledu::Polaczenie);
+  const QStringList t = d.odbierzTeksty();
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
+  EXPECT_TRUE(t[0].endsWith("Wyniki pozostają w oknie - zapisz ponownie.")) << t[0].toStdString();
+  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 0);
+  EXPECT_EQ(sesja.wyniki.tekst(1, 4), "5.000");
+}
+
 INSTANTIATE_TEST_SUITE_P(Bazy, Zapis,
                          ::testing::Values(Baza{"SQLite", nullptr, 1},
                                            Baza{"PostgreSQL", "IMAGOMET_PG", 5},
                                            Baza{"MariaDB", "IMAGOMET_MARIADB", 3}),
                          [](const auto &info) { return std::string(info.param.nazwa); });
+
+// The tries of one save's transaction, by what each failure means.
+TEST(ZapisPowtorzenia, OnlyALostConnectionAndACollisionAreTriedAgain) {
+  using R = platform::RodzajBledu;
+  const auto blad = [](R r) { return platform::Wynik::Blad("x", r); };
+  struct Przypadek {
+    const char *nazwa;
+    std::vector<platform::Wynik> wyniki; // of the successive tries; success after the last
+    bool polaczSie;                      // whether re-opening the connection works
+    int proby, ponowneLaczenia;
+    bool udany;
+  };
+  std::vector<platform::Wynik> kolizje(ProbyKolizji, blad(R::Kolizja));
+  const Przypadek tabela[] = {
+      {"success", {}, true, 1, 0, true},
+      {"lost connection, back", {blad(R::Polaczenie)}, true, 2, 1, true},
+      {"lost connection twice", {blad(R::Polaczenie), blad(R::Polaczenie)}, true, 2, 1, false},
+      {"lost connection, re-open fails", {blad(R::Polaczenie)}, false, 1, 1, false},
+      {"collisions, then through", {blad(R::Kolizja), blad(R::Kolizja)}, true, 3, 0, true},
+      {"collisions without end", kolizje, true, ProbyKolizji, 0, false},
+      {"lock wait ran out", {blad(R::Blokada)}, true, 1, 0, false},
+      {"refused statement", {blad(R::Trwaly)}, true, 1, 0, false},
+      {"unknown", {blad(R::Inny)}, true, 1, 0, false},
+  };
+  for (const auto &p : tabela) {
+    SCOPED_TRACE(p.nazwa);
+    int proby = 0, laczenia = 0;
+    const auto w = PowtarzajTransakcje(
+        [&] {
+          const auto i = static_cast<std::size_t>(proby++);
+          return i < p.wyniki.size() ? p.wyniki[i] : platform::Wynik{};
+        },
+        [&] {
+          ++laczenia;
+          return p.polaczSie ? platform::Wynik{} : blad(R::Polaczenie);
+        });
+    EXPECT_EQ(w.ok(), p.udany);
+    EXPECT_EQ(proby, p.proby);
+    EXPECT_EQ(laczenia, p.ponowneLaczenia);
+  }
+  // The operator is told the cause, and that the values stay for another try.
+  EXPECT_EQ(KomunikatBleduZapisu(blad(R::Polaczenie)),
+            "Nie zapisano pomiarów:\rNie można połączyć się z bazą danych SPC (x).\rWyniki "
+            "pozostają w oknie - zapisz ponownie, gdy baza będzie dostępna.");
+  EXPECT_TRUE(KomunikatBleduZapisu(blad(R::Blokada)).contains("inna stacja pomiarowa"));
+  EXPECT_EQ(KomunikatBleduZapisu(blad(R::Trwaly), false), "Nie zapisano pomiarów:\rx");
+}
+
+namespace {
+
+// Table mode (no SPC analysis): every parameter's line goes to its own results file.
+class ZapisTabeli : public ::testing::Test {
+protected:
+  void SetUp() override {
+    s.KatalogProgramu = program.path();
+    s.AnalitykaSPC = false;
+    s.RekordUstawien.CzyEndPom = false;
+    auto &r = zestaw.RekordZestawu.emplace();
+    r.ID = 7;
+    r.LiczbaP = 2;
+    r.LiczbaO = 1;
+    for (int id : {11, 12, 13}) {
+      sets::WierszParametru p;
+      p.ID = id;
+      p.Formula = "X1";
+      p.Format = "0.000";
+      p.NrObraz = 1;
+      zestaw.ParametryZestawu.push_back(p);
+    }
+    ASSERT_TRUE(QDir().mkpath(program.file("Pliki")));
+  }
+  QString plik(int id) const { return program.file(QString("Pliki/7_%1.csv").arg(id)); }
+  QByteArray tresc(int id) const {
+    QFile f(plik(id));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void zmierz(SesjaPomiarowa &sesja) {
+    for (int w = 1; w <= 3; ++w)
+      for (int c = 1; c <= 2; ++c)
+        sesja.wyniki(w, c).tekst = QString("%1.00%2").arg(w).arg(c);
+  }
+  QByteArray linia(int w) const {
+    return QString("2026-12-13;11:30;%1.001;%1.002\r\n").arg(w).toUtf8();
+  }
+
+  test::TempFolder program;
+  test::DialogiSkryptowe d;
+  app::StanProgramu s;
+  sets::WybranyZestaw zestaw;
+  const QDateTime chwila{QDate(2026, 12, 13), QTime(11, 30, 20)};
+};
+
+} // namespace
+
+// A file that cannot be opened for appending (here a folder in its place) stops the save before
+// any file takes its line; once it can, the sample goes to every file exactly once.
+TEST_F(ZapisTabeli, AFileThatCannotTakeTheLineStopsTheSaveBeforeAnyLine) {
+  ASSERT_TRUE(QDir().mkpath(plik(12)));
+  SesjaPomiarowa sesja(s, zestaw, d);
+  zmierz(sesja);
+  EXPECT_FALSE(sesja.Zapisz({}, chwila).ok());
+  const QStringList t = d.odbierzTeksty();
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
+  EXPECT_EQ(tresc(11), "");
+  EXPECT_EQ(tresc(13), "");
+  EXPECT_EQ(sesja.wyniki.tekst(3, 2), "3.002"); // kept for another try
+
+  ASSERT_TRUE(QDir(plik(12)).removeRecursively());
+  ASSERT_TRUE(sesja.Zapisz({}, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
+  for (int w = 1; w <= 3; ++w)
+    EXPECT_EQ(tresc(10 + w), linia(w)) << w;
+}
+
+// A write that fails after the files were opened: a device that is full, or a file size limit
+// that lets only part of the line in. No half line stays, the files that took the line are
+// remembered, and saving again after the fix writes each line exactly once.
+TEST_F(ZapisTabeli, AWriteFailingPartWayLeavesNoHalfLineAndTheRetryNoDuplicate) {
+  const QByteArray wczesniej = QByteArray("2026-12-12;09:15;0.5;0.5\r\n").repeated(4); // 104 B
+  enum class Awaria { PelneUrzadzenie, LimitRozmiaru };
+  for (const Awaria a : {Awaria::PelneUrzadzenie, Awaria::LimitRozmiaru}) {
+    SCOPED_TRACE(static_cast<int>(a));
+    for (int id : {11, 12, 13})
+      QFile::remove(plik(id));
+    SesjaPomiarowa sesja(s, zestaw, d);
+    zmierz(sesja);
+    rlimit przed{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &przed), 0);
+    if (a == Awaria::PelneUrzadzenie) {
+      ASSERT_TRUE(QFile::link("/dev/full", plik(12)));
+      EXPECT_FALSE(sesja.Zapisz({}, chwila).ok());
+      ASSERT_TRUE(QFile::remove(plik(12)));
+    } else {
+      {
+        QFile f(plik(12));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(wczesniej);
+      }
+      // The limit lets the first file's line in and 10 bytes of the second's.
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit = przed;
+      limit.rlim_cur = static_cast<rlim_t>(wczesniej.size() + 10);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+      const bool zapisano = sesja.Zapisz({}, chwila).ok();
+      setrlimit(RLIMIT_FSIZE, &przed);
+      signal(SIGXFSZ, SIG_DFL);
+      EXPECT_FALSE(zapisano);
+      EXPECT_EQ(tresc(12), wczesniej); // cut back: no half line
+    }
+    ASSERT_EQ(d.odbierzTeksty().size(), 1);
+    EXPECT_EQ(tresc(11), linia(1));
+    EXPECT_EQ(tresc(13), "");
+    EXPECT_EQ(sesja.PlikiZLinia, QStringList{plik(11)});
+
+    ASSERT_TRUE(sesja.Zapisz({}, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
+    EXPECT_EQ(tresc(11), linia(1)); // not twice
+    EXPECT_EQ(tresc(12), (a == Awaria::LimitRozmiaru ? wczesniej : QByteArray()) + linia(2));
+    EXPECT_EQ(tresc(13), linia(3));
+    EXPECT_TRUE(sesja.PlikiZLinia.isEmpty()); // the sample is done
+  }
+}

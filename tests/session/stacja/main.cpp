@@ -4,6 +4,8 @@
 //   imagomet_stacja <program folder> <station number> <liczba> [ponawiaj]
 // With "ponawiaj" a failed save is tried again, as an operator would press save again while the
 // sample stays in the window ("blad k" is printed for each failed try); the fault drills use it.
+// With "tabele" instead it is a station without the SPC program (table mode): each sample goes
+// to the two results files in Pliki/, every value reading "station/sample/part".
 #include "Stacja.h"
 #include "app/Start.h"
 #include "platform/PlikObrazu.h"
@@ -14,6 +16,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace imagomet;
 
@@ -46,15 +49,19 @@ sets::WierszParametru parametr(int id, int idpp) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 4 && argc != 5)
+  if (argc != 4 && !(argc == 5 && (std::strcmp(argv[4], "tabele") == 0 ||
+                                   std::strcmp(argv[4], "ponawiaj") == 0)))
     return 3;
   const bool ponawiaj = argc == 5 && QByteArray(argv[4]) == "ponawiaj";
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const int nr = std::atoi(argv[2]);
   const int liczba = std::atoi(argv[3]);
+  const bool tabele = argc == 5 && !ponawiaj;
   DialogiStacji d;
   app::StanProgramu s;
-  if (app::UruchomStart(s, d, folder) != app::WynikStartu::Dalej || !s.AnalitykaSPC)
+  if (tabele)
+    s.KatalogProgramu = folder; // the session needs nothing else in table mode
+  else if (app::UruchomStart(s, d, folder) != app::WynikStartu::Dalej || !s.AnalitykaSPC)
     return 4;
   d.liczba = 0;
   s.RekordUstawien.CzyEndPom = false;
@@ -76,7 +83,8 @@ int main(int argc, char **argv) {
     sesja.SciezkiObrazow[0][0] = obraz;
     for (int c = 1; c <= test::CzesciStacji; ++c)
       for (int w = 1; w <= 2; ++w)
-        sesja.wyniki(w, c).tekst = test::WartoscStacji(nr, k, c);
+        sesja.wyniki(w, c).tekst = tabele ? QStringLiteral("%1/%2/%3").arg(nr).arg(k).arg(c)
+                                          : test::WartoscStacji(nr, k, c);
     const session::IDDanych id{{QStringLiteral("S%1").arg(nr), QString::number(k)}};
     if (ponawiaj) {
       int proby = 0;
