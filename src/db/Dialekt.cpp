@@ -45,6 +45,17 @@ QString Dialekt::kolumny(const QString &tabela) const {
   return listy.value(tabela.toLower(), QStringLiteral("*"));
 }
 
+QString Dialekt::blokadaZapisu() const {
+  switch (typ_) {
+  case 3:
+    return QStringLiteral("Select LP from SPC_Tablice Where LP=1 For Update");
+  case 5:
+    return QStringLiteral("Lock Table SPC_Baza In Share Row Exclusive Mode");
+  default:
+    return QString();
+  }
+}
+
 QStringList Dialekt::ustawieniaSesji() const {
   switch (typ_) {
   case 3:

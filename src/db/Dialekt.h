@@ -37,6 +37,13 @@ public:
   // DOUBLE (which holds the stored float exactly).
   QString kolumny(const QString &tabela) const;
 
+  // The statement that makes a save's transaction the only one storing samples until it ends
+  // ("" where the kind has none). PostgreSQL locks the samples table against other writers.
+  // MariaDB locks the first row of the constants table, which every database has and nothing
+  // writes: locking the newest sample instead made two saves deadlock on the gap after it
+  // (each holding the gap, each inserting into it) about once in three saves with 16 stations.
+  QString blokadaZapisu() const;
+
   // Statements run on every new connection: a lock is waited for a few seconds, not for ever,
   // and a transaction a frozen station leaves open is ended by the server.
   QStringList ustawieniaSesji() const;

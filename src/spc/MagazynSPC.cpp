@@ -400,11 +400,7 @@ Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usunie
 // Measurement session: storing a sample.
 
 Wynik MagazynSPC::ZablokujProbki() {
-  QString sql;
-  if (dialekt_.typBazy() == 5)
-    sql = QStringLiteral("Lock Table SPC_Baza In Share Row Exclusive Mode");
-  else if (dialekt_.typBazy() == 3)
-    sql = QStringLiteral("Select ID from SPC_Baza Order by ID Desc Limit 1 For Update");
+  const QString sql = dialekt_.blokadaZapisu();
   if (sql.isEmpty())
     return {};
   QSqlQuery q(db_);

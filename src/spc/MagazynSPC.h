@@ -103,9 +103,8 @@ public:
     return rozpoznany(std::move(w));
   }
   // Inside a save's transaction: keeps other stations' saves out until it ends, so that the
-  // next sample IDs (largest + 1) never collide. PostgreSQL locks the table against other
-  // writers, MariaDB the end of its key; elsewhere a collision is refused and the save tried
-  // again.
+  // next sample IDs (largest + 1) never collide (Dialekt::blokadaZapisu); where a kind has no
+  // such lock a collision is refused and the save tried again.
   platform::Wynik ZablokujProbki();
   // The chart-type 0/1 parameter `id`, read afresh (its extremes may have been widened by
   // another station); nothing when there is no such parameter.

@@ -125,10 +125,7 @@ protected:
     if (!db.transaction())
       return false;
     QSqlQuery q(db);
-    const bool wolna =
-        GetParam().typBazy == 5
-            ? q.exec("Lock Table SPC_Baza In Share Row Exclusive Mode Nowait")
-            : q.exec("Select ID from SPC_Baza Order by ID Desc Limit 1 For Update Nowait");
+    const bool wolna = q.exec(s.BazaSPC.dialekt().blokadaZapisu() + " Nowait");
     q.finish();
     db.rollback();
     return !wolna;

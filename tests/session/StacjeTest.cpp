@@ -1,5 +1,5 @@
-// Station processes on one PostgreSQL database: killed in the middle of saves, and eight of
-// them saving at once. Every sample must be whole (a row for each linked parameter) or absent,
+// Station processes on one PostgreSQL or MariaDB database: killed in the middle of saves, and eight
+// of them saving at once. Every sample must be whole (a row for each linked parameter) or absent,
 // and the values read back must be those sent. Loopback servers only; each wait is bounded.
 #include "BazaKova.h"
 #include "DialogiSkryptowe.h"
@@ -26,10 +26,16 @@ namespace {
 
 const QString Stacja = QStringLiteral(IMAGOMET_BINARY_DIR "/tests/imagomet_stacja");
 
-class Stacje : public ::testing::Test {
+struct SerwerStacji {
+  const char *nazwa;
+  const char *prefiks;
+  int typBazy;
+};
+
+class Stacje : public ::testing::TestWithParam<SerwerStacji> {
 protected:
   void SetUp() override {
-    const kova::CelKova cel = test::CelKova(5, "IMAGOMET_PG", QString());
+    const kova::CelKova cel = test::CelKova(GetParam().typBazy, GetParam().prefiks, QString());
     if (cel.server.isEmpty())
       GTEST_SKIP() << "no test server (scripts/test starts them)";
     QString blad;
@@ -66,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST_F(Stacje, KilledInTheMiddleOfSavesLeavesOnlyWholeSamples) {
+TEST_P(Stacje, KilledInTheMiddleOfSavesLeavesOnlyWholeSamples) {
   constexpr int Zabicia = 12;
   int zapisane = 0;
   for (int i = 0; i < Zabicia; ++i) {
@@ -86,7 +92,7 @@ TEST_F(Stacje, KilledInTheMiddleOfSavesLeavesOnlyWholeSamples) {
   }
 }
 
-TEST_F(Stacje, EightStationsSavingAtOnceLoseNothing) {
+TEST_P(Stacje, EightStationsSavingAtOnceLoseNothing) {
   constexpr int Liczba = 8, Probek = 100;
   std::vector<std::unique_ptr<QProcess>> p;
   for (int nr = 0; nr < Liczba; ++nr)
@@ -121,6 +127,11 @@ TEST_F(Stacje, EightStationsSavingAtOnceLoseNothing) {
   }
   EXPECT_EQ(static_cast<int>(id.size()), 2 * Liczba * Probek); // no row written twice
 }
+
+INSTANTIATE_TEST_SUITE_P(Serwery, Stacje,
+                         ::testing::Values(SerwerStacji{"PostgreSQL", "IMAGOMET_PG", 5},
+                                           SerwerStacji{"MariaDB", "IMAGOMET_MARIADB", 3}),
+                         [](const auto &info) { return std::string(info.param.nazwa); });
 
 // Table mode: stations killed during saves, one after another, into the same results files.
 // A kill may leave a sample in the first file only, but never a half line nor a line twice.
