@@ -53,22 +53,11 @@ protected:
     r.ID = 1;
     r.LiczbaP = test::CzesciStacji;
     r.LiczbaO = 1;
-    zestaw.ParametryZestawu = {parametr(1, 1), parametr(2, 2)};
+    zestaw.ParametryZestawu = {test::ParametrStacji(1, 1), test::ParametrStacji(2, 2)};
     obraz = program.file("czesc.bmp");
     QImage o(32, 24, QImage::Format_RGB32);
     o.fill(Qt::white);
     ASSERT_TRUE(platform::ZapiszBMP(o, obraz).ok());
-  }
-
-  static sets::WierszParametru parametr(int id, int idpp) {
-    sets::WierszParametru p;
-    p.ID = id;
-    p.Formula = QStringLiteral("X%1").arg(id);
-    p.Format = QStringLiteral("0.000");
-    p.NrObraz = 1;
-    p.IDPK = 1;
-    p.IDPP = idpp;
-    return p;
   }
 
   QSqlDatabase spc() const { return QSqlDatabase::database(s.NazwaPolaczeniaSPC); }

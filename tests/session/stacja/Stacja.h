@@ -1,6 +1,8 @@
 #pragma once
 // The values a test station sends, known to the station and to the test that checks them.
 
+#include "sets/WierszeMoje.h"
+
 #include <QString>
 
 namespace imagomet::test {
@@ -11,5 +13,17 @@ inline QString WartoscStacji(int nr, int k, int c) {
 }
 
 inline constexpr int CzesciStacji = 5;
+
+// The station's two parameters: Xid of image 1, linked to control program 1's parameter idpp.
+inline sets::WierszParametru ParametrStacji(int id, int idpp) {
+  sets::WierszParametru p;
+  p.ID = id;
+  p.Formula = QStringLiteral("X%1").arg(id);
+  p.Format = QStringLiteral("0.000");
+  p.NrObraz = 1;
+  p.IDPK = 1;
+  p.IDPP = idpp;
+  return p;
+}
 
 } // namespace imagomet::test

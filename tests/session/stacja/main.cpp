@@ -33,17 +33,6 @@ public:
   int liczba = 0;
 };
 
-sets::WierszParametru parametr(int id, int idpp) {
-  sets::WierszParametru p;
-  p.ID = id;
-  p.Formula = QStringLiteral("X%1").arg(id);
-  p.Format = QStringLiteral("0.000");
-  p.NrObraz = 1;
-  p.IDPK = 1;
-  p.IDPP = idpp;
-  return p;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -72,7 +61,7 @@ int main(int argc, char **argv) {
   r.ID = 1;
   r.LiczbaP = test::CzesciStacji;
   r.LiczbaO = 1;
-  z.ParametryZestawu = {parametr(1, 1), parametr(2, 2)};
+  z.ParametryZestawu = {test::ParametrStacji(1, 1), test::ParametrStacji(2, 2)};
   const QString obraz = folder + QStringLiteral("/czesc.bmp");
   QImage o(32, 24, QImage::Format_RGB32);
   o.fill(Qt::white);
