@@ -28,14 +28,7 @@ namespace {
 
 const QString Stacja = QStringLiteral(IMAGOMET_BINARY_DIR "/tests/imagomet_stacja");
 
-struct SerwerDrilu {
-  const char *nazwa;
-  const char *prefiks;
-  int typBazy;
-  const char *restart; // the variable naming the restart script
-};
-
-class Awarie : public ::testing::TestWithParam<SerwerDrilu> {
+class Awarie : public ::testing::TestWithParam<test::SerwerSesji> {
 protected:
   void SetUp() override {
     const kova::CelKova cel = test::CelKova(GetParam().typBazy, GetParam().prefiks, QString());
@@ -233,8 +226,5 @@ TEST_P(Awarie, AStationFrozenInItsSaveHoldsNoOtherSaveLong) {
   EXPECT_EQ(nasza->second, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Serwery, Awarie,
-    ::testing::Values(SerwerDrilu{"PostgreSQL", "IMAGOMET_PG", 5, "IMAGOMET_PG_RESTART"},
-                      SerwerDrilu{"MariaDB", "IMAGOMET_MARIADB", 3, "IMAGOMET_MARIADB_RESTART"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Serwery, Awarie, ::testing::ValuesIn(test::SerweryTestoweSesji),
+                         test::NazwaSerweraSesji);

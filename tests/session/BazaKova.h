@@ -5,6 +5,10 @@
 #include "TestSupport.h"
 #include "kova/KovaBaza.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 namespace imagomet::test {
 
 // The target of kind typBazy; a server kind with no server running has an empty `server`.
@@ -30,6 +34,21 @@ inline bool NowaBazaKova(const kova::CelKova &cel, QString *blad) {
   o.demo = true;
   o.force = true;
   return kova::utworzBazeKova(cel, o, blad) && kova::zapiszRejestrKova(cel, blad);
+}
+
+// The two server kinds of the session's server tests. `restart` names the variable holding the
+// script that restarts that server in place (the fault drills).
+struct SerwerSesji {
+  const char *nazwa;
+  const char *prefiks;
+  int typBazy;
+  const char *restart;
+};
+inline constexpr SerwerSesji SerweryTestoweSesji[] = {
+    {"PostgreSQL", "IMAGOMET_PG", 5, "IMAGOMET_PG_RESTART"},
+    {"MariaDB", "IMAGOMET_MARIADB", 3, "IMAGOMET_MARIADB_RESTART"}};
+inline std::string NazwaSerweraSesji(const ::testing::TestParamInfo<SerwerSesji> &info) {
+  return info.param.nazwa;
 }
 
 } // namespace imagomet::test

@@ -26,13 +26,7 @@ namespace {
 
 const QString Stacja = QStringLiteral(IMAGOMET_BINARY_DIR "/tests/imagomet_stacja");
 
-struct SerwerStacji {
-  const char *nazwa;
-  const char *prefiks;
-  int typBazy;
-};
-
-class Stacje : public ::testing::TestWithParam<SerwerStacji> {
+class Stacje : public ::testing::TestWithParam<test::SerwerSesji> {
 protected:
   void SetUp() override {
     const kova::CelKova cel = test::CelKova(GetParam().typBazy, GetParam().prefiks, QString());
@@ -128,10 +122,8 @@ TEST_P(Stacje, EightStationsSavingAtOnceLoseNothing) {
   EXPECT_EQ(static_cast<int>(id.size()), 2 * Liczba * Probek); // no row written twice
 }
 
-INSTANTIATE_TEST_SUITE_P(Serwery, Stacje,
-                         ::testing::Values(SerwerStacji{"PostgreSQL", "IMAGOMET_PG", 5},
-                                           SerwerStacji{"MariaDB", "IMAGOMET_MARIADB", 3}),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Serwery, Stacje, ::testing::ValuesIn(test::SerweryTestoweSesji),
+                         test::NazwaSerweraSesji);
 
 // Table mode: stations killed during saves, one after another, into the same results files.
 // A kill may leave a sample in the first file only, but never a half line nor a line twice.
