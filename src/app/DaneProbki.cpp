@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <future>
 
 namespace imagomet::app {
@@ -72,11 +73,16 @@ void zdjecia(const StanProgramu &s, const spc::WierszBazySPC &w, QSize rozmiar, 
     d.brakZdjec = BrakPowiazaniaZdjec;
     return;
   }
+  std::stable_sort(wiersze.begin(), wiersze.end(), [](const auto &a, const auto &b) {
+    return std::pair(a.NrCzesci.value_or(0), a.NrObraz.value_or(0)) <
+           std::pair(b.NrCzesci.value_or(0), b.NrObraz.value_or(0));
+  });
   std::vector<std::future<QImage>> obrazy;
   for (const auto &z : wiersze) {
     if (!z.Plik || z.Plik->isEmpty())
       continue;
     ZdjecieProbki zd;
+    zd.czesc = z.NrCzesci.value_or(0);
     zd.nr = z.NrObraz.value_or(0);
     zd.plik = *z.Plik;
     d.zdjecia.push_back(zd);
@@ -101,6 +107,18 @@ void zdjecia(const StanProgramu &s, const spc::WierszBazySPC &w, QSize rozmiar, 
 }
 
 } // namespace
+
+std::vector<int> CzesciZdjec(const DaneProbki &d) {
+  std::vector<int> c;
+  for (const auto &z : d.zdjecia)
+    if (std::find(c.begin(), c.end(), z.czesc) == c.end())
+      c.push_back(z.czesc);
+  return c;
+}
+
+QString PodpisCzesci(int czesc) {
+  return czesc > 0 ? QStringLiteral("Detal %1").arg(czesc) : QStringLiteral("Detal nieznany");
+}
 
 QImage Miniatura(const QString &plik, QSize rozmiar) {
   QImageReader r(plik);
@@ -132,9 +150,21 @@ DaneProbki ZbierzProbke(const StanProgramu &s, const spc::ObrazRamki &o, int ind
   }
   for (std::size_t i = 0; i < w.W.size(); ++i)
     dodaj(d.wartosci, QStringLiteral("W%1").arg(i + 1), tekst(w.W[i], p));
-  dodaj(d.statystyki, QStringLiteral("Średnia"), tekst(w.Srednia, p));
-  dodaj(d.statystyki, QStringLiteral("Rozstęp"), tekst(w.Rozstep, p));
-  dodaj(d.statystyki, QStringLiteral("Odchylenie"), tekst(w.Odchylenie, p));
+  if (p.TypKarty.value_or(0) == 1 && w.LP.value_or(1) == 1) {
+    // An individual value: its row's figures run over the moving window that ends with it.
+    const int okno = p.Probka.value_or(1);
+    d.tytulStatystyk = okno > 1 ? QStringLiteral("Statystyki okna ruchomego (do %1 ostatnich "
+                                                 "wartości, z tą włącznie)")
+                                      .arg(okno)
+                                : QStringLiteral("Statystyki okna ruchomego");
+    dodaj(d.statystyki, QStringLiteral("Średnia ruchoma"), tekst(w.Srednia, p));
+    dodaj(d.statystyki, QStringLiteral("Rozstęp ruchomy"), tekst(w.Rozstep, p));
+    dodaj(d.statystyki, QStringLiteral("Odchylenie w oknie"), tekst(w.Odchylenie, p));
+  } else {
+    dodaj(d.statystyki, QStringLiteral("Średnia"), tekst(w.Srednia, p));
+    dodaj(d.statystyki, QStringLiteral("Rozstęp"), tekst(w.Rozstep, p));
+    dodaj(d.statystyki, QStringLiteral("Odchylenie"), tekst(w.Odchylenie, p));
+  }
   dodaj(d.granice, QStringLiteral("Górna granica kontrolna"), tekst(w.GX, p));
   dodaj(d.granice, QStringLiteral("Linia centralna"), tekst(w.SX, p));
   dodaj(d.granice, QStringLiteral("Dolna granica kontrolna"), tekst(w.DX, p));

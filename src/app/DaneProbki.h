@@ -23,6 +23,7 @@ inline const QString ProbkaBezZdjec =
     QStringLiteral("Brak zdjęć: przy zapisie tej próbki nie zarchiwizowano żadnego obrazu.");
 
 struct ZdjecieProbki {
+  int czesc = 0;    // the part of the sample (1-based); 0 for a save that did not keep it
   int nr = 0;       // the picture's number in the set (1-based)
   QString plik;     // the archive file
   QImage miniatura; // null when the file is missing or unreadable
@@ -35,15 +36,24 @@ using Pozycja = std::pair<QString, QString>;
 struct DaneProbki {
   QString tytul;
   QString data, czas;
-  std::vector<Pozycja> identyfikacja;      // SPC_OpisId captions with ID1..IDk
-  std::vector<Pozycja> wartosci;           // W1..Wn
-  std::vector<Pozycja> statystyki;         // mean, range, deviation
+  std::vector<Pozycja> identyfikacja; // SPC_OpisId captions with ID1..IDk
+  std::vector<Pozycja> wartosci;      // W1..Wn
+  // Mean, range, deviation: of the sample's values, or for an individual value of the moving
+  // window that ends with it (then said so in the title and the captions).
+  QString tytulStatystyk = QStringLiteral("Statystyki próbki");
+  std::vector<Pozycja> statystyki;
   std::vector<Pozycja> granice;            // the limits in force for this sample, the tolerances
   QString notatka, dzialanie, niezgodnosc; // empty when none is attached
-  std::vector<ZdjecieProbki> zdjecia;
+  std::vector<ZdjecieProbki> zdjecia;      // by part, then by number
   QString brakZdjec; // the sentence shown instead of thumbnails; empty when there are pictures
   QString blad;      // a database read that failed (the rest is still shown)
 };
+
+// The parts the pictures belong to, each once, in order (0 stands for pictures of an unknown
+// part).
+std::vector<int> CzesciZdjec(const DaneProbki &d);
+// The caption of a part's pictures.
+QString PodpisCzesci(int czesc);
 
 // The thumbnails' box in pixels.
 inline constexpr QSize RozmiarMiniatury{240, 180};

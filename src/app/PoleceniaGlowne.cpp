@@ -116,7 +116,8 @@ platform::Wynik UsunOstatniPomiar(StanProgramu &s, const sets::WybranyZestaw &z,
     if (p.IDPP.value_or(0) > 0)
       ids.push_back(*p.IDPP);
   std::vector<qint64> klucze;
-  if (auto w = s.BazaSPC.UsunOstatnie(ids, usuniete, &klucze); !w)
+  const int czesci = z.RekordZestawu ? z.RekordZestawu->LiczbaP.value_or(1) : 1;
+  if (auto w = s.BazaSPC.UsunOstatnie(ids, usuniete, &klucze, czesci); !w)
     return w;
   // The own database is another connection: its picture rows follow once the shared deletion
   // is committed, and a failure there is told, not hidden behind the shared success.

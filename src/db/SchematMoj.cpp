@@ -86,7 +86,8 @@ const std::vector<TabelaMoja> &TabeleMoje() {
       // Sample pictures: the archive pictures of each sample stored in the shared database.
       {"Imagomet_ZdjeciaProbek",
        {{"IDProbki", "int"}, {"IDP", "int"}, {"IDPK", "int"}, {"Data", "varchar", 10},
-        {"Czas", "varchar", 5}, {"NrObraz", "smallint"}, {"Plik", "varchar", 255}}},
+        {"Czas", "varchar", 5}, {"NrObraz", "smallint"}, {"Plik", "varchar", 255},
+        {"NrCzesci", "smallint"}}},
   };
   return tabele;
 }

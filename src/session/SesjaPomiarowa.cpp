@@ -93,6 +93,13 @@ SesjaPomiarowa::SesjaPomiarowa(app::StanProgramu &stan, const sets::WybranyZesta
   okno_ = OknoSzukania(1);
 }
 
+SesjaPomiarowa::~SesjaPomiarowa() {
+  // The save may still be converting the kept pictures: let it end before they go.
+  delete zapis_;
+  zapis_ = nullptr;
+  usunZdjeciaCzesci();
+}
+
 void SesjaPomiarowa::ZmienOknoSzukania(int o) {
   if (!jestObraz())
     return;
@@ -558,6 +565,7 @@ void SesjaPomiarowa::wyczyscPunkty(bool zOstatnimKrokiem) {
 
 void SesjaPomiarowa::ZmierzNastepny() {
   PokazNastepny = false;
+  zachowajZdjeciaCzesci();
   ++NrPomiaru;
   wyczyscPunkty(false);
   WybierzObraz(0);
@@ -569,19 +577,20 @@ void SesjaPomiarowa::ZmierzNastepny() {
 void SesjaPomiarowa::OtworzCzesc(int czesc) {
   if (czesc < 1 || czesc > LiczbaP())
     return;
+  zachowajZdjeciaCzesci();
   NrPomiaru = czesc;
   wyczyscPunkty(true);
   WybierzObraz(obraz_);
   emit zmiana();
 }
 
-QImage SesjaPomiarowa::ObrazDoArchiwum(int i) {
+QImage SesjaPomiarowa::ObrazDoArchiwum(int i, int czesc) {
   const QString plik = SciezkiObrazow.at(static_cast<std::size_t>(i))[0];
   QImage obraz = wczytajWyswietlany(plik);
   if (obraz.isNull())
     return {};
   TabelaWynikow kopia = wyniki; // the pass must not change the results
-  const auto p = session::RysPoint(dane(i, LiczbaP()), kopia);
+  const auto p = session::RysPoint(dane(i, czesc), kopia);
   QPainter malarz(&obraz);
   StylNakladek styl = this->styl();
   styl.etykietyPunktow = false; // the labels are the window's, not the picture's
@@ -638,7 +647,54 @@ Wynik SesjaPomiarowa::poZapisie(const WynikZapisuProbki &w) {
   return {};
 }
 
+void SesjaPomiarowa::zachowajZdjeciaCzesci() {
+  // Only the measurement window with SPC analysis archives; a gauge study never saves.
+  if (!stan_.AnalitykaSPC || Badanie || TylkoPunkty)
+    return;
+  const int czesc = CzescBiezaca();
+  for (int i = 0; i < LiczbaO(); ++i) {
+    if (i >= static_cast<int>(SciezkiObrazow.size()) ||
+        SciezkiObrazow[static_cast<std::size_t>(i)][0].isEmpty())
+      continue;
+    ZdjecieCzesci z;
+    z.czesc = czesc;
+    z.nr = i + 1;
+    z.obraz = ObrazDoArchiwum(i, czesc);
+    if (z.obraz.isNull())
+      continue;
+    // On disk, so that a sample of many parts does not hold all their pictures.
+    if (!folderCzesci_)
+      folderCzesci_ = std::make_unique<QTemporaryDir>(stan_.KatalogProgramu +
+                                                      QStringLiteral("/temp-czesci-XXXXXX"));
+    if (folderCzesci_->isValid()) {
+      const QString plik = folderCzesci_->filePath(QStringLiteral("%1_%2.bmp").arg(czesc).arg(i));
+      if (platform::ZapiszBMP(z.obraz, plik).ok()) {
+        z.plik = plik;
+        z.obraz = QImage();
+      }
+    }
+    // A part measured again replaces its picture of this image.
+    const auto stary = std::find_if(zdjeciaCzesci_.begin(), zdjeciaCzesci_.end(),
+                                    [&](auto &s) { return s.czesc == z.czesc && s.nr == z.nr; });
+    if (stary == zdjeciaCzesci_.end()) {
+      zdjeciaCzesci_.push_back(std::move(z));
+    } else {
+      if (!stary->plik.isEmpty() && stary->plik != z.plik)
+        QFile::remove(stary->plik);
+      *stary = std::move(z);
+    }
+  }
+}
+
+void SesjaPomiarowa::usunZdjeciaCzesci() {
+  for (const auto &z : zdjeciaCzesci_)
+    if (!z.plik.isEmpty())
+      QFile::remove(z.plik);
+  zdjeciaCzesci_.clear();
+}
+
 void SesjaPomiarowa::odNowa() {
+  usunZdjeciaCzesci();
   wyniki.wyczysc();
   PlikiZLinia.clear();
   NrPomiaru = 1;

@@ -16,23 +16,25 @@
 #include "platform/Wynik.h"
 #include "session/Obliczenia.h"
 #include "session/Tabele.h"
+#include "session/Zapis.h"
 #include "sets/Zestawy.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace imagomet::session {
 
 class BadanieMiernika;
-class ZapisWTle;
-struct WynikZapisuProbki;
 
 // The identification of a sample as the operator entered it (window IDDanych): the values of
 // the fields ID1..IDk in order.
@@ -78,6 +80,8 @@ public:
   // The set, the state and the dialogs outlive the session.
   SesjaPomiarowa(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
                  platform::Dialogi &dialogi, QObject *rodzic = nullptr);
+  // Waits for a running save, then removes the pictures of the finished parts it kept.
+  ~SesjaPomiarowa() override;
 
   // --- The set ---
   const std::vector<sets::WierszParametru> &parametry() const { return zestaw_.ParametryZestawu; }
@@ -211,8 +215,16 @@ public:
   // The text files that took this sample's line in a save that failed on a later file: the
   // next try skips them. Emptied when the sample is saved.
   QStringList PlikiZLinia;
-  // The overlays of image i for the last part, drawn into its picture (the archive's picture).
-  QImage ObrazDoArchiwum(int i);
+  // The overlays of image i for part `czesc` (its points must be the ones in the points table),
+  // drawn into its picture (the archive's picture).
+  QImage ObrazDoArchiwum(int i, int czesc);
+  // The part whose pictures and points the session holds now (NrPomiaru, at most LiczbaP).
+  int CzescBiezaca() const { return std::min(NrPomiaru, LiczbaP()); }
+  // The archive pictures of the parts left before the current one (by "&Zmierz następny detal"
+  // or a re-opened part), drawn with their part's overlays as the part was left. Each is kept as
+  // a file in a folder of the session's own, in memory only when it could not be written, until
+  // the sample is saved or the window closes.
+  const std::vector<ZdjecieCzesci> &ZdjeciaCzesci() const { return zdjeciaCzesci_; }
 
   // --- The frozen magnifier ---
   // Its edge view: the magnified picture sharpened and run through the whole-picture edge
@@ -229,7 +241,7 @@ signals:
 
 private:
   DaneObliczen dane(int obraz, int nrPomiaru) const;
-  void wybierz(int r); // the row selection without repainting
+  void wybierz(int r);                 // the row selection without repainting
   void poPunkcie(int r, bool ponowne); // the steps after a point was written
   // Null when it cannot be read; then `powod` gets the loader's reason.
   QImage wczytajWyswietlany(const QString &plik, QString *powod = nullptr) const;
@@ -238,6 +250,10 @@ private:
   void przesCompare();
   void pokazZapisz();
   platform::Wynik poZapisie(const WynikZapisuProbki &w);
+  // Keeps the current part's pictures (ZdjeciaCzesci) before its points are cleared; only where
+  // a save would archive them.
+  void zachowajZdjeciaCzesci();
+  void usunZdjeciaCzesci();
 
   app::StanProgramu &stan_;
   const sets::WybranyZestaw &zestaw_;
@@ -255,6 +271,8 @@ private:
   QImage roznice_;
   WynikPrzebiegu przebieg_;
   ZapisWTle *zapis_ = nullptr; // a child: its destructor waits for a running save
+  std::vector<ZdjecieCzesci> zdjeciaCzesci_;
+  std::unique_ptr<QTemporaryDir> folderCzesci_; // made at the first part kept
 
 public:
   // --- Gauge study ---

@@ -98,12 +98,13 @@ QString FolderArchiwum(const app::StanProgramu &stan) {
 }
 
 QString ZarezerwujNazweArchiwum(const QString &folder, const QString &oznaczenie,
-                                const QDateTime &chwila, int nr) {
+                                const QDateTime &chwila, int nr, int czesc) {
   // Joined as a path: a folder typed without its trailing separator must not become the start
   // of a name in its parent.
   const QString rdzen = QDir(folder).filePath(oznaczenie) + QLatin1Char('_') +
                         chwila.toString(QStringLiteral("yyyy_MM_dd_HH_mm")) + QLatin1Char('_') +
-                        QStringLiteral("%1").arg(nr, 3, 10, QLatin1Char('0'));
+                        QStringLiteral("%1").arg(nr, 3, 10, QLatin1Char('0')) +
+                        (czesc > 0 ? QStringLiteral("_d%1").arg(czesc) : QString());
   for (int k = 1; k < 10000; ++k) {
     const QString n =
         rdzen + (k == 1 ? QString() : QStringLiteral("_%1").arg(k)) + QStringLiteral(".jpg");
@@ -142,8 +143,9 @@ spc::StatystykiProbki statystyki(const spc::WierszBazySPC &w) {
 // a failed save returns before this and leaves no link. A link that cannot be written leaves
 // the sample without pictures in its window; the operator is told.
 void PowiazZdjecia(sets::MagazynZestawow &bazaMoja, const std::vector<spc::WierszBazySPC> &zapisane,
-                   const std::vector<std::pair<int, QString>> &zdjecia, WynikZapisuProbki &wynik) {
-  if (auto w = bazaMoja.ZapiszZdjeciaProbek(WierszeZdjec(zapisane, zdjecia)); !w)
+                   const std::vector<int> &czesciZapisanych,
+                   const std::vector<ZdjecieZapisu> &zdjecia, WynikZapisuProbki &wynik) {
+  if (auto w = bazaMoja.ZapiszZdjeciaProbek(WierszeZdjec(zapisane, zdjecia, czesciZapisanych)); !w)
     wynik.ostrzezenia << QStringLiteral("Nie zapisano powiązania zdjęć z próbką: ") + w.opis;
 }
 
@@ -215,12 +217,29 @@ ProbkaDoZapisu ZrobProbke(SesjaPomiarowa &sesja, const app::StanProgramu &stan,
   }
   // Only the measurement window with SPC analysis archives its pictures.
   const bool archiwum = wariant == WariantZapisu::Pomiar && stan.AnalitykaSPC;
+  const int czesc = sesja.CzescBiezaca();
+  std::vector<ZdjecieCzesci> biezace;
   for (int i = 0; i < sesja.LiczbaO(); ++i) {
     const bool pobrany = i < static_cast<int>(sesja.SciezkiObrazow.size()) &&
                          !sesja.SciezkiObrazow[static_cast<std::size_t>(i)][0].isEmpty();
     p.pobrane.push_back(pobrany);
-    p.obrazy.push_back(pobrany && archiwum ? sesja.ObrazDoArchiwum(i) : QImage());
     p.plikiRobocze.push_back(sesja.PlikRoboczy(i));
+    if (pobrany && archiwum)
+      if (QImage o = sesja.ObrazDoArchiwum(i, czesc); !o.isNull())
+        biezace.push_back({czesc, i + 1, QString(), std::move(o)});
+  }
+  if (archiwum) {
+    // The parts left before, except the pictures the current part has taken again.
+    for (const ZdjecieCzesci &z : sesja.ZdjeciaCzesci())
+      if (z.czesc <= p.liczbaP &&
+          std::none_of(biezace.begin(), biezace.end(),
+                       [&](const ZdjecieCzesci &b) { return b.czesc == z.czesc && b.nr == z.nr; }))
+        p.zdjecia.push_back(z);
+    p.zdjecia.insert(p.zdjecia.end(), std::make_move_iterator(biezace.begin()),
+                     std::make_move_iterator(biezace.end()));
+    std::stable_sort(p.zdjecia.begin(), p.zdjecia.end(), [](const auto &a, const auto &b) {
+      return std::pair(a.czesc, a.nr) < std::pair(b.czesc, b.nr);
+    });
   }
   return p;
 }
@@ -229,7 +248,7 @@ UstawieniaZapisu ZrobUstawienia(const app::StanProgramu &stan, const ProbkaDoZap
   UstawieniaZapisu u;
   u.katalogProgramu = stan.KatalogProgramu;
   u.analitykaSPC = stan.AnalitykaSPC;
-  if (std::any_of(p.obrazy.begin(), p.obrazy.end(), [](const QImage &o) { return !o.isNull(); }))
+  if (!p.zdjecia.empty())
     u.folderArchiwum = FolderArchiwum(stan);
   u.oznaczenieS = stan.RekordUstawien.OznaczenieS.value_or(QString());
   u.jakoscJPG = stan.RekordUstawien.KompresjaJPG.value_or(50);
@@ -304,6 +323,7 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
   for (const QString &v : id.wartosci)
     ident << v;
   std::vector<spc::WierszBazySPC> zapisane; // the rows of the committed try, with their keys
+  std::vector<int> czesciZapisanych;        // per row: its part (an individual value), else 0
   const auto zapis = [&]() -> Wynik {
     if (auto w = baza.ZablokujProbki(); !w)
       return w;
@@ -331,7 +351,49 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
         dz.nrRys = d.wiersz;
       spc::WynikZapisu r;
       spc::Wartosc limitR = s.LR, limitS = s.LO;
-      if (automat || s.TypKarty.value_or(0) == 0) {
+      const auto dodaj = [&](spc::WynikZapisu &r, int czesc) -> Wynik {
+        if (!r.wiersz)
+          return Wynik::Blad(r.blad, platform::RodzajBledu::Trwaly);
+        if (auto w = baza.DodajProbke(*r.wiersz); !w)
+          return w;
+        zapisane.push_back(*r.wiersz);
+        czesciZapisanych.push_back(czesc);
+        const auto zmiany =
+            spc::PoszerzEkstrema(s, statystyki(*r.wiersz), limitR, limitS, !automat);
+        if (auto w = baza.ZapiszEkstrema(s, zmiany); !w)
+          return w;
+        ++wynik.wierszySPC;
+        return {};
+      };
+      if (!automat && s.TypKarty.value_or(0) == 1) {
+        // Individual values: every measured part is a row of its own, in part order, its moving
+        // window the part's value followed by the values before it (this sample's earlier
+        // parts, then the stored rows), newest first.
+        std::vector<float> poprzednie;
+        const int m = s.Probka.value_or(1);
+        if (m > 1) {
+          Wynik w;
+          for (const auto &b : baza.Ostatnie(1, m - 1, s.ID.value_or(0), false, 0, &w))
+            if (b.W[0])
+              poprzednie.push_back(*b.W[0]);
+          if (!w)
+            return w;
+        }
+        for (int c = 1; c <= liczbaP; ++c) {
+          const QString t = tekst(d.wiersz, c);
+          if (t.isEmpty())
+            continue; // a part not measured has no value to chart
+          const float x = formula::NaLiczbe(t);
+          r = spc::WypX(s, x, poprzednie, dz);
+          if (auto w = dodaj(r, c); !w)
+            return w;
+          poprzednie.insert(poprzednie.begin(), x);
+          if (static_cast<int>(poprzednie.size()) > std::max(m - 1, 0))
+            poprzednie.resize(static_cast<std::size_t>(std::max(m - 1, 0)));
+        }
+        continue;
+      }
+      {
         // A part not measured yet ("Zapisz &zmierzone" before the last part) is left out of
         // the sample: counting it as 0 would wreck the mean, the range and the chart.
         std::vector<float> x;
@@ -350,30 +412,9 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
           r.wiersz->GS = limitS = g.GS;
           r.wiersz->DS = g.DS;
         }
-      } else {
-        if (tekst(d.wiersz, 1).isEmpty())
-          continue; // nothing measured for this parameter
-        std::vector<float> poprzednie;
-        const int m = s.Probka.value_or(1);
-        if (m > 1) {
-          Wynik w;
-          for (const auto &b : baza.Ostatnie(1, m - 1, s.ID.value_or(0), false, 0, &w))
-            if (b.W[0])
-              poprzednie.push_back(*b.W[0]);
-          if (!w)
-            return w;
-        }
-        r = spc::WypX(s, formula::NaLiczbe(tekst(d.wiersz, 1)), poprzednie, dz);
       }
-      if (!r.wiersz)
-        return Wynik::Blad(r.blad, platform::RodzajBledu::Trwaly);
-      if (auto w = baza.DodajProbke(*r.wiersz); !w)
+      if (auto w = dodaj(r, 0); !w)
         return w;
-      zapisane.push_back(*r.wiersz);
-      const auto zmiany = spc::PoszerzEkstrema(s, statystyki(*r.wiersz), limitR, limitS, !automat);
-      if (auto w = baza.ZapiszEkstrema(s, zmiany); !w)
-        return w;
-      ++wynik.wierszySPC;
     }
     return {};
   };
@@ -387,6 +428,7 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
           return Wynik{};
         wynik.wierszySPC = 0;
         zapisane.clear();
+        czesciZapisanych.clear();
         const Wynik w = baza.WTransakcji(zapis);
         poprzedni = w.rodzaj;
         return w;
@@ -397,9 +439,9 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
     return wynik;
   }
   // The pictures archived by this save, by their number in the set.
-  std::vector<std::pair<int, QString>> zdjecia;
+  std::vector<ZdjecieZapisu> zdjecia;
   if (automat) {
-    PowiazZdjecia(bazaMoja, zapisane, zdjecia, wynik);
+    PowiazZdjecia(bazaMoja, zapisane, czesciZapisanych, zdjecia, wynik);
     return wynik;
   }
 
@@ -412,16 +454,22 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
       wynik.plikiCSV << plik;
   }
 
-  // The archive: each picture taken in this part, with the overlays of the last part.
-  for (std::size_t i = 0; i < probka.obrazy.size(); ++i) {
-    const QImage &obraz = probka.obrazy[i];
-    if (obraz.isNull())
-      continue;
-    const int nr = static_cast<int>(i) + 1;
-    const QString &bmp = probka.plikiRobocze[i];
+  // The archive: each picture of every part, with that part's overlays. A name tells the part
+  // only where the sample has pictures of more than one.
+  const bool wieleCzesci =
+      std::any_of(probka.zdjecia.begin(), probka.zdjecia.end(),
+                  [&](const ZdjecieCzesci &z) { return z.czesc != probka.zdjecia[0].czesc; });
+  for (const ZdjecieCzesci &zc : probka.zdjecia) {
+    const int nr = zc.nr;
+    const bool zachowany = !zc.plik.isEmpty(); // kept on disk when its part was finished
+    const QString bmp =
+        zachowany ? zc.plik : probka.plikiRobocze.at(static_cast<std::size_t>(nr - 1));
     const QString folder = u.folderArchiwum;
-    const QString jpg = ZarezerwujNazweArchiwum(folder, u.oznaczenieS, chwila, nr);
-    auto z = platform::ZapiszBMP(obraz, bmp);
+    const QString jpg =
+        ZarezerwujNazweArchiwum(folder, u.oznaczenieS, chwila, nr, wieleCzesci ? zc.czesc : 0);
+    platform::WynikPliku z;
+    if (!zachowany)
+      z = platform::ZapiszBMP(zc.obraz, bmp);
     if (z.ok() && !jpg.isEmpty())
       z = platform::KonwertujBMPNaJPG(bmp, jpg, u.jakoscJPG);
     QFile::remove(bmp);
@@ -433,9 +481,9 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
       continue;
     }
     wynik.archiwum << jpg;
-    zdjecia.emplace_back(nr, jpg);
+    zdjecia.push_back({nr, jpg, zc.czesc});
   }
-  PowiazZdjecia(bazaMoja, zapisane, zdjecia, wynik);
+  PowiazZdjecia(bazaMoja, zapisane, czesciZapisanych, zdjecia, wynik);
   return wynik;
 }
 
@@ -527,26 +575,33 @@ void ZapisWTle::poWatku() {
 }
 
 // --- Sample pictures ---
-std::vector<sets::WierszZdjeciaProbki>
-WierszeZdjec(const std::vector<spc::WierszBazySPC> &zapisane,
-             const std::vector<std::pair<int, QString>> &zdjecia) {
+std::vector<sets::WierszZdjeciaProbki> WierszeZdjec(const std::vector<spc::WierszBazySPC> &zapisane,
+                                                    const std::vector<ZdjecieZapisu> &zdjecia,
+                                                    const std::vector<int> &czesciWierszy) {
   std::vector<sets::WierszZdjeciaProbki> wiersze;
-  for (const auto &p : zapisane) {
+  for (std::size_t i = 0; i < zapisane.size(); ++i) {
+    const auto &p = zapisane[i];
+    const int czesc = i < czesciWierszy.size() ? czesciWierszy[i] : 0;
     sets::WierszZdjeciaProbki z;
     z.IDProbki = p.ID;
     z.IDP = p.IDP;
     z.IDPK = p.IDPK;
     z.Data = p.Data;
     z.Czas = p.Czas;
-    if (zdjecia.empty()) {
+    bool ktores = false;
+    for (const auto &zd : zdjecia) {
+      if (czesc > 0 && zd.czesc != czesc)
+        continue;
+      auto r = z;
+      r.NrObraz = zd.nr;
+      r.Plik = zd.plik;
+      if (zd.czesc > 0)
+        r.NrCzesci = zd.czesc;
+      wiersze.push_back(r);
+      ktores = true;
+    }
+    if (!ktores)
       wiersze.push_back(z); // stored by this station, but without pictures
-      continue;
-    }
-    for (const auto &[nr, plik] : zdjecia) {
-      z.NrObraz = nr;
-      z.Plik = plik;
-      wiersze.push_back(z);
-    }
   }
   return wiersze;
 }

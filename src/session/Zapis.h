@@ -45,16 +45,27 @@ enum class WariantZapisu {
   Automat,
 };
 
+// One archive picture of a saved sample: image `nr` (1-based) of part `czesc`, either kept on
+// disk since its part was finished (`plik`, a BMP the save converts and then removes) or drawn
+// now (`obraz`).
+struct ZdjecieCzesci {
+  int czesc = 0;
+  int nr = 0;
+  QString plik;
+  QImage obraz;
+};
+
 // The sample as it stood when the operator saved it, by value: the save reads only this, so it
 // can run beside the window while the window goes on living.
 struct ProbkaDoZapisu {
   int idZestawu = 0;
   std::vector<sets::WierszParametru> parametry;
   int liczbaP = 0;
-  std::vector<QStringList> komorki;  // per parameter row: the texts of parts 1..liczbaP
-  QStringList formuly;               // per parameter row: the results table's column 2
-  std::vector<bool> pobrane;         // per image: taken in the saved part
-  std::vector<QImage> obrazy;        // per image: the archive picture with its overlays, or null
+  std::vector<QStringList> komorki; // per parameter row: the texts of parts 1..liczbaP
+  QStringList formuly;              // per parameter row: the results table's column 2
+  std::vector<bool> pobrane;        // per image: taken in the saved part
+  // The archive pictures of every measured part with their overlays, by part, then image.
+  std::vector<ZdjecieCzesci> zdjecia;
   std::vector<QString> plikiRobocze; // per image: its working BMP
   // Text files that already took this sample's line in an earlier, partly failed try.
   QStringList plikiZLinia;
@@ -150,15 +161,24 @@ platform::Wynik DopiszLinie(const std::vector<std::pair<QString, QString>> &lini
 // separator: join it with names as a path.
 QString FolderArchiwum(const app::StanProgramu &stan);
 // Reserves the archive name of image `nr` (1-based): the system's name, or with "_2", "_3"...
-// appended when a save in the same minute already took it. The file is created empty.
+// appended when a save in the same minute already took it. The file is created empty. A sample
+// that archives several parts names each picture's part (`czesc` > 0) as "_d" & part after the
+// image number, so that the folder tells them apart.
 QString ZarezerwujNazweArchiwum(const QString &folder, const QString &oznaczenie,
-                                const QDateTime &chwila, int nr);
+                                const QDateTime &chwila, int nr, int czesc = 0);
 
 // --- Sample pictures ---
-// The link rows of a save: each stored row with each of its pictures (number in the set, file),
-// or one row without a file when the save archived none.
-std::vector<sets::WierszZdjeciaProbki>
-WierszeZdjec(const std::vector<spc::WierszBazySPC> &zapisane,
-             const std::vector<std::pair<int, QString>> &zdjecia);
+// One archived picture of a save: its number in the set, its file and its part (0: unknown).
+struct ZdjecieZapisu {
+  int nr = 0;
+  QString plik;
+  int czesc = 0;
+};
+// The link rows of a save: each stored row with each of its pictures, or one row without a file
+// when it has none. A row of one part (czesciWierszy[i] > 0: an individual value) takes that
+// part's pictures only; a row of the whole sample (0, or no entry) takes them all.
+std::vector<sets::WierszZdjeciaProbki> WierszeZdjec(const std::vector<spc::WierszBazySPC> &zapisane,
+                                                    const std::vector<ZdjecieZapisu> &zdjecia,
+                                                    const std::vector<int> &czesciWierszy = {});
 
 } // namespace imagomet::session

@@ -241,7 +241,7 @@ std::span<const db::Kolumna<WierszZdjeciaProbki>> WierszZdjeciaProbki::Kolumny()
   static const db::Kolumna<W> k[] = {
       {"ID", &W::ID},           {"IDProbki", &W::IDProbki}, {"IDP", &W::IDP},
       {"IDPK", &W::IDPK},       {"Data", &W::Data},         {"Czas", &W::Czas},
-      {"NrObraz", &W::NrObraz}, {"Plik", &W::Plik},
+      {"NrObraz", &W::NrObraz}, {"Plik", &W::Plik},         {"NrCzesci", &W::NrCzesci},
   };
   return k;
 }

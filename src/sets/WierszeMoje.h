@@ -240,6 +240,7 @@ struct WierszZdjeciaProbki {
   std::optional<QString> Czas{};
   std::optional<int> NrObraz{}; // the picture's 1-based number in the set
   std::optional<QString> Plik{};
+  std::optional<int> NrCzesci{}; // the part of the sample (Null: saved before parts were kept)
 
   static const QString Tabela;
   static std::span<const db::Kolumna<WierszZdjeciaProbki>> Kolumny();

@@ -348,8 +348,20 @@ std::vector<WierszBazySPC> MagazynSPC::Probki(qint64 idpk, Wynik *wynik) const {
   });
 }
 
+namespace {
+
+// Whether `w` was written by the same save as the newer row `nowszy` of an individual-values
+// parameter: the key just before it, the same moment, identification and results row, one value.
+bool tenSamZapis(const WierszBazySPC &nowszy, const WierszBazySPC &w) {
+  return w.ID && nowszy.ID && *w.ID == *nowszy.ID - 1 && w.Data == nowszy.Data &&
+         w.Czas == nowszy.Czas && w.IDn == nowszy.IDn && w.NrRys == nowszy.NrRys &&
+         w.LP.value_or(1) == 1;
+}
+
+} // namespace
+
 Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete,
-                               std::vector<qint64> *klucze) {
+                               std::vector<qint64> *klucze, int czesci) {
   if (usuniete)
     *usuniete = 0;
   if (klucze)
@@ -375,16 +387,37 @@ Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usunie
       return porzuc(q);
     if (!q.next())
       continue;
-    const qint64 id = q.value(0).toLongLong();
+    std::vector<qint64> doUsuniecia{q.value(0).toLongLong()};
     q.finish();
-    QSqlQuery u(db_);
-    if (!u.prepare(QStringLiteral("Delete from SPC_Baza Where ID=?")))
-      return porzuc(u);
-    u.addBindValue(id);
-    if (!u.exec())
-      return porzuc(u);
-    ++ile;
-    usunieteID.push_back(id);
+    if (czesci > 1) {
+      Wynik w;
+      const auto p = ParametrKarty(idpk, &w);
+      if (!w) {
+        Zakoncz(false);
+        return w;
+      }
+      if (p && p->TypKarty.value_or(0) == 1) {
+        const auto wiersze = Ostatnie(1, czesci, idpk, false, 0, &w);
+        if (!w) {
+          Zakoncz(false);
+          return w;
+        }
+        if (!wiersze.empty() && wiersze[0].ID == doUsuniecia[0] && wiersze[0].LP.value_or(1) == 1)
+          for (std::size_t i = 1; i < wiersze.size() && tenSamZapis(wiersze[i - 1], wiersze[i]);
+               ++i)
+            doUsuniecia.push_back(*wiersze[i].ID);
+      }
+    }
+    for (const qint64 id : doUsuniecia) {
+      QSqlQuery u(db_);
+      if (!u.prepare(QStringLiteral("Delete from SPC_Baza Where ID=?")))
+        return porzuc(u);
+      u.addBindValue(id);
+      if (!u.exec())
+        return porzuc(u);
+      ++ile;
+      usunieteID.push_back(id);
+    }
   }
   if (Wynik w = Zakoncz(true); !w) {
     Zakoncz(false);

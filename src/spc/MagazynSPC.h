@@ -85,8 +85,11 @@ public:
   // Deletes the newest sample (by Data, Czas, ID) of each listed parameter in one transaction:
   // all of them or, on any failure, none. `usuniete` gets the number of rows deleted.
   // `klucze` gets the IDs of the deleted rows (once the deletion is committed).
+  // An individual-values parameter stores a sample of `czesci` parts as up to that many rows of
+  // one save (consecutive keys with the same date, time, identification and NrRys, one value
+  // each): they all go.
   platform::Wynik UsunOstatnie(const std::vector<qint64> &parametry, int *usuniete = nullptr,
-                               std::vector<qint64> *klucze = nullptr);
+                               std::vector<qint64> *klucze = nullptr, int czesci = 1);
 
   // Measurement session: storing a sample.
   // Runs `kroki` in one transaction: committed when they and the commit succeed, otherwise

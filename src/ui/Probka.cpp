@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,6 +40,35 @@ QGroupBox *grupa(const QString &tytul, const std::vector<app::Pozycja> &pozycje,
   return g;
 }
 
+// The thumbnails of one part in a row; a click opens the picture.
+QWidget *rzadMiniatur(const std::vector<const app::ZdjecieProbki *> &zdjecia,
+                      const std::function<void(const QString &)> &pokaz, QWidget *rodzic) {
+  auto *rzad = new QWidget(rodzic);
+  auto *u = new QHBoxLayout(rzad);
+  u->setContentsMargins(0, 0, 0, 0);
+  for (const auto *z : zdjecia) {
+    auto *b = new QToolButton(rzad);
+    b->setObjectName(QStringLiteral("Zdjecie%1").arg(z->nr) +
+                     (z->czesc > 0 ? QStringLiteral("_%1").arg(z->czesc) : QString()));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setText(z->podpis);
+    b->setToolTip(z->plik);
+    b->setAutoRaise(true);
+    if (z->miniatura.isNull()) {
+      b->setEnabled(false);
+      b->setMinimumSize(app::RozmiarMiniatury.width(), app::RozmiarMiniatury.height() / 2);
+    } else {
+      b->setIcon(QPixmap::fromImage(z->miniatura));
+      b->setIconSize(z->miniatura.size());
+      const QString plik = z->plik;
+      QObject::connect(b, &QToolButton::clicked, rzad, [pokaz, plik] { pokaz(plik); });
+    }
+    u->addWidget(b);
+  }
+  u->addStretch(1);
+  return rzad;
+}
+
 } // namespace
 
 Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
@@ -57,7 +87,9 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
   auto *wartosci = grupa(QStringLiteral("Wartości"), dane.wartosci, 4, this);
   wartosci->setObjectName(QStringLiteral("Wartosci"));
   lewa->addWidget(wartosci);
-  lewa->addWidget(grupa(QStringLiteral("Statystyki próbki"), dane.statystyki, 3, this));
+  auto *statystyki = grupa(dane.tytulStatystyk, dane.statystyki, 3, this);
+  statystyki->setObjectName(QStringLiteral("Statystyki"));
+  lewa->addWidget(statystyki);
   lewa->addStretch(1);
   gora->addLayout(lewa, 1);
 
@@ -80,8 +112,13 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
   gora->addLayout(prawa, 1);
   u->addLayout(gora);
 
-  // The archive pictures: thumbnails in a row, or the sentence that says why there are none.
-  auto *zdjecia = new QGroupBox(QStringLiteral("Zdjęcia archiwum"), this);
+  // The archive pictures: a row of thumbnails per part (a tab each when the sample has pictures
+  // of several parts), or the sentence that says why there are none.
+  const std::vector<int> czesci = app::CzesciZdjec(dane);
+  QString tytulZdjec = QStringLiteral("Zdjęcia archiwum");
+  if (czesci.size() == 1 && czesci[0] > 0)
+    tytulZdjec += QStringLiteral(" - ") + app::PodpisCzesci(czesci[0]);
+  auto *zdjecia = new QGroupBox(tytulZdjec, this);
   zdjecia->setObjectName(QStringLiteral("Zdjecia"));
   auto *uz = new QHBoxLayout(zdjecia);
   if (!dane.brakZdjec.isEmpty()) {
@@ -90,25 +127,23 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
     l->setWordWrap(true);
     uz->addWidget(l);
   }
-  for (const auto &z : dane.zdjecia) {
-    auto *b = new QToolButton(zdjecia);
-    b->setObjectName(QStringLiteral("Zdjecie%1").arg(z.nr));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setText(z.podpis);
-    b->setToolTip(z.plik);
-    b->setAutoRaise(true);
-    if (z.miniatura.isNull()) {
-      b->setEnabled(false);
-      b->setMinimumSize(app::RozmiarMiniatury.width(), app::RozmiarMiniatury.height() / 2);
-    } else {
-      b->setIcon(QPixmap::fromImage(z.miniatura));
-      b->setIconSize(z.miniatura.size());
-      const QString plik = z.plik;
-      connect(b, &QToolButton::clicked, this, [this, plik] { pokazZdjecie(plik); });
-    }
-    uz->addWidget(b);
+  const auto pokaz = [this](const QString &plik) { pokazZdjecie(plik); };
+  const auto czesci_ = [&](int c) {
+    std::vector<const app::ZdjecieProbki *> l;
+    for (const auto &z : dane.zdjecia)
+      if (z.czesc == c)
+        l.push_back(&z);
+    return l;
+  };
+  if (czesci.size() > 1) {
+    auto *karty = new QTabWidget(zdjecia);
+    karty->setObjectName(QStringLiteral("Czesci"));
+    for (const int c : czesci)
+      karty->addTab(rzadMiniatur(czesci_(c), pokaz, karty), app::PodpisCzesci(c));
+    uz->addWidget(karty, 1);
+  } else if (czesci.size() == 1) {
+    uz->addWidget(rzadMiniatur(czesci_(czesci[0]), pokaz, zdjecia), 1);
   }
-  uz->addStretch(1);
   auto *przewijanie = new QScrollArea(this);
   przewijanie->setWidget(zdjecia);
   przewijanie->setWidgetResizable(true);

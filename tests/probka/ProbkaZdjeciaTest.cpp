@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -170,6 +171,67 @@ TEST_P(ProbkaZeZdjeciami, AStoredSampleShowsItsValuesRecordsAndArchivedPictures)
   EXPECT_FALSE(bez.zdjecia[0].miniatura.isNull());
   EXPECT_TRUE(bez.zdjecia[1].miniatura.isNull());
   EXPECT_EQ(bez.zdjecia[1].podpis, "Brak pliku zdjęcia: " + dane.zdjecia[1].plik);
+}
+
+// Two washers measured one after the other, the thickness on an individuals chart: the
+// sample's row shows the pictures of both parts by part, the thickness of part 2 only its own
+// part's pictures, and its mean and range are said to be the moving window's.
+TEST_P(ProbkaZeZdjeciami, EachPartsPicturesShowByPartAndAnIndividualValueSaysItsWindow) {
+  ASSERT_TRUE(QSqlQuery(QSqlDatabase::database(s.NazwaPolaczeniaSPC))
+                  .exec("Update SPC_Setap Set TypKarty=1, Probka=2 Where ID=6"));
+  const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().at(0));
+  ASSERT_EQ(z.ParametryZestawu.size(), 4u);
+  ASSERT_EQ(z.ParametryZestawu[3].IDPP, 6); // "Grubość"
+  app::KalibracjaZestawu(s, z);
+  session::SesjaPomiarowa sesja(s, z, d);
+  ASSERT_NO_FATAL_FAILURE(zmierz(sesja));
+  sesja.ZmierzNastepny();
+  const QString zdjecia = demo::KatalogZdjec(s.KatalogProgramu);
+  sesja.WybierzObraz(0);
+  ASSERT_TRUE(sesja.ZPliku(zdjecia + "/1_03_1.jpg").ok());
+  d.odpowiedz(platform::Odpowiedz::Nie);
+  sesja.PomiarAutomatyczny();
+  sesja.WybierzObraz(1);
+  ASSERT_TRUE(sesja.ZPliku(zdjecia + "/1_03_2.jpg").ok());
+  sesja.PomiarAutomatyczny();
+  d.odbierz();
+  ASSERT_FALSE(sesja.wyniki.tekst(4, 2).isEmpty());
+  ASSERT_TRUE(
+      sesja.Zapisz({{"Jan Kowalski", "II"}}, QDateTime(QDate(2026, 12, 13), QTime(10, 15))).ok())
+      << d.odbierzTeksty().join("|").toStdString();
+
+  // The outer diameter's sample: four pictures, part 1 first, each view in order.
+  const spc::ObrazRamki xr = app::DaneRamki(s, z.ParametryZestawu[0], 1, {}, {});
+  const app::DaneProbki probka = app::ZbierzProbke(s, xr, int(xr.wiersze.size()) - 1);
+  EXPECT_EQ(probka.tytulStatystyk, "Statystyki próbki");
+  ASSERT_EQ(probka.zdjecia.size(), 4u);
+  const std::pair<int, int> kolejnosc[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto &zd = probka.zdjecia[i];
+    EXPECT_EQ(std::pair(zd.czesc, zd.nr), kolejnosc[i]) << i;
+    EXPECT_EQ(QFileInfo(zd.plik).fileName(), QString("MP1_2026_12_13_10_15_%1_d%2.jpg")
+                                                 .arg(zd.nr, 3, 10, QLatin1Char('0'))
+                                                 .arg(zd.czesc));
+    EXPECT_FALSE(zd.miniatura.isNull()) << i;
+  }
+  EXPECT_EQ(app::CzesciZdjec(probka), (std::vector<int>{1, 2}));
+  // Two parts photographed apart: their pictures differ.
+  EXPECT_GT(roznica(probka.zdjecia[0].miniatura, probka.zdjecia[2].miniatura), 0.5);
+
+  // The thickness: a row per part, the newest part 2's, with its own pictures.
+  const spc::ObrazRamki x = app::DaneRamki(s, z.ParametryZestawu[3], 4, {}, {});
+  ASSERT_GE(x.wiersze.size(), 2u);
+  const auto &r1 = x.wiersze[x.wiersze.size() - 2], &r2 = x.wiersze.back();
+  EXPECT_EQ(r1.Data, r2.Data);
+  EXPECT_EQ(r2.LP, 1);
+  const app::DaneProbki grubosc = app::ZbierzProbke(s, x, int(x.wiersze.size()) - 1);
+  EXPECT_EQ(grubosc.tytulStatystyk,
+            "Statystyki okna ruchomego (do 2 ostatnich wartości, z tą włącznie)");
+  ASSERT_FALSE(grubosc.statystyki.empty());
+  EXPECT_EQ(grubosc.statystyki[0].first, "Średnia ruchoma");
+  ASSERT_EQ(grubosc.zdjecia.size(), 2u);
+  EXPECT_EQ(app::CzesciZdjec(grubosc), (std::vector<int>{2}));
+  EXPECT_EQ(grubosc.zdjecia[0].plik, probka.zdjecia[2].plik);
 }
 
 // An own database from before the sample pictures gains their table at the next start and

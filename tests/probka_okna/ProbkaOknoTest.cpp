@@ -9,12 +9,16 @@
 #include "ui/RamkaWykresuOkno.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace imagomet;
 using kova::DemoKova;
@@ -147,4 +151,53 @@ TEST(ProbkaOkno, ShowsTheSampleAndAThumbnailOpensItsPictureInThePreview) {
   ASSERT_NE(zdanie, nullptr);
   EXPECT_EQ(zdanie->text(), app::BrakPowiazaniaZdjec);
   EXPECT_TRUE(okno2.findChildren<QToolButton *>().isEmpty());
+}
+
+// Pictures of several parts: a tab per part, each with that part's thumbnails; a thumbnail of
+// part 2 opens part 2's picture. An individual value's figures carry the moving window's title.
+TEST(ProbkaOkno, PicturesOfSeveralPartsShowOnATabPerPart) {
+  test::TempFolder t;
+  app::DaneProbki d;
+  d.tytul = "Próbka 2026-12-13 10:15 - 1. Podkładka/1";
+  d.wartosci = {{"W1", "3.000"}};
+  d.tytulStatystyk = "Statystyki okna ruchomego (do 2 ostatnich wartości, z tą włącznie)";
+  d.statystyki = {{"Średnia ruchoma", "2.975"}};
+  for (const auto &[czesc, nr, kolor] :
+       {std::tuple{1, 1, Qt::red}, std::tuple{1, 2, Qt::green}, std::tuple{2, 1, Qt::blue}}) {
+    QImage zdjecie(400, 300, QImage::Format_RGB32);
+    zdjecie.fill(kolor);
+    app::ZdjecieProbki z;
+    z.czesc = czesc;
+    z.nr = nr;
+    z.plik =
+        t.file(QString("MP1_2026_12_13_10_15_%1_d%2.jpg").arg(nr, 3, 10, QChar('0')).arg(czesc));
+    ASSERT_TRUE(zdjecie.save(z.plik));
+    z.miniatura = app::Miniatura(z.plik, app::RozmiarMiniatury);
+    z.podpis = QString("%1. %2").arg(nr).arg(QFileInfo(z.plik).fileName());
+    d.zdjecia.push_back(z);
+  }
+
+  ui::Probka okno(d);
+  QStringList otwarte;
+  okno.pokazZdjecie = [&](const QString &plik) { otwarte << plik; };
+  okno.resize(1280, 800);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  auto *statystyki = okno.findChild<QGroupBox *>("Statystyki");
+  ASSERT_NE(statystyki, nullptr);
+  EXPECT_EQ(statystyki->title(), d.tytulStatystyk);
+
+  auto *karty = okno.findChild<QTabWidget *>("Czesci");
+  ASSERT_NE(karty, nullptr);
+  ASSERT_EQ(karty->count(), 2);
+  EXPECT_EQ(karty->tabText(0), "Detal 1");
+  EXPECT_EQ(karty->tabText(1), "Detal 2");
+  EXPECT_EQ(karty->widget(0)->findChildren<QToolButton *>().size(), 2);
+  ASSERT_EQ(karty->widget(1)->findChildren<QToolButton *>().size(), 1);
+  karty->setCurrentIndex(1);
+  auto *druga = karty->widget(1)->findChild<QToolButton *>("Zdjecie1_2");
+  ASSERT_NE(druga, nullptr);
+  ASSERT_TRUE(druga->isVisible());
+  QTest::mouseClick(druga, Qt::LeftButton);
+  EXPECT_EQ(otwarte, QStringList{d.zdjecia[2].plik});
 }

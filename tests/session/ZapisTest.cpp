@@ -5,6 +5,7 @@
 #include "BazaKova.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
+#include "app/PoleceniaGlowne.h"
 #include "app/Start.h"
 #include "platform/PlikObrazu.h"
 #include "session/SesjaPomiarowa.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 
 using namespace imagomet;
@@ -161,16 +163,16 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   blisko(r.GS, 0.035, "GS");
   blisko(r.DS, 0.0175, "DS");
 
-  // Individual values: a window of the new value alone.
+  // Individual values: a row per part (7, 0, 0, 0), the first a window of the new value alone.
   auto x = s.BazaSPC.Ostatnie(1, 5, 2, false);
-  ASSERT_EQ(x.size(), 1u);
-  EXPECT_EQ(x[0].LP, 1);
-  EXPECT_FALSE(x[0].P);
-  EXPECT_EQ(x[0].NrRys, 2);
-  blisko(x[0].W[0], 7, "W1");
-  EXPECT_FALSE(x[0].W[1]);
-  blisko(x[0].Dodat, 7, "Dodat");
-  blisko(x[0].Odchylenie, 0, "Odchylenie");
+  ASSERT_EQ(x.size(), 4u);
+  EXPECT_EQ(x[3].LP, 1);
+  EXPECT_FALSE(x[3].P);
+  EXPECT_EQ(x[3].NrRys, 2);
+  blisko(x[3].W[0], 7, "W1");
+  EXPECT_FALSE(x[3].W[1]);
+  blisko(x[3].Dodat, 7, "Dodat");
+  blisko(x[3].Odchylenie, 0, "Odchylenie");
 
   // Extremes only widen: MinX min(3.75, DLK 24.975, 2); MaxX max(3.75, GLK 25.025, 5).
   auto p1 = s.BazaSPC.ParametrKarty(1);
@@ -188,18 +190,19 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1.5;2.5;3.5\r\n"));
   csv.close();
 
-  // A second sample in the same minute: the moving window is the new value and the earlier
-  // one, newest first; the archive keeps both pictures.
+  // A second sample in the same minute: the moving window of its first part is the new value
+  // and the two parts before it (the first sample's last two, 0 and 0), newest first; the
+  // archive keeps both pictures.
   zmierz(sesja,
          {{"1.000", "9.000", "1"}, {"1.000", "0", "1"}, {"1.000", "0", "1"}, {"1.000", "0", "1"}});
   ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Anna Nowak", "I"}}, chwila).ok());
-  x = s.BazaSPC.Ostatnie(1, 5, 2, false);
-  ASSERT_EQ(x.size(), 2u);
-  blisko(x[0].W[0], 9, "W1");
-  blisko(x[0].Srednia, 8, "Srednia");
-  blisko(x[0].Rozstep, 2, "Rozstep");
-  blisko(x[0].Mediana, 8, "Mediana");
-  blisko(x[0].Odchylenie, 1.4142136, "Odchylenie");
+  x = s.BazaSPC.Ostatnie(1, 8, 2, false);
+  ASSERT_EQ(x.size(), 8u);
+  blisko(x[3].W[0], 9, "W1");
+  blisko(x[3].Srednia, 3, "Srednia");
+  blisko(x[3].Rozstep, 9, "Rozstep");
+  blisko(x[3].Mediana, 0, "Mediana");
+  blisko(x[3].Odchylenie, 5.1961524, "Odchylenie");
   const QStringList archiwum =
       QDir(program.path() + "/Obrazy archiwum").entryList(QDir::Files, QDir::Name);
   EXPECT_EQ(archiwum,
@@ -210,7 +213,81 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   QFile a(program.path() + "/Obrazy archiwum/" + archiwum.value(1)), b(jpg);
   ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
   EXPECT_EQ(a.readAll(), b.readAll());
-  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 4);
+  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 10);
+}
+
+// An individuals chart takes every measured part of a five-part sample as a row of its own, in
+// part order, each with the moving window that ends with it (here 3 values); deleting the last
+// measurement takes all five rows of that sample, also when an earlier sample of the same minute
+// and identification lies right before it.
+TEST_P(Zapis, AnIndividualsParameterStoresEveryPartInPartOrder) {
+  zestaw.RekordZestawu->LiczbaP = 5;
+  SesjaPomiarowa sesja(s, zestaw, d);
+  const IDDanych id{{"Jan", "I"}};
+  zmierz(sesja, {{"1.000", "2.950", ""},
+                 {"1.000", "3.000", ""},
+                 {"1.000", "3.010", ""},
+                 {"1.000", "2.990", ""},
+                 {"1.000", "3.020", ""}});
+  ASSERT_TRUE(sesja.Zapisz(id, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
+  const struct {
+    double w, srednia, rozstep, mediana, odchylenie, mini, maxi;
+  } tabela[] = {
+      {2.95, 2.95, 0, 2.95, 0, 2.95, 2.95},
+      {3.00, 2.975, 0.05, 2.975, 0.0353553, 2.95, 3.00},
+      {3.01, 2.9866667, 0.06, 3.00, 0.0321455, 2.95, 3.01},
+      {2.99, 3.0, 0.02, 3.00, 0.01, 2.99, 3.01},
+      {3.02, 3.0066667, 0.03, 3.01, 0.0152753, 2.99, 3.02},
+  };
+  const auto pierwsza = s.BazaSPC.Ostatnie(1, 10, 2, true); // oldest first
+  ASSERT_EQ(pierwsza.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i + 1);
+    const auto &r = pierwsza[i];
+    const auto &o = tabela[i];
+    EXPECT_EQ(r.LP, 1);
+    EXPECT_EQ(r.NrRys, 2);
+    EXPECT_EQ(r.Data, "2026-12-13");
+    EXPECT_EQ(r.Czas, "11:30");
+    EXPECT_EQ(r.IDn[0], "Jan");
+    blisko(r.W[0], o.w, "W1");
+    EXPECT_FALSE(r.W[1]);
+    blisko(r.Dodat, o.w, "Dodat");
+    blisko(r.Srednia, o.srednia, "Srednia");
+    blisko(r.Rozstep, o.rozstep, "Rozstep");
+    blisko(r.Mediana, o.mediana, "Mediana");
+    blisko(r.Odchylenie, o.odchylenie, "Odchylenie");
+    blisko(r.Mini, o.mini, "Mini");
+    blisko(r.Maxi, o.maxi, "Maxi");
+  }
+  // The means-and-ranges parameter beside it keeps its one row of five values.
+  ASSERT_EQ(s.BazaSPC.Ostatnie(0, 5, 1, false).size(), 1u);
+  EXPECT_EQ(s.BazaSPC.Ostatnie(0, 5, 1, false)[0].LP, 5);
+
+  // The next sample, same minute and identification: its first part's window reaches back into
+  // the first sample.
+  zmierz(sesja, {{"1.000", "3.100", ""},
+                 {"1.000", "3.100", ""},
+                 {"1.000", "3.100", ""},
+                 {"1.000", "3.100", ""},
+                 {"1.000", "3.100", ""}});
+  ASSERT_TRUE(sesja.Zapisz(id, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
+  const auto obie = s.BazaSPC.Ostatnie(1, 10, 2, true);
+  ASSERT_EQ(obie.size(), 10u);
+  blisko(obie[5].Srednia, (3.1 + 3.02 + 2.99) / 3, "Srednia");
+  blisko(obie[5].Rozstep, 0.11, "Rozstep");
+
+  // "&Usuń pomiar": the second sample goes whole, its picture links with it; the first stays.
+  int usuniete = 0;
+  const auto w = app::UsunOstatniPomiar(s, zestaw, &usuniete);
+  ASSERT_TRUE(w.ok()) << w.opis.toStdString();
+  EXPECT_EQ(usuniete, 6);
+  const auto zostalo = s.BazaSPC.Ostatnie(1, 10, 2, true);
+  ASSERT_EQ(zostalo.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(zostalo[i].ID, pierwsza[i].ID) << i;
+  EXPECT_EQ(s.BazaSPC.Ostatnie(0, 5, 1, false).size(), 1u);
+  EXPECT_EQ(zdjecia(), 6); // the first sample's rows: one picture for part 1, none for the rest
 }
 
 TEST_P(Zapis, SavingTheMeasuredPartsLeavesTheOthersOutOfTheSample) {
@@ -259,12 +336,83 @@ TEST_P(Zapis, ARefusedRowLeavesNoRowAndKeepsTheResults) {
   else
     wykonaj("Alter Table SPC_Baza Drop Constraint odmowa");
   ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Jan", "I"}}, chwila).ok());
-  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 2);
-  // Each stored row is linked to the save's one archive picture, under its own key.
-  EXPECT_EQ(zdjecia("Plik Like '%MP1_2026_12_13_11_30_001.jpg' And NrObraz=1 And "
+  // The means-and-ranges row and a row per part of the individual values.
+  EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 5);
+  // The rows of part 1 (the sample's and the individual value's) are linked to the save's one
+  // archive picture, each under its own key; the other parts' rows have none.
+  EXPECT_EQ(zdjecia("Plik Like '%MP1_2026_12_13_11_30_001.jpg' And NrObraz=1 And NrCzesci=1 And "
                     "Data='2026-12-13' And Czas='11:30'"),
             2);
-  EXPECT_EQ(zdjecia(), 2);
+  EXPECT_EQ(zdjecia(), 5);
+}
+
+// A three-part sample measured part by part ("&Zmierz następny detal" in between): each part's
+// picture (a colour of its own) is kept on disk, not in memory, until the save archives it under
+// its part's name and links it to the rows: the sample's row to all three, each individual value
+// to its own part's.
+TEST_P(Zapis, EveryPartsPicturesAreArchivedAndLinkedByPart) {
+  zestaw.RekordZestawu->LiczbaP = 3;
+  SesjaPomiarowa sesja(s, zestaw, d);
+  const QColor kolory[] = {Qt::red, Qt::green, Qt::blue};
+  QStringList zachowane;
+  for (int c = 1; c <= 3; ++c) {
+    SCOPED_TRACE(c);
+    QImage obraz(40, 30, QImage::Format_RGB32);
+    obraz.fill(kolory[c - 1]);
+    const QString plik = program.file(QString("czesc%1.bmp").arg(c));
+    ASSERT_TRUE(platform::ZapiszBMP(obraz, plik).ok());
+    ASSERT_TRUE(sesja.ZPliku(plik).ok());
+    for (int w = 1; w <= 3; ++w)
+      sesja.wyniki(w, c).tekst = QString("%1.000").arg(c);
+    if (c == 3)
+      break;
+    sesja.ZmierzNastepny();
+    ASSERT_EQ(sesja.ZdjeciaCzesci().size(), std::size_t(c));
+    const auto &z = sesja.ZdjeciaCzesci().back();
+    EXPECT_EQ(z.czesc, c);
+    EXPECT_EQ(z.nr, 1);
+    EXPECT_TRUE(z.obraz.isNull());
+    EXPECT_TRUE(QFile::exists(z.plik));
+    zachowane << z.plik;
+  }
+  ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Jan", "I"}}, chwila).ok())
+      << d.odbierzTeksty().join("|").toStdString();
+  EXPECT_TRUE(d.odbierzTeksty().isEmpty());
+
+  const QString folder = program.path() + "/Obrazy archiwum/";
+  const QStringList archiwum = QDir(folder).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(archiwum,
+            (QStringList{"MP1_2026_12_13_11_30_001_d1.jpg", "MP1_2026_12_13_11_30_001_d2.jpg",
+                         "MP1_2026_12_13_11_30_001_d3.jpg"}));
+  for (int c = 1; c <= 3; ++c) {
+    const QColor k = QImage(folder + archiwum[c - 1]).pixelColor(20, 15);
+    const QColor o = kolory[c - 1];
+    EXPECT_LT(std::abs(k.red() - o.red()) + std::abs(k.green() - o.green()) +
+                  std::abs(k.blue() - o.blue()),
+              40)
+        << c;
+  }
+  // The kept pictures are gone once archived.
+  EXPECT_TRUE(sesja.ZdjeciaCzesci().empty());
+  for (const QString &plik : zachowane)
+    EXPECT_FALSE(QFile::exists(plik)) << plik.toStdString();
+
+  const auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false);
+  ASSERT_EQ(xr.size(), 1u);
+  const auto zXR = s.BazaMoja.ZdjeciaProbki(*xr[0].ID);
+  ASSERT_EQ(zXR.size(), 3u);
+  std::set<int> czesci;
+  for (const auto &z : zXR)
+    czesci.insert(z.NrCzesci.value_or(0));
+  EXPECT_EQ(czesci, (std::set<int>{1, 2, 3}));
+  const auto x = s.BazaSPC.Ostatnie(1, 5, 2, true);
+  ASSERT_EQ(x.size(), 3u);
+  for (int c = 1; c <= 3; ++c) {
+    const auto z = s.BazaMoja.ZdjeciaProbki(*x[std::size_t(c - 1)].ID);
+    ASSERT_EQ(z.size(), 1u) << c;
+    EXPECT_EQ(z[0].NrCzesci, c);
+    EXPECT_TRUE(z[0].Plik.value_or("").endsWith("/" + archiwum[c - 1])) << c;
+  }
 }
 
 TEST_P(Zapis, MoreThanFortyValuesAreRefusedBeforeAnythingIsWritten) {

@@ -55,6 +55,8 @@ struct ZestawDemo {
 
 // The washer (four charts in the main window): a ring of 30/15 mm on the top view, 3 mm thick
 // on the side view, 0.05 mm a pixel.
+// Every parameter of both sets is measured on each of the five parts of a sample, so each goes
+// on a chart of means and ranges of five; an individuals chart is for one value per sample.
 // The bracket: a plate with two holes 30 mm apart and a 60 degree corner, 0.1 mm a pixel.
 const std::vector<ZestawDemo> &Zestawy() {
   static const std::vector<ZestawDemo> z{
@@ -68,8 +70,8 @@ const std::vector<ZestawDemo> &Zestawy() {
          15.05f, 14.95f, 0, 5, 0.006f},
         {QStringLiteral("Szerokość pierścienia"), QStringLiteral("Abs(X4 - X1)"), 1, 5, 7.5f,
          7.6f, 7.4f, 0, 5, 0.01f},
-        {QStringLiteral("Grubość"), QStringLiteral("Abs(Y8 - Y7)"), 2, 6, 3.0f, 3.05f, 2.95f, 1,
-         2, 0.008f}},
+        {QStringLiteral("Grubość"), QStringLiteral("Abs(Y8 - Y7)"), 2, 6, 3.0f, 3.05f, 2.95f, 0,
+         5, 0.008f}},
        {{"Krawędź zewnętrzna, lewa", 1, 100, 350},
         {"Krawędź zewnętrzna, prawa górna", 1, 550, 90.19f},
         {"Krawędź zewnętrzna, prawa dolna", 1, 550, 609.81f},
@@ -85,7 +87,7 @@ const std::vector<ZestawDemo> &Zestawy() {
        {{QStringLiteral("Rozstaw otworów"), QStringLiteral("Abs(X2 - X1)"), 1, 7, 30.0f, 30.1f,
          29.9f, 0, 5, 0.015f},
         {QStringLiteral("Kąt ramienia"), QStringLiteral("KĄT3(3;4;5)"), 1, 8, 60.0f, 60.5f,
-         59.5f, 1, 2, 0.1f},
+         59.5f, 0, 5, 0.1f},
         {QStringLiteral("Oznaczenie"), QStringLiteral("COMPARE1"), 1, 0, 0.0f, 5.0f, {}, 0, 5,
          0.0f}},
        {{"Krawędź otworu lewego", 1, 200, 300},
