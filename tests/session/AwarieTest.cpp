@@ -143,7 +143,7 @@ TEST_P(Awarie, RestartBetweenTwoSavesTheSecondSucceedsOnce) {
   const auto m = wiersze();
   ASSERT_EQ(m.size(), 2u);
   for (const auto &[probka, n] : m)
-    EXPECT_EQ(n, 2) << probka.second.toStdString();
+    EXPECT_EQ(n, test::WierszyProbkiStacji) << probka.second.toStdString();
 
   // The charts read again after a restart too, without a word to the operator.
   restartuj();
@@ -169,7 +169,8 @@ TEST_P(Awarie, RestartDuringSavesStoresEverySampleExactlyOnce) {
   const auto m = wiersze();
   EXPECT_EQ(static_cast<int>(m.size()), Probek);
   for (const auto &[probka, n] : m)
-    EXPECT_EQ(n, 2) << probka.first.toStdString() << " " << probka.second.toStdString();
+    EXPECT_EQ(n, test::WierszyProbkiStacji)
+        << probka.first.toStdString() << " " << probka.second.toStdString();
 }
 
 TEST_P(Awarie, AStationFrozenInItsSaveHoldsNoOtherSaveLong) {
@@ -223,7 +224,7 @@ TEST_P(Awarie, AStationFrozenInItsSaveHoldsNoOtherSaveLong) {
   const auto m = wiersze();
   const auto nasza = m.find({QStringLiteral("S99"), QStringLiteral("1")});
   ASSERT_NE(nasza, m.end());
-  EXPECT_EQ(nasza->second, 2);
+  EXPECT_EQ(nasza->second, test::WierszyProbkiStacji);
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, Awarie, ::testing::ValuesIn(test::SerweryTestoweSesji),

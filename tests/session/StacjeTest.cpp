@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -81,8 +82,11 @@ TEST_P(Stacje, KilledInTheMiddleOfSavesLeavesOnlyWholeSamples) {
   const auto m = probki();
   EXPECT_GE(static_cast<int>(m.size()), zapisane); // every reported commit is there
   for (const auto &[klucz, wiersze] : m) {
-    ASSERT_EQ(wiersze.size(), 2u) << klucz.first.toStdString() << " " << klucz.second.toStdString();
-    EXPECT_NE(wiersze[0].IDPK, wiersze[1].IDPK);
+    ASSERT_EQ(static_cast<int>(wiersze.size()), test::WierszyProbkiStacji)
+        << klucz.first.toStdString() << " " << klucz.second.toStdString();
+    EXPECT_EQ(
+        std::count_if(wiersze.begin(), wiersze.end(), [](const auto &w) { return w.IDPK == 1; }),
+        1);
   }
 }
 
@@ -98,8 +102,11 @@ TEST_P(Stacje, EightStationsSavingAtOnceLoseNothing) {
   const auto m = probki();
   ASSERT_EQ(static_cast<int>(m.size()), Liczba * Probek);
   std::set<qint64> id;
-  for (const auto &[klucz, wiersze] : m) {
-    ASSERT_EQ(wiersze.size(), 2u);
+  for (auto [klucz, wiersze] : m) {
+    ASSERT_EQ(static_cast<int>(wiersze.size()), test::WierszyProbkiStacji);
+    std::sort(wiersze.begin(), wiersze.end(),
+              [](const auto &a, const auto &b) { return a.ID.value_or(0) < b.ID.value_or(0); });
+    int czesc = 0;
     const int nr = klucz.first.mid(1).toInt(), k = klucz.second.toInt();
     std::vector<float> x;
     for (int c = 1; c <= test::CzesciStacji; ++c)
@@ -114,12 +121,14 @@ TEST_P(Stacje, EightStationsSavingAtOnceLoseNothing) {
         EXPECT_NEAR(w.Rozstep.value_or(0), st.rozstep, 1e-5);
         EXPECT_NEAR(w.Odchylenie.value_or(0), st.odchylenie, 1e-5);
         EXPECT_NEAR(w.Mediana.value_or(0), st.mediana, 1e-5);
-      } else { // individual values: the part-1 value
-        EXPECT_FLOAT_EQ(w.W[0].value_or(0), x[0]);
+      } else { // individual values: a row per part, in part order
+        ASSERT_LT(czesc, test::CzesciStacji);
+        EXPECT_FLOAT_EQ(w.W[0].value_or(0), x[czesc++]);
       }
     }
   }
-  EXPECT_EQ(static_cast<int>(id.size()), 2 * Liczba * Probek); // no row written twice
+  EXPECT_EQ(static_cast<int>(id.size()),
+            test::WierszyProbkiStacji * Liczba * Probek); // no row twice
 }
 
 INSTANTIATE_TEST_SUITE_P(Serwery, Stacje, ::testing::ValuesIn(test::SerweryTestoweSesji),

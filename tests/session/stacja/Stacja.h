@@ -14,6 +14,10 @@ inline QString WartoscStacji(int nr, int k, int c) {
 
 inline constexpr int CzesciStacji = 5;
 
+// Rows of one stored sample: one on the means-and-ranges chart (parameter 1) and one per part on
+// the individuals chart (parameter 2).
+inline constexpr int WierszyProbkiStacji = 1 + CzesciStacji;
+
 // The station's two parameters: Xid of image 1, linked to control program 1's parameter idpp.
 inline sets::WierszParametru ParametrStacji(int id, int idpp) {
   sets::WierszParametru p;
