@@ -618,6 +618,23 @@ std::optional<WierszNotatkiSPC> MagazynSPC::Notatka(qint64 idp, qint64 id, Wynik
   });
 }
 
+Wynik MagazynSPC::DodajParametrKarty(WierszSetapSPC &w) {
+  QStringList nazwy;
+  QVariantList wartosci;
+  for (const auto &k : WierszSetapSPC::Kolumny().subspan(1)) {
+    const QVariant v = db::WartoscKolumny(w, k);
+    if (v.isNull())
+      continue;
+    nazwy << QString::fromLatin1(k.nazwa);
+    wartosci << v;
+  }
+  Wynik wynik;
+  const qint64 id = wstawZKluczem(WierszSetapSPC::Tabela, nazwy, wartosci, wynik);
+  if (wynik)
+    w.ID = id;
+  return wynik;
+}
+
 Wynik MagazynSPC::DodajNotatke(WierszNotatkiSPC &w) {
   Wynik wynik;
   const qint64 id =

@@ -75,6 +75,9 @@ public:
   // The parameters of program `idProgramu` of one chart type, by LP.
   std::vector<WierszSetapSPC> ParametryProgramu(qint64 idProgramu, int typKarty,
                                                 platform::Wynik *wynik = nullptr) const;
+  // Adds a chart parameter (every given column of `w` but its ID, all bound); `w.ID` gets the
+  // new key.
+  platform::Wynik DodajParametrKarty(WierszSetapSPC &w);
 
   // --- Main window: charts, stability evaluation, deleting the last measurement ---
   // One control program or control-program parameter by ID (nullopt when there is none).
