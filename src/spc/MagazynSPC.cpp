@@ -619,19 +619,21 @@ std::optional<WierszNotatkiSPC> MagazynSPC::Notatka(qint64 idp, qint64 id, Wynik
 }
 
 Wynik MagazynSPC::DodajParametrKarty(WierszSetapSPC &w) {
+  // The KOVA program writes its parameters with explicit keys, so a server's own sequence may
+  // lag behind them: the key is the largest one + 1, as the program's own rows get.
+  QString blad;
+  const int id = db::NowyID(db_, QStringLiteral("ID"), WierszSetapSPC::Tabela, &blad);
+  if (id == 0)
+    return Wynik::Blad(WierszSetapSPC::Tabela + QStringLiteral(": ") + blad);
+  w.ID = id;
   QStringList nazwy;
   QVariantList wartosci;
-  for (const auto &k : WierszSetapSPC::Kolumny().subspan(1)) {
-    const QVariant v = db::WartoscKolumny(w, k);
-    if (v.isNull())
-      continue;
-    nazwy << QString::fromLatin1(k.nazwa);
-    wartosci << v;
+  db::NazwyIWartosci(w, WierszSetapSPC::Kolumny(), nazwy, wartosci);
+  Wynik wynik = db::WstawWartosci(db_, WierszSetapSPC::Tabela, nazwy, wartosci);
+  if (!wynik) {
+    w.ID.reset();
+    wynik.opis = WierszSetapSPC::Tabela + QStringLiteral(": ") + wynik.opis;
   }
-  Wynik wynik;
-  const qint64 id = wstawZKluczem(WierszSetapSPC::Tabela, nazwy, wartosci, wynik);
-  if (wynik)
-    w.ID = id;
   return wynik;
 }
 

@@ -75,8 +75,7 @@ public:
   // The parameters of program `idProgramu` of one chart type, by LP.
   std::vector<WierszSetapSPC> ParametryProgramu(qint64 idProgramu, int typKarty,
                                                 platform::Wynik *wynik = nullptr) const;
-  // Adds a chart parameter (every given column of `w` but its ID, all bound); `w.ID` gets the
-  // new key.
+  // Adds a chart parameter, every value bound; `w.ID` gets the new key (the largest + 1).
   platform::Wynik DodajParametrKarty(WierszSetapSPC &w);
 
   // --- Main window: charts, stability evaluation, deleting the last measurement ---
