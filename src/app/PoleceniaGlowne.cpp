@@ -129,6 +129,35 @@ platform::Wynik UsunOstatniPomiar(StanProgramu &s, const sets::WybranyZestaw &z,
   return {};
 }
 
+std::map<qint64, qint64> NajnowszeProbki(const StanProgramu &s, const sets::WybranyZestaw &z) {
+  std::map<qint64, qint64> n;
+  if (!s.BazaSPC.otwarty())
+    return n;
+  for (const auto &p : z.ParametryZestawu) {
+    const qint64 idpp = p.IDPP.value_or(0);
+    if (idpp <= 0 || n.count(idpp))
+      continue;
+    const auto w = s.BazaSPC.Ostatnie(0, 1, idpp, false);
+    if (!w.empty() && w.front().ID)
+      n[idpp] = *w.front().ID;
+  }
+  return n;
+}
+
+void UsuwalnePomiary::Zapisano(int idZestawu, std::map<qint64, qint64> najnowsze) {
+  zestawy_[idZestawu] = std::move(najnowsze);
+}
+
+bool UsuwalnePomiary::Mozna(int idZestawu) const {
+  return zestawy_.count(idZestawu) > 0;
+}
+
+bool UsuwalnePomiary::MoznaUsunac(int idZestawu,
+                                  const std::map<qint64, qint64> &najnowszeTeraz) const {
+  const auto z = zestawy_.find(idZestawu);
+  return z != zestawy_.end() && z->second == najnowszeTeraz;
+}
+
 bool PrzygotujSesje(StanProgramu &s, platform::Dialogi &d, const sets::WybranyZestaw &z,
                     const std::function<void()> &kalibracja) {
   if (!z.jest())

@@ -10,6 +10,7 @@
 #include "spc/Stabilnosc.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace imagomet::app {
@@ -37,8 +38,27 @@ std::optional<spc::WynikOceny> Ocena(StanProgramu &s, platform::Dialogi &d,
 platform::Wynik UsunOstatniPomiar(StanProgramu &s, const sets::WybranyZestaw &z,
                                   int *usuniete = nullptr);
 
-enum class RodzajSesji { Pomiar, Automat, Nauczanie, Kalibracja };
+// The newest sample (SPC_Baza ID) of every linked parameter of the set, by IDPP.
+std::map<qint64, qint64> NajnowszeProbki(const StanProgramu &s, const sets::WybranyZestaw &z);
 
+// "&Usuń pomiar" per set: a session that stored a sample leaves that set's newest samples
+// deletable until they are deleted, whichever set is shown in between. A sample is deleted only
+// while it is still the newest of its chart (another set may share the chart parameter).
+class UsuwalnePomiary final {
+public:
+  // A session of set `idZestawu` stored a sample; `najnowsze` as NajnowszeProbki read it then.
+  void Zapisano(int idZestawu, std::map<qint64, qint64> najnowsze);
+  // The button's state when set `idZestawu` is shown.
+  bool Mozna(int idZestawu) const;
+  // Whether the deletion may go on, given the newest samples now.
+  bool MoznaUsunac(int idZestawu, const std::map<qint64, qint64> &najnowszeTeraz) const;
+  void Usunieto(int idZestawu) { zestawy_.erase(idZestawu); }
+
+private:
+  std::map<int, std::map<qint64, qint64>> zestawy_;
+};
+
+enum class RodzajSesji { Pomiar, Automat, Nauczanie, Kalibracja };
 
 // The checks before "&Pomiar", "&Automat" and "&Nauczanie". True when the session window is to
 // open (IDZestawu and LiczbaPowtorzen are then set). `kalibracja` runs the calibration command

@@ -2,6 +2,9 @@
 
 #include "formula/LiczbyTekst.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace imagomet::app {
 
 WyborKOVA::WyborKOVA(const StanProgramu &s, platform::Dialogi &d, int liczbaP, qint64 idpk,
@@ -122,6 +125,114 @@ void WyborKOVA::WybierzParametr(int wiersz) {
     return;
   wybranyParametr_ = wiersz;
   zatwierdzono_ = true;
+}
+
+std::optional<spc::WierszSetapSPC> WyborKOVA::WybranyWiersz() const {
+  if (wybranyParametr_ < 0 || wybranyProgram_ < 0)
+    return std::nullopt;
+  return parametry_[size_t(wybranyParametr_)];
+}
+
+namespace {
+
+// A typed value and a chart value are the same when they read as the same number.
+bool takiSam(const QString &pole, const std::optional<float> &v) {
+  if (pole.trimmed().isEmpty() || !v)
+    return pole.trimmed().isEmpty() && !v;
+  return std::abs(formula::NaLiczbe(pole) - *v) <= 1e-6f * std::max(1.0f, std::abs(*v));
+}
+
+QString pusteJako(const QString &t) {
+  return t.trimmed().isEmpty() ? QStringLiteral("(brak)") : t;
+}
+
+} // namespace
+
+QStringList ZmianyPolaczenia(const sets::PolaParametru &pola, const sets::ParametrKOVA &p) {
+  const QString format = p.Format.value_or(QString());
+  auto tekst = [&](const std::optional<float> &v) {
+    return v ? formula::formatNumber(*v, format) : QString();
+  };
+  QStringList z;
+  // An empty field is only filled in: nothing the operator typed is lost there.
+  if (!pola.Nazwa.trimmed().isEmpty() && pola.Nazwa != p.Nazwa)
+    z << QStringLiteral("Nazwa: ") + pusteJako(pola.Nazwa) + QStringLiteral(" → ") +
+             pusteJako(p.Nazwa);
+  const std::pair<const char *, std::pair<const QString *, const std::optional<float> *>> pola3[] =
+      {{"Nominał: ", {&pola.WN, &p.WN}},
+       {"Górna granica tolerancji: ", {&pola.OG, &p.OG}},
+       {"Dolna granica tolerancji: ", {&pola.OD, &p.OD}}};
+  for (const auto &[nazwa, para] : pola3)
+    if (!para.first->trimmed().isEmpty() && !takiSam(*para.first, *para.second))
+      z << QString::fromUtf8(nazwa) + pusteJako(*para.first) + QStringLiteral(" → ") +
+               pusteJako(tekst(*para.second));
+  return z;
+}
+
+QString PytanieOZmiany(const QStringList &zmiany) {
+  QString t = QStringLiteral("Połączenie z parametrem karty zmieni definicję parametru:\r");
+  for (const QString &z : zmiany)
+    t += QStringLiteral("   ") + z + QLatin1Char('\r');
+  return t + QStringLiteral("\rCzy przyjąć wartości parametru karty ?");
+}
+
+QString PytanieONowy(const sets::PolaParametru &pola) {
+  return QStringLiteral("Czy utworzyć w tym programie kontroli nowy parametr karty \"") +
+         pola.Nazwa + QStringLiteral("\" (nominał ") + pusteJako(pola.WN) +
+         QStringLiteral(", tolerancje ") + pusteJako(pola.OD) + QStringLiteral(" / ") +
+         pusteJako(pola.OG) +
+         QStringLiteral(") i połączyć z nim parametr ?\r\r"
+                        "Nie - parametr pozostaje bez zmian.");
+}
+
+NowyParametrKarty DodajParametrKarty(StanProgramu &s, const spc::WierszSetapSPC &wzor,
+                                     const sets::PolaParametru &pola, int liczbaP) {
+  NowyParametrKarty n;
+  auto liczba = [](const QString &t) {
+    return t.trimmed().isEmpty() ? std::optional<float>() : formula::NaLiczbe(t);
+  };
+  spc::WierszSetapSPC w;
+  w.IDP = wzor.IDP;
+  w.Nazwa = pola.Nazwa;
+  w.Jednostka = wzor.Jednostka;
+  w.WN = liczba(pola.WN);
+  w.OG = liczba(pola.OG);
+  w.OD = liczba(pola.OD);
+  w.Format = pola.Format;
+  w.TypKarty = liczbaP == 1 ? 1 : 0;
+  w.Probka = liczbaP;
+  w.Gestosc = wzor.Gestosc;
+  w.IleCp = wzor.IleCp;
+  w.Hist = wzor.Hist;
+  w.PxG = wzor.PxG;
+  w.PxD = wzor.PxD;
+  w.PxS = wzor.PxS;
+  w.Cp1 = wzor.Cp1;
+  w.Cp2 = wzor.Cp2;
+  w.Cp3 = wzor.Cp3;
+  // Last in the program's order.
+  int lp = 0;
+  for (int typ : {0, 1})
+    for (const auto &p : s.BazaSPC.ParametryProgramu(w.IDP.value_or(0), typ, &n.wynik))
+      lp = std::max(lp, p.LP.value_or(0));
+  if (!n.wynik)
+    return n;
+  w.LP = lp + 1;
+  n.wynik = s.BazaSPC.DodajParametrKarty(w);
+  if (!n.wynik)
+    return n;
+  // The charts find their parameters in the state read at start-up.
+  s.ParametrySPC.push_back(w);
+  sets::ParametrKOVA k;
+  k.Nazwa = pola.Nazwa;
+  k.WN = w.WN;
+  k.OG = w.OG;
+  k.OD = w.OD;
+  k.Format = w.Format;
+  k.ID = *w.ID;
+  k.IDP = w.IDP.value_or(0);
+  n.parametr = k;
+  return n;
 }
 
 sets::ParametrKOVA WyborKOVA::Wybrany() const {

@@ -52,6 +52,8 @@ public:
   void WybierzParametr(int wiersz);
   bool Zatwierdzono() const { return zatwierdzono_; }
   sets::ParametrKOVA Wybrany() const;
+  // The chosen chart parameter's row (a pattern for a new one); nullopt without a choice.
+  std::optional<spc::WierszSetapSPC> WybranyWiersz() const;
 
 private:
   const StanProgramu &s_;
@@ -68,5 +70,27 @@ private:
   bool parametryWidoczne_ = false;
   bool zatwierdzono_ = false;
 };
+
+// What taking over chart parameter `p` would change in the dialog's fields, one line per field
+// ("Nominał: 20.000 → 25.000"); empty when nothing changes. Empty fields are only filled in and
+// are not listed.
+QStringList ZmianyPolaczenia(const sets::PolaParametru &pola, const sets::ParametrKOVA &p);
+
+// The question asked before the link changes the fields: the lines of ZmianyPolaczenia, then
+// whether to take the chart parameter's values.
+QString PytanieOZmiany(const QStringList &zmiany);
+// The second question: a chart parameter of its own in the chosen program, from the fields.
+QString PytanieONowy(const sets::PolaParametru &pola);
+
+// A new chart parameter in the program of `wzor` for a new part, made from the dialog's name,
+// nominal and tolerances: chart type and sample size from the set (`liczbaP`), the display
+// settings and capability thresholds copied from `wzor`, no control limits (the new part has
+// no history yet). Written to the shared database; the link to it, or the reason.
+struct NowyParametrKarty {
+  std::optional<sets::ParametrKOVA> parametr;
+  platform::Wynik wynik;
+};
+NowyParametrKarty DodajParametrKarty(StanProgramu &s, const spc::WierszSetapSPC &wzor,
+                                     const sets::PolaParametru &pola, int liczbaP);
 
 } // namespace imagomet::app

@@ -1,9 +1,6 @@
 #include "app/ZapisyJakosci.h"
 
 #include "app/PoleceniaGlowne.h"
-#include "formula/LiczbyTekst.h"
-
-#include <cmath>
 
 namespace imagomet::app {
 
@@ -35,6 +32,56 @@ std::optional<CelZapisu> CelZapisuJakosci(StanProgramu &s, const sets::WybranyZe
   }
   cel.Probka = std::move(ostatnia.front());
   return cel;
+}
+
+QString OpisCelu(const CelZapisu &cel) {
+  const auto &p = cel.Probka;
+  QString kiedy = p.Data.value_or(QString());
+  if (p.Czas && !p.Czas->isEmpty())
+    kiedy += QLatin1Char(' ') + *p.Czas;
+  QString probka = cel.numer > 0 ? QStringLiteral("próbka nr %1").arg(cel.numer)
+                                 : QStringLiteral("najnowsza próbka");
+  if (!kiedy.trimmed().isEmpty())
+    probka += QStringLiteral(" z ") + kiedy.trimmed();
+  const QString karta = cel.karta.isEmpty() ? QStringLiteral("parametr %1").arg(cel.IDPP)
+                                            : QStringLiteral("karta ") + cel.karta;
+  return QStringLiteral("Zapis do: ") + karta + QStringLiteral(", ") + probka;
+}
+
+std::optional<CelZapisu> CelZKarty(const KartaZapisu &karta, std::optional<int> probka) {
+  const int n = int(karta.probki.size());
+  const int i = probka.value_or(n - 1);
+  if (i < 0 || i >= n || !karta.probki[size_t(i)].ID)
+    return std::nullopt;
+  CelZapisu cel;
+  cel.IDPP = karta.IDPP;
+  cel.Probka = karta.probki[size_t(i)];
+  cel.karta = karta.podpis;
+  cel.numer = i + 1;
+  return cel;
+}
+
+DecyzjaZapisu CelZapisuKart(const std::vector<KartaZapisu> &karty, int wybranaKarta,
+                            qint64 idppOceny) {
+  const QString brak = QStringLiteral("Brak pomiarów dla parametru - Przerywam !");
+  DecyzjaZapisu d;
+  if (wybranaKarta >= 0 && wybranaKarta < int(karty.size())) {
+    const KartaZapisu &k = karty[size_t(wybranaKarta)];
+    d.cel = CelZKarty(k, k.wybor);
+    if (!d.cel)
+      d.odmowa = brak;
+    return d;
+  }
+  for (int i = 0; i < int(karty.size()); ++i) {
+    if (!CelZKarty(karty[size_t(i)], std::nullopt))
+      continue;
+    if (idppOceny && karty[size_t(i)].IDPP == idppOceny)
+      d.domyslna = int(d.doWyboru.size());
+    d.doWyboru.push_back(i);
+  }
+  if (d.doWyboru.empty())
+    d.odmowa = brak;
+  return d;
 }
 
 namespace {
@@ -159,15 +206,23 @@ bool LogikaListy::Zapisz(const QString &liczba) {
                  16, TytulUwaga);
     return false;
   }
-  if (liczba_ && liczba.isEmpty()) {
+  if (liczba_ && liczba.trimmed().isEmpty()) {
     d_.Komunikat(QStringLiteral("Nie wprowadzono liczby wystąpień - Popraw !"), 16, TytulUwaga);
+    return false;
+  }
+  // A count that is not a whole number would be stored as something the operator never typed.
+  bool calkowita = true;
+  const int ile = liczba_ ? liczba.trimmed().toInt(&calkowita) : 1;
+  if (!calkowita || ile < 1) {
+    d_.Komunikat(QStringLiteral("Liczba wystąpień musi być liczbą całkowitą większą od zera - "
+                                "Popraw !"),
+                 16, TytulUwaga);
     return false;
   }
   const qint64 id = wiersze_[wybrany_].ID.value_or(0);
   const Wynik w = wTransakcji(baza_, [&] {
     if (dzialania)
       return baza_.PolaczZProbka(*cel_.Probka.ID, {QStringLiteral("IDPrz")}, {id});
-    const int ile = liczba_ ? int(std::lround(formula::NaLiczbe(liczba))) : 1;
     return baza_.PolaczZProbka(*cel_.Probka.ID, {QStringLiteral("IDNie"), QStringLiteral("IleNie")},
                                {id, ile});
   });

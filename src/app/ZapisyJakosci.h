@@ -1,7 +1,9 @@
 #pragma once
-// Quality records attached to the newest sample of the selected set's first parameter: a note,
-// a corrective action, a non-conformity. The logic of the commands "Notatka", "Działania" and
-// "Niezgodność" and of their windows, without widgets; every message goes through Dialogi.
+// Quality records attached to a stored sample: a note, a corrective action, a non-conformity.
+// The logic of the commands "Notatka", "Działania" and "Niezgodność" and of their windows,
+// without widgets; every message goes through Dialogi. The main window picks the sample: the one
+// selected on a chart, or, with no chart selected, the newest sample of the chart the operator
+// names.
 
 #include "app/StanProgramu.h"
 #include "platform/Komunikat.h"
@@ -13,9 +15,37 @@ namespace imagomet::app {
 
 // The sample that receives a record, and the control-program parameter the records belong to.
 struct CelZapisu {
-  qint64 IDPP = 0; // IDPP of the set's first parameter
+  qint64 IDPP = 0; // the chart's control-program parameter
   spc::WierszBazySPC Probka;
+  QString karta; // the chart's caption ("2. Średnica wewnętrzna/12"); empty when not charted
+  int numer = 0; // 1-based position of the sample on the chart (0: not charted)
 };
+
+// What a record window says it writes to: the chart and the sample (its number, date and time).
+QString OpisCelu(const CelZapisu &cel);
+
+// One chart of the main window as the record commands see it.
+struct KartaZapisu {
+  QString podpis;
+  qint64 IDPP = 0;
+  std::vector<spc::WierszBazySPC> probki; // as drawn, oldest first
+  std::optional<int> wybor;               // the sample selected on it
+};
+
+// The sample `probka` of a chart (its newest when none is given); nullopt without samples.
+std::optional<CelZapisu> CelZKarty(const KartaZapisu &karta, std::optional<int> probka);
+
+// Where a record command goes on the shown charts. The selected chart (`wybranaKarta`, -1 for
+// none) gives its selected sample. Without a selection the operator is asked among the charts
+// with samples, the one of the evaluated parameter `idppOceny` offered first.
+struct DecyzjaZapisu {
+  std::optional<CelZapisu> cel;
+  std::vector<int> doWyboru; // indices into the charts, to ask among when there is no target
+  int domyslna = 0;          // index into doWyboru
+  QString odmowa;            // neither: what is told
+};
+DecyzjaZapisu CelZapisuKart(const std::vector<KartaZapisu> &karty, int wybranaKarta,
+                            qint64 idppOceny = 0);
 
 // The commands' checks on the selected set: no parameters, no samples (each refusal shown).
 // `idpkOceny`: the parameter with most findings that the stability evaluation named; a
@@ -30,6 +60,7 @@ public:
 
   // The sample's existing note, or "".
   const QString &Tekst() const { return tekst_; }
+  const CelZapisu &cel() const { return cel_; }
   // "&Zapisz": an empty text writes nothing (it counts as cancelling). Writes the note (a new
   // one when the sample has none) and links the sample. False when nothing was written; a
   // database failure has been shown.
@@ -52,6 +83,7 @@ public:
               const spc::WierszUstawienSPC &ustawienia, RodzajListy rodzaj, CelZapisu cel);
 
   RodzajListy rodzaj() const { return rodzaj_; }
+  const CelZapisu &cel() const { return cel_; }
   spc::ListaJakosci zrodlo() const { return zrodlo_; }
   const std::vector<spc::WierszListySPC> &Wiersze() const { return wiersze_; }
   int Wybrany() const { return wybrany_; } // -1 for an empty list
@@ -67,6 +99,7 @@ public:
   // the row cannot be written (the message has been shown).
   bool Dodaj(const QString &nazwa);
   // "&Zapisz" with the count box's text: true when the sample was linked and the window closes.
+  // The count must be a whole number above zero; anything else is refused, nothing written.
   bool Zapisz(const QString &liczba = QString());
 
 private:

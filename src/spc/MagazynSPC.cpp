@@ -651,6 +651,25 @@ std::optional<WierszNotatkiSPC> MagazynSPC::Notatka(qint64 idp, qint64 id, Wynik
   });
 }
 
+Wynik MagazynSPC::DodajParametrKarty(WierszSetapSPC &w) {
+  // The KOVA program writes its parameters with explicit keys, so a server's own sequence may
+  // lag behind them: the key is the largest one + 1, as the program's own rows get.
+  QString blad;
+  const int id = db::NowyID(db_, QStringLiteral("ID"), WierszSetapSPC::Tabela, &blad);
+  if (id == 0)
+    return Wynik::Blad(WierszSetapSPC::Tabela + QStringLiteral(": ") + blad);
+  w.ID = id;
+  QStringList nazwy;
+  QVariantList wartosci;
+  db::NazwyIWartosci(w, WierszSetapSPC::Kolumny(), nazwy, wartosci);
+  Wynik wynik = db::WstawWartosci(db_, WierszSetapSPC::Tabela, nazwy, wartosci);
+  if (!wynik) {
+    w.ID.reset();
+    wynik.opis = WierszSetapSPC::Tabela + QStringLiteral(": ") + wynik.opis;
+  }
+  return wynik;
+}
+
 Wynik MagazynSPC::DodajNotatke(WierszNotatkiSPC &w) {
   Wynik wynik;
   const qint64 id =

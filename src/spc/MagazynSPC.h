@@ -75,6 +75,8 @@ public:
   // The parameters of program `idProgramu` of one chart type, by LP.
   std::vector<WierszSetapSPC> ParametryProgramu(qint64 idProgramu, int typKarty,
                                                 platform::Wynik *wynik = nullptr) const;
+  // Adds a chart parameter, every value bound; `w.ID` gets the new key (the largest + 1).
+  platform::Wynik DodajParametrKarty(WierszSetapSPC &w);
 
   // --- Main window: charts, stability evaluation, deleting the last measurement ---
   // One control program or control-program parameter by ID (nullopt when there is none).

@@ -60,15 +60,28 @@ int OtworzParametr(app::StanProgramu &s, platform::Dialogi &d, const sets::Wybra
   NowySPC okno(e, d, s.AnalitykaSPC, s.KatalogProgramu, rodzic);
   okno.wyborKOVA = [&]() -> std::optional<sets::ParametrKOVA> {
     const auto &p = e.pola;
-    app::WyborKOVA w(s, d, wybrany.RekordZestawu->LiczbaP.value_or(0), p.IDPK,
-                     static_cast<qint64>(p.KovaID.toLongLong()));
+    const int liczbaP = wybrany.RekordZestawu->LiczbaP.value_or(0);
+    app::WyborKOVA w(s, d, liczbaP, p.IDPK, static_cast<qint64>(p.KovaID.toLongLong()));
     if (!w.Laduj())
       return std::nullopt;
     KOVA k(w, &okno);
     pokazywanie(k);
     if (!w.Zatwierdzono())
       return std::nullopt;
-    return w.Wybrany();
+    // The link replaces the name, nominal and tolerances: the operator sees what changes and
+    // may keep the parameter's own values in a chart parameter of its own instead.
+    const sets::ParametrKOVA wybrany = w.Wybrany();
+    const QStringList zmiany = app::ZmianyPolaczenia(p, wybrany);
+    if (zmiany.isEmpty() || d.PytanieTakNie(app::PytanieOZmiany(zmiany), platform::TytulUwaga))
+      return wybrany;
+    const auto wzor = w.WybranyWiersz();
+    if (p.Nazwa.trimmed().isEmpty() || !wzor ||
+        !d.PytanieTakNie(app::PytanieONowy(p), platform::TytulUwaga))
+      return std::nullopt;
+    const auto nowy = app::DodajParametrKarty(s, *wzor, p, liczbaP);
+    if (!nowy.parametr)
+      d.Komunikat(nowy.wynik.opis, 16, platform::TytulUwaga);
+    return nowy.parametr;
   };
   pokazywanie(okno);
   return e.Zatwierdzono() ? e.IDParametru() : 0;

@@ -5,6 +5,7 @@
 #include "ui/OcenaPom.h"
 #include "ui/RamkaWykresuOkno.h"
 #include "ui/Twipy.h"
+#include "ui/WyborKarty.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -115,6 +116,11 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
     connect(ramki_[i], &RamkaWykresuOkno::zdolnosc, this, ramkaDo(&OknaPodrzedne::Zdolnosc));
     connect(ramki_[i], &RamkaWykresuOkno::raportPdf, this, ramkaDo(&OknaPodrzedne::RaportPdf));
     connect(ramki_[i], &RamkaWykresuOkno::eksportCsv, this, ramkaDo(&OknaPodrzedne::EksportCsv));
+    // The chart whose sample was selected last is where quality records go.
+    connect(ramki_[i], &RamkaWykresuOkno::wybrano, this, [this](int r) {
+      if (s_.AnalitykaSPC)
+        ostatniaRamka_ = r;
+    });
     connect(ramki_[i], &RamkaWykresuOkno::otworzProbke, this, [this](int r, int probka) {
       ostatniaRamka_ = r;
       if (okna_.Probka)
@@ -183,9 +189,11 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   hook(przyciskiPanelu_[5], &OknaPodrzedne::Sprawdz, false);
   hook(image1_, &OknaPodrzedne::ParametrWGore, false);
   hook(image2_, &OknaPodrzedne::ParametrWDol, false);
-  hook(command1_, &OknaPodrzedne::Notatka, false);
-  hook(command2_, &OknaPodrzedne::Dzialania, false);
-  hook(command3_, &OknaPodrzedne::Niezgodnosc, false);
+  connect(command1_, &QPushButton::clicked, this, [this] { ZapisJakosci(RodzajZapisu::Notatka); });
+  connect(command2_, &QPushButton::clicked, this,
+          [this] { ZapisJakosci(RodzajZapisu::Dzialania); });
+  connect(command3_, &QPushButton::clicked, this,
+          [this] { ZapisJakosci(RodzajZapisu::Niezgodnosc); });
   connect(przyciskiPaska_[4], &QPushButton::clicked, this, [this] { PrzelaczPanelParametrow(); });
 
   connect(command4_, &QPushButton::clicked, this, [this] { Koniec(); });
@@ -202,6 +210,7 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   connect(pion_, &QScrollBar::valueChanged, this, [this](int v) {
     if (ustawiamPion_)
       return;
+    wyczyscWybor();
     wypelnijRamki(v);
     text1_->setFocus();
   });
@@ -257,7 +266,9 @@ void Imagomet::pokazStatus() {
                                       : QStringLiteral("Analityka SPC wyłączona"));
 }
 
-void Imagomet::Podpowiedz(const QString &tekst) { panele_[3]->setText(tekst); }
+void Imagomet::Podpowiedz(const QString &tekst) {
+  panele_[3]->setText(tekst);
+}
 
 void Imagomet::LadujZestawy() {
   lista_.Laduj();
@@ -267,6 +278,7 @@ void Imagomet::LadujZestawy() {
 }
 
 void Imagomet::pokazZestaw() {
+  wyczyscWybor();
   ostatniaRamka_ = -1;
   wybranyParametr_ = 0; // the first parameter's row is selected when the table is refilled
   combo1_->setCurrentIndex(lista_.wybrany());
@@ -275,8 +287,21 @@ void Imagomet::pokazZestaw() {
   if (lista_.zestaw().jest())
     command16_->setEnabled(lista_.MoznaUczyc());
   odswiez(1);
-  command10_->setEnabled(false);
+  pokazUsunPomiar();
   text1_->setFocus();
+}
+
+void Imagomet::pokazUsunPomiar() {
+  const auto &z = lista_.zestaw();
+  command10_->setEnabled(z.jest() && usuwalne_.Mozna(z.id()));
+}
+
+void Imagomet::wyczyscWybor() {
+  if (!s_.AnalitykaSPC)
+    return;
+  ostatniaRamka_ = -1;
+  for (auto *r : ramki_)
+    r->wyczyscWybor();
 }
 
 void Imagomet::odswiez(int od) {
@@ -471,13 +496,83 @@ void Imagomet::Kopiuj() {
 void Imagomet::UsunPomiar() {
   if (!command10_->isEnabled())
     return;
+  const auto &z = lista_.zestaw();
   if (s_.AnalitykaSPC) {
-    const platform::Wynik w = app::UsunOstatniPomiar(s_, lista_.zestaw());
-    if (!w)
+    // Only the set's own last sample: not one another set stored on a shared chart since.
+    if (!usuwalne_.MoznaUsunac(z.id(), app::NajnowszeProbki(s_, z))) {
+      d_.Komunikat(QStringLiteral("Ostatni pomiar tego zestawu nie jest już najnowszy na karcie "
+                                  "- Przerywam !"),
+                   16, platform::TytulUwaga);
+      usuwalne_.Usunieto(z.id());
+      pokazUsunPomiar();
+      text1_->setFocus();
+      return;
+    }
+    const platform::Wynik w = app::UsunOstatniPomiar(s_, z);
+    if (!w) {
+      // Nothing was deleted (one transaction): the button stays for another try.
       d_.Komunikat(w.opis, 16, platform::TytulUwaga);
+      text1_->setFocus();
+      return;
+    }
   }
+  usuwalne_.Usunieto(z.id());
+  wyczyscWybor();
   wypelnijRamki(pion_->value());
-  command10_->setEnabled(false);
+  pokazUsunPomiar();
+  text1_->setFocus();
+}
+
+void Imagomet::ZapisJakosci(RodzajZapisu rodzaj) {
+  const auto &hak = rodzaj == RodzajZapisu::Notatka     ? okna_.Notatka
+                    : rodzaj == RodzajZapisu::Dzialania ? okna_.Dzialania
+                                                        : okna_.Niezgodnosc;
+  const auto &z = lista_.zestaw();
+  if (!z.jest() || !s_.AnalitykaSPC) {
+    text1_->setFocus();
+    return;
+  }
+  if (z.ParametryZestawu.empty()) {
+    d_.Komunikat(QStringLiteral("Brak zdefiniowanych parametrów kontroli - Przerywam !"), 16,
+                 platform::TytulUwaga);
+    text1_->setFocus();
+    return;
+  }
+  std::vector<app::KartaZapisu> karty;
+  int wybrana = -1;
+  for (int r = 0; r < 4; ++r) {
+    const RamkaWykresuOkno *ramka = ramki_[size_t(r)];
+    if (ramka->isHidden())
+      continue;
+    if (r == ostatniaRamka_)
+      wybrana = int(karty.size());
+    const spc::ObrazRamki &o = ramka->obraz();
+    karty.push_back({o.podpis, o.parametr.ID.value_or(0), o.wiersze, ramka->wybor()});
+  }
+  const qint64 oceny = rodzaj == RodzajZapisu::Dzialania ? s_.ParametrNajwiecejSygnalow : 0;
+  app::DecyzjaZapisu decyzja = app::CelZapisuKart(karty, wybrana, oceny);
+  if (!decyzja.cel && !decyzja.doWyboru.empty()) {
+    QStringList podpisy;
+    for (int i : decyzja.doWyboru)
+      podpisy << karty[size_t(i)].podpis;
+    const QString tytul = rodzaj == RodzajZapisu::Notatka     ? QStringLiteral("Notatka")
+                          : rodzaj == RodzajZapisu::Dzialania ? QStringLiteral("Działania")
+                                                              : QStringLiteral("Niezgodność");
+    WyborKarty pytanie(tytul, podpisy, decyzja.domyslna, this);
+    pytanie.exec();
+    const int i = pytanie.wybrana();
+    if (i < 0) {
+      text1_->setFocus();
+      return;
+    }
+    decyzja.cel = app::CelZKarty(karty[size_t(decyzja.doWyboru[size_t(i)])], std::nullopt);
+  }
+  if (!decyzja.cel) {
+    d_.Komunikat(decyzja.odmowa, 16, platform::TytulUwaga);
+  } else if (hak) {
+    hak(*decyzja.cel);
+    wypelnijRamki(pion_->value()); // the chart shows the record's marker
+  }
   text1_->setFocus();
 }
 
@@ -491,10 +586,18 @@ void Imagomet::Ocena() {
 
 void Imagomet::Sesja(app::RodzajSesji rodzaj) {
   if (app::PrzygotujSesje(s_, d_, lista_.zestaw(), [this] { Kalibracja(); })) {
+    // Whether this very session stored a sample: the flag itself stays raised for the run.
+    const bool wczesniej = s_.ZapisanoProbke;
+    s_.ZapisanoProbke = false;
     if (okna_.OtworzSesje)
       okna_.OtworzSesje(rodzaj);
-    if (rodzaj != app::RodzajSesji::Nauczanie)
-      command10_->setEnabled(s_.ZapisanoProbke);
+    const bool zapisano = s_.ZapisanoProbke;
+    s_.ZapisanoProbke = wczesniej || zapisano;
+    const auto &z = lista_.zestaw();
+    if (rodzaj != app::RodzajSesji::Nauczanie && zapisano && z.jest())
+      usuwalne_.Zapisano(z.id(), app::NajnowszeProbki(s_, z));
+    pokazUsunPomiar();
+    wyczyscWybor();
     wypelnijRamki(pion_->value());
   }
   text1_->setFocus();
@@ -604,10 +707,9 @@ void Imagomet::keyPressEvent(QKeyEvent *e) {
     // Chart points: the keyboard goes to the last clicked chart (else the first), whose
     // selection starts at its newest sample.
     if (s_.AnalitykaSPC && !panel4_->isVisible()) {
-      RamkaWykresuOkno *r =
-          ostatniaRamka_ >= 0 && ramki_[size_t(ostatniaRamka_)]->isVisible()
-              ? ramki_[size_t(ostatniaRamka_)]
-              : ramki_[0];
+      RamkaWykresuOkno *r = ostatniaRamka_ >= 0 && ramki_[size_t(ostatniaRamka_)]->isVisible()
+                                ? ramki_[size_t(ostatniaRamka_)]
+                                : ramki_[0];
       if (r->isVisible() && !r->polozenia().empty()) {
         r->setFocus(Qt::OtherFocusReason);
         return;

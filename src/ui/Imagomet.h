@@ -8,6 +8,7 @@
 #include "app/PoleceniaGlowne.h"
 #include "app/StanProgramu.h"
 #include "app/TabelaWynikow.h"
+#include "app/ZapisyJakosci.h"
 #include "platform/Komunikat.h"
 #include "spc/RysunekRamki.h"
 
@@ -40,7 +41,8 @@ struct OknaPodrzedne {
       Sprawdz, ParametrWGore, ParametrWDol;
   // Login: sets StanProgramu::Zatwierdzono (false ends the program) and the rights.
   std::function<void()> Logowanie;
-  std::function<void()> Notatka, Dzialania, Niezgodnosc;
+  // The quality-record windows for the chart and sample the main window chose.
+  std::function<void(const app::CelZapisu &)> Notatka, Dzialania, Niezgodnosc;
   // The four session windows, with IDZestawu and LiczbaPowtorzen already set.
   std::function<void(app::RodzajSesji)> OtworzSesje;
   // Gauge study of the selected set (F7, and the command column's context menu).
@@ -52,6 +54,8 @@ struct OknaPodrzedne {
   // only shows, so the frames are not refilled afterwards.
   std::function<void(const spc::ObrazRamki &ramka, int probka)> Probka;
 };
+
+enum class RodzajZapisu { Notatka, Dzialania, Niezgodnosc };
 
 class Imagomet final : public QWidget {
   Q_OBJECT
@@ -77,6 +81,9 @@ public:
   // The commands, as their buttons and keys run them.
   void Kopiuj();
   void UsunPomiar();
+  // "Notatka", "Działania", "Niezgodność": the selected chart's selected sample, or the newest
+  // sample of the chart the operator names when none is selected.
+  void ZapisJakosci(RodzajZapisu rodzaj);
   void Ocena();
   void Sesja(app::RodzajSesji rodzaj);
   void Kalibracja();
@@ -104,6 +111,9 @@ private:
   void rozmiesc();
   void pokazStatus();
   void wywolaj(const std::function<void()> &hook, bool zestawy);
+  // SPC mode: no chart and sample selected any more (the frames show other rows).
+  void wyczyscWybor();
+  void pokazUsunPomiar();
   QPushButton *przycisk(const char *nazwa, const QString &tekst, QWidget *rodzic);
 
   app::StanProgramu &s_;
@@ -135,6 +145,7 @@ private:
   int wybranyParametr_ = -1;
   int ostatniaRamka_ = -1;
   bool ustawiamPion_ = false;
+  app::UsuwalnePomiary usuwalne_;
 
 public:
   // --- Gauge study ---

@@ -15,5 +15,8 @@ public:
 // The command "Niezgodność": the checks, then the window for the newest sample.
 void OtworzNiezgodnosc(app::StanProgramu &s, const sets::WybranyZestaw &zestaw,
                        platform::Dialogi &dialogi, QWidget *rodzic);
+// The window for a sample the main window chose.
+void OtworzNiezgodnosc(app::StanProgramu &s, app::CelZapisu cel, platform::Dialogi &dialogi,
+                       QWidget *rodzic);
 
 } // namespace imagomet::ui

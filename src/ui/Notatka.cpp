@@ -28,6 +28,11 @@ Notatka::Notatka(app::LogikaNotatki &logika, QWidget *rodzic) : QDialog(rodzic),
   setWindowTitle(QStringLiteral("Notatka"));
   setModal(true);
 
+  // Which chart and sample the note goes to.
+  auto *cel = new QLabel(app::OpisCelu(logika_.cel()), this);
+  cel->setObjectName(QStringLiteral("LabelCelu"));
+  cel->setWordWrap(true);
+
   text1_ = new QPlainTextEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   QFont f = text1_->font();
@@ -63,6 +68,7 @@ Notatka::Notatka(app::LogikaNotatki &logika, QWidget *rodzic) : QDialog(rodzic),
   przyciski->addWidget(podpowiedz2);
   przyciski->addStretch(1);
   auto *uklad = new QVBoxLayout(this);
+  uklad->addWidget(cel);
   uklad->addWidget(text1_, 1);
   uklad->addLayout(przyciski);
   setFixedSize(Piksele(7200), Piksele(3600));
@@ -99,12 +105,17 @@ void Notatka::zapisz() {
 
 void OtworzNotatke(app::StanProgramu &s, const sets::WybranyZestaw &zestaw,
                    platform::Dialogi &dialogi, QWidget *rodzic) {
-  auto cel = app::CelZapisuJakosci(s, zestaw, dialogi);
-  if (cel) {
-    app::LogikaNotatki logika(s.BazaSPC, dialogi, std::move(*cel));
-    Notatka okno(logika, rodzic);
-    okno.exec();
-  }
+  if (auto cel = app::CelZapisuJakosci(s, zestaw, dialogi))
+    OtworzNotatke(s, std::move(*cel), dialogi, rodzic);
+  else if (rodzic)
+    rodzic->activateWindow();
+}
+
+void OtworzNotatke(app::StanProgramu &s, app::CelZapisu cel, platform::Dialogi &dialogi,
+                   QWidget *rodzic) {
+  app::LogikaNotatki logika(s.BazaSPC, dialogi, std::move(cel));
+  Notatka okno(logika, rodzic);
+  okno.exec();
   if (rodzic)
     rodzic->activateWindow();
 }

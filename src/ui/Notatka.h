@@ -39,5 +39,8 @@ private:
 // window gets the focus back afterwards.
 void OtworzNotatke(app::StanProgramu &s, const sets::WybranyZestaw &zestaw,
                    platform::Dialogi &dialogi, QWidget *rodzic);
+// The window for a sample the main window chose.
+void OtworzNotatke(app::StanProgramu &s, app::CelZapisu cel, platform::Dialogi &dialogi,
+                   QWidget *rodzic);
 
 } // namespace imagomet::ui

@@ -252,10 +252,10 @@ bool NowySPC::czerwony() const {
 void NowySPC::WybierzKOVA() {
   if (!wyborKOVA)
     return;
+  doLogiki(); // the picker compares the fields as typed
   const auto p = wyborKOVA();
   if (!p)
     return;
-  doLogiki();
   e_.WezParametrKOVA(*p);
   zPol();
   zmiana();

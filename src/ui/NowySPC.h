@@ -23,6 +23,7 @@ class NowySPC final : public QDialog {
   Q_OBJECT
 public:
   // The picker: a confirmed choice of a control-program parameter, or nothing.
+  // It may have asked about the changes already (and returns what to take over).
   using WyborKOVA = std::function<std::optional<sets::ParametrKOVA>()>;
 
   // References must outlive the dialog. `analitykaSPC` shows the "KOVA ID:" row and the hide

@@ -1,19 +1,19 @@
 #include "ui/OknaProgramu.h"
 
+#include "ui/BadanieMiernikaOkno.h"
 #include "ui/EdytoryZestawow.h"
 #include "ui/Haslo.h"
 #include "ui/Niezgodnosc.h"
 #include "ui/Notatka.h"
 #include "ui/OkresRaportu.h"
-#include "ui/StabProces.h"
-#include "ui/Ustawienia.h"
-#include "ui/Pomiar.h"
 #include "ui/PoKalibracja.h"
 #include "ui/PoNauczanie.h"
+#include "ui/Pomiar.h"
 #include "ui/PomiarAuto.h"
-#include "ui/BadanieMiernikaOkno.h"
-#include "ui/Zdolnosc.h"
 #include "ui/Probka.h"
+#include "ui/StabProces.h"
+#include "ui/Ustawienia.h"
+#include "ui/Zdolnosc.h"
 
 namespace imagomet::ui {
 
@@ -30,9 +30,7 @@ OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialo
   o.UsunZestaw = [w, &s, &d] { UsunZestaw(s, d, w->zestaw()); };
 
   auto parametr = [w, &s, &d](sets::TrybParametru tryb) {
-    return [w, &s, &d, tryb] {
-      OtworzParametr(s, d, w->zestaw(), tryb, w->wybranyParametr(), w);
-    };
+    return [w, &s, &d, tryb] { OtworzParametr(s, d, w->zestaw(), tryb, w->wybranyParametr(), w); };
   };
   o.NowyParametr = parametr(sets::TrybParametru::Nowy);
   o.NowyWgParametru = parametr(sets::TrybParametru::Kopia);
@@ -57,11 +55,9 @@ OknaPodrzedne OknaProgramu(Imagomet &okno, app::StanProgramu &s, platform::Dialo
   o.Logowanie = [w, &s, &d] {
     s.Zatwierdzono = OtworzHaslo(s, d, w, [w](const QString &t) { w->Podpowiedz(t); });
   };
-  o.Notatka = [w, &s, &d] { OtworzNotatke(s, w->zestaw(), d, w); };
-  o.Dzialania = [w, &s, &d] {
-    OtworzDzialania(s, w->zestaw(), d, w, s.ParametrNajwiecejSygnalow);
-  };
-  o.Niezgodnosc = [w, &s, &d] { OtworzNiezgodnosc(s, w->zestaw(), d, w); };
+  o.Notatka = [w, &s, &d](const app::CelZapisu &cel) { OtworzNotatke(s, cel, d, w); };
+  o.Dzialania = [w, &s, &d](const app::CelZapisu &cel) { OtworzDzialania(s, cel, d, w); };
+  o.Niezgodnosc = [w, &s, &d](const app::CelZapisu &cel) { OtworzNiezgodnosc(s, cel, d, w); };
 
   // The session windows; the saved flag enables "&Usuń pomiar" until the set changes.
   const UrzadzeniaSesji sesyjne{u.kamera, u.skaner, u.stol};

@@ -40,6 +40,11 @@ OknoListy::OknoListy(app::LogikaListy &logika, platform::Dialogi &dialogi, const
 
   // Designed geometry, in twips.
   const int szerokosc = 8500, wysokoscListy = 3600, wysokoscPrzycisku = 420, szerPrzycisku = 1500;
+  // Over the list: which chart and sample the choice goes to.
+  const int naglowekCelu = 330;
+  auto *cel = new QLabel(app::OpisCelu(logika_.cel()), this);
+  cel->setObjectName(QStringLiteral("LabelCelu"));
+  cel->setGeometry(Piksele(120), Piksele(30), Piksele(szerokosc - 240), Piksele(naglowekCelu - 30));
   lista_ = new QTreeWidget(this);
   lista_->setObjectName(QStringLiteral("Lista"));
   lista_->setColumnCount(1);
@@ -47,9 +52,10 @@ OknoListy::OknoListy(app::LogikaListy &logika, platform::Dialogi &dialogi, const
   lista_->setRootIsDecorated(false);
   lista_->header()->setStretchLastSection(false);
   lista_->setColumnWidth(0, Piksele(szerokosc - 600));
-  lista_->setGeometry(Piksele(120), Piksele(30), Piksele(szerokosc - 240), Piksele(wysokoscListy));
+  lista_->setGeometry(Piksele(120), Piksele(naglowekCelu), Piksele(szerokosc - 240),
+                      Piksele(wysokoscListy));
 
-  int gora = 30 + wysokoscListy + 50; // the buttons sit 50 twips under the list
+  int gora = naglowekCelu + wysokoscListy + 50; // the buttons sit 50 twips under the list
   if (niezgodnosci) {
     etykietaLiczby_ = new QLabel(QStringLiteral("Liczba niezgodności"), this);
     etykietaLiczby_->setObjectName(QStringLiteral("Label3"));

@@ -6,10 +6,10 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTableWidget>
 
@@ -101,6 +101,11 @@ void RamkaWykresuOkno::ustawPolozenia() {
     wybor_ = spc::PrzesunWybor(polozenia_, std::nullopt, 0);
 }
 
+void RamkaWykresuOkno::wyczyscWybor() {
+  wybor_.reset();
+  update();
+}
+
 std::vector<std::optional<QPointF>> RamkaWykresuOkno::polozenia() const {
   std::vector<std::optional<QPointF>> p;
   for (const auto &t : polozenia_)
@@ -117,6 +122,7 @@ void RamkaWykresuOkno::mousePressEvent(QMouseEvent *e) {
     return;
   wybor_ = trafiona;
   update();
+  emit wybrano(indeks_);
   emit otworzProbke(indeks_, *trafiona);
 }
 
@@ -150,8 +156,10 @@ void RamkaWykresuOkno::keyPressEvent(QKeyEvent *e) {
     e->ignore();
     return;
   }
-  if (nowy)
+  if (nowy) {
     wybor_ = nowy;
+    emit wybrano(indeks_);
+  }
   update();
 }
 
@@ -159,6 +167,8 @@ void RamkaWykresuOkno::focusInEvent(QFocusEvent *e) {
   QWidget::focusInEvent(e);
   if (!wybor_)
     wybor_ = spc::PrzesunWybor(polozenia_, std::nullopt, 0);
+  if (wybor_)
+    emit wybrano(indeks_);
   update();
 }
 

@@ -27,6 +27,8 @@ public:
   // --- Chart points: a click on a sample's marker, or Left/Right/Home/End moving a selection
   // along the markers and Enter, asks for that sample's window ---
   std::optional<int> wybor() const { return wybor_; }
+  // Forgets the selection (the frame shows another parameter or other samples).
+  void wyczyscWybor();
   // The marker centres of the shown samples, in pixels of the frame.
   std::vector<std::optional<QPointF>> polozenia() const;
 
@@ -39,6 +41,8 @@ signals:
   void eksportCsv(int indeks);
   // Sample `probka` (an index into obraz().wiersze) of frame `indeks` was chosen.
   void otworzProbke(int indeks, int probka);
+  // The operator selected a sample on this frame (a click, the keys, or the focus arriving).
+  void wybrano(int indeks);
 
 protected:
   void paintEvent(QPaintEvent *) override;

@@ -6,9 +6,8 @@ namespace imagomet::ui {
 
 namespace {
 
-void otworz(app::StanProgramu &s, const sets::WybranyZestaw &zestaw, platform::Dialogi &dialogi,
-            QWidget *rodzic, app::RodzajListy rodzaj, qint64 idpkOceny) {
-  auto cel = app::CelZapisuJakosci(s, zestaw, dialogi, idpkOceny);
+void otworz(app::StanProgramu &s, std::optional<app::CelZapisu> cel, platform::Dialogi &dialogi,
+            QWidget *rodzic, app::RodzajListy rodzaj) {
   if (cel) {
     app::LogikaListy logika(s.BazaSPC, dialogi, s.UstawieniaSPC.value_or(spc::WierszUstawienSPC{}),
                             rodzaj, std::move(*cel));
@@ -41,12 +40,24 @@ Niezgodnosc::Niezgodnosc(app::LogikaListy &logika, platform::Dialogi &dialogi, Q
 
 void OtworzDzialania(app::StanProgramu &s, const sets::WybranyZestaw &zestaw,
                      platform::Dialogi &dialogi, QWidget *rodzic, qint64 idpkOceny) {
-  otworz(s, zestaw, dialogi, rodzic, app::RodzajListy::Dzialania, idpkOceny);
+  otworz(s, app::CelZapisuJakosci(s, zestaw, dialogi, idpkOceny), dialogi, rodzic,
+         app::RodzajListy::Dzialania);
 }
 
 void OtworzNiezgodnosc(app::StanProgramu &s, const sets::WybranyZestaw &zestaw,
                        platform::Dialogi &dialogi, QWidget *rodzic) {
-  otworz(s, zestaw, dialogi, rodzic, app::RodzajListy::Niezgodnosci, 0);
+  otworz(s, app::CelZapisuJakosci(s, zestaw, dialogi), dialogi, rodzic,
+         app::RodzajListy::Niezgodnosci);
+}
+
+void OtworzDzialania(app::StanProgramu &s, app::CelZapisu cel, platform::Dialogi &dialogi,
+                     QWidget *rodzic) {
+  otworz(s, std::move(cel), dialogi, rodzic, app::RodzajListy::Dzialania);
+}
+
+void OtworzNiezgodnosc(app::StanProgramu &s, app::CelZapisu cel, platform::Dialogi &dialogi,
+                       QWidget *rodzic) {
+  otworz(s, std::move(cel), dialogi, rodzic, app::RodzajListy::Niezgodnosci);
 }
 
 } // namespace imagomet::ui

@@ -16,5 +16,8 @@ public:
 // with most findings when the stability evaluation named one: `idpkOceny`).
 void OtworzDzialania(app::StanProgramu &s, const sets::WybranyZestaw &zestaw,
                      platform::Dialogi &dialogi, QWidget *rodzic, qint64 idpkOceny = 0);
+// The window for a sample the main window chose.
+void OtworzDzialania(app::StanProgramu &s, app::CelZapisu cel, platform::Dialogi &dialogi,
+                     QWidget *rodzic);
 
 } // namespace imagomet::ui

@@ -113,3 +113,34 @@ INSTANTIATE_TEST_SUITE_P(Bazy, UsunPomiar,
                              return std::string("MariaDB");
                            }
                          });
+
+// "&Usuń pomiar" follows the set whose session stored the sample, and only while that sample is
+// still the newest on each of its charts.
+TEST(UsuwalnePomiary, FollowTheSetThatStoredAndItsNewestSamples) {
+  app::UsuwalnePomiary u;
+  EXPECT_FALSE(u.Mozna(1));
+  u.Zapisano(1, {{10, 100}, {11, 200}});
+  u.Zapisano(2, {{12, 300}});
+  EXPECT_TRUE(u.Mozna(1));
+  EXPECT_TRUE(u.Mozna(2));
+  EXPECT_FALSE(u.Mozna(3));
+  struct Przypadek {
+    std::map<qint64, qint64> teraz;
+    bool mozna;
+  };
+  const Przypadek przypadki[] = {
+      {{{10, 100}, {11, 200}}, true},
+      {{{10, 100}, {11, 201}}, false}, // another set stored on chart 11 since
+      {{{10, 100}}, false},            // a chart lost its samples
+  };
+  for (const auto &c : przypadki)
+    EXPECT_EQ(u.MoznaUsunac(1, c.teraz), c.mozna);
+  EXPECT_FALSE(u.MoznaUsunac(3, {}));
+  u.Usunieto(1);
+  EXPECT_FALSE(u.Mozna(1));
+  EXPECT_TRUE(u.Mozna(2));
+  // A later session of the same set replaces what it remembered.
+  u.Zapisano(2, {{12, 301}});
+  EXPECT_TRUE(u.MoznaUsunac(2, {{12, 301}}));
+  EXPECT_FALSE(u.MoznaUsunac(2, {{12, 300}}));
+}

@@ -168,6 +168,89 @@ TEST_P(WyborKOVAT, ParametersByChartTypeAndTheChoice) {
                         QChar(13) + " Wskaż inny program kontroli."});
 }
 
+// The link names what it would replace; empty fields are only filled in.
+TEST_P(WyborKOVAT, LinkListsWhatItChanges) {
+  app::WyborKOVA w(s, d, 5, 0, 0);
+  ASSERT_TRUE(w.Laduj());
+  ASSERT_TRUE(w.OtworzProgram(2));
+  w.WybierzParametr(0);
+  const sets::ParametrKOVA k = w.Wybrany(); // "Średnica" 25.000 (25.100 / 24.900)
+  struct Przypadek {
+    const char *nazwa, *wn, *og, *od;
+    QStringList zmiany;
+  };
+  const Przypadek przypadki[] = {
+      {"", "", "", "", {}},
+      {"Średnica", "25", "25,1", "24.9", {}},
+      {"Średnica zewn.",
+       "20.000",
+       "20.050",
+       "",
+       {"Nazwa: Średnica zewn. → Średnica", "Nominał: 20.000 → 25.000",
+        "Górna granica tolerancji: 20.050 → 25.100"}},
+      {"", "", "", "19.95", {"Dolna granica tolerancji: 19.95 → 24.900"}},
+  };
+  for (const auto &c : przypadki) {
+    sets::PolaParametru p;
+    p.Nazwa = QString::fromUtf8(c.nazwa);
+    p.WN = c.wn;
+    p.OG = c.og;
+    p.OD = c.od;
+    EXPECT_EQ(app::ZmianyPolaczenia(p, k), c.zmiany) << c.nazwa << " " << c.wn;
+  }
+  // Bicie has no lower tolerance: a typed one would be dropped.
+  w.WybierzParametr(1);
+  sets::PolaParametru p;
+  p.OD = "0";
+  EXPECT_EQ(app::ZmianyPolaczenia(p, w.Wybrany()),
+            QStringList{"Dolna granica tolerancji: 0 → (brak)"});
+  const QString pytanie = app::PytanieOZmiany(app::ZmianyPolaczenia(p, w.Wybrany()));
+  EXPECT_TRUE(pytanie.contains("0 → (brak)"));
+  EXPECT_TRUE(pytanie.endsWith("Czy przyjąć wartości parametru karty ?"));
+}
+
+// A chart parameter for a new part in the chosen program keeps the parameter's own name,
+// nominal and tolerances; every value is bound, so a name with quotes is stored as typed.
+TEST_P(WyborKOVAT, NewChartParameterFromTheParametersOwnValues) {
+  s.ParametrySPC = s.BazaSPC.ParametryKart();
+  const size_t bylo = s.ParametrySPC.size();
+  app::WyborKOVA w(s, d, 5, 0, 0);
+  ASSERT_TRUE(w.Laduj());
+  ASSERT_TRUE(w.OtworzProgram(2));
+  w.WybierzParametr(0);
+  const auto wzor = w.WybranyWiersz();
+  ASSERT_TRUE(wzor);
+  sets::PolaParametru p;
+  p.Nazwa = "Czop 'B'; Delete from SPC_Setap";
+  p.WN = "20,000";
+  p.OG = "20.05";
+  p.OD = "19.95";
+  p.Format = "0.000";
+  const auto nowy = app::DodajParametrKarty(s, *wzor, p, 5);
+  ASSERT_TRUE(nowy.parametr) << nowy.wynik.opis.toStdString();
+  EXPECT_EQ(nowy.parametr->IDP, 1);
+  const auto r = s.BazaSPC.Parametr(nowy.parametr->ID);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Nazwa, p.Nazwa);
+  EXPECT_NEAR(*r->WN, 20.0, 1e-5);
+  EXPECT_NEAR(*r->OG, 20.05, 1e-5);
+  EXPECT_NEAR(*r->OD, 19.95, 1e-5);
+  EXPECT_EQ(r->TypKarty, 0);
+  EXPECT_EQ(r->Probka, 5);
+  EXPECT_EQ(r->LP, 4); // after the program's three
+  EXPECT_EQ(r->Jednostka, "mm");
+  EXPECT_FALSE(r->GLK || r->DLK || r->LS); // no limits from another part
+  // The link takes nothing over, and the charts know the new parameter at once.
+  EXPECT_TRUE(app::ZmianyPolaczenia(p, *nowy.parametr).isEmpty());
+  ASSERT_EQ(s.ParametrySPC.size(), bylo + 1);
+  EXPECT_EQ(s.ParametrySPC.back().ID, nowy.parametr->ID);
+  // The picker lists it with the program's others.
+  app::WyborKOVA znowu(s, d, 5, 0, 0);
+  ASSERT_TRUE(znowu.Laduj());
+  ASSERT_TRUE(znowu.OtworzProgram(2));
+  EXPECT_EQ(znowu.parametry().size(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bazy, WyborKOVAT,
                          ::testing::Values(Rodzaj{nullptr, 1}, Rodzaj{"IMAGOMET_PG", 5},
                                            Rodzaj{"IMAGOMET_MARIADB", 3}),

@@ -261,3 +261,47 @@ TEST_P(Zapisy, ConcurrentNotesAreNeverCrossLinked) {
 }
 
 IMAGOMET_NA_ZAPLECZACH(Zapisy);
+
+// Where a record goes on the shown charts: the selected chart's selected sample; with no chart
+// selected, a question among the charts with samples.
+TEST(CelZapisuKart, SelectedSampleOrTheQuestion) {
+  auto wiersz = [](qint64 id) {
+    spc::WierszBazySPC w;
+    w.ID = id;
+    w.Data = "2026-03-02";
+    w.Czas = "14:10";
+    return w;
+  };
+  const std::vector<app::KartaZapisu> karty = {
+      {"1. A/1", 11, {wiersz(1), wiersz(2), wiersz(3)}, std::nullopt},
+      {"2. B/2", 12, {}, std::nullopt},
+      {"3. C/3", 13, {wiersz(7), wiersz(8)}, 0},
+  };
+  struct Przypadek {
+    int wybrana;
+    qint64 oceny;
+    std::optional<qint64> probka; // the target sample, or none
+    std::vector<int> doWyboru;
+    int domyslna;
+  };
+  const Przypadek przypadki[] = {
+      {2, 0, 7, {}, 0},        // the selected sample, not the chart's newest
+      {0, 0, 3, {}, 0},        // a chart without a selected sample: its newest
+      {1, 0, {}, {}, 0},       // the selected chart has no samples: refused
+      {-1, 0, {}, {0, 2}, 0},  // nothing selected: ask among the charts with samples
+      {-1, 13, {}, {0, 2}, 1}, // the evaluated parameter's chart offered first
+  };
+  for (const auto &c : przypadki) {
+    SCOPED_TRACE(c.wybrana);
+    const auto d = app::CelZapisuKart(karty, c.wybrana, c.oceny);
+    EXPECT_EQ(d.cel ? std::optional<qint64>(*d.cel->Probka.ID) : std::nullopt, c.probka);
+    EXPECT_EQ(d.doWyboru, c.doWyboru);
+    EXPECT_EQ(d.domyslna, c.domyslna);
+    EXPECT_EQ(d.odmowa.isEmpty(), d.cel || !d.doWyboru.empty());
+  }
+  const auto cel = app::CelZapisuKart(karty, 2).cel;
+  ASSERT_TRUE(cel);
+  EXPECT_EQ(cel->IDPP, 13);
+  EXPECT_EQ(app::OpisCelu(*cel), "Zapis do: karta 3. C/3, próbka nr 1 z 2026-03-02 14:10");
+  EXPECT_EQ(app::CelZapisuKart({karty[1]}, -1).odmowa, "Brak pomiarów dla parametru - Przerywam !");
+}

@@ -1,0 +1,54 @@
+#include "ui/WyborKarty.h"
+
+#include "ui/MaleOkna.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace imagomet::ui {
+
+WyborKarty::WyborKarty(const QString &tytul, const QStringList &karty, int domyslna,
+                       QWidget *rodzic)
+    : QDialog(rodzic) {
+  setObjectName(QStringLiteral("WyborKarty"));
+  setWindowTitle(tytul + QStringLiteral(" - wybór karty"));
+  setModal(true);
+  auto *pytanie = new QLabel(
+      QStringLiteral(
+          "Nie wskazano karty ani próbki. Na której karcie zapisać (najnowsza próbka) ?"),
+      this);
+  pytanie->setObjectName(QStringLiteral("Label1"));
+  pytanie->setWordWrap(true);
+  lista_ = new QListWidget(this);
+  lista_->setObjectName(QStringLiteral("Lista"));
+  lista_->addItems(karty);
+  lista_->setCurrentRow(std::clamp(domyslna, 0, int(karty.size()) - 1));
+  auto *wybierz = PrzyciskDialogu(this, "SSCommand1", QStringLiteral("&Wybierz"));
+  auto *anuluj = PrzyciskDialogu(this, "SSCommand2", QStringLiteral("&Anuluj"));
+  wybierz->setDefault(true);
+  auto *przyciski = new QHBoxLayout;
+  przyciski->addStretch(1);
+  przyciski->addWidget(wybierz);
+  przyciski->addWidget(anuluj);
+  przyciski->addStretch(1);
+  auto *uklad = new QVBoxLayout(this);
+  uklad->addWidget(pytanie);
+  uklad->addWidget(lista_, 1);
+  uklad->addLayout(przyciski);
+  resize(520, 260);
+  connect(wybierz, &QPushButton::clicked, this, &QDialog::accept);
+  connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
+  connect(lista_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  lista_->setFocus();
+}
+
+int WyborKarty::wybrana() const {
+  return result() == QDialog::Accepted ? lista_->currentRow() : -1;
+}
+
+} // namespace imagomet::ui
