@@ -145,6 +145,10 @@ Wynik wierszUstawien(StanProgramu &s) {
         u.CzyFKolor = u.CzyFBW = true;
     uzupelnijUstawienia(u, s.KatalogProgramu);
     u.KompresjaJPG = 50;
+    // A new station clicks to sub-pixel edges: the whole-pixel snap stops on the near side of
+    // the edge's band, so a hole clicked from inside measures a pixel or two small. A station
+    // that has its row keeps its own choice (an upgraded file adds the column switched off).
+    u.CzySubpiksel = true;
     w = s.BazaMoja.DodajUstawienia(u);
   } else {
     u = *stary;

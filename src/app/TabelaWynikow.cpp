@@ -20,6 +20,17 @@ QString PlikWynikow(const QString &katalogProgramu, int idZestawu, int idParamet
          QStringLiteral("_") + QString::number(idParametru) + QStringLiteral(".csv");
 }
 
+QChar SeparatorPliku(const QString &plik) {
+  QFile f(platform::PlikNaDysku(plik));
+  if (!f.open(QIODevice::ReadOnly))
+    return formula::SeparatorWynikow({});
+  // Separators are ASCII, so the file's encoding does not matter here.
+  while (!f.atEnd())
+    if (const auto z = formula::SeparatorLinii(QString::fromLatin1(f.readLine())))
+      return *z;
+  return formula::SeparatorWynikow({});
+}
+
 TabelaWynikow WypGrid2(const QString &plik, const sets::WierszParametru &p) {
   TabelaWynikow t;
   QFile f(platform::PlikNaDysku(plik));
@@ -33,6 +44,7 @@ TabelaWynikow WypGrid2(const QString &plik, const sets::WierszParametru &p) {
   if (utf8.hasError())
     tekst = QString::fromLatin1(dane);
   const QStringList linie = tekst.split(QLatin1Char('\n'));
+  const QChar separator = formula::SeparatorWynikow(linie);
   int n = 0;
   for (QString linia : linie) {
     if (linia.endsWith(QLatin1Char('\r')))
@@ -45,6 +57,7 @@ TabelaWynikow WypGrid2(const QString &plik, const sets::WierszParametru &p) {
     t.kolumny = std::max(t.kolumny, int(pola.size()) + 1);
     const int r = int(t.wiersze.size());
     for (int c = 3; c < int(wiersz.size()); ++c) {
+      wiersz[c] = formula::ZSeparatorem(wiersz[c], separator);
       const float v = formula::NaLiczbe(wiersz[c]);
       if ((p.OG && v > *p.OG) || (p.OD && v < *p.OD))
         t.pozaTolerancja.emplace_back(r, c);

@@ -28,7 +28,13 @@ struct TabelaWynikow {
 // The results file of a parameter of a set.
 QString PlikWynikow(const QString &katalogProgramu, int idZestawu, int idParametru);
 
-// WypGrid2: reads the file (a missing file gives an empty table).
+// The decimal separator new lines of a results file take: that of its existing lines
+// (formula::SeparatorWynikow), the Polish comma for a missing or new file. Reads only as far as
+// the first decimal number.
+QChar SeparatorPliku(const QString &plik);
+
+// WypGrid2: reads the file (a missing file gives an empty table). Values are shown with the
+// file's separator, also those of lines an older version wrote with the other one.
 TabelaWynikow WypGrid2(const QString &plik, const sets::WierszParametru &parametr);
 
 // Headings and widths (twips) of columns 0..kolumny-1.

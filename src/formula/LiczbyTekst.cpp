@@ -3,10 +3,12 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace imagomet::formula {
 
@@ -94,7 +96,65 @@ std::string roundedScaled(double value, int decimals) {
   return nz == std::string::npos ? std::string() : kept.substr(nz);
 }
 
+bool isSeparator(QChar c) {
+  return c == u'.' || c == u',';
+}
+
+// Where the decimal separator of a number's text stands, and which of its "," and "." only
+// group digits. A separator counts when a digit follows it; the last one is decimal unless
+// another of the same kind came earlier (then all of that kind are groups: "1,234,567").
+struct Separatory {
+  qsizetype dziesietny = -1;
+  std::vector<qsizetype> grupy;
+};
+
+Separatory separatory(const QString &t) {
+  Separatory s;
+  std::vector<qsizetype> p;
+  for (qsizetype i = 0; i + 1 < t.size(); ++i)
+    if (isSeparator(t[i]) && isDigit(t[i + 1]))
+      p.push_back(i);
+  if (p.empty())
+    return s;
+  const QChar ostatni = t[p.back()];
+  const bool powtorzony =
+      std::count_if(p.begin(), p.end(), [&](qsizetype i) { return t[i] == ostatni; }) > 1;
+  for (const qsizetype i : p)
+    if (i == p.back() && !powtorzony)
+      s.dziesietny = i;
+    else if (i > 0 && isDigit(t[i - 1]))
+      s.grupy.push_back(i);
+  return s;
+}
+
 } // namespace
+
+std::optional<QChar> SeparatorLinii(const QString &linia) {
+  const QStringList pola = linia.split(u';');
+  for (qsizetype i = 2; i < pola.size(); ++i) {
+    const qsizetype d = separatory(pola[i]).dziesietny;
+    if (d >= 0)
+      return pola[i][d];
+  }
+  return std::nullopt;
+}
+
+QChar SeparatorWynikow(const QStringList &linie) {
+  for (const QString &linia : linie)
+    if (const auto z = SeparatorLinii(linia))
+      return *z;
+  return u',';
+}
+
+QString ZSeparatorem(const QString &tekst, QChar separator) {
+  const Separatory s = separatory(tekst);
+  QString w = tekst;
+  if (s.dziesietny >= 0)
+    w[s.dziesietny] = separator;
+  for (const qsizetype i : s.grupy)
+    w[i] = QChar(0x00A0);
+  return w;
+}
 
 float NaLiczbe(const QString &text) {
   QString s = text;

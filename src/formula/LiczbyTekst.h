@@ -7,8 +7,10 @@
 // desktop shows "2,40"; NaLiczbe accepts both separators, so it reads every shown value back.
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace imagomet::formula {
 
@@ -33,6 +35,19 @@ QString numberText(double value);
 // with 15 significant digits, so 2.675 shows as "2.68" whatever its binary form. A pattern
 // without placeholders (also "") gives numberText(value).
 QString formatNumber(double value, const QString &pattern);
+
+// A results file keeps one decimal separator in all its lines, whatever the process's locale.
+// The separator of a file's existing lines: that of the first decimal number in a value field
+// (the third field on; date and time come first), the Polish comma for a file without one.
+QChar SeparatorWynikow(const QStringList &linie);
+// The part of it for one line: the separator of its first decimal value, nothing without one.
+std::optional<QChar> SeparatorLinii(const QString &linia);
+// A number's text with its decimal separator written as `separator`, whichever of "," and "."
+// it had: a "," or "." before a digit is the decimal one when it is the last of them and no
+// other of its kind comes before it; the others separate digit groups and become no-break
+// spaces, which NaLiczbe passes over ("1,234.5" in the C locale). Text that is no number
+// ("Błąd", a pattern's own words) stays as it is.
+QString ZSeparatorem(const QString &tekst, QChar separator);
 
 // A geometric function written NAME(a;b;c).
 struct FunkcjaGeometryczna {

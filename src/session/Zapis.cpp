@@ -1,5 +1,6 @@
 #include "session/Zapis.h"
 
+#include "app/TabelaWynikow.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
 #include "session/SesjaPomiarowa.h"
@@ -48,6 +49,15 @@ Wynik dopisz(QFile &f, const QByteArray &b) {
     ::fsync(f.handle());
   }
   return Wynik::Blad(powod);
+}
+
+// The values as the file's lines already write them, whatever locale showed them.
+QStringList komorkiPliku(const QString &plik, const QStringList &komorki) {
+  const QChar separator = app::SeparatorPliku(plik);
+  QStringList w;
+  for (const QString &k : komorki)
+    w << formula::ZSeparatorem(k, separator);
+  return w;
 }
 
 QByteArray bajtyLinii(const QString &linia) {
@@ -292,7 +302,9 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
     for (std::size_t i = 0; i < par.size(); ++i) {
       if (!automat && probka.formuly.value(static_cast<qsizetype>(i)).isEmpty())
         continue;
-      linie.emplace_back(plikCSV(par[i]), LiniaCSV(data, czas, probka.komorki[i], automat));
+      linie.emplace_back(
+          plikCSV(par[i]),
+          LiniaCSV(data, czas, komorkiPliku(plikCSV(par[i]), probka.komorki[i]), automat));
     }
     QStringList zLinia = probka.plikiZLinia;
     wynik.wynik = DopiszLinie(linie, zLinia);
@@ -448,7 +460,9 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
   QDir().mkpath(katalogCSV);
   for (const auto &d : tekstowe) {
     const QString plik = plikCSV(*d.p);
-    if (auto w = DopiszLinie(plik, LiniaCSV(data, czas, probka.komorki[d.wiersz - 1])); !w)
+    if (auto w = DopiszLinie(
+            plik, LiniaCSV(data, czas, komorkiPliku(plik, probka.komorki[d.wiersz - 1])));
+        !w)
       wynik.ostrzezenia << w.opis;
     else
       wynik.plikiCSV << plik;

@@ -152,6 +152,38 @@ TEST(OknoGlowne, ResultsTableAndCopyText) {
   EXPECT_FALSE(brak.widoczna());
 }
 
+// A results file that an older version extended with the other separator: the table shows
+// every value with the separator of the file's first decimal line, and judges each value
+// whichever separator it was stored with.
+TEST(OknoGlowne, ResultsTableShowsTheFilesOneSeparator) {
+  test::TempFolder f;
+  ASSERT_TRUE(QDir().mkpath(f.path() + "/Pliki"));
+  WierszParametru p = Parametr(17, 0);
+  p.OG = 30.05f;
+  p.OD = 29.95f;
+  const struct {
+    const char *tresc;
+    QStringList wiersz2; // the second line as shown
+  } przypadki[] = {
+      {"2026-03-02;06:10;30,031;30,060\r\n2026-03-03;06:10;30.000;29.940\r\n",
+       {"2", "2026-03-03", "06:10", "30,000", "29,940"}},
+      {"2026-03-02;06:10;30.031;30.060\r\n2026-03-03;06:10;30,000;29,940\r\n",
+       {"2", "2026-03-03", "06:10", "30.000", "29.940"}},
+  };
+  for (const auto &c : przypadki) {
+    SCOPED_TRACE(c.tresc);
+    QFile plik(app::PlikWynikow(f.path(), 3, 17));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    plik.write(c.tresc);
+    plik.close();
+    const auto t = app::WypGrid2(plik.fileName(), p);
+    ASSERT_EQ(t.wiersze.size(), 2u);
+    EXPECT_EQ(t.wiersze[1], c.wiersz2);
+    EXPECT_EQ(t.pozaTolerancja, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}}));
+    EXPECT_EQ(app::SeparatorPliku(plik.fileName()), c.wiersz2[3][2]);
+  }
+}
+
 // ---- Against a started program on the demo KOVA database (SQLite) ----
 
 class Polecenia : public ::testing::Test {

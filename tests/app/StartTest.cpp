@@ -91,7 +91,8 @@ TEST_F(Start, FirstStartInAnEmptyFolderWithoutKova) {
   EXPECT_TRUE(s.Krawedzie.FiltrBW);
   EXPECT_EQ(s.Krawedzie.ProgBW, 127);
   EXPECT_EQ(s.LupaZoom, 2);
-  EXPECT_FALSE(u.CzySubpiksel || s.Krawedzie.Subpiksel); // sub-pixel edges start off
+  EXPECT_TRUE(u.CzySubpiksel && s.Krawedzie.Subpiksel); // a new station: sub-pixel edges
+  EXPECT_EQ(liczba(db, "Select CzySubpiksel from Imagomet_Ustawienia"), -1);
 
   EXPECT_EQ(liczba(db, "Select count(*) from Imagomet_Kalibracja Where ZG=10 And ZD=0 And Przelicznik=1"),
             20);
@@ -123,7 +124,7 @@ TEST_F(Start, SecondStartAddsNothingAndRepairsNullSettings) {
     ASSERT_TRUE(q.exec("Update Imagomet_Setap Set WN=0.05 Where IDP=-1 And Lp=1"));
     ASSERT_TRUE(q.exec("Update Imagomet_Setap Set WN=0.04 Where IDP=-1 And Lp=2"));
     ASSERT_TRUE(q.exec("Update Imagomet_Ustawienia Set ProgBW=Null, KompresjaJPG=Null, "
-                       "CzcionkaP=Null, RozmiarP=12"));
+                       "CzcionkaP=Null, RozmiarP=12, CzySubpiksel=0"));
   }
   StanProgramu s;
   ASSERT_EQ(uruchom(s), WynikStartu::Dalej);
@@ -139,6 +140,7 @@ TEST_F(Start, SecondStartAddsNothingAndRepairsNullSettings) {
   EXPECT_FALSE(s.RekordUstawien.KompresjaJPG);
   EXPECT_EQ(s.RekordUstawien.CzcionkaP, "Sans"); // only the missing one is filled
   EXPECT_EQ(s.RekordUstawien.RozmiarP, 12);
+  EXPECT_FALSE(s.RekordUstawien.CzySubpiksel || s.Krawedzie.Subpiksel); // the station's choice
   QSqlQuery q(db);
   ASSERT_TRUE(q.exec("Select KompresjaJPG from Imagomet_Ustawienia") && q.next());
   EXPECT_TRUE(q.value(0).isNull());

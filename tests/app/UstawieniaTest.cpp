@@ -303,8 +303,8 @@ TEST_F(Ustawienia, EveryColumnSurvivesSaveAndReload) {
     l.UstawProgBW(77);
     l.UstawFiltrBW(true);
     l.UstawZnakFBW(1);
-    EXPECT_FALSE(s.Krawedzie.Subpiksel);
-    f.SSCheck16 = true; // sub-pixel edges
+    EXPECT_TRUE(s.Krawedzie.Subpiksel); // on in a new station
+    f.SSCheck16 = false;                // sub-pixel edges
     ASSERT_FALSE(l.Zapisz());
     EXPECT_FALSE(l.Zakoncz()); // table mode: the link box is disabled, no restart
   }
@@ -343,8 +343,8 @@ TEST_F(Ustawienia, EveryColumnSurvivesSaveAndReload) {
   EXPECT_TRUE(s.Krawedzie.ProgZUstawien);
   EXPECT_TRUE(s.Krawedzie.SzukanieKrawedzi && s.Krawedzie.FiltrBW);
   EXPECT_EQ(s.LupaZoom, 4);
-  EXPECT_TRUE(u->CzySubpiksel && s.Krawedzie.Subpiksel);
-  EXPECT_TRUE(app::ZaladujFormularz(*u, 0).SSCheck16);
+  EXPECT_FALSE(u->CzySubpiksel || s.Krawedzie.Subpiksel);
+  EXPECT_FALSE(app::ZaladujFormularz(*u, 0).SSCheck16);
 
   // Emptied ports and folders are stored as Null; edge search off stores method -1.
   {

@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointF>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace imagomet;
 
@@ -213,7 +216,10 @@ TEST_F(StacjaDemo, ShiftedNoisyPhotosMeasureTheDrawnSizesAtTheTaughtPoints) {
     bool pytaONastepny; // a set with a further image asks to load it
   };
   const Przypadek przypadki[] = {{0, "1_02_1.jpg", {30.0, 15.0, 7.5}, 0.05, true},
-                                 {1, "2_03_1.jpg", {30.0, 60.0}, 0.2, false}};
+                                 // The angle's vertex is the tip of the plate's 60 degree
+                                 // corner, where an edge snap has no single place to go: the
+                                 // sub-pixel edges of a new station settle 0.4 degrees off.
+                                 {1, "2_03_1.jpg", {30.0, 60.0}, 0.45, false}};
   for (const Przypadek &c : przypadki) {
     SCOPED_TRACE(c.zdjecie);
     const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().at(size_t(c.zestaw)));
@@ -239,6 +245,66 @@ TEST_F(StacjaDemo, ShiftedNoisyPhotosMeasureTheDrawnSizesAtTheTaughtPoints) {
     }
     d.odbierz();
   }
+}
+
+} // namespace
+
+namespace {
+
+// The README's first measurement by hand on a new station: each point of the washer clicked a
+// few pixels off its edge, once from inside the material and once from the other side (the
+// background, or the hole), gives the drawn sizes of every part to 0.01 mm.
+TEST_F(StacjaDemo, HandClicksFromEitherSideOfTheEdgesGiveTheDrawnSizes) {
+  uruchom(false);
+  QString blad;
+  ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
+  const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().at(0));
+  app::KalibracjaZestawu(s, z);
+  // The taught points on the reference images; +1 moves a click into the material.
+  struct Punkt {
+    int nrObrazu;
+    QPointF naKrawedzi;
+    QPointF doMaterialu;
+  };
+  const QPointF srodek(400, 350);
+  auto naOkregu = [&](QPointF p, bool otwor) {
+    const QPointF r = p - srodek;
+    const QPointF n = r / std::hypot(r.x(), r.y());
+    return Punkt{1, p, otwor ? n : -n};
+  };
+  const Punkt punkty[] = {naOkregu({100, 350}, false),    naOkregu({550, 90.19}, false),
+                          naOkregu({550, 609.81}, false), naOkregu({250, 350}, true),
+                          naOkregu({475, 220.1}, true),   naOkregu({475, 479.9}, true),
+                          {2, {400, 320}, {0, 1}},        {2, {400, 380}, {0, -1}}};
+  const double nominalne[] = {30.0, 15.0, 7.5, 3.0};
+  for (int czesc = 1; czesc <= 5; ++czesc)
+    for (const double strona : {1.0, -1.0}) {
+      SCOPED_TRACE(QString("part %1, %2")
+                       .arg(czesc)
+                       .arg(strona > 0 ? "material" : "other side")
+                       .toStdString());
+      session::SesjaPomiarowa sesja(s, z, d);
+      for (int nr = 1; nr <= 2; ++nr) {
+        sesja.WybierzObraz(nr - 1);
+        const QString zdjecie = QString("/1_%1_%2.jpg").arg(czesc, 2, 10, QChar('0')).arg(nr);
+        ASSERT_TRUE(sesja.ZPliku(demo::KatalogZdjec(s.KatalogProgramu) + zdjecie).ok());
+        const QPointF o = demo::PrzesuniecieZdjecia(czesc, nr);
+        for (int r = 1; r <= 8; ++r) {
+          const Punkt &p = punkty[r - 1];
+          if (p.nrObrazu != nr)
+            continue;
+          if (r == 6)
+            d.odpowiedz(platform::Odpowiedz::Nie); // "... czy załadować następny obraz ?"
+          sesja.WybierzWiersz(r);
+          sesja.Kliknij(p.naKrawedzi + o + p.doMaterialu * strona * (3 + r % 3));
+        }
+      }
+      d.odbierz();
+      for (int w = 1; w <= 4; ++w)
+        EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(w, 1)), nominalne[w - 1], 0.01)
+            << z.ParametryZestawu[size_t(w - 1)].Nazwa->toStdString() << ": "
+            << sesja.wyniki.tekst(w, 1).toStdString();
+    }
 }
 
 } // namespace

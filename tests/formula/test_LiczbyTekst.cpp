@@ -204,6 +204,36 @@ TEST_P(Shown, NumberTextHasFifteenDigitsAndTheExponentForm) {
   }
 }
 
+// A results file's separator: the first decimal value decides (date and time fields never do);
+// a value keeps its digits and sign and only its separators change.
+TEST(SeparatorWynikow, FirstDecimalValueDecidesAndValuesTakeIt) {
+  EXPECT_EQ(SeparatorWynikow({}), u',');
+  EXPECT_EQ(SeparatorWynikow({"2026-03-02;06:10;30;29", "2026-03-02;06:10;30.5"}), u'.');
+  EXPECT_EQ(SeparatorWynikow({"2026-03-02;06:10;1,234,567;30,5", "x;y;1.5"}), u',');
+  EXPECT_EQ(SeparatorWynikow({"2026-03-02;06:10;Błąd;;"}), u',');
+  const QString nbsp(QChar(0x00A0));
+  const struct {
+    QString tekst, przecinek, kropka;
+  } cases[] = {
+      {"30.031", "30,031", "30.031"},
+      {"-0,5", "-0,5", "-0.5"},
+      {",25", ",25", ".25"},
+      {"1,5E+20", "1,5E+20", "1.5E+20"},
+      {"1,234.5", "1" + nbsp + "234,5", "1" + nbsp + "234.5"},
+      {"1.234,5", "1" + nbsp + "234,5", "1" + nbsp + "234.5"},
+      {"1" + nbsp + "234,5", "1" + nbsp + "234,5", "1" + nbsp + "234.5"},
+      {"1,234,567", "1" + nbsp + "234" + nbsp + "567", "1" + nbsp + "234" + nbsp + "567"},
+      {"Błąd", "Błąd", "Błąd"},
+      {"12 szt.", "12 szt.", "12 szt."},
+      {"", "", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tekst.toStdString());
+    EXPECT_EQ(ZSeparatorem(c.tekst, u','), c.przecinek);
+    EXPECT_EQ(ZSeparatorem(c.tekst, u'.'), c.kropka);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, Shown, ::testing::ValuesIn(imagomet::test::kLocales));
 
 } // namespace

@@ -172,7 +172,10 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   QFile csv(program.path() + "/Pliki/4_101.csv");
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QString linia = QString::fromUtf8(csv.readAll());
-  EXPECT_TRUE(linia.endsWith(";" + d1 + ";" + d2 + "\r\n")) << linia.toStdString();
+  // A new results file takes the Polish comma, whatever the locale showed.
+  EXPECT_TRUE(linia.endsWith(";" + formula::ZSeparatorem(d1, ',') + ";" +
+                             formula::ZSeparatorem(d2, ',') + "\r\n"))
+      << linia.toStdString();
   EXPECT_TRUE(okno.sesja().Zapisano);
   EXPECT_EQ(grid1->item(0, 3)->text(), "");
   QTest::qWait(20); // the queued re-run of the source

@@ -4,9 +4,11 @@
 #include "session/Zapis.h"
 #include "BazaKova.h"
 #include "DialogiSkryptowe.h"
+#include "LocaleScope.h"
 #include "TestSupport.h"
 #include "app/PoleceniaGlowne.h"
 #include "app/Start.h"
+#include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
 #include "session/SesjaPomiarowa.h"
 
@@ -184,10 +186,11 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   auto p2 = s.BazaSPC.ParametrKarty(2);
   blisko(p2->MaxS, 5, "MaxS kept"); // 0 and LO 0.1 are below the stored 5
 
-  // The unlinked parameter's line: parts 1, 3, 4 (part 2 is empty).
+  // The unlinked parameter's line: parts 1, 3, 4 (part 2 is empty); a new file takes the
+  // Polish comma whatever the locale.
   QFile csv(program.path() + "/Pliki/7_13.csv");
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-  EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1.5;2.5;3.5\r\n"));
+  EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1,5;2,5;3,5\r\n"));
   csv.close();
 
   // A second sample in the same minute: the moving window of its first part is the new value
@@ -511,7 +514,7 @@ TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
   ASSERT_TRUE(SekwencjaZapisu(sesja, s, zestaw, {}, chwila, WariantZapisu::Automat).wynik.ok());
   QFile csv(program.path() + "/Pliki/7_13.csv");
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-  EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1.5;;2.5;3.5\r\n"));
+  EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1,5;;2,5;3,5\r\n"));
   EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 2);
 }
 
@@ -624,8 +627,10 @@ protected:
       for (int c = 1; c <= 2; ++c)
         sesja.wyniki(w, c).tekst = QString("%1.00%2").arg(w).arg(c);
   }
-  QByteArray linia(int w) const {
-    return QString("2026-12-13;11:30;%1.001;%1.002\r\n").arg(w).toUtf8();
+  // The line of parameter row w, with the file's separator.
+  QByteArray linia(int w, char separator = ',') const {
+    const QByteArray n = QByteArray::number(w) + separator;
+    return "2026-12-13;11:30;" + n + "001;" + n + "002\r\n";
   }
 
   test::TempFolder program;
@@ -699,8 +704,51 @@ TEST_F(ZapisTabeli, AWriteFailingPartWayLeavesNoHalfLineAndTheRetryNoDuplicate) 
 
     ASSERT_TRUE(sesja.Zapisz({}, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
     EXPECT_EQ(tresc(11), linia(1)); // not twice
-    EXPECT_EQ(tresc(12), (a == Awaria::LimitRozmiaru ? wczesniej : QByteArray()) + linia(2));
+    EXPECT_EQ(tresc(12), a == Awaria::LimitRozmiaru ? wczesniej + linia(2, '.') : linia(2));
     EXPECT_EQ(tresc(13), linia(3));
     EXPECT_TRUE(sesja.PlikiZLinia.isEmpty()); // the sample is done
   }
+}
+
+// A results file keeps the separator its lines already have, whatever the locale the values
+// were shown in: the Polish comma for a new file or one without decimals, dots only where the
+// file already has them. Digit groups of a pattern become blanks that read back in both.
+TEST_F(ZapisTabeli, TheLineTakesTheSeparatorOfTheFileWhateverTheLocale) {
+  const QByteArray przecinki = "2026-03-02;06:10;30,031;29,990\r\n";
+  const QByteArray kropki = "2026-03-02;06:10;30.031;29.990\r\n";
+  const struct {
+    const char *nazwa;
+    QByteArray tresc; // the file before the save; null: no file
+    char separator;   // of the line written
+  } przypadki[] = {
+      {"no file", {}, ','},
+      {"empty file", "", ','},
+      {"comma lines", przecinki + przecinki, ','},
+      {"dot lines", kropki + kropki, '.'},
+      {"comma lines, then dot lines of an older version", przecinki + kropki, ','},
+      {"whole numbers, then dots", "2026-03-01;06:10;30;29\r\n" + kropki, '.'},
+  };
+  const QString nbsp = QString(QChar(0x00A0));
+  for (const char *locale : {"C", "en_US", "pl_PL"})
+    for (const auto &p : przypadki) {
+      SCOPED_TRACE(std::string(locale) + ", " + p.nazwa);
+      test::LocaleScope l(locale);
+      for (int id : {11, 12, 13})
+        QFile::remove(plik(id));
+      if (!p.tresc.isNull()) {
+        QFile f(plik(11));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.tresc);
+      }
+      SesjaPomiarowa sesja(s, zestaw, d);
+      for (int w = 1; w <= 3; ++w) {
+        sesja.wyniki(w, 1).tekst = formula::formatNumber(-30.0312, "0.000");
+        sesja.wyniki(w, 2).tekst = formula::formatNumber(1234.5, "#,##0.0");
+      }
+      ASSERT_TRUE(sesja.Zapisz({}, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
+      const QString z = QString(QChar::fromLatin1(p.separator));
+      const QString linia = "2026-12-13;11:30;-30" + z + "031;1" + nbsp + "234" + z + "5\r\n";
+      EXPECT_EQ(QString::fromUtf8(tresc(11)),
+                QString::fromUtf8(p.tresc.isNull() ? QByteArray() : p.tresc) + linia);
+    }
 }

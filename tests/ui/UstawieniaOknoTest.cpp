@@ -178,7 +178,7 @@ TEST_F(UstawieniaOkno, EdgeControlsDriveThePreview) {
   krawedzie->click();
   EXPECT_TRUE(metoda->isEnabled());
   EXPECT_TRUE(subpiksel->isEnabled());
-  EXPECT_FALSE(subpiksel->isChecked());
+  EXPECT_TRUE(subpiksel->isChecked()); // on in a new station
   subpiksel->click();
   if (!filtr->isChecked())
     filtr->click();
@@ -195,7 +195,7 @@ TEST_F(UstawieniaOkno, EdgeControlsDriveThePreview) {
   EXPECT_FALSE(w<QLabel>(o, "Picture4")->pixmap().isNull());
   emit metoda->activated(1);
   EXPECT_TRUE(prog->isHidden());
-  EXPECT_TRUE(l.f.SSCheck16); // the ticked sub-pixel box reached the form
+  EXPECT_FALSE(l.f.SSCheck16); // the unticked sub-pixel box reached the form
 
   // A double click on the sample takes another picture, and the preview follows its size.
   QImage obraz(120, 80, QImage::Format_RGB32);
