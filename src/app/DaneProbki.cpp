@@ -1,9 +1,9 @@
 #include "app/DaneProbki.h"
 
 #include "formula/LiczbyTekst.h"
+#include "platform/PlikObrazu.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <future>
 
@@ -103,13 +103,7 @@ void zdjecia(const StanProgramu &s, const spc::WierszBazySPC &w, QSize rozmiar, 
 } // namespace
 
 QImage Miniatura(const QString &plik, QSize rozmiar) {
-  QImageReader r(plik);
-  const QSize pelny = r.size();
-  if (!pelny.isValid())
-    return {};
-  // The reader hands the size to the JPG decoder, which then decodes at 1/2, 1/4 or 1/8.
-  r.setScaledSize(pelny.scaled(rozmiar, Qt::KeepAspectRatio));
-  return r.read();
+  return platform::WczytajMiniature(plik, rozmiar).obraz;
 }
 
 DaneProbki ZbierzProbke(const StanProgramu &s, const spc::ObrazRamki &o, int indeks,
