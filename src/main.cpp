@@ -3,6 +3,7 @@
 #include "devices/KameraGStreamer.h"
 #include "devices/SkanerSANE.h"
 #include "devices/StolSzeregowy.h"
+#include "platform/Tlumaczenia.h"
 #include "ui/DialogiOkienne.h"
 #include "ui/Imagomet.h"
 #include "ui/OknaProgramu.h"
@@ -48,8 +49,11 @@ void ZakonczPoStarcie(QWidget &okno) {
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  imagomet::platform::ZaladujTlumaczenieQt();
   imagomet::ui::DialogiOkienne dialogi;
   imagomet::app::StanProgramu stan;
+  // Held until the program ends; a second program on this folder is warned.
+  const auto blokada = imagomet::app::ZablokujStacje(imagomet::KatalogStacji(), dialogi);
   if (imagomet::app::UruchomStart(stan, dialogi, imagomet::KatalogStacji()) ==
       imagomet::app::WynikStartu::Koniec)
     return 1;
@@ -69,9 +73,8 @@ int main(int argc, char **argv) {
   urzadzenia.czujnik = &czujnik;
   okno.ustawOkna(imagomet::ui::OknaProgramu(okno, stan, dialogi, urzadzenia));
   // The window asks; ending the program is decided here.
-  QObject::connect(&okno, &imagomet::ui::Imagomet::koniecProgramu, &app, [] {
-    QCoreApplication::exit(0);
-  });
+  QObject::connect(&okno, &imagomet::ui::Imagomet::koniecProgramu, &app,
+                   [] { QCoreApplication::exit(0); });
   okno.PoStarcie();
   // Without a window manager "maximised" means nothing; fill the screen ourselves then.
   if (const QScreen *ekran = QGuiApplication::primaryScreen())

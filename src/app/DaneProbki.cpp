@@ -1,9 +1,9 @@
 #include "app/DaneProbki.h"
 
 #include "formula/LiczbyTekst.h"
+#include "platform/PlikObrazu.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 #include <future>
@@ -121,13 +121,7 @@ QString PodpisCzesci(int czesc) {
 }
 
 QImage Miniatura(const QString &plik, QSize rozmiar) {
-  QImageReader r(plik);
-  const QSize pelny = r.size();
-  if (!pelny.isValid())
-    return {};
-  // The reader hands the size to the JPG decoder, which then decodes at 1/2, 1/4 or 1/8.
-  r.setScaledSize(pelny.scaled(rozmiar, Qt::KeepAspectRatio));
-  return r.read();
+  return platform::WczytajMiniature(plik, rozmiar).obraz;
 }
 
 DaneProbki ZbierzProbke(const StanProgramu &s, const spc::ObrazRamki &o, int indeks,

@@ -329,12 +329,12 @@ void LogikaUstawien::UstawFiltrBW(bool wlacz) {
   s_.Krawedzie.FiltrBW = wlacz;
 }
 
-bool LogikaUstawien::UstawProbke(const QString &plik) {
+platform::Wynik LogikaUstawien::UstawProbke(const QString &plik) {
   const auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
   if (!w.ok())
-    return false;
+    return platform::Wynik::Blad(QStringLiteral("Nie można wczytać obrazu:\r") + w.opis);
   probka_ = w.obraz;
-  return true;
+  return {};
 }
 
 imaging::WynikTestuKrawedzi LogikaUstawien::Podglad() {

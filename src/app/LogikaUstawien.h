@@ -7,6 +7,7 @@
 #include "imaging/KontekstObrazu.h"
 #include "imaging/SzukanieKrawedzi.h"
 #include "platform/Komunikat.h"
+#include "platform/Wynik.h"
 #include "spc/RegulyPrzebiegu.h"
 
 #include <QImage>
@@ -116,8 +117,8 @@ public:
   void UstawZnakFBW(int znak);
   void UstawFiltrBW(bool wlacz);
 
-  // The sample picture of the preview (false, picture unchanged, when it cannot be read).
-  bool UstawProbke(const QString &plik);
+  // The sample picture of the preview (the picture unchanged when it cannot be read).
+  platform::Wynik UstawProbke(const QString &plik); // the reason when it cannot be read
   const QImage &Probka() const { return probka_; }
   // Runs the preview on the sample with the current preview values.
   imaging::WynikTestuKrawedzi Podglad();

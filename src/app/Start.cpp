@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <algorithm>
 
 namespace imagomet::app {
@@ -59,8 +60,8 @@ void stopBazyMojej(platform::Dialogi &d, const QString &blad) {
 }
 
 void stopBazySPC(platform::Dialogi &d, const QString &co, const QString &blad) {
-  d.Komunikat(QStringLiteral("Nie można otworzyć bazy danych programu KOVA Rudu - SPC:") + CR +
-                  co + CR + blad + CR + QStringLiteral("Przerywam !"),
+  d.Komunikat(QStringLiteral("Nie można otworzyć bazy danych programu KOVA Rudu - SPC:") + CR + co +
+                  CR + blad + CR + QStringLiteral("Przerywam !"),
               16, platform::TytulUwaga);
 }
 
@@ -262,7 +263,7 @@ bool initODBC(db::ParametryODBC &odbc, platform::Dialogi &dialogi) {
   odbc = db::CzytajParametryODBC();
   if (odbc.Database.isEmpty()) {
     dialogi.Komunikat(QStringLiteral("Nie zdefiniowano źródła danych OLE DB. Uruchom program "
-                                     "głóny KOVA Rudu - SPC - Przerywam !!!"),
+                                     "główny KOVA Rudu - SPC - Przerywam !!!"),
                       16, platform::TytulUwaga);
     return false;
   }
@@ -397,6 +398,37 @@ StanPolecen PolecenieStartowe(const StanProgramu &s) {
   p.Kalibracja = !s.AnalitykaSPC || s.RekordUstawien.CzyKalibracja;
   p.Nauczanie = !s.AnalitykaSPC || s.RekordUstawien.CzyNauczanie;
   return p;
+}
+
+QString PlikBlokadyStacji(const QString &katalogProgramu) {
+  return QDir(katalogProgramu).filePath(QStringLiteral("Imagomet.lock"));
+}
+
+std::unique_ptr<QLockFile> ZablokujStacje(const QString &katalogProgramu,
+                                          platform::Dialogi &dialogi) {
+  if (!QDir().mkpath(katalogProgramu))
+    return nullptr;
+  auto blokada = std::make_unique<QLockFile>(PlikBlokadyStacji(katalogProgramu));
+  // A station runs for days: only a holder that is gone makes the lock stale, never its age.
+  blokada->setStaleLockTime(0);
+  if (blokada->tryLock(0))
+    return blokada;
+  if (blokada->error() != QLockFile::LockFailedError)
+    return nullptr;
+  qint64 pid = 0;
+  QString komputer, program;
+  blokada->getLockInfo(&pid, &komputer, &program);
+  const QString gdzie = komputer.isEmpty() || komputer == QSysInfo::machineHostName()
+                            ? QStringLiteral("proces %1").arg(pid)
+                            : QStringLiteral("proces %1 na komputerze %2").arg(pid).arg(komputer);
+  dialogi.Komunikat(
+      QStringLiteral("Na tym folderze programu (%1) pracuje już inna kopia programu Imagomet "
+                     "(%2).\rObie kopie korzystają z tych samych baz danych i plików wyników. "
+                     "Próbki zapisane przez drugą kopię pojawią się w tym oknie dopiero po "
+                     "odświeżeniu wykresów (np. po wybraniu zestawu).")
+          .arg(QDir::toNativeSeparators(QDir(katalogProgramu).absolutePath()), gdzie),
+      48, platform::TytulUwaga);
+  return nullptr;
 }
 
 } // namespace imagomet::app

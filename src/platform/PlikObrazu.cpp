@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -23,30 +24,30 @@ namespace imagomet::platform {
 
 namespace {
 
-enum class Rodzaj { Nieznany, BMP, JPG, GIF, TIF, PCX };
+// Inny: a format only one of Qt's other readers knows (PNG, WebP, PNM, ...).
+enum class Rodzaj { BMP, JPG, GIF, TIF, PCX, Inny };
 
 constexpr int LimitAlokacjiMiB = int(MaksPikseliObrazu * 4 / (1024 * 1024));
 
-WynikObrazu blad(BladObrazu rodzaj, const QString &opis) {
+// The text starts with the short reason, so the operator reads first why, then the detail.
+WynikObrazu blad(BladObrazu rodzaj, const QString &szczegol) {
   WynikObrazu w;
   w.blad = rodzaj;
-  w.opis = opis;
+  w.opis = PowodBleduObrazu(rodzaj) + QStringLiteral(": ") + szczegol;
   return w;
 }
 
 WynikObrazu uszkodzony() {
-  return blad(BladObrazu::Uszkodzony,
-              QStringLiteral("Plik obrazu jest niekompletny lub uszkodzony."));
+  return blad(BladObrazu::Uszkodzony, QStringLiteral("obraz jest niekompletny lub uszkodzony."));
 }
 
 WynikObrazu zaDuzy(qint64 szer, qint64 wys) {
-  return blad(BladObrazu::ZaDuzy,
-              QStringLiteral("Obraz jest za duży (%1 x %2 pikseli). Dopuszczalne są obrazy do %3 "
-                             "pikseli w bok i %4 megapikseli.")
-                  .arg(szer)
-                  .arg(wys)
-                  .arg(MaksBokObrazu)
-                  .arg(MaksPikseliObrazu / (1024 * 1024)));
+  return blad(BladObrazu::ZaDuzy, QStringLiteral("%1 x %2 pikseli. Dopuszczalne są obrazy do %3 "
+                                                 "pikseli w bok i %4 megapikseli.")
+                                      .arg(szer)
+                                      .arg(wys)
+                                      .arg(MaksBokObrazu)
+                                      .arg(MaksPikseliObrazu / (1024 * 1024)));
 }
 
 bool wGranicach(qint64 szer, qint64 wys) {
@@ -75,7 +76,7 @@ Rodzaj rozpoznaj(const QByteArray &d) {
     if (wersjaZnana && kodowanie <= 1 && (bity == 1 || bity == 2 || bity == 4 || bity == 8))
       return Rodzaj::PCX;
   }
-  return Rodzaj::Nieznany;
+  return Rodzaj::Inny;
 }
 
 // A view of the file that notes when a decoder asks for more than there is. Qt's JPG, GIF and
@@ -160,14 +161,28 @@ QSize rozmiarZNaglowka(const QByteArray &d, Rodzaj rodzaj) {
 }
 
 // `zrodlo` holds the whole file; `poczatek` is its first bytes (at least the headers).
-WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodzaj) {
-  const char *format = rodzaj == Rodzaj::BMP   ? "bmp"
-                       : rodzaj == Rodzaj::JPG ? "jpeg"
-                       : rodzaj == Rodzaj::GIF ? "gif"
-                                               : "tiff";
+// `miniatura`, when valid, is the box the picture is decoded into (a JPG then decodes at 1/2,
+// 1/4 or 1/8 of its size, which a sample's thumbnails need).
+WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodzaj,
+                      QSize miniatura) {
   UrzadzenieSledzone urzadzenie(zrodlo);
   // Unbuffered, so the device sees each read at the size the decoder asked for.
   urzadzenie.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  QByteArray format = rodzaj == Rodzaj::BMP   ? "bmp"
+                      : rodzaj == Rodzaj::JPG ? "jpeg"
+                      : rodzaj == Rodzaj::GIF ? "gif"
+                      : rodzaj == Rodzaj::TIF ? "tiff"
+                                              : QByteArray();
+  // Any other format is asked of Qt's readers by the content alone (a PNG copied as "x.jpg"
+  // stays a PNG); none that knows it means the format is not supported.
+  if (format.isEmpty()) {
+    format = QImageReader::imageFormat(&urzadzenie);
+    urzadzenie.seek(0);
+    if (format.isEmpty())
+      return blad(BladObrazu::NieObraz,
+                  QStringLiteral("to nie jest obraz w formacie, który program odczytuje (BMP, "
+                                 "JPG, PNG, GIF, TIF, PCX i inne)."));
+  }
   QImageReader czytnik(&urzadzenie, format);
   czytnik.setAutoDetectImageFormat(false);
   czytnik.setAllocationLimit(LimitAlokacjiMiB);
@@ -177,7 +192,9 @@ WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodz
   const QSize naglowek = rozmiarZNaglowka(poczatek, rodzaj);
   if (naglowek.isValid() && !wGranicach(naglowek.width(), naglowek.height()))
     return zaDuzy(naglowek.width(), naglowek.height());
-  const QSize rozmiar = czytnik.size();
+  // A reader that cannot tell the size before decoding is held by the allocation limit alone.
+  const bool znanyRozmiar = rodzaj != Rodzaj::Inny || czytnik.supportsOption(QImageIOHandler::Size);
+  const QSize rozmiar = znanyRozmiar ? czytnik.size() : QSize(1, 1);
   if (!rozmiar.isValid() || rozmiar.isEmpty())
     return uszkodzony();
   if (!wGranicach(rozmiar.width(), rozmiar.height()))
@@ -189,20 +206,23 @@ WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodz
     const qint64 bloki = (qint64(rozmiar.width()) + 7) / 8 * ((qint64(rozmiar.height()) + 7) / 8);
     if (zrodlo.size() < bloki / 8)
       return blad(BladObrazu::Uszkodzony,
-                  QStringLiteral("Plik obrazu jest za mały na rozmiar podany w jego nagłówku "
-                                 "(%1 x %2 pikseli): jest niekompletny lub uszkodzony.")
+                  QStringLiteral("plik jest za mały na rozmiar podany w jego nagłówku "
+                                 "(%1 x %2 pikseli), jest niekompletny lub uszkodzony.")
                       .arg(rozmiar.width())
                       .arg(rozmiar.height()));
   }
 
+  if (miniatura.isValid() && znanyRozmiar)
+    czytnik.setScaledSize(rozmiar.scaled(miniatura, Qt::KeepAspectRatio));
   urzadzenie.zacznijSledzenie();
   QImage obraz;
   if (!czytnik.read(&obraz))
     return uszkodzony();
   // A complete JPG or GIF is never read past its end (their last chunk may come back short);
   // a BMP is read row by row, so any short row means the file was cut. TIF readers fail on
-  // their own.
-  if (rodzaj != Rodzaj::TIF && urzadzenie.czytanoZaKoncem())
+  // their own, and so do the others (a PNG's chunks carry their lengths and checksums).
+  if ((rodzaj == Rodzaj::BMP || rodzaj == Rodzaj::JPG || rodzaj == Rodzaj::GIF) &&
+      urzadzenie.czytanoZaKoncem())
     return uszkodzony();
   if (rodzaj == Rodzaj::BMP && urzadzenie.krotkiOdczyt())
     return uszkodzony();
@@ -335,25 +355,49 @@ WynikPliku zapisz(const QImage &obraz, const QString &plik, const char *format, 
 // whole file in memory.
 constexpr qint64 DlugoscPoczatku = 128;
 
-WynikObrazu wczytaj(QIODevice &zrodlo, const QByteArray *cale) {
+WynikObrazu wczytaj(QIODevice &zrodlo, const QByteArray *cale, QSize miniatura = QSize()) {
   const qint64 rozmiar = zrodlo.size();
   if (rozmiar == 0)
-    return blad(BladObrazu::PustyPlik, QStringLiteral("Plik obrazu jest pusty."));
+    return blad(BladObrazu::PustyPlik, QStringLiteral("plik ma 0 bajtów."));
   if (rozmiar > MaksRozmiarPlikuObrazu)
-    return blad(BladObrazu::ZaDuzy, QStringLiteral("Plik obrazu jest za duży."));
+    return blad(BladObrazu::ZaDuzy,
+                QStringLiteral("plik ma ponad %1 MB.").arg(MaksRozmiarPlikuObrazu / (1024 * 1024)));
   const QByteArray poczatek = zrodlo.peek(DlugoscPoczatku);
   switch (const Rodzaj rodzaj = rozpoznaj(poczatek)) {
-  case Rodzaj::Nieznany:
-    return blad(BladObrazu::NieObraz,
-                QStringLiteral("Plik nie jest obrazem BMP, JPG, GIF, TIF ani PCX."));
-  case Rodzaj::PCX:
-    return cale ? wczytajPCX(*cale) : wczytajPCX(zrodlo.readAll());
+  case Rodzaj::PCX: {
+    WynikObrazu w = cale ? wczytajPCX(*cale) : wczytajPCX(zrodlo.readAll());
+    if (w.ok() && miniatura.isValid())
+      w.obraz = w.obraz.scaled(miniatura, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return w;
+  }
   default:
-    return wczytajQt(zrodlo, poczatek, rodzaj);
+    return wczytajQt(zrodlo, poczatek, rodzaj, miniatura);
   }
 }
 
 } // namespace
+
+QString PowodBleduObrazu(BladObrazu b) {
+  switch (b) {
+  case BladObrazu::Brak:
+    return {};
+  case BladObrazu::BrakPliku:
+    return QStringLiteral("plik nie istnieje");
+  case BladObrazu::BladOdczytu:
+    return QStringLiteral("brak dostępu do pliku");
+  case BladObrazu::PustyPlik:
+    return QStringLiteral("plik jest pusty");
+  case BladObrazu::NieObraz:
+    return QStringLiteral("nieobsługiwany format");
+  case BladObrazu::Uszkodzony:
+    return QStringLiteral("plik uszkodzony");
+  case BladObrazu::ZaDuzy:
+    return QStringLiteral("obraz za duży");
+  case BladObrazu::BladZapisu:
+    return QStringLiteral("błąd zapisu");
+  }
+  return {};
+}
 
 WynikObrazu WczytajObrazZDanych(const QByteArray &dane) {
   QBuffer bufor;
@@ -363,19 +407,27 @@ WynikObrazu WczytajObrazZDanych(const QByteArray &dane) {
 }
 
 WynikObrazu WczytajObraz(const QString &plik) {
+  return WczytajMiniature(plik, QSize());
+}
+
+WynikObrazu WczytajMiniature(const QString &plik, QSize rozmiar) {
   const QFileInfo info(plik);
   // Only regular files: a folder, a pipe or a device is no picture and could block or never end.
-  if (plik.isEmpty() || !info.exists() || !info.isFile())
-    return blad(BladObrazu::BrakPliku, QStringLiteral("Nie znaleziono pliku obrazu %1.").arg(plik));
+  if (plik.isEmpty() || !info.exists() || !info.isFile()) {
+    WynikObrazu w;
+    w.blad = BladObrazu::BrakPliku;
+    w.opis = plik + QStringLiteral(": ") + PowodBleduObrazu(w.blad) + QLatin1Char('.');
+    return w;
+  }
   QFile f(plik);
   const auto bladOdczytu = [&] {
-    return blad(
-        BladObrazu::BladOdczytu,
-        QStringLiteral("Nie można odczytać pliku obrazu %1 (%2).").arg(plik, f.errorString()));
+    WynikObrazu w = blad(BladObrazu::BladOdczytu, f.errorString() + QLatin1Char('.'));
+    w.opis = plik + QStringLiteral(": ") + w.opis;
+    return w;
   };
   if (!f.open(QIODevice::ReadOnly))
     return bladOdczytu();
-  WynikObrazu wynik = wczytaj(f, nullptr);
+  WynikObrazu wynik = wczytaj(f, nullptr, rozmiar);
   if (f.error() != QFileDevice::NoError && !wynik.ok())
     return bladOdczytu();
   if (!wynik.ok()) // the operator learns which file it was

@@ -1,14 +1,16 @@
 #pragma once
-// Picture files: loading BMP, JPG, GIF, TIF and PCX into a picture surface, saving a surface as
-// BMP, and turning a BMP file into a baseline JPG for the image archive.
+// Picture files: loading BMP, JPG, GIF, TIF, PCX and any other format Qt's readers know (PNG,
+// WebP, PNM, ...) into a picture surface, saving a surface as BMP, and turning a BMP file into a
+// baseline JPG for the image archive. Every picture the program reads goes through here.
 //
 // Every result is a value: the picture (or success) or a reason the caller shows the operator.
 // Nothing here throws, and a failed save never leaves a half-written file behind: output goes
 // to a temporary file in the target's folder and is renamed over the target only when complete.
 //
 // The format is decided by the file's content, not by its name: the watched camera folder copies
-// whatever arrives ("x.JPG") to the working file "temp0.bmp", and that file must still load.
-// Only the five formats above are accepted; any other content, picture or not, is refused.
+// whatever arrives ("x.JPG") to the working file "temp0.bmp", and that file must still load; a
+// set's picture keeps the extension it was chosen with. Content no reader knows is refused as
+// "nieobsługiwany format".
 //
 // Surfaces come back as QImage::Format_RGB32 (bytes blue, green, red, 0xFF in memory), the
 // format the pixel buffers read. A picture with transparency is laid over white first.
@@ -25,6 +27,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace imagomet::platform {
@@ -39,13 +42,14 @@ enum class BladObrazu {
   BrakPliku,   // no such file (or it is a folder)
   BladOdczytu, // the file exists but cannot be read
   PustyPlik,   // zero bytes
-  NieObraz,    // not one of the five accepted formats
+  NieObraz,    // no reader knows the content (a text, a format without a reader)
   Uszkodzony,  // the format is recognised but the file is truncated or corrupt
   ZaDuzy,      // beyond the size limit above
   BladZapisu,  // the output could not be written (nothing was left behind)
 };
 
-// Outcome of a save or a conversion: `opis` is the text for the operator, empty on success.
+// Outcome of a save or a conversion: `opis` is the text for the operator, empty on success; it
+// starts with the short reason of PowodBleduObrazu.
 struct WynikPliku {
   BladObrazu blad = BladObrazu::Brak;
   QString opis;
@@ -57,8 +61,22 @@ struct WynikObrazu : WynikPliku {
   QImage obraz;
 };
 
+// The short reason for the operator: "plik nie istnieje", "nieobsługiwany format", "plik
+// uszkodzony", ...; empty for Brak.
+QString PowodBleduObrazu(BladObrazu b);
+
+// The open dialogs' filter for pictures: the formats a station meets, then every file (the
+// content decides, so a picture with another name still opens).
+inline const QString FiltrObrazow =
+    QStringLiteral("Pliki graficzne (*.bmp *.jpg *.jpeg *.png *.gif *.tif *.tiff *.pcx);;"
+                   "Wszystkie typy plików (*)");
+
 // Loads the picture file `plik`; a failure's text names the file.
 WynikObrazu WczytajObraz(const QString &plik);
+
+// The same, decoded to fit `rozmiar` (keeping its proportions): thumbnails of large pictures
+// without decoding them whole.
+WynikObrazu WczytajMiniature(const QString &plik, QSize rozmiar);
 
 // Loads a picture from the bytes of a file (what `WczytajObraz` does after reading the file).
 WynikObrazu WczytajObrazZDanych(const QByteArray &dane);

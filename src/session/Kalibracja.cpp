@@ -150,6 +150,30 @@ bool Kalibracja::UstawWymiar(int wiersz, const QString &tekst) {
   return true;
 }
 
+std::optional<double> Kalibracja::Wspolczynnik(int wiersz) const {
+  if (wiersz < 1 || wiersz > wyniki_.parametry())
+    return std::nullopt;
+  const QString wymiar = wyniki_.tekst(wiersz, KolumnaWymiaru);
+  const double srednia = Srednia(wiersz);
+  if (wymiar.isEmpty() || srednia == 0)
+    return std::nullopt;
+  return formula::NaLiczbe(wymiar) / srednia;
+}
+
+QString Kalibracja::OpisSkali() const {
+  QStringList osie;
+  for (int r = 1; r <= std::min(wyniki_.parametry(), 2); ++r) {
+    const QString os = r == 1 ? QStringLiteral("X") : QStringLiteral("Y");
+    const auto k = Wspolczynnik(r);
+    osie << os + QStringLiteral(" = ") +
+                (k ? formula::formatNumber(*k, "0.000000") + QStringLiteral(" mm/piksel")
+                   : QStringLiteral("—"));
+  }
+  if (!Wspolczynnik(1) && !Wspolczynnik(2))
+    return {};
+  return QStringLiteral("Skala: ") + osie.join(QStringLiteral(", "));
+}
+
 bool Kalibracja::PokazZapisz() const {
   return nrPomiaru_ > LiczbaPowtorzen && wyniki_.parametry() >= 2 && wyniki_.pelna();
 }
@@ -167,10 +191,12 @@ Wynik Kalibracja::Zapisz() {
       dialogi_.Komunikat(t, 16, platform::TytulUwaga);
       return Wynik::Blad(t);
     }
-  const float kx = static_cast<float>(formula::NaLiczbe(wyniki_.tekst(1, KolumnaWymiaru)) / sredniaX);
-  const float ky = static_cast<float>(formula::NaLiczbe(wyniki_.tekst(2, KolumnaWymiaru)) / sredniaY);
-  const Wynik w = stan_.BazaMoja.ZapiszKalibracje(kal_.RekordZestawu->ID, kx, ky,
-                                                  static_cast<float>(zoom_));
+  const float kx =
+      static_cast<float>(formula::NaLiczbe(wyniki_.tekst(1, KolumnaWymiaru)) / sredniaX);
+  const float ky =
+      static_cast<float>(formula::NaLiczbe(wyniki_.tekst(2, KolumnaWymiaru)) / sredniaY);
+  const Wynik w =
+      stan_.BazaMoja.ZapiszKalibracje(kal_.RekordZestawu->ID, kx, ky, static_cast<float>(zoom_));
   if (!w) {
     dialogi_.Komunikat(QStringLiteral("Nie zapisano wyników kalibracji:\r") + w.opis, 16,
                        platform::TytulUwaga);

@@ -14,6 +14,8 @@
 #include "session/Tabele.h"
 #include "sets/Zestawy.h"
 
+#include <optional>
+
 namespace imagomet::session {
 
 class Kalibracja final {
@@ -67,6 +69,13 @@ public:
   QString EtykietaWymiaru(int wiersz) const; // the label of the dialog "Kalibrowany WYMIAR"
   // A number is formatted into "Wymiar"; anything else is refused with a message.
   bool UstawWymiar(int wiersz, const QString &tekst);
+
+  // The factor a row gives (its real length over its mean, in length units per display pixel)
+  // once its "Wymiar" is entered and its mean is not 0.
+  std::optional<double> Wspolczynnik(int wiersz) const;
+  // The resulting scale for the operator, "Skala: X = 0.01234 mm/piksel, Y = ...", as far as it
+  // is known; empty before any "Wymiar".
+  QString OpisSkali() const;
 
   // "&Zapisz wyniki kalibracji" is offered: every measurement and both lengths are there.
   bool PokazZapisz() const;

@@ -1,5 +1,6 @@
 #include "session/Nauczanie.h"
 
+#include "platform/PlikObrazu.h"
 #include "platform/Pliki.h"
 
 #include <algorithm>
@@ -12,8 +13,7 @@ Nauczanie::Nauczanie(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
                      platform::Dialogi &dialogi)
     : stan_(stan), zestaw_(zestaw), dialogi_(dialogi), sesja_(stan, zestaw, dialogi) {
   sesja_.TylkoPunkty = true;
-  const int celownik =
-      zestaw_.RekordZestawu ? zestaw_.RekordZestawu->Celownik.value_or(50) : 50;
+  const int celownik = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->Celownik.value_or(50) : 50;
   okno_ = {celownik, celownik};
   w_.resize(static_cast<std::size_t>(sesja_.punkty.liczbaWierszy()));
   brakujace_ = std::max(0, liczbaWierszy() - static_cast<int>(zestaw_.KliknieciaZestawu.size()));
@@ -45,14 +45,35 @@ void Nauczanie::wczytaj() {
 void Nauczanie::WybierzObraz(int i) {
   obraz_ = i + 1;
   const auto idx = static_cast<std::size_t>(i);
-  if (i < 0 || idx >= zestaw_.ObrazyZestawu.size() || !zestaw_.ObrazyZestawu[idx].Plik)
+  if (i < 0 || idx >= zestaw_.ObrazyZestawu.size() || !zestaw_.ObrazyZestawu[idx].Plik) {
+    powodBraku_ = QStringLiteral("Obraz nr %1 zestawu nie ma obrazu wzorcowego.").arg(obraz_);
     return;
-  const QString plik = platform::PlikNaDysku(
-      stan_.KatalogProgramu + QStringLiteral("/Obrazy wzorcowe/") + *zestaw_.ObrazyZestawu[idx].Plik);
-  if (!platform::JestPlik(plik))
+  }
+  const QString plik =
+      platform::PlikNaDysku(stan_.KatalogProgramu + QStringLiteral("/Obrazy wzorcowe/") +
+                            *zestaw_.ObrazyZestawu[idx].Plik);
+  powodBraku_.clear();
+  if (!platform::JestPlik(plik)) {
+    powodBraku_ = plik + QStringLiteral(": ") +
+                  platform::PowodBleduObrazu(platform::BladObrazu::BrakPliku) + QLatin1Char('.');
     return; // the display stays as it was
+  }
   sesja_.WybierzObraz(i, false);
-  sesja_.ZaladujObraz(plik);
+  sesja_.ZaladujObraz(plik, &powodBraku_);
+}
+
+Wynik Nauczanie::ZPliku(const QString &plik) {
+  if (plik.isEmpty())
+    return Wynik::Blad(QString());
+  const int i = std::max(obraz_, 1) - 1;
+  if (sesja_.obraz() != i || !sesja_.jestObraz())
+    sesja_.WybierzObraz(i, false);
+  QString powod;
+  if (!sesja_.ZaladujObraz(plik, &powod))
+    return Wynik::Blad(QStringLiteral("Nie można wczytać obrazu:\r") + powod);
+  obraz_ = i + 1;
+  powodBraku_.clear();
+  return {};
 }
 
 QString Nauczanie::PlikPomocniczy() const {
@@ -156,8 +177,8 @@ Wynik Nauczanie::Zapisz() {
     k.S_Y = f(p.SY);
     klikniecia.push_back(k);
   }
-  const Wynik w = stan_.BazaMoja.ZapiszNauczanie(zestaw_.id(), std::move(klikniecia),
-                                                  okno_.height());
+  const Wynik w =
+      stan_.BazaMoja.ZapiszNauczanie(zestaw_.id(), std::move(klikniecia), okno_.height());
   if (!w)
     dialogi_.Komunikat(QStringLiteral("Nie zapisano nauczania:\r") + w.opis, 16,
                        platform::TytulUwaga);

@@ -25,15 +25,14 @@ struct PunktNauki {
 };
 
 // The size buttons: SSCommand1 "Przesuń w górę", SSCommand2 "Przesuń w dół",
-// SSCommand16 "Zwiększ wielkość wskaźnika", SSCommand6 "Zmniększ wielkość wskaźnika".
+// SSCommand16 "Zwiększ wielkość wskaźnika", SSCommand6 "Zmniejsz wielkość wskaźnika".
 enum class RozmiarOkna { WGore, WDol, Zwieksz, Zmniejsz };
 
 class Nauczanie final {
 public:
   // Tells the operator at once when the set has fewer click descriptions than rows (the
   // missing ones are created by the save).
-  Nauczanie(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
-            platform::Dialogi &dialogi);
+  Nauczanie(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw, platform::Dialogi &dialogi);
 
   SesjaPomiarowa &sesja() { return sesja_; }
   const SesjaPomiarowa &sesja() const { return sesja_; }
@@ -46,8 +45,14 @@ public:
 
   // The current image number (1-based; 0: nothing shown) and the list entry i (0-based).
   int obraz() const { return obraz_; }
-  // Shows the reference image of entry i; a missing file leaves the display as it was.
+  // Shows the reference image of entry i; a file that is missing or cannot be read leaves the
+  // display as it was and PowodBrakuObrazu says why.
   void WybierzObraz(int i);
+  // Why the current entry shows no reference picture; empty when it shows one.
+  QString PowodBrakuObrazu() const { return powodBraku_; }
+  // "&Plik": a picture file for the current entry (the first when none is chosen), for a set
+  // whose reference picture is missing or unreadable; the reason when it cannot be read.
+  platform::Wynik ZPliku(const QString &plik);
   // The auxiliary image of the current entry ("" when its file does not exist).
   QString PlikPomocniczy() const;
 
@@ -62,8 +67,8 @@ public:
   // Rows drawn on the current image.
   bool NaBiezacymObrazie(int r) const;
 
-  void Wyczysc();   // SSCommand3: positions emptied, sizes and images kept
-  void Przywroc();  // SSCommand4: the stored positions again; offered once
+  void Wyczysc();  // SSCommand3: positions emptied, sizes and images kept
+  void Przywroc(); // SSCommand4: the stored positions again; offered once
   bool PrzywrocDostepne() const { return przywroc_; }
 
   bool PokazZapisz() const; // every row has a position
@@ -85,6 +90,7 @@ private:
   int brakujace_ = 0;
   bool przywroc_ = true;
   QSize okno_{50, 50};
+  QString powodBraku_;
 };
 
 } // namespace imagomet::session

@@ -287,7 +287,8 @@ void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
 bool SesjaPomiarowa::ZaladujObraz(const QString &plik, QString *powod) {
   if (plik.isEmpty() || !platform::JestPlik(plik)) {
     if (powod)
-      *powod = QStringLiteral("Nie znaleziono pliku ") + plik;
+      *powod = plik + QStringLiteral(": ") +
+               platform::PowodBleduObrazu(platform::BladObrazu::BrakPliku) + QLatin1Char('.');
     return false;
   }
   QImage obraz = wczytajWyswietlany(plik, powod);
@@ -325,8 +326,7 @@ Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
   if (plik.isEmpty())
     return Wynik::Blad(QString());
   if (QString powod; !ZaladujObraz(plik, &powod))
-    return Wynik::Blad(QStringLiteral("Nie można wczytać pliku ") + plik + QStringLiteral(":\r") +
-                       powod);
+    return Wynik::Blad(QStringLiteral("Nie można wczytać obrazu:\r") + powod);
   stan_.OstatniKatalog = QFileInfo(plik).absolutePath();
   const auto w = platform::ZapiszBMP(obrazBazowy_, PlikRoboczy(obraz_));
   return w.ok() ? Wynik{} : Wynik::Blad(w.opis);

@@ -298,6 +298,13 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
     return p;
   };
   const PolaParametru &f = pola;
+  // An empty field and a typed text that is no number are different mistakes: the operator who
+  // typed "abc" did enter something.
+  const auto liczba = [](const QString &t, const char *brak, const char *nieLiczba) {
+    if (formula::isNumberText(t))
+      return QString();
+    return QString::fromUtf8(t.trimmed().isEmpty() ? brak : nieLiczba);
+  };
   if (f.Nazwa.trimmed().isEmpty())
     return blad(QStringLiteral("Nie wprowadzono nazwy parametru - Popraw!"), Pole::Nazwa);
   // Names compare as the operator reads them, in memory (an apostrophe is part of a name).
@@ -313,16 +320,15 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
   int h = 0;
   if (!f.porownanie) {
     const bool jestOG = !f.OG.trimmed().isEmpty(), jestOD = !f.OD.trimmed().isEmpty();
-    if (!formula::isNumberText(f.WN))
-      return blad(QStringLiteral("Nie wprowadzono wartości nominalnej parametru - Popraw!"),
-                  Pole::WN);
+    if (const QString t = liczba(f.WN, "Nie wprowadzono wartości nominalnej parametru - Popraw!",
+                                 "Wartość nominalna parametru nie jest liczbą - Popraw!");
+        !t.isEmpty())
+      return blad(t, Pole::WN);
     if (jestOG && !formula::isNumberText(f.OG))
-      return blad(QStringLiteral("Nie wprowadzono górnej wartości granicznej dla parametru - "
-                                 "Popraw!"),
+      return blad(QStringLiteral("Górna wartość graniczna parametru nie jest liczbą - Popraw!"),
                   Pole::OG);
     if (jestOD && !formula::isNumberText(f.OD))
-      return blad(QStringLiteral("Nie wprowadzono dolnej wartości granicznej dla parametru - "
-                                 "Popraw!"),
+      return blad(QStringLiteral("Dolna wartość graniczna parametru nie jest liczbą - Popraw!"),
                   Pole::OD);
     if (!jestOG && !jestOD)
       return blad(QStringLiteral("Nie wprowadzono tolerancji. Przynajmniej jedna tolerancja musi "
@@ -338,9 +344,10 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
     if (f.Suma < 0)
       return blad(QStringLiteral("Nie wskazano jak wyświetlać wyniki pomiarów - Popraw !"),
                   Pole::Suma);
-    if (!formula::isNumberText(f.Korekta))
-      return blad(QStringLiteral("Nie wprowadzono wartości korekty pomiaru - Popraw!"),
-                  Pole::Korekta);
+    if (const QString t = liczba(f.Korekta, "Nie wprowadzono wartości korekty pomiaru - Popraw!",
+                                 "Korekta pomiaru nie jest liczbą - Popraw!");
+        !t.isEmpty())
+      return blad(t, Pole::Korekta);
     if (f.Formula.trimmed().isEmpty())
       return blad(QStringLiteral("Nie wprowadzono formuły obliczeniowej - Popraw!"), Pole::Formula);
     const OcenaFormuly o = OcenFormule(f.Formula, wiersz());

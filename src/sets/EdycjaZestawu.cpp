@@ -174,9 +174,9 @@ Wynik EdycjaZestawu::Kopiuj(const WierszZestawu &z) {
   tryb_ = TrybZestawu::Kopia;
   const auto parametry = m_.WierszeZestawu<WierszParametru>(z.ID);
   if (parametry.empty()) {
-    d_.Komunikat(QStringLiteral("Wskazany zestaw pomarowy nie zawiera definicji mierzonych "
+    d_.Komunikat(QStringLiteral("Wskazany zestaw pomiarowy nie zawiera definicji mierzonych "
                                 "parametrów - Przerywam !"),
-                 16, QStringLiteral("UWGA !!!"));
+                 16, QStringLiteral("UWAGA !!!"));
     return Wynik::Blad(QString());
   }
   id_ = m_.NowyIDZestawu();
@@ -278,6 +278,24 @@ bool EdycjaZestawu::MoznaDodacObraz() const {
   return static_cast<int>(obrazy_.size()) < formula::NaLiczbe(LiczbaO);
 }
 
+QString EdycjaZestawu::PowodBlokadyDodania() const {
+  if (MoznaDodacObraz())
+    return {};
+  if (!formula::isNumberText(LiczbaO))
+    return QStringLiteral("Nie można dodać obrazu: pole „Liczba przetwarzanych obrazów” nie "
+                          "zawiera liczby - Popraw !");
+  const int n = static_cast<int>(obrazy_.size());
+  const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+  const QString obrazy = n == 1  ? QStringLiteral("obraz")
+                         : kilka ? QStringLiteral("obrazy")
+                                 : QStringLiteral("obrazów");
+  return QStringLiteral("Nie można dodać obrazu: lista zawiera już %1 %2, tyle ile podano w "
+                        "polu „Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ "
+                        "najpierw tę liczbę.")
+      .arg(n)
+      .arg(obrazy);
+}
+
 Wynik EdycjaZestawu::kopiujPlik(QChar przedrostek, int idObrazu, const QString &zrodlo,
                                 const std::optional<QString> &obecny,
                                 std::optional<QString> &plik) {
@@ -369,10 +387,16 @@ EdycjaZestawu::Pole EdycjaZestawu::Zapisz() {
   };
   if (!wypelniony(Nazwa))
     return blad("Nie wprowadzono nazwy zestawu - Popraw !", Pole::Nazwa);
+  // A typed text that is no number is told as such; an empty field keeps the general message.
   if (!formula::isNumberText(LiczbaP))
-    return blad("Nieprawidłowa wartość pola: Liczba powtórzeń pomiaru - Popraw !", Pole::LiczbaP);
+    return blad(wypelniony(LiczbaP) ? "Liczba powtórzeń pomiaru nie jest liczbą - Popraw !"
+                                    : "Nieprawidłowa wartość pola: Liczba powtórzeń pomiaru - "
+                                      "Popraw !",
+                Pole::LiczbaP);
   if (!formula::isNumberText(LiczbaO))
-    return blad("Nieprawidłowa wartość pola: Liczba przetwarzanych obrazów - Popraw !",
+    return blad(wypelniony(LiczbaO) ? "Liczba przetwarzanych obrazów nie jest liczbą - Popraw !"
+                                    : "Nieprawidłowa wartość pola: Liczba przetwarzanych "
+                                      "obrazów - Popraw !",
                 Pole::LiczbaO);
   const float liczbaP = formula::NaLiczbe(LiczbaP);
   const float liczbaO = formula::NaLiczbe(LiczbaO);

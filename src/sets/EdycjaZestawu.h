@@ -105,6 +105,8 @@ public:
   QString PlikDoPokazania(int indeks, bool glowny) const;
 
   bool MoznaDodacObraz() const; // fewer rows than "Liczba przetwarzanych obrazów"
+  // Why "+" adds nothing, for the operator; empty when an image can be added.
+  QString PowodBlokadyDodania() const;
   platform::Wynik DodajObraz(const PolaObrazu &p);
   platform::Wynik ZmienObraz(int indeks, const PolaObrazu &p);
   void UsunObraz();            // asks first

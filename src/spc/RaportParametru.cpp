@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace imagomet::spc {
 
 ObrazRamki RamkaOkresu(const DaneRaportu &d) {
@@ -34,11 +36,25 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d)
     return r.zakoncz();
 
   const QString data = QStringLiteral("yyyy-MM-dd");
+  // Samples left out of the statistics stay on the chart but not in the capability figures;
+  // the header says so, or its count would disagree with the table below.
+  const auto wylaczone = std::count_if(o.wiersze.begin(), o.wiersze.end(),
+                                       [](const WierszBazySPC &w) { return !Prawda(w.CzyOb); });
+  QString liczba = QStringLiteral("Liczba próbek: %1").arg(o.wiersze.size());
+  if (wylaczone > 0) {
+    const auto n = wylaczone;
+    const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+    liczba += QStringLiteral(" (%1 %2 z obliczeń, zdolność liczona z %3)")
+                  .arg(n)
+                  .arg(n == 1  ? QStringLiteral("wyłączona")
+                       : kilka ? QStringLiteral("wyłączone")
+                               : QStringLiteral("wyłączonych"))
+                  .arg(qsizetype(o.wiersze.size()) - n);
+  }
   r.naglowek(QStringLiteral("Raport parametru ") + o.podpis);
   r.linie(
       {QStringLiteral("Zestaw pomiarowy: ") + d.zestaw,
-       QStringLiteral("Okres: od %1 do %2").arg(d.od.toString(data), d.do_.toString(data)),
-       QStringLiteral("Liczba próbek: %1").arg(o.wiersze.size()),
+       QStringLiteral("Okres: od %1 do %2").arg(d.od.toString(data), d.do_.toString(data)), liczba,
        QStringLiteral("Sporządzono: ") + d.utworzono.toString(QStringLiteral("yyyy-MM-dd hh:mm"))});
   r.odstep(8);
   // The frame is laid out in twips: 20 of them to a point.

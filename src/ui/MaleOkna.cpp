@@ -1,5 +1,6 @@
 #include "ui/MaleOkna.h"
 
+#include "platform/PlikObrazu.h"
 #include "platform/Pliki.h"
 #include "sets/EdycjaKlikniec.h"
 #include "ui/Twipy.h"
@@ -94,11 +95,9 @@ sets::PolaObrazu OknoP::pola() const {
 }
 
 void OknoP::WskazPlik(bool glowny) {
-  // The system's filter "Pliki graficzne|*bmp;*.jpg;*.gif;*.tif;*.pcx|Wszystkie typy plików|*.*"
-  // in the form the file dialog reads.
-  const QString plik = wybor_(
-      glowny ? QStringLiteral("Wskaż obraz główny") : QStringLiteral("Wskaż obraz pomocniczy"),
-      QStringLiteral("Pliki graficzne (*bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*)"));
+  const QString plik = wybor_(glowny ? QStringLiteral("Wskaż obraz główny")
+                                     : QStringLiteral("Wskaż obraz pomocniczy"),
+                              platform::FiltrObrazow);
   if (plik.isEmpty() || !platform::JestPlik(plik))
     return;
   (glowny ? text2_ : text3_)->setText(plik);

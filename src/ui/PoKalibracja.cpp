@@ -1,5 +1,6 @@
 #include "ui/PoKalibracja.h"
 
+#include "platform/PlikObrazu.h"
 #include "ui/PodgladKamery.h"
 #include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
@@ -25,8 +26,7 @@
 
 namespace imagomet::ui {
 
-PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic)
-    : QWidget(rodzic), s_(s) {
+PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic) : QWidget(rodzic), s_(s) {
   setObjectName(QStringLiteral("Picture1"));
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
@@ -95,10 +95,8 @@ void RysujZaslepke(QPainter &p, const QWidget &pole) {
   p.setFont(f);
   const int srodek = r.top() + r.height() / 2;
   const int h = p.fontMetrics().height();
-  p.drawText(QRect(r.left(), srodek - 33 - h, r.width(), h), Qt::AlignHCenter,
-             linia1);
-  p.drawText(QRect(r.left(), srodek + 33, r.width(), h), Qt::AlignHCenter,
-             linia2);
+  p.drawText(QRect(r.left(), srodek - 33 - h, r.width(), h), Qt::AlignHCenter, linia1);
+  p.drawText(QRect(r.left(), srodek + 33, r.width(), h), Qt::AlignHCenter, linia2);
 }
 
 void PoleObrazu::paintEvent(QPaintEvent *) {
@@ -121,8 +119,8 @@ void PoleObrazu::paintEvent(QPaintEvent *) {
       const QSize o = okno();
       p.setPen(QPen(Qt::green, 1));
       p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(kursor_->x() - o.width() / 2.0, kursor_->y() - o.height() / 2.0,
-                        o.width(), o.height()));
+      p.drawRect(QRectF(kursor_->x() - o.width() / 2.0, kursor_->y() - o.height() / 2.0, o.width(),
+                        o.height()));
     }
   }
 }
@@ -159,9 +157,8 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   setObjectName(QStringLiteral("PoKalibracja"));
   setWindowTitle(QStringLiteral("KALIBRACJA"));
   wybierzPlik = [this] {
-    return QFileDialog::getOpenFileName(
-        this, QStringLiteral("Wskaż obraz/zdjęcie detalu"), s_.KatalogProgramu,
-        QStringLiteral("Pliki graficzne (*.bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*.*)"));
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Wskaż obraz/zdjęcie detalu"),
+                                        s_.KatalogProgramu, platform::FiltrObrazow);
   };
   pytajWymiar = [this](const QString &etykieta, const QString &tekst) -> std::optional<QString> {
     bool ok = false;
@@ -204,9 +201,8 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int r = 1; r <= k_.sesja().punkty.liczbaWierszy(); ++r)
     grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(k_.sesja().punkty.etykieta(r)));
-  connect(grid2_, &QTableWidget::cellClicked, this, [this](int r, int) {
-    k_.sesja().WybierzWiersz(r + 1);
-  });
+  connect(grid2_, &QTableWidget::cellClicked, this,
+          [this](int r, int) { k_.sesja().WybierzWiersz(r + 1); });
   prawy->addWidget(grid2_, 1);
   auto *ribbon2 = new QToolButton(this);
   ribbon2->setObjectName(QStringLiteral("SSRibbon2"));
@@ -229,7 +225,8 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
 
   // Grid1: Lp, name, formula, the five measurements and "Wymiar".
   const auto &par = k_.parametry();
-  grid1_ = new QTableWidget(static_cast<int>(par.size()), 3 + session::Kalibracja::KolumnaWymiaru, this);
+  grid1_ =
+      new QTableWidget(static_cast<int>(par.size()), 3 + session::Kalibracja::KolumnaWymiaru, this);
   grid1_->setObjectName(QStringLiteral("Grid1"));
   QStringList naglowki{QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
                        QStringLiteral("Formuła obliczeniowa")};
@@ -258,12 +255,17 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   glowny->addWidget(grid1_);
 
   auto *dol = new QHBoxLayout;
-  zapisz_ = przycisk("SSCommand5", QStringLiteral("&Zapisz wyniki kalibracji"), [this] { Zapisz(); });
+  zapisz_ =
+      przycisk("SSCommand5", QStringLiteral("&Zapisz wyniki kalibracji"), [this] { Zapisz(); });
   QFont f = zapisz_->font();
   f.setPointSize(12);
   f.setBold(true);
   zapisz_->setFont(f);
   dol->addWidget(zapisz_);
+  // The scale the calibration gives, as soon as a real length is entered.
+  skala_ = new QLabel(this);
+  skala_->setObjectName(QStringLiteral("Skala"));
+  dol->addWidget(skala_);
   dol->addStretch();
   dol->addWidget(przycisk("Command2", QStringLiteral("&Plik"), [this] { Plik(); }));
   command1_ = przycisk("Command1", QStringLiteral("&Kamera"), [this] { Kamera(); });
@@ -317,6 +319,7 @@ void PoKalibracja::odswiez() {
   const QSize o = k_.sesja().OknoSzukania();
   panel8_[0]->setText(QStringLiteral(" Celownik X= %1 Y= %2").arg(o.width()).arg(o.height()));
   panel8_[1]->setText(QStringLiteral(" Zoom = ") + QString::number(k_.Zoom(), 'f', 1));
+  skala_->setText(k_.OpisSkali());
   zapisz_->setVisible(k_.PokazZapisz());
   if (k_.sesja().jestObraz())
     statusBar1_->showMessage(k_.Podpowiedz());

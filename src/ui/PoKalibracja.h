@@ -5,8 +5,8 @@
 
 #include "app/StanProgramu.h"
 #include "platform/Kamera.h"
-#include "platform/Skaner.h"
 #include "platform/Komunikat.h"
+#include "platform/Skaner.h"
 #include "session/Kalibracja.h"
 #include "sets/Zestawy.h"
 
@@ -29,8 +29,8 @@ namespace imagomet::ui {
 class PoleObrazu final : public QWidget {
 public:
   PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic);
-  std::function<QSize()> okno;                    // the search window's size
-  std::function<void(QPainter &)> rysuj;          // markers over the picture
+  std::function<QSize()> okno;           // the search window's size
+  std::function<void(QPainter &)> rysuj; // markers over the picture
   std::function<void(QPointF)> klik, ruch;
   bool celownik = true;
   void dopasuj();
@@ -74,12 +74,12 @@ public:
   std::function<QString()> wybierzPlik;
   std::function<std::optional<QString>(const QString &etykieta, const QString &tekst)> pytajWymiar;
 
-  void Plik();    // Command2 "&Plik"
-  void Kamera();  // Command1 "&Kamera": the live view, then the frame
-  void Skaner();  // Command3 "&Skaner"
+  void Plik();             // Command2 "&Plik"
+  void Kamera();           // Command1 "&Kamera": the live view, then the frame
+  void Skaner();           // Command3 "&Skaner"
   void Wymiar(int wiersz); // double-click on "Wymiar"
-  void PrzelaczLinie(); // SSRibbon2 and L: the auxiliary lines, while the picture takes clicks
-  void Zapisz();  // SSCommand5 "&Zapisz wyniki kalibracji"
+  void PrzelaczLinie();    // SSRibbon2 and L: the auxiliary lines, while the picture takes clicks
+  void Zapisz();           // SSCommand5 "&Zapisz wyniki kalibracji"
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
@@ -96,6 +96,7 @@ private:
   QWidget *panel6_; // the live camera panel
   QTableWidget *grid1_, *grid2_;
   QLabel *panel8_[2];
+  QLabel *skala_;
   QPushButton *zapisz_, *command1_;
   QStatusBar *statusBar1_;
 };

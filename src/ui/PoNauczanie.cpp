@@ -1,7 +1,9 @@
 #include "ui/PoNauczanie.h"
 
+#include "platform/PlikObrazu.h"
 #include "ui/PoKalibracja.h"
 
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +24,10 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
     : QDialog(rodzic), d_(dialogi), n_(stan, zestaw, dialogi) {
   setObjectName(QStringLiteral("PoNauczanie"));
   setWindowTitle(QStringLiteral("Nauczanie"));
+  wybierzPlik = [this, &stan] {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Wskaż obraz/zdjęcie detalu"),
+                                        stan.OstatniKatalog, platform::FiltrObrazow);
+  };
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(n_.sesja(), this, gora);
@@ -62,7 +68,7 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
       {"SSCommand1", {RozmiarOkna::WGore, "Przesuń w górę"}},
       {"SSCommand2", {RozmiarOkna::WDol, "Przesuń w dół"}},
       {"SSCommand16", {RozmiarOkna::Zwieksz, "Zwiększ wielkość wskaźnika"}},
-      {"SSCommand6", {RozmiarOkna::Zmniejsz, "Zmniększ wielkość wskaźnika"}}};
+      {"SSCommand6", {RozmiarOkna::Zmniejsz, "Zmniejsz wielkość wskaźnika"}}};
   const QString znaki[] = {QStringLiteral("↑"), QStringLiteral("↓"), QStringLiteral("+"),
                            QStringLiteral("-")};
   int i = 0;
@@ -83,6 +89,7 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
   glowny->addLayout(gora, 1);
 
   auto *dol = new QHBoxLayout;
+  dol->addWidget(przycisk("CommandPlik", QStringLiteral("&Plik"), [this] { Plik(); }));
   zapisz_ = przycisk("SSCommand5", QStringLiteral("&Zapisz NAUCZANIE"), [this] { Zapisz(); });
   QFont f = zapisz_->font();
   f.setPointSize(12);
@@ -143,6 +150,18 @@ void PoNauczanie::odswiez() {
   przywroc_->setVisible(n_.PrzywrocDostepne());
   if (n_.PokazZapisz())
     statusBar1_->showMessage(n_.Podpowiedz());
+  else if (!n_.sesja().jestObraz() && !n_.PowodBrakuObrazu().isEmpty())
+    statusBar1_->showMessage(n_.PowodBrakuObrazu() +
+                             QStringLiteral(" Wczytaj obraz detalu przyciskiem „Plik”."));
+}
+
+void PoNauczanie::Plik() {
+  const QString plik = wybierzPlik ? wybierzPlik() : QString();
+  if (plik.isEmpty())
+    return;
+  if (auto w = n_.ZPliku(plik); !w && !w.opis.isEmpty())
+    d_.Komunikat(w.opis, 16, platform::TytulUwaga);
+  odswiez();
 }
 
 void PoNauczanie::Zapisz() {

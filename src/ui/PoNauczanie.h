@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,6 +31,10 @@ public:
   session::Nauczanie &nauczanie() { return n_; }
   PoleObrazu *obraz() { return obraz_; }
   void Zapisz(); // SSCommand5 "&Zapisz NAUCZANIE"
+  void Plik();   // "&Plik": a picture file when the set's reference picture cannot be shown
+
+  // The file chooser of "&Plik" (a test gives its own).
+  std::function<QString()> wybierzPlik;
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;

@@ -44,7 +44,19 @@ void Podglad::pokazObraz(const QImage &obraz) {
 }
 
 void Podglad::UstawPlik(const QString &plik) {
-  pokazObraz(platform::WczytajObraz(plik).obraz);
+  const auto w = platform::WczytajObraz(plik);
+  if (w.ok())
+    return pokazObraz(w.obraz);
+  // An empty window would look like a blank picture; the operator reads why instead.
+  image2_->setPixmap(QPixmap());
+  image2_->setWordWrap(true);
+  image2_->setMargin(Piksele(120));
+  image2_->setText(QStringLiteral("Nie można wyświetlić obrazu.\n") + w.opis);
+  const QRect e = ekran(this);
+  const QSize rozmiar = QSize(Piksele(8000), Piksele(1500)).boundedTo(e.size());
+  image2_->setGeometry(0, 0, rozmiar.width(), rozmiar.height());
+  resize(rozmiar);
+  move(e.center() - QPoint(rozmiar.width() / 2, rozmiar.height() / 2));
 }
 
 void Podglad::UstawZnalezionyPunkt(const QImage &wynik, int wysokoscWolajacegoTwips) {

@@ -15,8 +15,7 @@ class Podglad final : public QDialog {
 public:
   explicit Podglad(QWidget *rodzic = nullptr);
 
-  // Shows a picture file (a file that cannot be read leaves the window empty, without a
-  // message).
+  // Shows a picture file; for a file that cannot be read, the reason.
   void UstawPlik(const QString &plik);
   // Found-point mode: the result surface of the last edge search (W x H grid pixels), enlarged
   // by 100 twips per grid pixel, or less when that exceeds the calling window's height.

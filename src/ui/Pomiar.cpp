@@ -337,10 +337,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   setWindowTitle(QStringLiteral("Sesja pomiarowa"));
   pokazPodglad = [this](const QString &plik) { Podglad::Pokaz(plik, this); };
   wybierzPlik = [this] {
-    return QFileDialog::getOpenFileName(
-        this, QStringLiteral("Wskaż obraz/zdjęcie detalu"), s_.OstatniKatalog,
-        QStringLiteral(
-            "Pliki graficzne (*.bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*)"));
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Wskaż obraz/zdjęcie detalu"),
+                                        s_.OstatniKatalog, platform::FiltrObrazow);
   };
   pytajIdentyfikacje = [this, &zestaw] {
     return IDDanych(session::PolaIdentyfikacji(s_, zestaw), d_, this);
@@ -364,7 +362,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *up = new QVBoxLayout(prawy);
   auto *przel = new QHBoxLayout;
   ribbon3_ = przelacznik("SSRibbon3", QStringLiteral("K"),
-                         QStringLiteral("Włącz / Wyłącz szukanie krawiędzi"),
+                         QStringLiteral("Włącz / Wyłącz szukanie krawędzi"),
                          s_.Krawedzie.SzukanieKrawedzi, prawy);
   ribbon1_ = przelacznik("SSRibbon1", QStringLiteral("1"),
                          QStringLiteral("Pokaż / ukryj wskazane punkty pomiarowe"),
@@ -415,7 +413,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     if (b) // drawn in place at once, at the centre of the picture
       obraz_->lupa->pokazNad(QPointF(obraz_->width() / 2.0, obraz_->height() / 2.0));
   });
-  panel8_[1]->setText(QStringLiteral(" Powiekszenie obrazu: ") +
+  panel8_[1]->setText(QStringLiteral(" Powiększenie obrazu: ") +
                       QString::number(sesja_.SkalaD(), 'f', 1));
   panel8_[3]->setText(QStringLiteral(" Powiększenie lupy: ") +
                       QString::number(s_.RekordUstawien.LupaZoom.value_or(2), 'f', 1));
@@ -689,7 +687,8 @@ void Pomiar::odswiez() {
     grid2_->selectRow(sesja_.wiersz() - 1);
   if (const QString plik = plikPomocniczy(); plik != image1Plik_) {
     image1Plik_ = plik;
-    image1_->setPixmap(plik.isEmpty() ? QPixmap() : QPixmap(plik));
+    image1_->setPixmap(plik.isEmpty() ? QPixmap()
+                                      : QPixmap::fromImage(platform::WczytajObraz(plik).obraz));
     image1_->setVisible(!plik.isEmpty());
   }
   const QImage &znaleziony = sesja_.robocze().wynik;

@@ -1,5 +1,6 @@
 #include "ui/Ustawienia.h"
 
+#include "platform/PlikObrazu.h"
 #include "ui/DialogiKamery.h"
 #include "ui/PodgladKamery.h"
 #include "ui/Twipy.h"
@@ -377,8 +378,8 @@ QWidget *Ustawienia::zakladkaKrawedzie() {
                      static_cast<QWidget *>(ssCheck8_), static_cast<QWidget *>(combo1_)})
     r->addWidget(w);
   // Sub-pixel edges.
-  ssCheck16_ = pole("Wskazuj najbliższą krawędź z dokładnością do ułamka piksela", "SSCheck16",
-                    ramka);
+  ssCheck16_ =
+      pole("Wskazuj najbliższą krawędź z dokładnością do ułamka piksela", "SSCheck16", ramka);
   r->addWidget(ssCheck16_);
   r->addStretch(1);
 
@@ -596,12 +597,15 @@ bool Ustawienia::eventFilter(QObject *obj, QEvent *e) {
       return true;
     }
     if (obj == picture1_) {
-      const QString plik = wybory_.plikDoOtwarcia(
-          QStringLiteral("Wskaż obraz/zdjęcie detalu"), l_.KatalogStartowy(QString()),
-          QStringLiteral("Pliki graficzne (*.bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików "
-                         "(*)"));
-      if (!plik.isEmpty() && l_.UstawProbke(plik))
+      const QString plik =
+          wybory_.plikDoOtwarcia(QStringLiteral("Wskaż obraz/zdjęcie detalu"),
+                                 l_.KatalogStartowy(QString()), platform::FiltrObrazow);
+      if (plik.isEmpty())
+        return true;
+      if (const auto w = l_.UstawProbke(plik); w)
         podglad();
+      else
+        d_.Komunikat(w.opis, 16, platform::TytulUwaga);
       return true;
     }
     if (obj == text2_)

@@ -22,10 +22,16 @@ namespace imagomet::ui {
 void PokazMiniature(QLabel *pole, const QString &plik) {
   if (plik.isEmpty())
     return;
-  const auto w = platform::WczytajObraz(plik);
-  if (!w.obraz.isNull())
-    pole->setPixmap(QPixmap::fromImage(
-        w.obraz.scaled(pole->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  const auto w = platform::WczytajMiniature(plik, pole->size());
+  pole->setToolTip(w.ok() ? QString() : w.opis);
+  if (!w.ok()) {
+    // A blank box would look like a blank picture: the short reason instead.
+    pole->setWordWrap(true);
+    pole->setText(platform::PowodBleduObrazu(w.blad));
+    return;
+  }
+  pole->setPixmap(QPixmap::fromImage(
+      w.obraz.scaled(pole->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 QLabel *PoleMiniatury(QWidget *rodzic, const char *nazwa, int szerokoscTwips, int wysokoscTwips) {
@@ -215,8 +221,10 @@ void Zestaw::pokazObrazy() {
 
 void Zestaw::DodajObraz() {
   doLogiki();
-  if (!e_.MoznaDodacObraz())
+  if (!e_.MoznaDodacObraz()) {
+    d_.Komunikat(e_.PowodBlokadyDodania(), 48, platform::TytulUwaga);
     return;
+  }
   OknoP o(d_, {}, this);
   if (wyborPliku)
     o.ustawWyborPliku(wyborPliku);

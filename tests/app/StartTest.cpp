@@ -1,6 +1,6 @@
+#include "app/Start.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
-#include "app/Start.h"
 #include "kova/KovaBaza.h"
 #include "platform/Rejestr.h"
 
@@ -15,8 +15,8 @@ using namespace imagomet;
 using app::StanProgramu;
 using app::UruchomStart;
 using app::WynikStartu;
-using test::DialogiSkryptowe;
 using platform::Odpowiedz;
+using test::DialogiSkryptowe;
 
 namespace {
 
@@ -94,8 +94,9 @@ TEST_F(Start, FirstStartInAnEmptyFolderWithoutKova) {
   EXPECT_TRUE(u.CzySubpiksel && s.Krawedzie.Subpiksel); // a new station: sub-pixel edges
   EXPECT_EQ(liczba(db, "Select CzySubpiksel from Imagomet_Ustawienia"), -1);
 
-  EXPECT_EQ(liczba(db, "Select count(*) from Imagomet_Kalibracja Where ZG=10 And ZD=0 And Przelicznik=1"),
-            20);
+  EXPECT_EQ(
+      liczba(db, "Select count(*) from Imagomet_Kalibracja Where ZG=10 And ZD=0 And Przelicznik=1"),
+      20);
   QSqlQuery q(db);
   ASSERT_TRUE(q.exec("Select Nazwa, Formula, Lp from Imagomet_Setap Where IDP=-1 Order by Lp"));
   ASSERT_TRUE(q.next());
@@ -167,8 +168,8 @@ TEST_F(Start, SpcLinkedThroughTheDatabaseFile) {
   EXPECT_FALSE(p.PanelZestawow);
   EXPECT_TRUE(p.Logowanie && p.Ocena && p.Notatka && p.Dzialania && p.Niezgodnosc);
   EXPECT_FALSE(p.KopiujWidoczny);
-  EXPECT_TRUE(p.Kalibracja);  // CzyKalibracja is on in a new settings row
-  EXPECT_FALSE(p.Nauczanie);  // CzyNauczanie is not
+  EXPECT_TRUE(p.Kalibracja); // CzyKalibracja is on in a new settings row
+  EXPECT_FALSE(p.Nauczanie); // CzyNauczanie is not
 }
 
 TEST_F(Start, LinkSettingOffKeepsTheConnectionButTurnsAnalysisOff) {
@@ -205,9 +206,9 @@ TEST_F(Start, MissingKovaFileWithASpareCopy) {
     EXPECT_EQ(pokazane[0].tekst, pytanie);
     EXPECT_FALSE(pokazane[0].dzwiek);
     EXPECT_EQ(pokazane[1].tekst, "W podanej lokalizacji:\r" + katalogKova().toUpper() +
-                                      "\rnie znaleziono pliku KOVA.MDB\rUruchom program główny "
-                                      "KOVA Rudu - SPC aby poprawnie zdefiniować położenie baz "
-                                      "danych - Przerywam !");
+                                     "\rnie znaleziono pliku KOVA.MDB\rUruchom program główny "
+                                     "KOVA Rudu - SPC aby poprawnie zdefiniować położenie baz "
+                                     "danych - Przerywam !");
     EXPECT_FALSE(QFile::exists(katalogKova() + "/Kova.MDB"));
   }
   d.odpowiedz(Odpowiedz::Tak);
@@ -225,7 +226,8 @@ TEST_F(Start, ConfigurationFaultsStopWithOneClearMessage) {
     const char *poczatek;
   } cases[] = {
       {"empty database name", "5", "", "PostgreSQL Unicode",
-       "Nie zdefiniowano źródła danych OLE DB. Uruchom program głóny KOVA Rudu - SPC - Przerywam !!!"},
+       "Nie zdefiniowano źródła danych OLE DB. Uruchom program główny KOVA Rudu - SPC - Przerywam "
+       "!!!"},
       {"unknown driver", "5", "kova", "Brak takiego sterownika",
        "Nie można otworzyć bazy danych programu KOVA Rudu - SPC:\rSterownik: Brak takiego "
        "sterownika, serwer: 127.0.0.1;Port=9, baza: kova, użytkownik: jan\r"},

@@ -471,7 +471,9 @@ TEST_F(Ustawienia, EdgePreviewRunsOnTheSamplePicture) {
   const QString plik = program.file("probka.bmp");
   ASSERT_TRUE(obraz.save(plik, "BMP"));
   LogikaUstawien l(s, d);
-  EXPECT_FALSE(l.UstawProbke(program.file("brak.bmp")));
+  const auto brak = l.UstawProbke(program.file("brak.bmp"));
+  EXPECT_FALSE(brak);
+  EXPECT_TRUE(brak.opis.contains("brak.bmp: plik nie istnieje")) << brak.opis.toStdString();
   ASSERT_TRUE(l.UstawProbke(plik));
   l.UstawKrawedzie(true);
   l.UstawMetode(imaging::Sobel);

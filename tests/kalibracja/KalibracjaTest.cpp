@@ -1,13 +1,14 @@
 // The calibration session without its window: the five measurements per axis, the real
 // lengths, the save of the factors and the zero-mean refusal, on a real own database.
+#include "session/Kalibracja.h"
 #include "DialogiSkryptowe.h"
 #include "PlytkaTestowa.h"
 #include "TestSupport.h"
 #include "db/SchematMoj.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
-#include "session/Kalibracja.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
@@ -111,13 +112,50 @@ TEST_F(KalibracjaT, FiveMeasurementsGiveTheFactorsAndTheZoom) {
 
   EXPECT_FALSE(k.UstawWymiar(1, "dziesięć"));
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Wprowadzona wartość nie jest liczbą - Popraw !"});
+  EXPECT_TRUE(k.OpisSkali().isEmpty());
   EXPECT_TRUE(k.UstawWymiar(1, "10"));
   EXPECT_FALSE(k.PokazZapisz());
+  // The scale shows as soon as a real length is there: 10 over a mean of 200 display pixels.
+  EXPECT_EQ(k.OpisSkali(),
+            "Skala: X = " + formula::formatNumber(0.05, "0.000000") + " mm/piksel, Y = —");
   EXPECT_TRUE(k.UstawWymiar(2, "5"));
+  EXPECT_EQ(k.OpisSkali(), "Skala: X = " + formula::formatNumber(0.05, "0.000000") +
+                               " mm/piksel, Y = " + formula::formatNumber(0.05, "0.000000") +
+                               " mm/piksel");
   ASSERT_TRUE(k.PokazZapisz());
   ASSERT_TRUE(k.Zapisz().ok());
   skale(0.05f, 0.05f);
   EXPECT_FLOAT_EQ(*zapisany().SkalaD, 1.5f);
+}
+
+// A PNG calibrates like any picture; a file that is no picture, or is cut off, is refused with
+// its reason, not with one text for every fault.
+TEST_F(KalibracjaT, PngLoadsAndBadFilesSayWhy) {
+  Kalibracja k(s, zestaw, d);
+  const QString png = program.file("plytka.png");
+  ASSERT_TRUE(test::Plytka().save(png, "PNG"));
+  ASSERT_TRUE(k.ZPliku(png).ok());
+  EXPECT_TRUE(k.ObrazAktywny());
+  QFile tekst(program.file("notatka.jpg"));
+  ASSERT_TRUE(tekst.open(QIODevice::WriteOnly));
+  tekst.write("Pomiar 1;2;3\r\n");
+  tekst.close();
+  QFile pelny(png), uciety(program.file("uciety.png"));
+  ASSERT_TRUE(pelny.open(QIODevice::ReadOnly) && uciety.open(QIODevice::WriteOnly));
+  uciety.write(pelny.readAll().left(int(pelny.size() / 2)));
+  uciety.close();
+  const struct {
+    QString plik;
+    const char *powod;
+  } zle[] = {{program.file("notatka.jpg"), "nieobsługiwany format"},
+             {program.file("uciety.png"), "plik uszkodzony"},
+             {program.file("brak.png"), "plik nie istnieje"}};
+  for (const auto &z : zle) {
+    const auto w = k.ZPliku(z.plik);
+    EXPECT_FALSE(w.ok());
+    EXPECT_TRUE(w.opis.contains(z.plik + ": " + QString::fromUtf8(z.powod)))
+        << w.opis.toStdString();
+  }
 }
 
 // Closing without the save and a zero mean both leave the set and the program's scale alone.
@@ -171,8 +209,7 @@ TEST_F(KalibracjaT, FilterAndOriginalPicture) {
   ASSERT_DOUBLE_EQ(k.Zoom(), 1.2);
   pomiar(k, 100, 50);
   k.ZastosujFiltr(Filtr::OdwrocKolory);
-  EXPECT_EQ(k.sesja().obrazRoboczy().pixel(0, 0) & 0xffffff,
-            ~wczytany.pixel(0, 0) & 0xffffff);
+  EXPECT_EQ(k.sesja().obrazRoboczy().pixel(0, 0) & 0xffffff, ~wczytany.pixel(0, 0) & 0xffffff);
   EXPECT_EQ(k.NrPomiaru(), 2);
   EXPECT_EQ(k.wyniki().tekst(1, 1), formula::formatNumber(100, "0.000"));
   k.ZastosujFiltr(Filtr::Oryginal);

@@ -1,13 +1,14 @@
 // The teaching session without its window: rows follow their images, compare-area windows
 // stay rectangles, the save writes the click descriptions (creating missing ones) and the
 // taught sequence, and the measurement session reads the taught positions back.
+#include "session/Nauczanie.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "db/SchematMoj.h"
 #include "platform/PlikObrazu.h"
-#include "session/Nauczanie.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
@@ -136,4 +137,33 @@ TEST_F(NauczanieT, ClearThenRestoreTheStoredPositionsOnce) {
   EXPECT_DOUBLE_EQ(*n(1).X, 5);
   EXPECT_FALSE(n.PrzywrocDostepne());
   EXPECT_FALSE(n.Zapisz().ok()); // not every row is taught
+}
+
+// A set whose reference picture cannot be read says why and takes a picture from a file; a PNG
+// copied under a ".bmp" name is read by its content.
+TEST_F(NauczanieT, AnUnreadableReferenceSaysWhyAndAFileCanBeLoaded) {
+  QFile zly(program.file("Obrazy wzorcowe/a.bmp"));
+  ASSERT_TRUE(zly.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  zly.write("to nie obraz");
+  zly.close();
+  Nauczanie n(s, zestaw, d);
+  d.odbierz();
+  EXPECT_FALSE(n.sesja().jestObraz());
+  EXPECT_TRUE(n.PowodBrakuObrazu().contains("a.bmp: nieobsługiwany format"))
+      << n.PowodBrakuObrazu().toStdString();
+
+  const auto w = n.ZPliku(program.file("brak.png"));
+  EXPECT_FALSE(w.ok());
+  EXPECT_TRUE(w.opis.contains("plik nie istnieje")) << w.opis.toStdString();
+
+  QImage png(200, 100, QImage::Format_RGB32);
+  png.fill(Qt::white);
+  ASSERT_TRUE(png.save(program.file("detal.bmp"), "PNG"));
+  ASSERT_TRUE(n.ZPliku(program.file("detal.bmp")).ok());
+  EXPECT_TRUE(n.sesja().jestObraz());
+  EXPECT_TRUE(n.PowodBrakuObrazu().isEmpty());
+  EXPECT_EQ(n.obraz(), 1);
+  EXPECT_EQ(n.sesja().obrazRoboczy().size(), QSize(300, 150)); // at the set's zoom
+  n.Kliknij({30, 40});
+  EXPECT_DOUBLE_EQ(*n(1).X, 30);
 }

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -63,7 +64,8 @@ protected:
     o.Plik = "p.bmp";
     ASSERT_TRUE(s.BazaMoja.Dodaj(o).ok());
     const std::tuple<int, const char *, const char *> par[] = {
-        {-1, "Kalibracja osi X", "Abs(X1 - X2)"}, {-1, "Kalibracja osi Y", "Abs(Y3 - Y4)"},
+        {-1, "Kalibracja osi X", "Abs(X1 - X2)"},
+        {-1, "Kalibracja osi Y", "Abs(Y3 - Y4)"},
         {4, "Szerokość", "Abs(X1 - X2)"}};
     int lp = 0;
     for (auto [idp, nazwa, f] : par) {
@@ -135,6 +137,9 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Wprowadzona wartość nie jest liczbą - Popraw !"});
   okno.Wymiar(2);
   ASSERT_TRUE(zapisz->isVisible());
+  // The resulting scale is shown before the save.
+  EXPECT_EQ(okno.findChild<QLabel *>("Skala")->text(), okno.kalibracja().OpisSkali());
+  EXPECT_TRUE(okno.findChild<QLabel *>("Skala")->text().contains("mm/piksel"));
   fotografia(okno, "kalibracja.png");
   QTest::mouseClick(zapisz, Qt::LeftButton);
   EXPECT_EQ(okno.result(), QDialog::Accepted);
@@ -201,6 +206,33 @@ TEST_F(Okna, TeachingWindowRecordsThePointsAndSavesThem) {
   const auto z = s.BazaMoja.Zawartosc(*s.BazaMoja.Zestaw(4));
   EXPECT_FLOAT_EQ(*z.KliknieciaZestawu[1].PozX, 300);
   EXPECT_EQ(z.SekwencjaZestawu.size(), 2u);
+}
+
+// A set whose reference picture is a PNG teaches on it; one that cannot be read says why in the
+// status bar, and "&Plik" loads a picture to teach on.
+TEST_F(Okna, TeachingWindowReadsAPngAndLoadsAFileWhenTheReferenceIsUnreadable) {
+  QFile::remove(program.file("Obrazy wzorcowe/p.bmp"));
+  ASSERT_TRUE(test::Plytka().save(program.file("Obrazy wzorcowe/p.bmp"), "PNG"));
+  {
+    ui::PoNauczanie okno(s, d, zestaw);
+    EXPECT_TRUE(okno.nauczanie().sesja().jestObraz());
+  }
+  QFile zly(program.file("Obrazy wzorcowe/p.bmp"));
+  ASSERT_TRUE(zly.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  zly.write("BM");
+  zly.close();
+  ui::PoNauczanie okno(s, d, zestaw);
+  okno.show();
+  EXPECT_FALSE(okno.nauczanie().sesja().jestObraz());
+  const QString status = okno.findChild<QStatusBar *>("StatusBar1")->currentMessage();
+  EXPECT_TRUE(status.contains("plik uszkodzony")) << status.toStdString();
+  EXPECT_TRUE(status.contains("„Plik”")) << status.toStdString();
+  ASSERT_TRUE(platform::ZapiszBMP(test::Plytka(), program.file("detal.bmp")).ok());
+  okno.wybierzPlik = [&] { return program.file("detal.bmp"); };
+  QTest::mouseClick(okno.findChild<QPushButton *>("CommandPlik"), Qt::LeftButton);
+  EXPECT_TRUE(okno.nauczanie().sesja().jestObraz());
+  klik(okno.obraz(), {100, 140});
+  EXPECT_EQ(okno.findChild<QTableWidget *>("Grid2")->item(0, 0)->text(), "100");
 }
 
 TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {

@@ -20,7 +20,7 @@ info=$(dpkg-deb -I "$deb")
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 recommends=$(sed -n 's/^ Recommends: //p' <<<"$info")
 for p in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-odbc qt6-qpa-plugins \
-         qt6-image-formats-plugins libqt6serialport6 libgstreamer1.0-0 \
+         qt6-image-formats-plugins qt6-translations-l10n libqt6serialport6 libgstreamer1.0-0 \
          gstreamer1.0-plugins-base gstreamer1.0-plugins-good libsane1 'libmagick++-6.q16-8' \
          unixodbc; do
   grep -Eq "(^|, )$(sed 's/[+.]/\\&/g' <<<"$p")( |,|$)" <<<"$depends" || fail "Depends lacks $p: $depends"

@@ -184,6 +184,8 @@ TEST(PlikObrazu, LosslessFormatsLoadPixelExact) {
       {"bmp 8-bit palette", encode(palette8Image(), "bmp"), 13, 7, palette8},
       {"bmp run-length", bmpRle8(), 4, 2, rle8},
       {"tif", encode(stripesImage(), "tiff"), 31, 17, stripes},
+      {"png", encode(stripesImage(), "png"), 31, 17, stripes},
+      {"ppm, a format only Qt's own reader knows", encode(stripesImage(), "ppm"), 31, 17, stripes},
       {"gif palette", fixture("palette8.gif"), 13, 7, palette8},
       {"pcx palette", fixture("palette8.pcx"), 13, 7, palette8},
       {"pcx three planes", fixture("rgb24.pcx"), 13, 7, rgb24},
@@ -229,6 +231,8 @@ TEST(PlikObrazu, ContentDecidesTheFormatNotTheName) {
       {"temp1.bmp", fixture("palette8.pcx")},
       {"obraz.jpg", encode(stripesImage(), "bmp")},
       {"obraz.pcx", fixture("palette8.gif")},
+      // A set's PNG copied under the name the set keeps.
+      {"G1_1.jpg", encode(stripesImage(), "png")},
   };
   for (const auto &c : cases) {
     writeFile(dir.file(c.name), c.bytes);
@@ -266,7 +270,9 @@ TEST(PlikObrazu, BadFilesGiveAReasonNotAPicture) {
   } cases[] = {
       {"empty", QByteArray(), BladObrazu::PustyPlik},
       {"text", QByteArray("Pomiar 1;2;3\r\n"), BladObrazu::NieObraz},
-      {"png is a picture but not an accepted one", png, BladObrazu::NieObraz},
+      {"png cut in half", png.left(png.size() / 2), BladObrazu::Uszkodzony},
+      {"png without its end chunk", png.left(png.size() - 12), BladObrazu::Uszkodzony},
+      {"png signature only", png.left(8), BladObrazu::Uszkodzony},
       {"bmp header only", bmp.left(20), BladObrazu::Uszkodzony},
       {"bmp cut in half", bmp.left(bmp.size() / 2), BladObrazu::Uszkodzony},
       {"bmp one byte short", bmp.left(bmp.size() - 1), BladObrazu::Uszkodzony},
@@ -304,6 +310,43 @@ TEST(PlikObrazu, BadFilesGiveAReasonNotAPicture) {
     EXPECT_FALSE(r.ok()) << c.what;
     EXPECT_TRUE(r.obraz.isNull()) << c.what;
     EXPECT_FALSE(r.opis.isEmpty()) << c.what;
+  }
+}
+
+// The operator reads first why a file gives no picture, in a few words, then which file it was.
+TEST(PlikObrazu, TheTextStartsWithTheReason) {
+  TempFolder dir;
+  const QByteArray png = encode(stripesImage(), "png");
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    const char *reason;
+  } cases[] = {
+      {"notatka.png", QByteArray("to nie obraz\n"), "nieobsługiwany format"},
+      {"x.png", png.left(png.size() / 2), "plik uszkodzony"},
+      {"pusty.bmp", QByteArray(), "plik jest pusty"},
+  };
+  for (const auto &c : cases) {
+    writeFile(dir.file(c.name), c.bytes);
+    const WynikObrazu r = WczytajObraz(dir.file(c.name));
+    EXPECT_TRUE(r.opis.startsWith(dir.file(c.name) + ": " + QString::fromUtf8(c.reason)))
+        << r.opis.toStdString();
+    EXPECT_EQ(PowodBleduObrazu(r.blad), QString::fromUtf8(c.reason));
+  }
+  const WynikObrazu brak = WczytajObraz(dir.file("brak.png"));
+  EXPECT_EQ(brak.blad, BladObrazu::BrakPliku);
+  EXPECT_EQ(brak.opis, dir.file("brak.png") + ": plik nie istnieje.");
+}
+
+// A thumbnail is decoded to fit its box, whatever the format.
+TEST(PlikObrazu, ThumbnailFitsItsBox) {
+  TempFolder dir;
+  for (const char *format : {"jpeg", "png", "bmp"}) {
+    const QString path = dir.file(QStringLiteral("duzy.") + format);
+    writeFile(path, encode(stripesImage(400, 200), format));
+    const WynikObrazu r = WczytajMiniature(path, QSize(100, 100));
+    ASSERT_TRUE(r.ok()) << format << ": " << r.opis.toStdString();
+    EXPECT_EQ(r.obraz.size(), QSize(100, 50)) << format;
   }
 }
 

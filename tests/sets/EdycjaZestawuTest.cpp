@@ -134,10 +134,14 @@ TEST_F(EdycjaZestawuT, CreateChecksThenSavesRowsAndFiles) {
     const char *tekst, *tytul;
   } przypadki[] = {
       {" ", "5", "2", P::Nazwa, "Nie wprowadzono nazwy zestawu - Popraw !", "UWAGA !!!"},
-      {"Tuleja", "x", "2", P::LiczbaP,
+      {"Tuleja", "", "2", P::LiczbaP,
        "Nieprawidłowa wartość pola: Liczba powtórzeń pomiaru - Popraw !", "UWAGA !!!"},
+      {"Tuleja", "x", "2", P::LiczbaP, "Liczba powtórzeń pomiaru nie jest liczbą - Popraw !",
+       "UWAGA !!!"},
       {"Tuleja", "5", "", P::LiczbaO,
        "Nieprawidłowa wartość pola: Liczba przetwarzanych obrazów - Popraw !", "UWAGA !!!"},
+      {"Tuleja", "5", "dwa", P::LiczbaO, "Liczba przetwarzanych obrazów nie jest liczbą - Popraw !",
+       "UWAGA !!!"},
       {"Tuleja", "0", "2", P::LiczbaP, "Wprowadzono wartość z poza zakresu 1 - 40 - Popraw !",
        "UWAGA !!!"},
       {"Tuleja", "41", "2", P::LiczbaP, "Wprowadzono wartość z poza zakresu 1 - 40 - Popraw !",
@@ -164,6 +168,15 @@ TEST_F(EdycjaZestawuT, CreateChecksThenSavesRowsAndFiles) {
   ASSERT_TRUE(e.MoznaDodacObraz());
   e.DodajObraz({"góra", {}, {}});
   EXPECT_FALSE(e.MoznaDodacObraz());
+  // "+" then says why, with the count, and what to do.
+  EXPECT_TRUE(e.PowodBlokadyDodania().contains("lista zawiera już 2 obrazy,"))
+      << e.PowodBlokadyDodania().toStdString();
+  EXPECT_TRUE(e.PowodBlokadyDodania().contains("zwiększ najpierw tę liczbę"));
+  e.LiczbaO = "dwa";
+  EXPECT_TRUE(e.PowodBlokadyDodania().contains("nie zawiera liczby"));
+  e.LiczbaO = "3";
+  EXPECT_TRUE(e.PowodBlokadyDodania().isEmpty());
+  e.LiczbaO = "2";
   e.Nazwa = "wałek"; // any letter case is the same name
   EXPECT_EQ(e.Zapisz(), P::Nazwa);
   EXPECT_EQ(d.odbierz().at(0).tytul, "UWAGA!!!");
@@ -334,9 +347,9 @@ TEST_F(EdycjaZestawuT, CopyWithImagesAndItsCancel) {
   EXPECT_FALSE(bez.otwarta());
   const auto w = d.odbierz();
   ASSERT_EQ(w.size(), 1u);
-  EXPECT_EQ(w[0].tekst, "Wskazany zestaw pomarowy nie zawiera definicji mierzonych parametrów - "
+  EXPECT_EQ(w[0].tekst, "Wskazany zestaw pomiarowy nie zawiera definicji mierzonych parametrów - "
                         "Przerywam !");
-  EXPECT_EQ(w[0].tytul, "UWGA !!!");
+  EXPECT_EQ(w[0].tytul, "UWAGA !!!");
 }
 
 // Delete the third of five sets: two questions, then its rows of every table; the others and

@@ -121,6 +121,9 @@ TEST(RaportPdf, ParameterReportHasTheChartHistogramFiguresAndFindings) {
   d.zestaw = "Wałek";
   d.ramka = Ramka(tablice);
   d.ramka.wiersze.back().Srednia = 10.5f; // beyond the control lines: "Ocena" reports it
+  // One sample left out of the statistics: the header's count says so and agrees with the
+  // capability table's.
+  d.ramka.wiersze[3].CzyOb = false;
   d.od = QDate(2026, 3, 2);
   d.do_ = QDate(2026, 3, 6);
   d.utworzono = QDateTime(QDate(2026, 3, 7), QTime(8, 0));
@@ -140,8 +143,9 @@ TEST(RaportPdf, ParameterReportHasTheChartHistogramFiguresAndFindings) {
   const QString tekst = Tekst(plik);
   for (const char *s :
        {"Raport parametru 1. Czop/10", "Zestaw pomiarowy: Wałek",
-        "Okres: od 2026-03-02 do 2026-03-06", "Liczba próbek: 20", "Cpk", "Ppk", "Anderson-Darling",
-        "Ocena stabilności", "Średnia poza liniami kontrolnymi (3s)."})
+        "Okres: od 2026-03-02 do 2026-03-06",
+        "Liczba próbek: 20 (1 wyłączona z obliczeń, zdolność liczona z 19)", "19 /", "Cpk", "Ppk",
+        "Anderson-Darling", "Ocena stabilności", "Średnia poza liniami kontrolnymi (3s)."})
     EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << s << "\n" << tekst.toStdString();
   // The period's chart holds every sample of it, whatever Gestosc the frame uses.
   EXPECT_EQ(RamkaOkresu(d).parametr.Gestosc, 20);

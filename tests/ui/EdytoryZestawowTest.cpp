@@ -112,6 +112,11 @@ TEST_F(Edytory, BuildASetThroughTheDialogsVerifyAndReopen) {
                             "(przynajmniej nazwę) - Popraw !"});
       kliknij(okno, "SSCommand3");
       EXPECT_EQ(element<QListWidget>(okno, "List1")->count(), 1);
+      kliknij(okno, "SSCommand3"); // the list is full: "+" says why
+      const QStringList pelna = d.odbierzTeksty();
+      EXPECT_EQ(pelna.size(), 1);
+      EXPECT_TRUE(pelna.value(0).startsWith("Nie można dodać obrazu: lista zawiera już 1 obraz,"))
+          << pelna.join('|').toStdString();
       element<QComboBox>(okno, "ComboRysunek")->setCurrentIndex(1);
       emit element<QComboBox>(okno, "ComboRysunek")->activated(1);
       element<QCheckBox>(okno, "CheckAutomat")->setChecked(true);
@@ -240,8 +245,13 @@ TEST(Podglad, ClosingKeysAndLargePictures) {
     EXPECT_EQ(p.isVisible(), !k.zamyka) << k.klawisz;
   }
   ui::Podglad p;
-  p.UstawPlik(t.file("brak.bmp")); // no file: empty, no message
+  p.UstawPlik(t.file("brak.bmp")); // no file: no picture, the reason instead of a blank window
   EXPECT_TRUE(p.findChild<QLabel *>("Image2")->pixmap().isNull());
+  EXPECT_TRUE(p.findChild<QLabel *>("Image2")->text().contains("brak.bmp: plik nie istnieje"));
+  ASSERT_TRUE(duzy.scaled(40, 30).save(t.file("maly.png")));
+  ui::Podglad png;
+  png.UstawPlik(t.file("maly.png"));
+  EXPECT_EQ(png.findChild<QLabel *>("Image2")->pixmap().size(), QSize(40, 30));
 
   // Found-point mode: 100 twips per grid pixel less the border; a calling window too low for
   // that gives its height divided by the grid height.
