@@ -3,6 +3,7 @@
 #include "formula/LiczbyTekst.h"
 #include "session/RaportBadania.h"
 #include "session/RysunekBadania.h"
+#include "ui/PamiecOkna.h"
 #include "ui/Pomiar.h"
 #include "ui/Twipy.h"
 
@@ -363,9 +364,11 @@ void OtworzBadanieMiernika(app::StanProgramu &stan, platform::Dialogi &dialogi, 
     Pomiar pomiar(stan, dialogi, b.zestaw(), urzadzenia, &okno);
     pomiar.UstawBadanie(&b);
     pomiar.setWindowState(Qt::WindowMaximized);
+    PamietajPolozenie(&pomiar, QStringLiteral("Pomiar"));
     pomiar.exec();
   };
   okno.resize(Piksele(16500), Piksele(11000));
+  PamietajPolozenie(&okno, QStringLiteral("BadanieMiernika"));
   okno.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/PoKalibracja.h"
 
+#include "ui/PamiecOkna.h"
 #include "ui/PodgladKamery.h"
 #include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
@@ -423,6 +424,7 @@ bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,
                       platform::Skaner *skaner, QWidget *rodzic) {
   PoKalibracja okno(stan, dialogi, zestaw, kamera, rodzic, skaner);
   okno.setWindowState(Qt::WindowMaximized);
+  PamietajPolozenie(&okno, QStringLiteral("PoKalibracja"));
   return okno.exec() == QDialog::Accepted;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/PoNauczanie.h"
 
+#include "ui/PamiecOkna.h"
 #include "ui/PoKalibracja.h"
 
 #include <QHBoxLayout>
@@ -163,6 +164,7 @@ bool OtworzNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
                      const sets::WybranyZestaw &zestaw, QWidget *rodzic) {
   PoNauczanie okno(stan, dialogi, zestaw, rodzic);
   okno.setWindowState(Qt::WindowMaximized);
+  PamietajPolozenie(&okno, QStringLiteral("PoNauczanie"));
   return okno.exec() == QDialog::Accepted;
 }
 
