@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -29,6 +30,17 @@ namespace {
 QRect Px(const QRect &twipy) {
   return QRect(Piksele(twipy.x()), Piksele(twipy.y()), Piksele(twipy.width()),
                Piksele(twipy.height()));
+}
+
+// What a button's text needs in twips: the text without its '&' plus the style's margins.
+QSize PotrzebneTwipy(const QPushButton *b) {
+  const QFontMetrics fm = b->fontMetrics();
+  const QStyle *st = b->style();
+  const int ramka = st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                    st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+  QString t = b->text();
+  t.remove(QLatin1Char('&'));
+  return QSize((fm.horizontalAdvance(t) + 2 * ramka + 2) * 15, (fm.height() + 2 * ramka) * 15);
 }
 
 } // namespace
@@ -308,7 +320,21 @@ void Imagomet::wypGrid1() {
 void Imagomet::rozmiesc() {
   const int W = width() * 15, H = height() * 15;
   const int status = statusBar1_->sizeHint().height() * 15;
-  const app::UkladOkna u = app::RozmiescOkno(W, H, status);
+  // The design's sizes, widened where this font needs more.
+  app::MiaryPrzyciskow m;
+  for (const QPushButton *b : przyciskiKolumny_) {
+    m.kolumnaW = std::max(m.kolumnaW, PotrzebneTwipy(b).width());
+    m.kolumnaH = std::max(m.kolumnaH, PotrzebneTwipy(b).height());
+  }
+  for (int i = 0; i < 6; ++i) {
+    m.pasek[size_t(i)] = std::max(m.pasek[size_t(i)], PotrzebneTwipy(przyciskiPaska_[i]).width());
+    m.paskaH = std::max(m.paskaH, PotrzebneTwipy(przyciskiPaska_[i]).height());
+  }
+  for (const QPushButton *b : {command5_, command6_}) {
+    m.strzalkaW = std::max(m.strzalkaW, PotrzebneTwipy(b).width());
+    m.strzalkaH = std::max(m.strzalkaH, PotrzebneTwipy(b).height());
+  }
+  const app::UkladOkna u = app::RozmiescOkno(W, H, status, m);
   panelZestawow_->setGeometry(Px(u.pasek));
   command5_->setGeometry(Px(u.command5));
   command6_->setGeometry(Px(u.command6));
@@ -328,13 +354,18 @@ void Imagomet::rozmiesc() {
   QRect p4 = u.panel4;
   p4.setHeight(app::WysokoscPanelu4(u.pion.height(), grid1_->rowCount(), wierszTw));
   panel4_->setGeometry(Px(p4));
-  const int gora = p4.height() - 60 - 405;
+  int panelW = 1000, panelH = 405;
+  for (const QPushButton *b : przyciskiPanelu_) {
+    panelW = std::max(panelW, PotrzebneTwipy(b).width());
+    panelH = std::max(panelH, PotrzebneTwipy(b).height());
+  }
+  const int gora = p4.height() - 60 - panelH;
   int x = 600;
   for (int i = 0; i < 5; ++i) {
-    przyciskiPanelu_[i]->setGeometry(Px(QRect(x, gora, 1000, 405)));
-    x += 1030;
+    przyciskiPanelu_[i]->setGeometry(Px(QRect(x, gora, panelW, panelH)));
+    x += panelW + 30;
   }
-  przyciskiPanelu_[5]->setGeometry(Px(QRect(p4.width() - 60 - 1000, gora, 1000, 405)));
+  przyciskiPanelu_[5]->setGeometry(Px(QRect(p4.width() - 60 - panelW, gora, panelW, panelH)));
   image1_->setGeometry(Px(QRect(60, gora + 30, 240, 360)));
   image2_->setGeometry(Px(QRect(330, gora + 30, 240, 360)));
   grid1_->setGeometry(Px(QRect(30, 30, p4.width() - 60, std::max(0, gora - 60))));
@@ -342,7 +373,8 @@ void Imagomet::rozmiesc() {
   for (int c = 0; c < 4; ++c)
     grid1_->setColumnWidth(c, Piksele(szer[size_t(c)]));
 
-  const app::WymiaryRamek w = app::SetWymiary(wyswietlane_, u.pion.height(), W);
+  const app::WymiaryRamek w =
+      app::SetWymiary(wyswietlane_, u.pion.height(), W, app::SzerokoscKolumnyPolecen(m));
   const auto ramki = app::ProstokatyRamek(w);
   for (int i = 0; i < 4; ++i)
     ramki_[i]->setGeometry(Px(ramki[size_t(i)]));
