@@ -160,10 +160,8 @@ BadanieMiernikaOkno::BadanieMiernikaOkno(app::StanProgramu &stan, platform::Dial
     wypelnijHistorie();
     odswiez();
   });
-  connect(parametr_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    const auto t = badanie_.TolerancjaDomyslna(i + 1);
-    tolerancja_->setText(t ? formula::numberText(*t) : QString());
-  });
+  connect(parametr_, &QComboBox::currentIndexChanged, this,
+          [this](int i) { tolerancja_->setText(badanie_.TekstTolerancji(i + 1)); });
   connect(rozpocznij_, &QPushButton::clicked, this, &BadanieMiernikaOkno::Rozpocznij);
   connect(recznie_, &QPushButton::clicked, this, &BadanieMiernikaOkno::ZmierzRecznie);
   connect(automatycznie_, &QPushButton::clicked, this, &BadanieMiernikaOkno::ZmierzAutomatycznie);
