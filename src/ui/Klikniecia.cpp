@@ -25,6 +25,9 @@ Klikniecia::Klikniecia(sets::EdycjaKlikniec &edycja, platform::Dialogi &d, QWidg
   grid1_->setHorizontalHeaderLabels({QStringLiteral("Nr kliknięcia"), QStringLiteral("Na obrazie"),
                                      QStringLiteral("Opis kliknięcia")});
   grid1_->horizontalHeader()->setFixedHeight(Piksele(500));
+  // The description takes what the two numbers leave; a long one wraps onto more lines.
+  grid1_->horizontalHeader()->setStretchLastSection(true);
+  grid1_->setWordWrap(true);
   grid1_->verticalHeader()->hide();
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,6 +89,7 @@ void Klikniecia::wypelnij() {
       grid1_->setItem(r, c, i);
     }
   }
+  grid1_->resizeRowsToContents();
   if (e_.wybrany() >= 0)
     grid1_->setCurrentCell(e_.wybrany(), 0);
   pokazObraz();
@@ -101,6 +105,7 @@ void Klikniecia::resizeEvent(QResizeEvent *e) {
   grid1_->setColumnWidth(0, w0);
   grid1_->setColumnWidth(1, w1);
   grid1_->setColumnWidth(2, std::max(Piksele(1000), szer - w0 - w1));
+  grid1_->resizeRowsToContents();
 }
 
 void Klikniecia::pokazObraz() {
