@@ -353,21 +353,28 @@ void Imagomet::rozmiesc() {
   const int wierszTw = grid1_->verticalHeader()->defaultSectionSize() * 15;
   QRect p4 = u.panel4;
   p4.setHeight(app::WysokoscPanelu4(u.pion.height(), grid1_->rowCount(), wierszTw));
-  panel4_->setGeometry(Px(p4));
   int panelW = 1000, panelH = 405;
   for (const QPushButton *b : przyciskiPanelu_) {
     panelW = std::max(panelW, PotrzebneTwipy(b).width());
     panelH = std::max(panelH, PotrzebneTwipy(b).height());
   }
+  const int strzalkaW =
+      std::max({240, PotrzebneTwipy(image1_).width(), PotrzebneTwipy(image2_).width()});
+  const int pierwszy = std::max(600, 60 + 2 * strzalkaW + 30 + 30);
+  // A narrow window: the panel widens to the left until its button row fits.
+  const int rzad = pierwszy + 5 * (panelW + 30) + 60 + panelW + 60;
+  if (p4.width() < rzad)
+    p4.setLeft(std::max(u.pion.x() + u.pion.width(), p4.x() + p4.width() - rzad));
+  panel4_->setGeometry(Px(p4));
   const int gora = p4.height() - 60 - panelH;
-  int x = 600;
+  int x = pierwszy;
   for (int i = 0; i < 5; ++i) {
     przyciskiPanelu_[i]->setGeometry(Px(QRect(x, gora, panelW, panelH)));
     x += panelW + 30;
   }
   przyciskiPanelu_[5]->setGeometry(Px(QRect(p4.width() - 60 - panelW, gora, panelW, panelH)));
-  image1_->setGeometry(Px(QRect(60, gora + 30, 240, 360)));
-  image2_->setGeometry(Px(QRect(330, gora + 30, 240, 360)));
+  image1_->setGeometry(Px(QRect(60, gora + 30, strzalkaW, 360)));
+  image2_->setGeometry(Px(QRect(60 + strzalkaW + 30, gora + 30, strzalkaW, 360)));
   grid1_->setGeometry(Px(QRect(30, 30, p4.width() - 60, std::max(0, gora - 60))));
   const auto szer = app::SzerokosciGrid1(p4.width() - 60);
   for (int c = 0; c < 4; ++c)
