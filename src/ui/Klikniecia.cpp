@@ -28,6 +28,7 @@ Klikniecia::Klikniecia(sets::EdycjaKlikniec &edycja, platform::Dialogi &d, QWidg
   // The description takes what the two numbers leave; a long one wraps onto more lines.
   grid1_->horizontalHeader()->setStretchLastSection(true);
   grid1_->setWordWrap(true);
+  grid1_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   grid1_->verticalHeader()->hide();
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -89,7 +90,6 @@ void Klikniecia::wypelnij() {
       grid1_->setItem(r, c, i);
     }
   }
-  grid1_->resizeRowsToContents();
   if (e_.wybrany() >= 0)
     grid1_->setCurrentCell(e_.wybrany(), 0);
   pokazObraz();
@@ -105,7 +105,6 @@ void Klikniecia::resizeEvent(QResizeEvent *e) {
   grid1_->setColumnWidth(0, w0);
   grid1_->setColumnWidth(1, w1);
   grid1_->setColumnWidth(2, std::max(Piksele(1000), szer - w0 - w1));
-  grid1_->resizeRowsToContents();
 }
 
 void Klikniecia::pokazObraz() {
