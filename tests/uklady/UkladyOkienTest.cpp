@@ -171,6 +171,18 @@ QStringList Przyciete(QWidget &okno) {
       }
     }
   }
+  // Buttons side by side never cover one another.
+  QList<QAbstractButton *> przyciski;
+  for (QAbstractButton *b : okno.findChildren<QAbstractButton *>())
+    if (b->isVisibleTo(&okno) && b->window() == &okno && !b->text().isEmpty())
+      przyciski << b;
+  for (int i = 0; i < przyciski.size(); ++i)
+    for (int j = i + 1; j < przyciski.size(); ++j)
+      if (przyciski[i]->parentWidget() == przyciski[j]->parentWidget() &&
+          przyciski[i]->geometry().intersects(przyciski[j]->geometry()))
+        bledy << QStringLiteral("%1 \"%2\" zakrywa %3 \"%4\"")
+                     .arg(przyciski[i]->objectName(), bezSkrotu(przyciski[i]->text()),
+                          przyciski[j]->objectName(), bezSkrotu(przyciski[j]->text()));
   return bledy;
 }
 
@@ -309,9 +321,10 @@ TEST(Uklady, EveryWindowOnThisScreen) {
   glowne.showMaximized();
   QApplication::processEvents();
   bledy << Sprawdz(glowne, QStringLiteral("Imagomet"));
-  glowne.findChild<QPushButton *>(QStringLiteral("SSCommand4"))->click();
+  glowne.PrzelaczPanelParametrow();
+  EXPECT_TRUE(glowne.findChild<QWidget *>(QStringLiteral("SSPanel4"))->isVisible());
   bledy << Sprawdz(glowne, QStringLiteral("Imagomet/parametry"));
-  glowne.findChild<QPushButton *>(QStringLiteral("SSCommand4"))->click();
+  glowne.PrzelaczPanelParametrow();
   const sets::WybranyZestaw &zestaw = glowne.zestaw();
   ASSERT_TRUE(zestaw.jest());
 
