@@ -1,7 +1,10 @@
 #include "app/Logowanie.h"
 
+#include "db/Polaczenia.h"
 #include "platform/KluczeRejestru.h"
 #include "platform/Rejestr.h"
+
+#include <QFileInfo>
 
 namespace imagomet::app {
 
@@ -51,10 +54,12 @@ WynikLogowania Logowanie::Rozpocznij(const QString &haslo) {
 }
 
 QString Logowanie::Tytul() const {
+  const QString poczatek = QStringLiteral("Logowanie — ");
   if (s_.RodzajBazy == QLatin1String("MDB"))
-    return s_.KatalogSPC.toUpper() + QStringLiteral("\\KOVA.MDB");
-  return QStringLiteral("SQL\\\\") + platform::CzytajRejestr(platform::klucze::Server) +
-         QStringLiteral("\\") + platform::CzytajRejestr(platform::klucze::Database);
+    return poczatek + QFileInfo(db::PlikBazySPC(s_.KatalogSPC)).fileName();
+  return poczatek + platform::CzytajRejestr(platform::klucze::Database) +
+         QStringLiteral(" (serwer ") + platform::CzytajRejestr(platform::klucze::Server) +
+         QLatin1Char(')');
 }
 
 QString Logowanie::AdresKontaktu() {

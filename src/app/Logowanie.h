@@ -35,7 +35,8 @@ public:
 
   int proby() const { return proby_; }
 
-  // The window caption: where the shared database lives.
+  // The window caption: which shared database the password opens (its file name, or the
+  // database and server).
   QString Tytul() const;
 
   static QString AdresKontaktu();

@@ -22,37 +22,58 @@ constexpr int RamkaLewa = PionLewa + PionSzerokosc + 60;
 
 } // namespace
 
-UkladOkna RozmiescOkno(int W, int H, int wysStatusu) {
+int SzerokoscKolumnyPolecen(const MiaryPrzyciskow &m) {
+  return std::max(SzerokoscKolumny, m.kolumnaW + (SzerokoscKolumny - PrzyciskKolumnyW));
+}
+
+UkladOkna RozmiescOkno(int W, int H, int wysStatusu, const MiaryPrzyciskow &m) {
   UkladOkna u;
   u.pasek = QRect(0, 0, W, WysokoscPaska);
-  u.command5 = QRect(30, 30, 450, 255);
-  u.command6 = QRect(30, 300, 450, 255);
-  u.combo1 = QRect(540, 90, std::max(0, 2 * W / 5 - 540 - 60), 405);
+  // PgUp above PgDn while both fit the bar's height, else side by side.
+  const int strzalkaW = std::max(450, m.strzalkaW), strzalkaH = std::max(255, m.strzalkaH);
+  int lewaListy = 540;
+  if (30 + 2 * strzalkaH + 15 <= WysokoscPaska) {
+    u.command5 = QRect(30, 30, strzalkaW, strzalkaH);
+    u.command6 = QRect(30, 30 + strzalkaH + 15, strzalkaW, strzalkaH);
+    lewaListy = std::max(lewaListy, 30 + strzalkaW + 60);
+  } else {
+    const int h = std::min(strzalkaH, WysokoscPaska - 60);
+    const int y = (WysokoscPaska - h) / 2;
+    u.command5 = QRect(30, y, strzalkaW, h);
+    u.command6 = QRect(30 + strzalkaW + 30, y, strzalkaW, h);
+    lewaListy = prawa(u.command6) + 60;
+  }
+  const int paskaH = std::min(std::max(405, m.paskaH), WysokoscPaska - 30);
+  const int paskaY = (WysokoscPaska - paskaH) / 2;
+  u.combo1 = QRect(lewaListy, paskaY, std::max(0, 2 * W / 5 - lewaListy - 60), paskaH);
 
   // The set buttons follow the list; the editing button stretches so that the settings button
   // ends 300 before the right edge.
-  constexpr int szerokosci[] = {900, 1000, 900, 900};
   int x = prawa(u.combo1) + 120;
   for (int i = 0; i < 4; ++i) {
-    u.przyciskiPaska[i] = QRect(x, 90, szerokosci[i], 405);
+    u.przyciskiPaska[i] = QRect(x, paskaY, m.pasek[size_t(i)], paskaH);
     x = prawa(u.przyciskiPaska[i]) + 30;
   }
   const int lewaEdycji = prawa(u.przyciskiPaska[3]) + 120;
-  const int lewaUstawien = std::max(lewaEdycji + 120, W - 300 - 1200);
-  u.przyciskiPaska[4] = QRect(lewaEdycji, 90, lewaUstawien - 120 - lewaEdycji, 405);
-  u.przyciskiPaska[5] = QRect(lewaUstawien, 90, 1200, 405);
+  const int ustawieniaW = m.pasek[5];
+  const int lewaUstawien =
+      std::max(lewaEdycji + std::max(120, m.pasek[4]) + 120, W - 300 - ustawieniaW);
+  u.przyciskiPaska[4] = QRect(lewaEdycji, paskaY, lewaUstawien - 120 - lewaEdycji, paskaH);
+  u.przyciskiPaska[5] = QRect(lewaUstawien, paskaY, ustawieniaW, paskaH);
 
-  u.kolumna = QRect(W - SzerokoscKolumny, WysokoscPaska, SzerokoscKolumny,
-                    std::max(0, H - WysokoscPaska - wysStatusu));
-  const int lewaPrzycisku = (SzerokoscKolumny - PrzyciskKolumnyW) / 2;
+  const int kolumna = SzerokoscKolumnyPolecen(m);
+  const int przyciskW = std::max(PrzyciskKolumnyW, m.kolumnaW);
+  const int przyciskH = std::max(PrzyciskKolumnyH, m.kolumnaH);
+  u.kolumna =
+      QRect(W - kolumna, WysokoscPaska, kolumna, std::max(0, H - WysokoscPaska - wysStatusu));
+  const int lewaPrzycisku = (kolumna - przyciskW) / 2;
   for (int i = 0; i < 8; ++i)
-    u.przyciskiKolumny[i] =
-        QRect(lewaPrzycisku, 60 + i * (PrzyciskKolumnyH + 30), PrzyciskKolumnyW, PrzyciskKolumnyH);
+    u.przyciskiKolumny[i] = QRect(lewaPrzycisku, 60 + i * (przyciskH + 30), przyciskW, przyciskH);
   // "Koniec" from the bottom, the other three stacked above it.
   int gora = H - wysStatusu - 2000;
   for (int i = 11; i >= 8; --i) {
-    u.przyciskiKolumny[i] = QRect(lewaPrzycisku, gora, PrzyciskKolumnyW, PrzyciskKolumnyH);
-    gora -= PrzyciskKolumnyH + 60;
+    u.przyciskiKolumny[i] = QRect(lewaPrzycisku, gora, przyciskW, przyciskH);
+    gora -= przyciskH + 60;
   }
 
   const int wysokoscPion = std::max(0, H - PionGora - wysStatusu - 400 - 390);
@@ -65,9 +86,10 @@ UkladOkna RozmiescOkno(int W, int H, int wysStatusu) {
   return u;
 }
 
-WymiaryRamek SetWymiary(int wyswietlane, int wysokoscPion, int szerokoscOkna) {
+WymiaryRamek SetWymiary(int wyswietlane, int wysokoscPion, int szerokoscOkna,
+                        int szerokoscKolumny) {
   WymiaryRamek w;
-  w.szerokosc = std::max(0, szerokoscOkna - PionSzerokosc - SzerokoscKolumny - 200);
+  w.szerokosc = std::max(0, szerokoscOkna - PionSzerokosc - szerokoscKolumny - 200);
   if (wyswietlane < 1) {
     w.wysokosc = wysokoscPion + 510;
     w.pionMax = 0;

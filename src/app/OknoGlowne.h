@@ -39,8 +39,22 @@ struct UkladOkna {
   QRect panel4; // SSPanel4 at half of Pion's height (see WysokoscPanelu4)
 };
 
+// What the buttons' texts need in the window's font (twips): the design's sizes are the least,
+// a wider text widens its button (and the command column with it), a taller font the buttons'
+// height. The defaults are the design.
+struct MiaryPrzyciskow {
+  int kolumnaW = Projekt::PrzyciskKolumnyW; // every button of the command column
+  int kolumnaH = Projekt::PrzyciskKolumnyH;
+  std::array<int, 6> pasek{900, 1000, 900, 900, 0, 1200}; // the top bar's buttons
+  int paskaH = 405;                                       // their height
+  int strzalkaW = 450, strzalkaH = 255;                   // PgUp, PgDn
+};
+
+// The command column's width for buttons `kolumnaW` wide.
+int SzerokoscKolumnyPolecen(const MiaryPrzyciskow &m);
+
 // The resize rule for a client area of W x H with a status bar `wysStatusu` high.
-UkladOkna RozmiescOkno(int W, int H, int wysStatusu);
+UkladOkna RozmiescOkno(int W, int H, int wysStatusu, const MiaryPrzyciskow &m = {});
 
 // The frame rule (SetWymiary): every frame's size and the scroll maximum.
 struct WymiaryRamek {
@@ -48,7 +62,8 @@ struct WymiaryRamek {
   int wysokosc = 0;
   int pionMax = 0;
 };
-WymiaryRamek SetWymiary(int wyswietlane, int wysokoscPion, int szerokoscOkna);
+WymiaryRamek SetWymiary(int wyswietlane, int wysokoscPion, int szerokoscOkna,
+                        int szerokoscKolumny = Projekt::SzerokoscKolumny);
 // The four frames stacked from the top, sharing the left edge.
 std::array<QRect, 4> ProstokatyRamek(const WymiaryRamek &w);
 

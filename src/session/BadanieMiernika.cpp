@@ -97,8 +97,18 @@ std::optional<double> BadanieMiernika::TolerancjaDomyslna(int parametr) const {
   const auto &p = zestaw_.ParametryZestawu[static_cast<std::size_t>(parametr - 1)];
   if (!p.OG || !p.OD || *p.OG <= *p.OD)
     return std::nullopt;
-  // The limits are single precision; their difference is rounded as the operator typed them.
-  return std::round((static_cast<double>(*p.OG) - *p.OD) * 1e6) / 1e6;
+  // The limits are single precision: each is read back as the operator typed it (the shortest
+  // text that gives the same float), so 10.1 - 9.9 is 0.2 and not 0.2000008.
+  const auto wpisana = [](float v) { return QString::number(v, 'g', 7).toDouble(); };
+  return std::round((wpisana(*p.OG) - wpisana(*p.OD)) * 1e9) / 1e9;
+}
+
+QString BadanieMiernika::TekstTolerancji(int parametr) const {
+  const auto t = TolerancjaDomyslna(parametr);
+  if (!t)
+    return {};
+  const auto &p = zestaw_.ParametryZestawu[static_cast<std::size_t>(parametr - 1)];
+  return formula::formatNumber(*t, p.Format.value_or(QString()));
 }
 
 Wynik BadanieMiernika::Rozpocznij(const ZalozeniaBadania &z) {

@@ -93,6 +93,8 @@ public:
   QStringList ListaParametrow() const; // "Lp. Nazwa"
   // T from the parameter's tolerance limits OG - OD; nothing when a limit is Null or T <= 0.
   std::optional<double> TolerancjaDomyslna(int parametr) const;
+  // That T as the parameter's values are shown (its display pattern); "" when there is none.
+  QString TekstTolerancji(int parametr) const;
 
   // --- The study ---
   // Refuses an unknown parameter, T <= 0 or a count outside 25..50; clears earlier values.

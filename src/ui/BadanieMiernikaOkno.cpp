@@ -3,6 +3,7 @@
 #include "formula/LiczbyTekst.h"
 #include "session/RaportBadania.h"
 #include "session/RysunekBadania.h"
+#include "ui/PamiecOkna.h"
 #include "ui/Pomiar.h"
 #include "ui/Twipy.h"
 
@@ -159,10 +160,8 @@ BadanieMiernikaOkno::BadanieMiernikaOkno(app::StanProgramu &stan, platform::Dial
     wypelnijHistorie();
     odswiez();
   });
-  connect(parametr_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    const auto t = badanie_.TolerancjaDomyslna(i + 1);
-    tolerancja_->setText(t ? formula::numberText(*t) : QString());
-  });
+  connect(parametr_, &QComboBox::currentIndexChanged, this,
+          [this](int i) { tolerancja_->setText(badanie_.TekstTolerancji(i + 1)); });
   connect(rozpocznij_, &QPushButton::clicked, this, &BadanieMiernikaOkno::Rozpocznij);
   connect(recznie_, &QPushButton::clicked, this, &BadanieMiernikaOkno::ZmierzRecznie);
   connect(automatycznie_, &QPushButton::clicked, this, &BadanieMiernikaOkno::ZmierzAutomatycznie);
@@ -363,9 +362,11 @@ void OtworzBadanieMiernika(app::StanProgramu &stan, platform::Dialogi &dialogi, 
     Pomiar pomiar(stan, dialogi, b.zestaw(), urzadzenia, &okno);
     pomiar.UstawBadanie(&b);
     pomiar.setWindowState(Qt::WindowMaximized);
+    PamietajPolozenie(&pomiar, QStringLiteral("Pomiar"));
     pomiar.exec();
   };
   okno.resize(Piksele(16500), Piksele(11000));
+  PamietajPolozenie(&okno, QStringLiteral("BadanieMiernika"));
   okno.exec();
 }
 

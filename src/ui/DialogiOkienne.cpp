@@ -18,9 +18,11 @@ Odpowiedz DialogiOkienne::pokaz(const QString &tekst, int przyciski, const QStri
   QString widoczny = tekst;
   widoczny.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   box.setText(widoczny);
+  const bool takNie = (przyciski & 0x0F) == 4;
   switch (przyciski & 0x70) {
   case 16:
-    box.setIcon(QMessageBox::Critical);
+    // The stop icon means an error; a question that carries it is still only a question.
+    box.setIcon(takNie ? QMessageBox::Question : QMessageBox::Critical);
     break;
   case 32:
     box.setIcon(QMessageBox::Question);
@@ -34,7 +36,6 @@ Odpowiedz DialogiOkienne::pokaz(const QString &tekst, int przyciski, const QStri
   default:
     box.setIcon(QMessageBox::NoIcon);
   }
-  const bool takNie = (przyciski & 0x0F) == 4;
   if (takNie) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace imagomet::ui {
 
 IDDanychOkno::IDDanychOkno(std::vector<session::PoleIdentyfikacji> pola, platform::Dialogi &dialogi,
@@ -21,6 +23,13 @@ IDDanychOkno::IDDanychOkno(std::vector<session::PoleIdentyfikacji> pola, platfor
     c->setObjectName(QStringLiteral("Pole%1").arg(i++));
     c->setEditable(!p.lista);
     c->addItems(p.wartosci);
+    // Wide enough for a name and surname, or the longest value of its list.
+    int znaki = 30;
+    for (const QString &w : p.wartosci)
+      znaki = std::max(znaki, int(w.size()));
+    c->setMinimumContentsLength(p.maksDlugosc > 0 ? std::min(znaki, std::max(p.maksDlugosc, 10))
+                                                  : znaki);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setCurrentIndex(-1);
     if (c->lineEdit()) {
       c->lineEdit()->clear();

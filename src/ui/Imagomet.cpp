@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -30,6 +31,17 @@ namespace {
 QRect Px(const QRect &twipy) {
   return QRect(Piksele(twipy.x()), Piksele(twipy.y()), Piksele(twipy.width()),
                Piksele(twipy.height()));
+}
+
+// What a button's text needs in twips: the text without its '&' plus the style's margins.
+QSize PotrzebneTwipy(const QPushButton *b) {
+  const QFontMetrics fm = b->fontMetrics();
+  const QStyle *st = b->style();
+  const int ramka = st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                    st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+  QString t = b->text();
+  t.remove(QLatin1Char('&'));
+  return QSize((fm.horizontalAdvance(t) + 2 * ramka + 2) * 15, (fm.height() + 2 * ramka) * 15);
 }
 
 } // namespace
@@ -333,7 +345,21 @@ void Imagomet::wypGrid1() {
 void Imagomet::rozmiesc() {
   const int W = width() * 15, H = height() * 15;
   const int status = statusBar1_->sizeHint().height() * 15;
-  const app::UkladOkna u = app::RozmiescOkno(W, H, status);
+  // The design's sizes, widened where this font needs more.
+  app::MiaryPrzyciskow m;
+  for (const QPushButton *b : przyciskiKolumny_) {
+    m.kolumnaW = std::max(m.kolumnaW, PotrzebneTwipy(b).width());
+    m.kolumnaH = std::max(m.kolumnaH, PotrzebneTwipy(b).height());
+  }
+  for (int i = 0; i < 6; ++i) {
+    m.pasek[size_t(i)] = std::max(m.pasek[size_t(i)], PotrzebneTwipy(przyciskiPaska_[i]).width());
+    m.paskaH = std::max(m.paskaH, PotrzebneTwipy(przyciskiPaska_[i]).height());
+  }
+  for (const QPushButton *b : {command5_, command6_}) {
+    m.strzalkaW = std::max(m.strzalkaW, PotrzebneTwipy(b).width());
+    m.strzalkaH = std::max(m.strzalkaH, PotrzebneTwipy(b).height());
+  }
+  const app::UkladOkna u = app::RozmiescOkno(W, H, status, m);
   panelZestawow_->setGeometry(Px(u.pasek));
   command5_->setGeometry(Px(u.command5));
   command6_->setGeometry(Px(u.command6));
@@ -352,22 +378,35 @@ void Imagomet::rozmiesc() {
   const int wierszTw = grid1_->verticalHeader()->defaultSectionSize() * 15;
   QRect p4 = u.panel4;
   p4.setHeight(app::WysokoscPanelu4(u.pion.height(), grid1_->rowCount(), wierszTw));
-  panel4_->setGeometry(Px(p4));
-  const int gora = p4.height() - 60 - 405;
-  int x = 600;
-  for (int i = 0; i < 5; ++i) {
-    przyciskiPanelu_[i]->setGeometry(Px(QRect(x, gora, 1000, 405)));
-    x += 1030;
+  int panelW = 1000, panelH = 405;
+  for (const QPushButton *b : przyciskiPanelu_) {
+    panelW = std::max(panelW, PotrzebneTwipy(b).width());
+    panelH = std::max(panelH, PotrzebneTwipy(b).height());
   }
-  przyciskiPanelu_[5]->setGeometry(Px(QRect(p4.width() - 60 - 1000, gora, 1000, 405)));
-  image1_->setGeometry(Px(QRect(60, gora + 30, 240, 360)));
-  image2_->setGeometry(Px(QRect(330, gora + 30, 240, 360)));
+  const int strzalkaW =
+      std::max({240, PotrzebneTwipy(image1_).width(), PotrzebneTwipy(image2_).width()});
+  const int pierwszy = std::max(600, 60 + 2 * strzalkaW + 30 + 30);
+  // A narrow window: the panel widens to the left until its button row fits.
+  const int rzad = pierwszy + 5 * (panelW + 30) + 60 + panelW + 60;
+  if (p4.width() < rzad)
+    p4.setLeft(std::max(u.pion.x() + u.pion.width(), p4.x() + p4.width() - rzad));
+  panel4_->setGeometry(Px(p4));
+  const int gora = p4.height() - 60 - panelH;
+  int x = pierwszy;
+  for (int i = 0; i < 5; ++i) {
+    przyciskiPanelu_[i]->setGeometry(Px(QRect(x, gora, panelW, panelH)));
+    x += panelW + 30;
+  }
+  przyciskiPanelu_[5]->setGeometry(Px(QRect(p4.width() - 60 - panelW, gora, panelW, panelH)));
+  image1_->setGeometry(Px(QRect(60, gora + 30, strzalkaW, 360)));
+  image2_->setGeometry(Px(QRect(60 + strzalkaW + 30, gora + 30, strzalkaW, 360)));
   grid1_->setGeometry(Px(QRect(30, 30, p4.width() - 60, std::max(0, gora - 60))));
   const auto szer = app::SzerokosciGrid1(p4.width() - 60);
   for (int c = 0; c < 4; ++c)
     grid1_->setColumnWidth(c, Piksele(szer[size_t(c)]));
 
-  const app::WymiaryRamek w = app::SetWymiary(wyswietlane_, u.pion.height(), W);
+  const app::WymiaryRamek w =
+      app::SetWymiary(wyswietlane_, u.pion.height(), W, app::SzerokoscKolumnyPolecen(m));
   const auto ramki = app::ProstokatyRamek(w);
   for (int i = 0; i < 4; ++i)
     ramki_[i]->setGeometry(Px(ramki[size_t(i)]));

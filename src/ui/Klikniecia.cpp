@@ -25,6 +25,10 @@ Klikniecia::Klikniecia(sets::EdycjaKlikniec &edycja, platform::Dialogi &d, QWidg
   grid1_->setHorizontalHeaderLabels({QStringLiteral("Nr kliknięcia"), QStringLiteral("Na obrazie"),
                                      QStringLiteral("Opis kliknięcia")});
   grid1_->horizontalHeader()->setFixedHeight(Piksele(500));
+  // The description takes what the two numbers leave; a long one wraps onto more lines.
+  grid1_->horizontalHeader()->setStretchLastSection(true);
+  grid1_->setWordWrap(true);
+  grid1_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   grid1_->verticalHeader()->hide();
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);

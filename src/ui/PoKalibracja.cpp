@@ -1,6 +1,7 @@
 #include "ui/PoKalibracja.h"
 
 #include "platform/PlikObrazu.h"
+#include "ui/PamiecOkna.h"
 #include "ui/PodgladKamery.h"
 #include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -246,8 +248,13 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
     grid1_->resizeColumnToContents(c);
     grid1_->setColumnWidth(c, std::max(Piksele(2400), grid1_->columnWidth(c)));
   }
+  // A measurement's heading also takes the marker of the current measurement.
+  const QHeaderView *naglowek = grid1_->horizontalHeader();
+  const int znacznik = naglowek->fontMetrics().horizontalAdvance(QStringLiteral("► Pomiar 8")) +
+                       2 * naglowek->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
   for (int c = 3; c < grid1_->columnCount(); ++c)
-    grid1_->setColumnWidth(c, Piksele(c == grid1_->columnCount() - 1 ? 1200 : 900));
+    grid1_->setColumnWidth(c, c == grid1_->columnCount() - 1 ? Piksele(1200)
+                                                             : std::max(Piksele(900), znacznik));
   connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
     if (c == grid1_->columnCount() - 1)
       Wymiar(r + 1);
@@ -426,6 +433,7 @@ bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,
                       platform::Skaner *skaner, QWidget *rodzic) {
   PoKalibracja okno(stan, dialogi, zestaw, kamera, rodzic, skaner);
   okno.setWindowState(Qt::WindowMaximized);
+  PamietajPolozenie(&okno, QStringLiteral("PoKalibracja"));
   return okno.exec() == QDialog::Accepted;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/PoNauczanie.h"
 
 #include "platform/PlikObrazu.h"
+#include "ui/PamiecOkna.h"
 #include "ui/PoKalibracja.h"
 
 #include <QFileDialog>
@@ -182,6 +183,7 @@ bool OtworzNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
                      const sets::WybranyZestaw &zestaw, QWidget *rodzic) {
   PoNauczanie okno(stan, dialogi, zestaw, rodzic);
   okno.setWindowState(Qt::WindowMaximized);
+  PamietajPolozenie(&okno, QStringLiteral("PoNauczanie"));
   return okno.exec() == QDialog::Accepted;
 }
 

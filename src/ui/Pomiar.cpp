@@ -5,6 +5,7 @@
 #include "session/Grabie.h"
 #include "session/Zapis.h"
 #include "ui/IDDanych.h"
+#include "ui/PamiecOkna.h"
 #include "ui/PoKalibracja.h"
 #include "ui/Podglad.h"
 #include "ui/PodgladKamery.h"
@@ -906,6 +907,7 @@ bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
                   const sets::WybranyZestaw &zestaw, UrzadzeniaSesji urzadzenia, QWidget *rodzic) {
   Pomiar okno(stan, dialogi, zestaw, urzadzenia, rodzic);
   okno.setWindowState(Qt::WindowMaximized);
+  PamietajPolozenie(&okno, QStringLiteral("Pomiar"));
   okno.exec();
   return okno.sesja().Zapisano;
 }

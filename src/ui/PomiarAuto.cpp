@@ -1,6 +1,7 @@
 #include "ui/PomiarAuto.h"
 
 #include "ui/IDDanych.h"
+#include "ui/PamiecOkna.h"
 #include "ui/PoKalibracja.h"
 #include "ui/Twipy.h"
 
@@ -202,6 +203,7 @@ bool OtworzAutomat(app::StanProgramu &stan, platform::Dialogi &dialogi,
                    platform::CzujnikStartu *czujnik, QWidget *rodzic) {
   PomiarAuto okno(stan, dialogi, zestaw, kamera, czujnik, rodzic);
   okno.setWindowState(Qt::WindowMaximized);
+  PamietajPolozenie(&okno, QStringLiteral("PomiarAuto"));
   okno.exec();
   return okno.automat().ZapisaneProbki > 0;
 }

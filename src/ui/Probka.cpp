@@ -1,5 +1,6 @@
 #include "ui/Probka.h"
 
+#include "ui/PamiecOkna.h"
 #include "ui/Podglad.h"
 #include "ui/Twipy.h"
 
@@ -171,6 +172,7 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
 void OtworzProbke(const app::StanProgramu &s, const spc::ObrazRamki &o, int indeks,
                   QWidget *rodzic) {
   Probka okno(app::ZbierzProbke(s, o, indeks), rodzic);
+  PamietajPolozenie(&okno, QStringLiteral("Probka"));
   okno.exec();
 }
 

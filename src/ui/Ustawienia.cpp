@@ -2,6 +2,7 @@
 
 #include "platform/PlikObrazu.h"
 #include "ui/DialogiKamery.h"
+#include "ui/PamiecOkna.h"
 #include "ui/PodgladKamery.h"
 #include "ui/Twipy.h"
 #include "ui/WyborSkanera.h"
@@ -61,8 +62,17 @@ QPushButton *przyciskKatalogu(const char *nazwa, QWidget *rodzic) {
   return b;
 }
 
-QImage naPowierzchnie(const QImage &obraz) {
-  return obraz.isNull() ? QImage() : obraz;
+// The preview surfaces keep one size, so the window is laid out once and for all; a bigger
+// sample is shown scaled down to it.
+constexpr QSize RozmiarPodgladu(Piksele(5400), Piksele(3600));
+
+QPixmap naPowierzchnie(const QImage &obraz) {
+  if (obraz.isNull())
+    return {};
+  if (obraz.width() <= RozmiarPodgladu.width() && obraz.height() <= RozmiarPodgladu.height())
+    return QPixmap::fromImage(obraz);
+  return QPixmap::fromImage(
+      obraz.scaled(RozmiarPodgladu, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace
@@ -391,6 +401,7 @@ QWidget *Ustawienia::zakladkaKrawedzie() {
   picture4_ = nazwany(new QLabel(ramkaPrzyklad_), "Picture4");
   for (auto *pic : {picture1_, picture2_, picture3_, picture4_}) {
     pic->setFrameShape(QFrame::Box);
+    pic->setFixedSize(RozmiarPodgladu + QSize(2 * pic->frameWidth(), 2 * pic->frameWidth()));
     pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
   picture1_->setToolTip(QStringLiteral("Podwójne kliknięcie: inny obraz"));
@@ -540,17 +551,18 @@ void Ustawienia::podglad() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto wynik = l_.Podglad();
   QApplication::restoreOverrideCursor();
-  picture1_->setPixmap(QPixmap::fromImage(l_.Probka()));
+  picture1_->setPixmap(naPowierzchnie(l_.Probka()));
   const auto &p = l_.Powierzchnie();
-  picture2_->setPixmap(QPixmap::fromImage(naPowierzchnie(p.okno)));
-  picture3_->setPixmap(QPixmap::fromImage(naPowierzchnie(p.krawedzie)));
-  picture4_->setPixmap(QPixmap::fromImage(naPowierzchnie(p.wynik)));
+  picture2_->setPixmap(naPowierzchnie(p.okno));
+  picture3_->setPixmap(naPowierzchnie(p.krawedzie));
+  picture4_->setPixmap(naPowierzchnie(p.wynik));
   if (!wynik.podpis.isEmpty())
     ramkaPrzyklad_->setTitle(wynik.podpis);
 }
 
 void Ustawienia::showEvent(QShowEvent *e) {
   QDialog::showEvent(e);
+  DopasujDoEkranu(this);
   // Activation runs the method list's handler once.
   l_.UstawMetode(l_.f.Combo2);
   ssCheck8_->setChecked(l_.f.SSCheck8);

@@ -2,6 +2,7 @@
 
 #include "app/RaportRamki.h"
 #include "spc/RysunekZdolnosci.h"
+#include "ui/PamiecOkna.h"
 #include "ui/Twipy.h"
 
 #include <QHBoxLayout>
@@ -87,6 +88,7 @@ void OtworzZdolnosc(const spc::ObrazRamki &ramka, QWidget *rodzic) {
   if (!app::RamkaZDanymi(ramka))
     return;
   ZdolnoscProcesu okno(ramka, rodzic);
+  PamietajPolozenie(&okno, QStringLiteral("Zdolnosc"));
   okno.exec();
 }
 

@@ -159,13 +159,13 @@ TEST_P(Logowanie, EmptyRightsCountAsNotGrantedAndEscapeConfirmsNothing) {
   EXPECT_FALSE(s->Zatwierdzono);
 }
 
-TEST_P(Logowanie, CaptionSaysWhereTheDatabaseIs) {
+TEST_P(Logowanie, CaptionNamesTheDatabase) {
   app::Logowanie l(*s, d);
   if (GetParam().typBazy == 1)
-    EXPECT_EQ(l.Tytul(), s->KatalogSPC.toUpper() + "\\KOVA.MDB");
+    EXPECT_EQ(l.Tytul(), "Logowanie — Kova.MDB");
   else
-    EXPECT_EQ(l.Tytul(), "SQL\\\\" + platform::CzytajRejestr(platform::klucze::Server) + "\\" +
-                             platform::CzytajRejestr(platform::klucze::Database));
+    EXPECT_EQ(l.Tytul(), "Logowanie — " + platform::CzytajRejestr(platform::klucze::Database) +
+                             " (serwer " + platform::CzytajRejestr(platform::klucze::Server) + ")");
   EXPECT_TRUE(app::Logowanie::LinkKontaktu().startsWith(
       "mailto:" + app::Logowanie::AdresKontaktu() + "?subject=KOVA Rudu - Imagomet &body="));
 }

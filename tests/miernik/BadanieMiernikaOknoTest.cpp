@@ -95,7 +95,7 @@ TEST_F(Miernik, StudyWindowRunsAStudyAndShowsChartFiguresVerdictHistoryAndPdf) {
   auto *parametr = okno.findChild<QComboBox *>("Parametr");
   EXPECT_EQ(parametr->count(), 2);
   EXPECT_EQ(parametr->currentText(), "1. Szerokość");
-  EXPECT_EQ(okno.findChild<QLineEdit *>("Tolerancja")->text(), formula::numberText(0.1));
+  EXPECT_EQ(okno.findChild<QLineEdit *>("Tolerancja")->text(), formula::formatNumber(0.1, "0.000"));
   EXPECT_FALSE(przycisk(okno, "Recznie")->isEnabled());
 
   QTest::mouseClick(przycisk(okno, "Rozpocznij"), Qt::LeftButton);
@@ -148,6 +148,43 @@ TEST_F(Miernik, StudyWindowRunsAStudyAndShowsChartFiguresVerdictHistoryAndPdf) {
   EXPECT_EQ(przycisk(okno, "Automatycznie")->text(), "Zmierz &automatycznie");
   QTest::mouseClick(przycisk(okno, "Zamknij"), Qt::LeftButton);
   EXPECT_FALSE(okno.isVisible());
+}
+
+// T is shown as the parameter shows its values, without the noise of single-precision limits.
+TEST_F(Miernik, StudyWindowShowsTWithTheParametersDecimals) {
+  sets::WierszZestawu z;
+  z.ID = 4;
+  z.Nazwa = "Tuleja";
+  z.LiczbaP = 1;
+  z.LiczbaO = 1;
+  ASSERT_TRUE(s.BazaMoja.DodajZestaw(z).ok());
+  const struct {
+    float og, od;
+    const char *format;
+    double t;
+  } przypadki[] = {{10.1f, 9.9f, "0.000", 0.2}, {25.3f, 24.7f, "0.0", 0.6}, {10.1f, 9.9f, "", 0.2}};
+  int lp = 0;
+  for (const auto &c : przypadki) {
+    sets::WierszParametru p;
+    p.IDP = 4;
+    p.Lp = ++lp;
+    p.Nazwa = QStringLiteral("P%1").arg(lp);
+    p.Formula = "Abs(X1 - X2)";
+    p.Format = QString::fromLatin1(c.format);
+    p.NrObraz = 1;
+    p.OG = c.og;
+    p.OD = c.od;
+    ASSERT_TRUE(s.BazaMoja.DodajParametr(p).ok());
+  }
+  ui::BadanieMiernikaOkno okno(s, d, 4);
+  auto *parametr = okno.findChild<QComboBox *>("Parametr");
+  auto *tolerancja = okno.findChild<QLineEdit *>("Tolerancja");
+  for (int i = 0; i < 3; ++i) {
+    const auto &c = przypadki[i];
+    parametr->setCurrentIndex(i);
+    EXPECT_EQ(tolerancja->text(), formula::formatNumber(c.t, QString::fromLatin1(c.format))) << i;
+  }
+  EXPECT_EQ(tolerancja->text(), formula::numberText(0.2)); // no pattern: the plain number
 }
 
 TEST_F(Miernik, MeasurementWindowInStudyModeTakesTheValueInsteadOfSaving) {

@@ -33,7 +33,7 @@ TEST_P(HasloOkno, EnterLogsInAfterAWrongPassword) {
   o.show();
   EXPECT_EQ(o.text1()->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(o.findChild<QPushButton *>("Command1")->isDefault());
-  EXPECT_EQ(o.windowTitle(), s->KatalogSPC.toUpper() + "\\KOVA.MDB");
+  EXPECT_EQ(o.windowTitle(), "Logowanie — Kova.MDB");
   wpisz(o, "zle");
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Niepoprawne hasło - wprowadź ponownie !"});
   EXPECT_TRUE(o.isVisible());
