@@ -96,13 +96,13 @@ bool Przygotuj(Srodowisko &e) {
   if (obraz.wiersze.empty())
     return false;
   const spc::WierszBazySPC &w = obraz.wiersze.back();
-  std::vector<std::pair<int, QString>> zdjecia;
+  std::vector<session::ZdjecieZapisu> zdjecia;
   for (int i = 1; i <= 5; ++i) {
     const QString plik = e.program.filePath(QStringLiteral("MP1_%1.jpg").arg(i));
     if (!Zdjecie(i).save(plik, "JPG", 50))
       return false;
     e.zdjecia << plik;
-    zdjecia.emplace_back(i, plik);
+    zdjecia.push_back({i, plik});
   }
   if (!e.s.BazaMoja.ZapiszZdjeciaProbek(session::WierszeZdjec({w}, zdjecia)))
     return false;
