@@ -12,8 +12,7 @@ Nauczanie::Nauczanie(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
                      platform::Dialogi &dialogi)
     : stan_(stan), zestaw_(zestaw), dialogi_(dialogi), sesja_(stan, zestaw, dialogi) {
   sesja_.TylkoPunkty = true;
-  const int celownik =
-      zestaw_.RekordZestawu ? zestaw_.RekordZestawu->Celownik.value_or(50) : 50;
+  const int celownik = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->Celownik.value_or(50) : 50;
   okno_ = {celownik, celownik};
   w_.resize(static_cast<std::size_t>(sesja_.punkty.liczbaWierszy()));
   brakujace_ = std::max(0, liczbaWierszy() - static_cast<int>(zestaw_.KliknieciaZestawu.size()));
@@ -47,8 +46,9 @@ void Nauczanie::WybierzObraz(int i) {
   const auto idx = static_cast<std::size_t>(i);
   if (i < 0 || idx >= zestaw_.ObrazyZestawu.size() || !zestaw_.ObrazyZestawu[idx].Plik)
     return;
-  const QString plik = platform::PlikNaDysku(
-      stan_.KatalogProgramu + QStringLiteral("/Obrazy wzorcowe/") + *zestaw_.ObrazyZestawu[idx].Plik);
+  const QString plik =
+      platform::PlikNaDysku(stan_.KatalogProgramu + QStringLiteral("/Obrazy wzorcowe/") +
+                            *zestaw_.ObrazyZestawu[idx].Plik);
   if (!platform::JestPlik(plik))
     return; // the display stays as it was
   sesja_.WybierzObraz(i, false);
@@ -99,6 +99,7 @@ void Nauczanie::Kliknij(QPointF p) {
   w = {p.x(), p.y(), static_cast<double>(okno_.width()), static_cast<double>(okno_.height()),
        obraz_};
   sesja_.OstatniPunkt = p;
+  zmieniono_ = true;
   WybierzWiersz(ponowne || r == liczbaWierszy() ? r : r + 1);
 }
 
@@ -110,6 +111,7 @@ bool Nauczanie::NaBiezacymObrazie(int r) const {
 void Nauczanie::Wyczysc() {
   for (auto &w : w_)
     w.X = w.Y = std::nullopt;
+  zmieniono_ = true;
   WybierzObraz(obraz_ - 1);
   WybierzWiersz(1);
 }
@@ -156,8 +158,8 @@ Wynik Nauczanie::Zapisz() {
     k.S_Y = f(p.SY);
     klikniecia.push_back(k);
   }
-  const Wynik w = stan_.BazaMoja.ZapiszNauczanie(zestaw_.id(), std::move(klikniecia),
-                                                  okno_.height());
+  const Wynik w =
+      stan_.BazaMoja.ZapiszNauczanie(zestaw_.id(), std::move(klikniecia), okno_.height());
   if (!w)
     dialogi_.Komunikat(QStringLiteral("Nie zapisano nauczania:\r") + w.opis, 16,
                        platform::TytulUwaga);

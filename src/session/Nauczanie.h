@@ -32,8 +32,7 @@ class Nauczanie final {
 public:
   // Tells the operator at once when the set has fewer click descriptions than rows (the
   // missing ones are created by the save).
-  Nauczanie(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
-            platform::Dialogi &dialogi);
+  Nauczanie(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw, platform::Dialogi &dialogi);
 
   SesjaPomiarowa &sesja() { return sesja_; }
   const SesjaPomiarowa &sesja() const { return sesja_; }
@@ -62,11 +61,13 @@ public:
   // Rows drawn on the current image.
   bool NaBiezacymObrazie(int r) const;
 
-  void Wyczysc();   // SSCommand3: positions emptied, sizes and images kept
-  void Przywroc();  // SSCommand4: the stored positions again; offered once
+  void Wyczysc();  // SSCommand3: positions emptied, sizes and images kept
+  void Przywroc(); // SSCommand4: the stored positions again; offered once
   bool PrzywrocDostepne() const { return przywroc_; }
 
   bool PokazZapisz() const; // every row has a position
+  // Positions taught or cleared in this opening and not saved: closing would lose them.
+  bool Niezapisane() const { return zmieniono_; }
   QString Podpowiedz() const;
   // "&Zapisz NAUCZANIE": every row into its click description (missing ones added), Celownik,
   // the taught sequence; one transaction. The window closes on success.
@@ -84,6 +85,7 @@ private:
   int obraz_ = 0;
   int brakujace_ = 0;
   bool przywroc_ = true;
+  bool zmieniono_ = false;
   QSize okno_{50, 50};
 };
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -60,12 +61,13 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   combo1_->setStyleSheet(QStringLiteral("color: red"));
   combo1_->setFocusPolicy(Qt::NoFocus);
   const std::pair<const char *, const char *> pasek[] = {
-      {"SSCommand1", "&Nowy"},
+      // Letters the command column does not use (&Pomiar, &Nauczanie, &Usuń pomiar).
+      {"SSCommand1", "Now&y"},
       {"SSCommand9", "Nowy &wg."},
-      {"SSCommand2", "&Popraw"},
-      {"SSCommand3", "&Usuń"},
+      {"SSCommand2", "Pop&raw"},
+      {"SSCommand3", "U&suń"},
       {"SSCommand4", "Edytuj &zawartość zestawu"},
-      {"SSCommand8", "U&stawienia"}};
+      {"SSCommand8", "Us&tawienia"}};
   for (int i = 0; i < 6; ++i)
     przyciskiPaska_[i] =
         przycisk(pasek[i].first, QString::fromUtf8(pasek[i].second), panelZestawow_);
@@ -137,8 +139,9 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid1_->setFocusPolicy(Qt::NoFocus);
   const std::pair<const char *, const char *> panel[] = {
-      {"SSCommand7", "&Nowy"}, {"SSCommand10", "Nowy &wg."},   {"SSCommand6", "&Popraw"},
-      {"SSCommand5", "&Usuń"}, {"SSCommand12", "&Kliknięcia"}, {"SSCommand11", "&Sprawdź"}};
+      // Shown with the top bar (the command column is greyed then): letters of their own.
+      {"SSCommand7", "&Nowy"}, {"SSCommand10", "Nowy w&g."},   {"SSCommand6", "&Popraw"},
+      {"SSCommand5", "&Usuń"}, {"SSCommand12", "&Kliknięcia"}, {"SSCommand11", "Spraw&dź"}};
   for (int i = 0; i < 6; ++i)
     przyciskiPanelu_[i] = przycisk(panel[i].first, QString::fromUtf8(panel[i].second), panel4_);
   image1_ = przycisk("Image1", QStringLiteral("▲"), panel4_);
@@ -226,7 +229,10 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   auto *badanie = new QAction(QStringLiteral("Badanie &miernika"), this);
   badanie->setObjectName(QStringLiteral("BadanieMiernika"));
   badanie->setShortcut(Qt::Key_F7);
-  connect(badanie, &QAction::triggered, this, [this] { BadanieMiernika(); });
+  // Queued: the study's modal loop must not run inside the shortcut's own key handling, which
+  // left F7 dead after the first study.
+  connect(
+      badanie, &QAction::triggered, this, [this] { BadanieMiernika(); }, Qt::QueuedConnection);
   addAction(badanie);
   kolumnaPolecen_->addAction(badanie);
   kolumnaPolecen_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -257,7 +263,9 @@ void Imagomet::pokazStatus() {
                                       : QStringLiteral("Analityka SPC wyłączona"));
 }
 
-void Imagomet::Podpowiedz(const QString &tekst) { panele_[3]->setText(tekst); }
+void Imagomet::Podpowiedz(const QString &tekst) {
+  panele_[3]->setText(tekst);
+}
 
 void Imagomet::LadujZestawy() {
   lista_.Laduj();
@@ -270,10 +278,18 @@ void Imagomet::pokazZestaw() {
   ostatniaRamka_ = -1;
   wybranyParametr_ = 0; // the first parameter's row is selected when the table is refilled
   combo1_->setCurrentIndex(lista_.wybrany());
-  command11_->setEnabled(lista_.MoznaMierzyc());
-  command15_->setEnabled(lista_.MoznaAutomat());
-  if (lista_.zestaw().jest())
-    command16_->setEnabled(lista_.MoznaUczyc());
+  // A greyed command says in its tooltip what it still needs.
+  const auto dostepny = [](QPushButton *b, const QStringList &braki) {
+    b->setEnabled(braki.isEmpty());
+    b->setToolTip(braki.isEmpty()
+                      ? QString()
+                      : QStringLiteral("Niedostępne:\n") + braki.join(QLatin1Char('\n')));
+  };
+  const auto &z = lista_.zestaw();
+  dostepny(command11_, sets::BrakiPomiaru(z));
+  dostepny(command15_, sets::BrakiAutomatu(z));
+  if (z.jest())
+    dostepny(command16_, sets::BrakiNauczania(z, s_.RekordUstawien.CzyNauczanie));
   odswiez(1);
   command10_->setEnabled(false);
   text1_->setFocus();
@@ -522,6 +538,7 @@ void Imagomet::Logowanie() {
   panelZestawow_->setEnabled(s_.Prawa.ZarzadzanieZestawami());
   command12_->setEnabled(true);
   command16_->setEnabled(true);
+  command16_->setToolTip(QString());
   pokazStatus();
   text1_->setFocus();
 }
@@ -531,6 +548,14 @@ bool Imagomet::Koniec() {
     return false;
   emit koniecProgramu();
   return true;
+}
+
+void Imagomet::closeEvent(QCloseEvent *e) {
+  if (Koniec())
+    e->accept();
+  else
+    e->ignore();
+  text1_->setFocus();
 }
 
 bool Imagomet::eventFilter(QObject *obj, QEvent *e) {
@@ -604,10 +629,9 @@ void Imagomet::keyPressEvent(QKeyEvent *e) {
     // Chart points: the keyboard goes to the last clicked chart (else the first), whose
     // selection starts at its newest sample.
     if (s_.AnalitykaSPC && !panel4_->isVisible()) {
-      RamkaWykresuOkno *r =
-          ostatniaRamka_ >= 0 && ramki_[size_t(ostatniaRamka_)]->isVisible()
-              ? ramki_[size_t(ostatniaRamka_)]
-              : ramki_[0];
+      RamkaWykresuOkno *r = ostatniaRamka_ >= 0 && ramki_[size_t(ostatniaRamka_)]->isVisible()
+                                ? ramki_[size_t(ostatniaRamka_)]
+                                : ramki_[0];
       if (r->isVisible() && !r->polozenia().empty()) {
         r->setFocus(Qt::OtherFocusReason);
         return;

@@ -5,6 +5,7 @@
 #include "ui/Twipy.h"
 #include "ui/UrzadzeniaSesji.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -22,11 +23,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace imagomet::ui {
 
-PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic)
-    : QWidget(rodzic), s_(s) {
+PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic) : QWidget(rodzic), s_(s) {
   setObjectName(QStringLiteral("Picture1"));
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
@@ -47,6 +48,31 @@ PoleObrazu *PoleObrazu::wPanelu(const session::SesjaPomiarowa &s, QWidget *okno,
   panel3->setWidget(obraz);
   uklad->addWidget(panel3, 1);
   return obraz;
+}
+
+bool ZapytajZamkniecie(platform::Dialogi &dialogi, bool utrataWynikow) {
+  return dialogi.PytanieTakNie(session::PytanieZamkniecia(utrataWynikow), platform::TytulUwaga);
+}
+
+QAction *SkrotOkna(QWidget *okno, const char *nazwa, const QKeySequence &klawisz,
+                   std::function<void()> akcja) {
+  auto *a = new QAction(okno);
+  a->setObjectName(QString::fromLatin1(nazwa));
+  a->setShortcut(klawisz);
+  a->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(a, &QAction::triggered, okno, std::move(akcja));
+  okno->addAction(a);
+  return a;
+}
+
+bool WyzwolSkrot(QWidget *okno, const QKeyEvent *e) {
+  const QKeySequence klawisz(e->keyCombination());
+  for (QAction *a : okno->actions())
+    if (a->isEnabled() && a->shortcut() == klawisz) {
+      a->trigger();
+      return true;
+    }
+  return false;
 }
 
 QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
@@ -95,10 +121,8 @@ void RysujZaslepke(QPainter &p, const QWidget &pole) {
   p.setFont(f);
   const int srodek = r.top() + r.height() / 2;
   const int h = p.fontMetrics().height();
-  p.drawText(QRect(r.left(), srodek - 33 - h, r.width(), h), Qt::AlignHCenter,
-             linia1);
-  p.drawText(QRect(r.left(), srodek + 33, r.width(), h), Qt::AlignHCenter,
-             linia2);
+  p.drawText(QRect(r.left(), srodek - 33 - h, r.width(), h), Qt::AlignHCenter, linia1);
+  p.drawText(QRect(r.left(), srodek + 33, r.width(), h), Qt::AlignHCenter, linia2);
 }
 
 void PoleObrazu::paintEvent(QPaintEvent *) {
@@ -121,8 +145,8 @@ void PoleObrazu::paintEvent(QPaintEvent *) {
       const QSize o = okno();
       p.setPen(QPen(Qt::green, 1));
       p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(kursor_->x() - o.width() / 2.0, kursor_->y() - o.height() / 2.0,
-                        o.width(), o.height()));
+      p.drawRect(QRectF(kursor_->x() - o.width() / 2.0, kursor_->y() - o.height() / 2.0, o.width(),
+                        o.height()));
     }
   }
 }
@@ -161,7 +185,8 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   wybierzPlik = [this] {
     return QFileDialog::getOpenFileName(
         this, QStringLiteral("Wskaż obraz/zdjęcie detalu"), s_.KatalogProgramu,
-        QStringLiteral("Pliki graficzne (*.bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*.*)"));
+        QStringLiteral(
+            "Pliki graficzne (*.bmp *.jpg *.gif *.tif *.pcx);;Wszystkie typy plików (*.*)"));
   };
   pytajWymiar = [this](const QString &etykieta, const QString &tekst) -> std::optional<QString> {
     bool ok = false;
@@ -185,9 +210,15 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
       odswiez();
     });
   };
-  zoom->addWidget(przycisk("Image4", QStringLiteral("+"), [this] { k_.ZoomPlus(); }));
-  zoom->addWidget(przycisk("Image5", QStringLiteral("-"), [this] { k_.ZoomMinus(); }));
-  zoom->addWidget(przycisk("Image6", QStringLiteral("1"), [this] { k_.Zoom1(); }));
+  const std::tuple<const char *, const char *, const char *, void (session::Kalibracja::*)()>
+      zoomy[] = {{"Image4", "+", "Powiększ obraz (klawisz +)", &session::Kalibracja::ZoomPlus},
+                 {"Image5", "-", "Pomniejsz obraz (klawisz -)", &session::Kalibracja::ZoomMinus},
+                 {"Image6", "1", "Obraz w skali 1:1 (klawisz 1)", &session::Kalibracja::Zoom1}};
+  for (const auto &[nazwa, tekst, podpowiedz, akcja] : zoomy) {
+    auto *b = przycisk(nazwa, QString::fromUtf8(tekst), [this, akcja] { (k_.*akcja)(); });
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    zoom->addWidget(b);
+  }
   prawy->addLayout(zoom);
   prawy->addLayout(PrzyciskiObrazu(
       this, d_,
@@ -204,14 +235,13 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int r = 1; r <= k_.sesja().punkty.liczbaWierszy(); ++r)
     grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(k_.sesja().punkty.etykieta(r)));
-  connect(grid2_, &QTableWidget::cellClicked, this, [this](int r, int) {
-    k_.sesja().WybierzWiersz(r + 1);
-  });
+  connect(grid2_, &QTableWidget::cellClicked, this,
+          [this](int r, int) { k_.sesja().WybierzWiersz(r + 1); });
   prawy->addWidget(grid2_, 1);
   auto *ribbon2 = new QToolButton(this);
   ribbon2->setObjectName(QStringLiteral("SSRibbon2"));
   ribbon2->setText(QStringLiteral("L"));
-  ribbon2->setToolTip(QStringLiteral("Wyświetl / ukryj linie pomocnicze"));
+  ribbon2->setToolTip(QStringLiteral("Wyświetl / ukryj linie pomocnicze (klawisz L)"));
   ribbon2->setCheckable(true);
   ribbon2->setFocusPolicy(Qt::NoFocus);
   connect(ribbon2, &QToolButton::clicked, this, [this, ribbon2] {
@@ -229,7 +259,8 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
 
   // Grid1: Lp, name, formula, the five measurements and "Wymiar".
   const auto &par = k_.parametry();
-  grid1_ = new QTableWidget(static_cast<int>(par.size()), 3 + session::Kalibracja::KolumnaWymiaru, this);
+  grid1_ =
+      new QTableWidget(static_cast<int>(par.size()), 3 + session::Kalibracja::KolumnaWymiaru, this);
   grid1_->setObjectName(QStringLiteral("Grid1"));
   QStringList naglowki{QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
                        QStringLiteral("Formuła obliczeniowa")};
@@ -258,7 +289,8 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   glowny->addWidget(grid1_);
 
   auto *dol = new QHBoxLayout;
-  zapisz_ = przycisk("SSCommand5", QStringLiteral("&Zapisz wyniki kalibracji"), [this] { Zapisz(); });
+  zapisz_ =
+      przycisk("SSCommand5", QStringLiteral("&Zapisz wyniki kalibracji"), [this] { Zapisz(); });
   QFont f = zapisz_->font();
   f.setPointSize(12);
   f.setBold(true);
@@ -292,6 +324,7 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
         RysujZnacznik(p, {*pk(r).X, pk(r).Y.value_or(0)}, pk.etykieta(r), k_.sesja().OpisPunktow);
   };
   connect(&k_.sesja(), &session::SesjaPomiarowa::zmiana, this, &PoKalibracja::odswiez);
+  klawisze();
   odswiez();
 }
 
@@ -381,41 +414,37 @@ void PoKalibracja::Zapisz() {
     accept();
 }
 
+void PoKalibracja::reject() {
+  if (ZapytajZamkniecie(d_, k_.Niezapisane()))
+    QDialog::reject();
+}
+
 void PoKalibracja::keyPressEvent(QKeyEvent *e) {
-  switch (e->key()) {
-  case Qt::Key_Escape:
-    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
-      reject();
-    return;
-  case Qt::Key_Z:
-    k_.PokazZapisz() ? Zapisz() : Kamera();
-    return;
-  case Qt::Key_P:
-    Plik();
-    return;
-  case Qt::Key_L:
+  if (e->key() == Qt::Key_Escape)
+    reject();
+  else
+    WyzwolSkrot(this, e);
+}
+
+void PoKalibracja::klawisze() {
+  // Window-wide, so that a click on the tables never takes them away.
+  const auto klawisz = [this](const char *nazwa, QKeySequence k, std::function<void()> akcja) {
+    SkrotOkna(this, nazwa, k, [this, akcja] {
+      akcja();
+      odswiez();
+    });
+  };
+  klawisz("KlawiszZ", Qt::Key_Z, [this] { k_.PokazZapisz() ? Zapisz() : Kamera(); });
+  klawisz("KlawiszP", Qt::Key_P, [this] { Plik(); });
+  klawisz("KlawiszL", Qt::Key_L, [this] {
     PrzelaczLinie();
     findChild<QToolButton *>(QStringLiteral("SSRibbon2"))->setChecked(k_.sesja().LiniePomocnicze);
-    return;
-  case Qt::Key_Plus:
-    k_.ZoomPlus();
-    break;
-  case Qt::Key_Minus:
-    k_.ZoomMinus();
-    break;
-  case Qt::Key_1:
-    k_.Zoom1();
-    break;
-  case Qt::Key_Period:
-    k_.sesja().ZmienOknoSzukania(1);
-    break;
-  case Qt::Key_Comma:
-    k_.sesja().ZmienOknoSzukania(-1);
-    break;
-  default:
-    return;
-  }
-  odswiez();
+  });
+  klawisz("KlawiszPlus", Qt::Key_Plus, [this] { k_.ZoomPlus(); });
+  klawisz("KlawiszMinus", Qt::Key_Minus, [this] { k_.ZoomMinus(); });
+  klawisz("Klawisz1", Qt::Key_1, [this] { k_.Zoom1(); });
+  klawisz("KlawiszKropka", Qt::Key_Period, [this] { k_.sesja().ZmienOknoSzukania(1); });
+  klawisz("KlawiszPrzecinek", Qt::Key_Comma, [this] { k_.sesja().ZmienOknoSzukania(-1); });
 }
 
 bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,

@@ -5,8 +5,8 @@
 
 #include "app/StanProgramu.h"
 #include "platform/Kamera.h"
-#include "platform/Skaner.h"
 #include "platform/Komunikat.h"
+#include "platform/Skaner.h"
 #include "session/Kalibracja.h"
 #include "sets/Zestawy.h"
 
@@ -16,7 +16,10 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QBoxLayout;
+class QKeyEvent;
+class QKeySequence;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -29,8 +32,8 @@ namespace imagomet::ui {
 class PoleObrazu final : public QWidget {
 public:
   PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic);
-  std::function<QSize()> okno;                    // the search window's size
-  std::function<void(QPainter &)> rysuj;          // markers over the picture
+  std::function<QSize()> okno;           // the search window's size
+  std::function<void(QPainter &)> rysuj; // markers over the picture
   std::function<void(QPointF)> klik, ruch;
   bool celownik = true;
   void dopasuj();
@@ -56,6 +59,17 @@ void RysujZaslepke(QPainter &p, const QWidget &pole);
 // The red point markers and row labels of a points table.
 void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta);
 
+// The question before a session window closes (Esc, the close box, its own close command);
+// true when the operator lets it close.
+bool ZapytajZamkniecie(platform::Dialogi &dialogi, bool utrataWynikow);
+
+// A key of the whole window: it works whatever inside the window has the focus.
+QAction *SkrotOkna(QWidget *okno, const char *nazwa, const QKeySequence &klawisz,
+                   std::function<void()> akcja);
+// A key that reached the window's keyPressEvent (its shortcut did not fire, e.g. the window is
+// not the active one) runs the window's action with that key; false when there is none.
+bool WyzwolSkrot(QWidget *okno, const QKeyEvent *e);
+
 // A named button of a window running `akcja` when clicked.
 QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
                       std::function<void()> akcja);
@@ -74,18 +88,21 @@ public:
   std::function<QString()> wybierzPlik;
   std::function<std::optional<QString>(const QString &etykieta, const QString &tekst)> pytajWymiar;
 
-  void Plik();    // Command2 "&Plik"
-  void Kamera();  // Command1 "&Kamera": the live view, then the frame
-  void Skaner();  // Command3 "&Skaner"
+  void Plik();             // Command2 "&Plik"
+  void Kamera();           // Command1 "&Kamera": the live view, then the frame
+  void Skaner();           // Command3 "&Skaner"
   void Wymiar(int wiersz); // double-click on "Wymiar"
-  void PrzelaczLinie(); // SSRibbon2 and L: the auxiliary lines, while the picture takes clicks
-  void Zapisz();  // SSCommand5 "&Zapisz wyniki kalibracji"
+  void PrzelaczLinie();    // SSRibbon2 and L: the auxiliary lines, while the picture takes clicks
+  void Zapisz();           // SSCommand5 "&Zapisz wyniki kalibracji"
+
+  void reject() override; // asks first
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
 
 private:
   void odswiez();
+  void klawisze(); // the window's keys
 
   app::StanProgramu &s_;
   platform::Dialogi &d_;

@@ -72,8 +72,11 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
     p->setToolTip(QString::fromUtf8(opis.second));
     rozmiary->addWidget(p);
   }
-  rozmiary->addWidget(przycisk("SSCommand3", QStringLiteral("C"), [this] { n_.Wyczysc(); }));
+  auto *wyczysc = przycisk("SSCommand3", QStringLiteral("C"), [this] { n_.Wyczysc(); });
+  wyczysc->setToolTip(QStringLiteral("Wyczyść wskazane położenia punktów"));
+  rozmiary->addWidget(wyczysc);
   przywroc_ = przycisk("SSCommand4", QStringLiteral("R"), [this] { n_.Przywroc(); });
+  przywroc_->setToolTip(QStringLiteral("Przywróć zapisane położenia punktów"));
   rozmiary->addWidget(przywroc_);
   prawy->addLayout(rozmiary);
   panel8_ = new QLabel(this);
@@ -150,10 +153,14 @@ void PoNauczanie::Zapisz() {
     accept();
 }
 
+void PoNauczanie::reject() {
+  if (ZapytajZamkniecie(d_, n_.Niezapisane()))
+    QDialog::reject();
+}
+
 void PoNauczanie::keyPressEvent(QKeyEvent *e) {
   if (e->key() == Qt::Key_Escape) {
-    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
-      reject();
+    reject();
     return;
   }
   // Z, P, S, K, C, "." and "," have no action here.

@@ -28,7 +28,8 @@ public:
 
   session::Nauczanie &nauczanie() { return n_; }
   PoleObrazu *obraz() { return obraz_; }
-  void Zapisz(); // SSCommand5 "&Zapisz NAUCZANIE"
+  void Zapisz();          // SSCommand5 "&Zapisz NAUCZANIE"
+  void reject() override; // asks first
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;

@@ -364,17 +364,18 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *up = new QVBoxLayout(prawy);
   auto *przel = new QHBoxLayout;
   ribbon3_ = przelacznik("SSRibbon3", QStringLiteral("K"),
-                         QStringLiteral("Włącz / Wyłącz szukanie krawiędzi"),
+                         QStringLiteral("Włącz / Wyłącz szukanie krawędzi (klawisz S)"),
                          s_.Krawedzie.SzukanieKrawedzi, prawy);
   ribbon1_ = przelacznik("SSRibbon1", QStringLiteral("1"),
                          QStringLiteral("Pokaż / ukryj wskazane punkty pomiarowe"),
                          sesja_.OpisPunktow, prawy);
   ribbon2_ = przelacznik("SSRibbon2", QStringLiteral("L"),
-                         QStringLiteral("Wyświetl / ukryj linie pomocnicze"),
+                         QStringLiteral("Wyświetl / ukryj linie pomocnicze (klawisz L)"),
                          s_.RekordUstawien.CzyEditLinieP, prawy);
   sesja_.LiniePomocnicze = s_.RekordUstawien.CzyEditLinieP;
-  ribbon7_ =
-      przelacznik("SSRibbon7", QStringLiteral("W"), QString(), sesja_.NakladkiWlaczone, prawy);
+  ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"),
+                         QStringLiteral("Pokaż / ukryj wymiary i wartości na obrazie"),
+                         sesja_.NakladkiWlaczone, prawy);
   for (auto *b : {ribbon3_, ribbon1_, ribbon2_, ribbon7_}) {
     b->setEnabled(s_.RekordUstawien.CzyEditKraw);
     przel->addWidget(b);
@@ -481,7 +482,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   ud->addLayout(male);
   ud->addLayout(srodek, 1);
   auto *przyciski = new QGridLayout;
-  command5_ = duzy("Command5", QStringLiteral("Zapisz &zmierzone"), true, dol);
+  command5_ = duzy("Command5", QStringLiteral("Zapisz z&mierzone"), true, dol);
   command4_ = duzy("Command4", QStringLiteral("Pomiar &Automatyczny"), false, dol);
   sscommand5_ = duzy("SSCommand5", QStringLiteral("Zapisz &wszystko"), true, dol);
   sscommand6_ = duzy("SSCommand6", QStringLiteral("&Zmierz następny detal"), true, dol);
@@ -502,11 +503,18 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   przyciski->addWidget(command5_, 2, 0, 1, 3);
   przyciski->addWidget(command4_, 3, 0, 1, 3);
   // The gauge study's confirmation takes the place of the save buttons (UstawBadanie).
-  przyjmij_ = duzy("Przyjmij", QStringLiteral("&Przyjmij do badania"), true, dol);
+  przyjmij_ = duzy("Przyjmij", QStringLiteral("P&rzyjmij do badania"), true, dol);
   przyciski->addWidget(przyjmij_, 0, 0, 1, 3);
   przyciski->addWidget(command2_, 4, 0);
   przyciski->addWidget(command1_, 4, 1);
   przyciski->addWidget(command3_, 4, 2);
+  // Each command keeps its place while others come and go, so that the next click never lands
+  // on a button that has just appeared under the cursor.
+  for (QPushButton *b : {sscommand6_, sscommand5_, command4_, przyjmij_, command5_}) {
+    QSizePolicy p = b->sizePolicy();
+    p.setRetainSizeWhenHidden(b != command5_ || sesja_.LiczbaO() > 1);
+    b->setSizePolicy(p);
+  }
   ud->addLayout(przyciski);
   dol->setFixedHeight(Piksele(3200));
 
@@ -532,8 +540,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   connect(command3_, &QPushButton::clicked, this, &Pomiar::Skaner);
   connect(sscommand5_, &QPushButton::clicked, this, &Pomiar::ZapiszWszystko);
   connect(command5_, &QPushButton::clicked, this, [this] {
-    ZapiszWszystko();
-    command5_->hide();
+    if (ZapiszWszystko()) // a cancelled identification keeps it for the next try
+      command5_->hide();
   });
   connect(sscommand6_, &QPushButton::clicked, &sesja_, &SesjaPomiarowa::ZmierzNastepny);
   connect(przyjmij_, &QPushButton::clicked, &sesja_, &SesjaPomiarowa::PrzyjmijDoBadania);
@@ -613,6 +621,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   if (!odmowa.isEmpty())
     d_.Komunikat(TekstNieobserwowany + odmowa, 16, platform::TytulUwaga);
 
+  klawisze();
   if (list1_->count() > 0)
     list1_->setCurrentRow(0);
   else
@@ -841,6 +850,15 @@ void Pomiar::done(int r) {
   QDialog::done(r);
 }
 
+void Pomiar::reject() {
+  if (sesja_.ZapisTrwa()) {
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    return;
+  }
+  if (ZapytajZamkniecie(d_, !sesja_.Badanie && sesja_.NiezapisaneWyniki()))
+    QDialog::reject();
+}
+
 void Pomiar::ponowZrodlo(session::ZrodloObrazu z) {
   switch (z) {
   case session::ZrodloObrazu::Plik:
@@ -859,20 +877,6 @@ void Pomiar::ponowZrodlo(session::ZrodloObrazu z) {
 
 void Pomiar::keyPressEvent(QKeyEvent *e) {
   switch (e->key()) {
-  case Qt::Key_Z:
-    if (sscommand5_->isVisible())
-      ZapiszWszystko();
-    else if (sscommand6_->isVisible())
-      sesja_.ZmierzNastepny();
-    else
-      Kamera();
-    return;
-  case Qt::Key_P:
-    Plik();
-    return;
-  case Qt::Key_F1:
-    pokazPomocniczy();
-    return;
   case Qt::Key_Up:
   case Qt::Key_Down:
     panel3_->verticalScrollBar()->setFocus();
@@ -881,26 +885,34 @@ void Pomiar::keyPressEvent(QKeyEvent *e) {
   case Qt::Key_Right:
     panel3_->horizontalScrollBar()->setFocus();
     return;
-  case Qt::Key_S:
-    ribbon3_->toggle();
-    return;
-  case Qt::Key_L:
-    if (sesja_.jestObraz())
-      ribbon2_->toggle();
-    return;
-  case Qt::Key_Period:
-    sesja_.ZmienOknoSzukania(1);
-    return;
-  case Qt::Key_Comma:
-    sesja_.ZmienOknoSzukania(-1);
-    return;
   case Qt::Key_Escape:
-    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
-      reject();
+    reject();
     return;
   default:
-    QDialog::keyPressEvent(e);
+    if (!WyzwolSkrot(this, e))
+      QDialog::keyPressEvent(e);
   }
+}
+
+void Pomiar::klawisze() {
+  // Window-wide, so that a click on the lists or tables never takes them away.
+  SkrotOkna(this, "KlawiszZ", Qt::Key_Z, [this] {
+    if (sscommand5_->isVisible())
+      ZapiszWszystko();
+    else if (sscommand6_->isVisible())
+      sesja_.ZmierzNastepny();
+    else
+      Kamera();
+  });
+  SkrotOkna(this, "KlawiszP", Qt::Key_P, [this] { Plik(); });
+  SkrotOkna(this, "KlawiszF1", Qt::Key_F1, [this] { pokazPomocniczy(); });
+  SkrotOkna(this, "KlawiszS", Qt::Key_S, [this] { ribbon3_->toggle(); });
+  SkrotOkna(this, "KlawiszL", Qt::Key_L, [this] {
+    if (sesja_.jestObraz())
+      ribbon2_->toggle();
+  });
+  SkrotOkna(this, "KlawiszKropka", Qt::Key_Period, [this] { sesja_.ZmienOknoSzukania(1); });
+  SkrotOkna(this, "KlawiszPrzecinek", Qt::Key_Comma, [this] { sesja_.ZmienOknoSzukania(-1); });
 }
 
 bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,

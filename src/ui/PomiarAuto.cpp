@@ -4,7 +4,6 @@
 #include "ui/PoKalibracja.h"
 #include "ui/Twipy.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -174,14 +173,20 @@ void PomiarAuto::keyPressEvent(QKeyEvent *e) {
     return;
   }
   if (e->key() == Qt::Key_Escape) {
-    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
-      reject();
+    reject();
     return;
   }
 }
 
-// Closing the window stops the cycle first; a sample being stored keeps it open until it is.
+// Every close (Esc, the close box) asks, then stops the cycle; a sample being stored keeps the
+// window open until it is.
 void PomiarAuto::reject() {
+  if (a_.stan() == session::StanAutomatu::Zapisuje) {
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    return;
+  }
+  if (!ZapytajZamkniecie(d_, a_.sesja().wyniki.maWartosci()))
+    return;
   if (a_.PracaAutomatyczna)
     a_.StartStop();
   if (a_.stan() == session::StanAutomatu::Zapisuje) {
@@ -189,12 +194,6 @@ void PomiarAuto::reject() {
     return;
   }
   QDialog::reject();
-}
-
-void PomiarAuto::closeEvent(QCloseEvent *e) {
-  if (a_.PracaAutomatyczna)
-    a_.StartStop();
-  QDialog::closeEvent(e);
 }
 
 bool OtworzAutomat(app::StanProgramu &stan, platform::Dialogi &dialogi,

@@ -2,6 +2,7 @@
 // the picture and the buttons, the scripted message boxes and devices. With IMAGOMET_EKRANY
 // set, each window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
+#include "KlawiszeOkna.h"
 #include "PlytkaTestowa.h"
 #include "SaneTestowy.h"
 #include "TestSupport.h"
@@ -191,10 +192,10 @@ TEST_F(Okna, TeachingWindowRecordsThePointsAndSavesThem) {
   klik(okno.obraz(), {300, 140});
   ASSERT_TRUE(zapisz->isVisible());
   fotografia(okno, "nauczanie.png");
-  // Escape asks first; No keeps the window.
+  // Escape asks first, saying the taught points would be lost; No keeps the window.
   d.odpowiedz(Odpowiedz::Nie);
   QTest::keyClick(&okno, Qt::Key_Escape);
-  EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy zakończyć ?"});
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(true)});
   EXPECT_TRUE(okno.isVisible());
   QTest::mouseClick(zapisz, Qt::LeftButton);
   EXPECT_EQ(okno.result(), QDialog::Accepted);
@@ -229,7 +230,56 @@ TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {
             okno.automat().sesja().wyniki.tekst(1, 1));
   EXPECT_FALSE(okno.automat().sesja().wyniki.tekst(1, 1).isEmpty());
   fotografia(okno, "automat.png");
+  d.odpowiedz(Odpowiedz::Tak); // the close box asks, the part's values would be lost
   okno.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(true)});
   EXPECT_FALSE(okno.automat().PracaAutomatyczna);
   EXPECT_EQ(okno.automat().stan(), session::StanAutomatu::Bezczynny);
+}
+
+// The close box asks as Esc does (No keeps the window), and says so once values were measured;
+// no two commands of a window share a key, and the keys work with the focus in a table.
+TEST_F(Okna, ReducedWindowsAskBeforeClosingAndShareNoKeys) {
+  ui::PoKalibracja kalibracja(s, d, zestaw, nullptr);
+  kalibracja.wybierzPlik = [&] { return program.file("Obrazy wzorcowe/p.bmp"); };
+  kalibracja.show();
+  EXPECT_EQ(test::WspolneKlawisze(kalibracja), QStringList());
+  auto *grid1 = kalibracja.findChild<QTableWidget *>("Grid1");
+  grid1->setFocus();
+  QTest::keyClick(grid1, Qt::Key_P); // "&Plik" from inside the results table
+  ASSERT_TRUE(kalibracja.kalibracja().ObrazAktywny());
+  d.odpowiedz(Odpowiedz::Nie);
+  kalibracja.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
+  EXPECT_TRUE(kalibracja.isVisible());
+  klik(kalibracja.obraz(), {100, 140});
+  d.odpowiedz(Odpowiedz::Tak);
+  kalibracja.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(true)});
+  EXPECT_FALSE(kalibracja.isVisible());
+
+  ui::PoNauczanie nauczanie(s, d, zestaw);
+  nauczanie.show();
+  EXPECT_EQ(test::WspolneKlawisze(nauczanie), QStringList());
+  for (const char *n : {"SSCommand1", "SSCommand2", "SSCommand16", "SSCommand6", "SSCommand3",
+                        "SSCommand4"})
+    EXPECT_FALSE(nauczanie.findChild<QPushButton *>(n)->toolTip().isEmpty()) << n;
+  d.odpowiedz(Odpowiedz::Nie);
+  nauczanie.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
+  EXPECT_TRUE(nauczanie.isVisible());
+
+  test::CzujnikSkryptowy czujnik;
+  ui::PomiarAuto automat(s, d, zestaw, nullptr, &czujnik);
+  automat.show();
+  EXPECT_EQ(test::WspolneKlawisze(automat), QStringList());
+  d.odpowiedz(Odpowiedz::Nie);
+  automat.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
+  EXPECT_TRUE(automat.isVisible());
+  d.odpowiedz(Odpowiedz::Tak);
+  nauczanie.close();
+  d.odpowiedz(Odpowiedz::Tak);
+  automat.close();
+  d.odbierzTeksty();
 }
