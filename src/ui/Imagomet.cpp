@@ -229,10 +229,9 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   auto *badanie = new QAction(QStringLiteral("Badanie &miernika"), this);
   badanie->setObjectName(QStringLiteral("BadanieMiernika"));
   badanie->setShortcut(Qt::Key_F7);
-  // Queued: the study's modal loop must not run inside the shortcut's own key handling, which
-  // left F7 dead after the first study.
-  connect(
-      badanie, &QAction::triggered, this, [this] { BadanieMiernika(); }, Qt::QueuedConnection);
+  // The key itself is also handled with the other command keys (keyPressEvent): a shortcut
+  // needs the window active, which it may not be yet when the study's window has just closed.
+  connect(badanie, &QAction::triggered, this, [this] { BadanieMiernika(); });
   addAction(badanie);
   kolumnaPolecen_->addAction(badanie);
   kolumnaPolecen_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -615,6 +614,9 @@ void Imagomet::keyPressEvent(QKeyEvent *e) {
   case Qt::Key_F9:
     gdyMozna(command12_, [this] { Kalibracja(); });
     break;
+  case Qt::Key_F7:
+    BadanieMiernika();
+    break;
   case Qt::Key_F4:
     gdyMozna(command1_, [this] { command1_->click(); });
     break;
@@ -654,6 +656,9 @@ void Imagomet::keyPressEvent(QKeyEvent *e) {
 void Imagomet::BadanieMiernika() {
   if (lista_.zestaw().jest() && kolumnaPolecen_->isEnabled() && okna_.BadanieMiernika)
     okna_.BadanieMiernika();
+  // The study's window is gone: the main window takes the keys again (its shortcuts only act
+  // in the active window).
+  activateWindow();
   text1_->setFocus();
 }
 
