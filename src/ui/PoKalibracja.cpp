@@ -27,25 +27,20 @@
 
 namespace imagomet::ui {
 
-PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic) : QWidget(rodzic), s_(s) {
+PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic)
+    : PowierzchniaObrazu(s, rodzic), s_(s) {
   setObjectName(QStringLiteral("Picture1"));
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
   dopasuj();
 }
 
-void PoleObrazu::dopasuj() {
-  setFixedSize(s_.jestObraz() ? s_.obrazRoboczy().size() : QSize(640, 480));
-  update();
-}
-
 PoleObrazu *PoleObrazu::wPanelu(const session::SesjaPomiarowa &s, QWidget *okno,
                                 QBoxLayout *uklad) {
   auto *panel3 = new QScrollArea(okno);
   panel3->setObjectName(QStringLiteral("SSPanel3"));
-  panel3->setAlignment(Qt::AlignCenter);
   auto *obraz = new PoleObrazu(s, panel3);
-  panel3->setWidget(obraz);
+  obraz->PowierzchniaObrazu::wPanelu(panel3);
   uklad->addWidget(panel3, 1);
   return obraz;
 }
@@ -132,15 +127,13 @@ void PoleObrazu::paintEvent(QPaintEvent *) {
     RysujZaslepke(p, *this);
     return;
   }
-  p.drawImage(0, 0, s_.obrazRoboczy());
+  rysujObraz(p);
   if (rysuj)
     rysuj(p);
   if (kursor_ && isEnabled())
     RysujLiniePomocnicze(p, s_, *kursor_);
   if (celownik && kursor_ && isEnabled()) {
-    p.setPen(QPen(Qt::blue, 1, Qt::DotLine));
-    p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
-    p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));
+    rysujKrzyz(p, *kursor_, QPen(Qt::blue, 1, Qt::DotLine));
     if (okno) {
       const QSize o = okno();
       p.setPen(QPen(Qt::green, 1));
@@ -152,7 +145,7 @@ void PoleObrazu::paintEvent(QPaintEvent *) {
 }
 
 void PoleObrazu::mouseMoveEvent(QMouseEvent *e) {
-  kursor_ = e->position();
+  kursor_ = naObraz(e->position());
   if (ruch)
     ruch(*kursor_);
   update();
@@ -160,7 +153,7 @@ void PoleObrazu::mouseMoveEvent(QMouseEvent *e) {
 
 void PoleObrazu::mouseReleaseEvent(QMouseEvent *e) {
   if (e->button() == Qt::LeftButton && klik && s_.jestObraz())
-    klik(e->position());
+    klik(naObraz(e->position()));
 }
 
 namespace {
@@ -220,6 +213,7 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
     zoom->addWidget(b);
   }
   prawy->addLayout(zoom);
+  prawy->addLayout(PrzyciskiWidoku(this, obraz_));
   prawy->addLayout(PrzyciskiObrazu(
       this, d_,
       {[this](session::Filtr f) {

@@ -9,6 +9,7 @@
 #include "platform/Skaner.h"
 #include "session/Kalibracja.h"
 #include "sets/Zestawy.h"
+#include "ui/PowierzchniaObrazu.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -29,14 +30,13 @@ namespace imagomet::ui {
 
 // Picture1 of the reduced session windows: the session's picture, the crosshair and search
 // window under the cursor, and whatever the window draws over it (markers, labels).
-class PoleObrazu final : public QWidget {
+class PoleObrazu final : public PowierzchniaObrazu {
 public:
   PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic);
-  std::function<QSize()> okno;           // the search window's size
-  std::function<void(QPainter &)> rysuj; // markers over the picture
-  std::function<void(QPointF)> klik, ruch;
+  std::function<QSize()> okno;             // the search window's size
+  std::function<void(QPainter &)> rysuj;   // markers over the picture, in picture pixels
+  std::function<void(QPointF)> klik, ruch; // in picture pixels
   bool celownik = true;
-  void dopasuj();
   // The image panel SSPanel3 of a window, holding the surface, added to `uklad`.
   static PoleObrazu *wPanelu(const session::SesjaPomiarowa &s, QWidget *okno, QBoxLayout *uklad);
 
@@ -47,7 +47,7 @@ protected:
 
 private:
   const session::SesjaPomiarowa &s_;
-  std::optional<QPointF> kursor_;
+  std::optional<QPointF> kursor_; // in picture pixels
 };
 
 // The auxiliary lines Line3/Line4 under the cursor: from the last point to the cursor and the

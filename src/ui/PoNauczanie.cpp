@@ -33,6 +33,7 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
     });
   };
   auto *prawy = new QVBoxLayout;
+  prawy->addLayout(PrzyciskiWidoku(this, obraz_));
   grid2_ = new QTableWidget(n_.liczbaWierszy(), 5, this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
   grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("SX"),

@@ -50,21 +50,23 @@ using session::SesjaPomiarowa;
 // sub-pixel resolution.
 class Lupa final : public QWidget {
 public:
-  Lupa(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, double zoom, QWidget *rodzic)
-      : QWidget(rodzic), s_(s), k_(k), zoom_(zoom) {
+  Lupa(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, double zoom,
+       const session::WidokObrazu &widok, QWidget *rodzic)
+      : QWidget(rodzic), s_(s), k_(k), widok_(widok), zoom_(zoom) {
     setObjectName(QStringLiteral("Picture10"));
     setMouseTracking(true);
     hide();
   }
   bool zamrozona() const { return zamrozona_; }
-  void pokazNad(QPointF kursor) {
+  // `naPolu` is the cursor on the shown picture; the magnifier shows the picture's own pixels.
+  void pokazNad(QPointF naPolu) {
     if (zamrozona_)
       return;
-    kursor_ = kursor;
+    kursor_ = widok_.NaObraz(naPolu);
     const QSize okno = s_.OknoSzukania();
     resize(okno * zoom_);
-    move(static_cast<int>(kursor.x() - width() / 2.0),
-         static_cast<int>(kursor.y() - height() / 2.0));
+    move(static_cast<int>(naPolu.x() - width() / 2.0),
+         static_cast<int>(naPolu.y() - height() / 2.0));
     update();
   }
 
@@ -110,7 +112,7 @@ protected:
       zamrozona_ = false;
       krawedzie_ = QImage();
       s_.UstawZLupy(session::PunktZLupy(poczatek_, e->position(), size(), zoom_));
-      pokazNad(kursor_);
+      pokazNad(widok_.NaPole(kursor_));
     }
     update();
   }
@@ -126,27 +128,24 @@ private:
 
   SesjaPomiarowa &s_;
   const imaging::StanKrawedzi &k_;
+  const session::WidokObrazu &widok_;
   double zoom_;
   QImage krawedzie_;
   bool zamrozona_ = false;
-  QPointF kursor_;
+  QPointF kursor_; // in picture pixels
   QPoint poczatek_;
   std::optional<QPointF> wLupie_;
 };
 
 // Picture1: the display picture with the crosshair and the edge-search window over it.
-class ObrazPomiaru final : public QWidget {
+// Positions are kept in picture pixels whatever the view.
+class ObrazPomiaru final : public PowierzchniaObrazu {
 public:
   ObrazPomiaru(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, QWidget *rodzic)
-      : QWidget(rodzic), s_(s), k_(k) {
+      : PowierzchniaObrazu(s, rodzic), s_(s), k_(k) {
     setObjectName(QStringLiteral("Picture1"));
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
-  }
-  void dopasuj() {
-    const QSize r = s_.jestObraz() ? s_.obrazRoboczy().size() : QSize(640, 480);
-    setFixedSize(r);
-    update();
   }
 
 protected:
@@ -157,7 +156,7 @@ protected:
       RysujZaslepke(p, *this);
       return;
     }
-    p.drawImage(0, 0, s_.obrazRoboczy());
+    rysujObraz(p);
     s_.Nakladki(p);
     // Shape1 on the selected point; while the left button is held it follows the cursor (the
     // release places the point there).
@@ -193,9 +192,7 @@ protected:
     for (const auto &[a, b] : podglad.ramiona)
       p.drawLine(a, b);
     RysujLiniePomocnicze(p, s_, *kursor_);
-    p.setPen(QPen(QColor(0, 128, 255), 1, Qt::DotLine));
-    p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
-    p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));
+    rysujKrzyz(p, *kursor_, QPen(QColor(0, 128, 255), 1, Qt::DotLine));
     if (k_.SzukanieKrawedzi) {
       const QSize o = s_.OknoSzukania();
       p.setPen(QPen(Qt::green, 1));
@@ -204,9 +201,9 @@ protected:
     }
   }
   void mouseMoveEvent(QMouseEvent *e) override {
-    kursor_ = e->position();
+    kursor_ = naObraz(e->position());
     if (lupa && lupa->isVisible())
-      lupa->pokazNad(*kursor_);
+      lupa->pokazNad(e->position());
     if (polozenie)
       polozenie->setText(QStringLiteral(" Położenie: X=%1 Y=%2")
                              .arg(static_cast<int>(kursor_->x()))
@@ -228,15 +225,17 @@ protected:
     if (e->button() != Qt::LeftButton || !s_.jestObraz())
       return;
     if (grabie) {
-      poczatekGrabi_ = e->position();
+      poczatekGrabi_ = naObraz(e->position());
       return;
     }
     // Pressing a point's marker selects its row (no scrolling); the drag ends in a re-click.
-    const QPointF q = e->position();
+    // The marker is 8 pixels of the picture, but never less than 8 of the screen to hit.
+    const QPointF q = naObraz(e->position());
+    const double d = 4 / std::min(1.0, widok().skala());
     for (int r = 1; s_.OpisPunktow && r <= s_.punkty.liczbaWierszy(); ++r) {
       const auto &pt = s_.punkty(r);
       if (pt.jest() && pt.obraz == s_.obraz() && s_.WierszWidoczny(r) &&
-          std::abs(q.x() - *pt.X) <= 4 && std::abs(q.y() - pt.Y.value_or(0)) <= 4) {
+          std::abs(q.x() - *pt.X) <= d && std::abs(q.y() - pt.Y.value_or(0)) <= d) {
         s_.WybierzWiersz(r);
         break;
       }
@@ -251,11 +250,11 @@ protected:
       const QPointF a = *poczatekGrabi_;
       poczatekGrabi_.reset();
       if (s_.jestObraz())
-        s_.Grabie(a, e->position());
+        s_.Grabie(a, naObraz(e->position()));
       return;
     }
     if (s_.jestObraz())
-      s_.Kliknij(e->position());
+      s_.Kliknij(naObraz(e->position()));
   }
 
 private:
@@ -349,9 +348,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   // Image panel.
   panel3_ = new QScrollArea(this);
   panel3_->setObjectName(QStringLiteral("SSPanel3"));
-  panel3_->setAlignment(Qt::AlignCenter);
   obraz_ = new ObrazPomiaru(sesja_, s_.Krawedzie, panel3_);
-  panel3_->setWidget(obraz_);
+  obraz_->wPanelu(panel3_);
 
   // Live camera panel: the camera's picture (a click grabs, as "&Kamera" does) over its status.
   panel6_ = PanelKamery(this, u_.kamera, [this] { Kamera(); });
@@ -389,6 +387,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   connect(grabie_, &QToolButton::toggled, this, [this](bool b) { obraz_->grabie = b; });
   przel->addStretch();
   up->addLayout(przel);
+  up->addLayout(PrzyciskiWidoku(this, obraz_));
   up->addLayout(
       PrzyciskiObrazu(prawy, d_,
                       {[this](session::Filtr f) { sesja_.ZastosujFiltr(f); },
@@ -403,7 +402,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     up->addWidget(panel8_[i]);
   }
   obraz_->polozenie = panel8_[0];
-  obraz_->lupa = new Lupa(sesja_, s_.Krawedzie, s_.RekordUstawien.LupaZoom.value_or(2), obraz_);
+  obraz_->lupa = new Lupa(sesja_, s_.Krawedzie, s_.RekordUstawien.LupaZoom.value_or(2),
+                          obraz_->widok(), obraz_);
   ribbon6_ = przelacznik("SSRibbon6", QStringLiteral("Lu"),
                          QStringLiteral("Włącz / Wyłącz lokalne powiększenie"), s_.Lupa, prawy);
   ribbon6_->setEnabled(s_.RekordUstawien.CzyAutoLupa);
@@ -760,10 +760,10 @@ void Pomiar::przewinDoPunktu(int r) {
       sesja_.punkty(r).obraz != sesja_.obraz())
     return;
   // The point to the middle of the panel; the bars clamp to their range.
-  const auto &p = sesja_.punkty(r);
+  const QPointF p = obraz_->naPole({*sesja_.punkty(r).X, sesja_.punkty(r).Y.value_or(0)});
   const QSize v = panel3_->viewport()->size();
-  panel3_->horizontalScrollBar()->setValue(static_cast<int>(*p.X - v.width() / 2.0));
-  panel3_->verticalScrollBar()->setValue(static_cast<int>(p.Y.value_or(0) - v.height() / 2.0));
+  panel3_->horizontalScrollBar()->setValue(static_cast<int>(p.x() - v.width() / 2.0));
+  panel3_->verticalScrollBar()->setValue(static_cast<int>(p.y() - v.height() / 2.0));
 }
 
 QString Pomiar::plikPomocniczy() const {

@@ -66,7 +66,10 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 1; r <= a_.sesja().punkty.liczbaWierszy(); ++r)
     grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(a_.sesja().punkty.etykieta(r)));
-  gora->addWidget(grid2_);
+  auto *prawy = new QVBoxLayout;
+  prawy->addLayout(PrzyciskiWidoku(this, obraz_));
+  prawy->addWidget(grid2_, 1);
+  gora->addLayout(prawy);
   glowny->addLayout(gora, 1);
 
   const auto &par = a_.sesja().parametry();

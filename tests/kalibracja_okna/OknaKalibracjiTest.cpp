@@ -14,11 +14,13 @@
 #include "ui/PoNauczanie.h"
 #include "ui/PomiarAuto.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -283,4 +285,31 @@ TEST_F(Okna, ReducedWindowsAskBeforeClosingAndShareNoKeys) {
   d.odpowiedz(Odpowiedz::Tak);
   automat.close();
   d.odbierzTeksty();
+}
+
+TEST_F(Okna, CalibrationFitsABigPictureAndItsClicksLandOnThePicturesPixels) {
+  QImage duzy(4000, 3000, QImage::Format_RGB32);
+  duzy.fill(Qt::white);
+  const QString plik = program.file("duzy.bmp");
+  ASSERT_TRUE(platform::ZapiszBMP(duzy, plik).ok());
+  ui::PoKalibracja okno(s, d, zestaw, nullptr);
+  okno.wybierzPlik = [&] { return plik; };
+  okno.resize(1100, 720);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  auto *dopasuj = okno.findChild<QToolButton *>("WidokDopasuj");
+  EXPECT_FALSE(dopasuj->isEnabled()); // nothing to fit yet
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  ASSERT_EQ(okno.obraz()->size(), QSize(4000, 3000));
+  QTest::mouseClick(dopasuj, Qt::LeftButton);
+  const QSize v = okno.findChild<QScrollArea *>("SSPanel3")->viewport()->size();
+  EXPECT_TRUE(okno.obraz()->width() <= v.width() && okno.obraz()->height() <= v.height());
+  const double skala = okno.obraz()->width() / 4000.0;
+  ASSERT_LT(skala, 0.5);
+  klik(okno.obraz(), QPoint(static_cast<int>(3000 * skala), static_cast<int>(1000 * skala)));
+  const auto &p = okno.kalibracja().sesja().punkty(1);
+  ASSERT_TRUE(p.jest());
+  EXPECT_NEAR(*p.X, 3000, 1 / skala);
+  EXPECT_NEAR(p.Y.value_or(0), 1000, 1 / skala);
+  fotografia(okno, "kalibracja-dopasowana.png");
 }

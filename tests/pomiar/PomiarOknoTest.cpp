@@ -583,3 +583,51 @@ TEST_F(PomiarOkno, CommandButtonsKeepTheirPlacesAndACancelledSaveStays) {
   okno.close();
   d.odbierzTeksty();
 }
+
+TEST_F(PomiarOkno, ABigPictureIsFittedAndZoomedAndClicksLandOnItsPixels) {
+  s.Krawedzie.SzukanieKrawedzi = false; // the point stays where it was clicked
+  QImage duzy(8000, 6000, QImage::Format_RGB32);
+  duzy.fill(QColor(200, 200, 200));
+  plik = program.file("duzy.bmp");
+  ASSERT_TRUE(platform::ZapiszBMP(duzy, plik).ok());
+  auto okno = otworz();
+  auto *obraz = okno->findChild<QWidget *>("Picture1");
+  auto *panel = okno->findChild<QScrollArea *>("SSPanel3");
+  ASSERT_EQ(obraz->size(), QSize(8000, 6000)); // opened at 1:1 as before
+  auto *dopasuj = okno->findChild<QToolButton *>("WidokDopasuj");
+  for (const char *nazwa : {"WidokDopasuj", "WidokPlus", "WidokMinus", "Widok1"})
+    EXPECT_TRUE(okno->findChild<QToolButton *>(nazwa)->isEnabled()) << nazwa;
+
+  QTest::mouseClick(dopasuj, Qt::LeftButton);
+  const QSize v = panel->viewport()->size();
+  EXPECT_TRUE(obraz->width() <= v.width() && obraz->height() <= v.height()) << v.width();
+  EXPECT_TRUE(obraz->width() >= v.width() - 1 || obraz->height() >= v.height() - 1);
+  zdjecie(*okno, "pomiar-dopasowany.png");
+
+  // A click on the screen pixel of picture pixel (6000, 4500) lands within one screen pixel.
+  const double skala = obraz->width() / 8000.0;
+  QTest::mouseClick(obraz, Qt::LeftButton, {},
+                    QPoint(static_cast<int>(6000 * skala), static_cast<int>(4500 * skala)));
+  const auto &p = okno->sesja().punkty(1);
+  ASSERT_TRUE(p.jest());
+  EXPECT_NEAR(*p.X, 6000, 1 / skala);
+  EXPECT_NEAR(*p.Y, 4500, 1 / skala);
+
+  // Ctrl + the wheel and the keys zoom around the panel's centre; Ctrl+1 is the picture's own.
+  const QSize dopasowany = obraz->size();
+  QWheelEvent kolko(QPointF(10, 10), obraz->mapToGlobal(QPointF(10, 10)), {}, {0, 120},
+                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(obraz, &kolko);
+  EXPECT_GT(obraz->width(), dopasowany.width());
+  QTest::keyClick(okno.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(obraz->size(), dopasowany);
+  QTest::keyClick(okno.get(), Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(obraz->size(), QSize(8000, 6000));
+  QTest::keyClick(okno.get(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(obraz->size(), dopasowany);
+  // A second point at 1:1 of the picture's own coordinates is unchanged by the view.
+  QTest::keyClick(okno.get(), Qt::Key_1, Qt::ControlModifier);
+  okno->sesja().WybierzWiersz(2);
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(7000, 5000));
+  EXPECT_DOUBLE_EQ(*okno->sesja().punkty(2).X, 7000);
+}
