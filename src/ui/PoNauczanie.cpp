@@ -1,6 +1,7 @@
 #include "ui/PoNauczanie.h"
 
 #include "ui/PoKalibracja.h"
+#include "ui/Podglad.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
     : QDialog(rodzic), d_(dialogi), n_(stan, zestaw, dialogi) {
   setObjectName(QStringLiteral("PoNauczanie"));
   setWindowTitle(QStringLiteral("Nauczanie"));
+  pokazPodglad = [this](const QString &plik) { Podglad::Pokaz(plik, this); };
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(n_.sesja(), this, gora);
@@ -115,7 +117,21 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
       if (n_.NaBiezacymObrazie(r))
         RysujZnacznik(p, {*n_(r).X, n_(r).Y.value_or(0)}, n_.etykieta(r), n_.sesja().OpisPunktow);
   };
+  klawisze();
   odswiez();
+}
+
+void PoNauczanie::klawisze() {
+  SkrotOkna(this, "KlawiszF1", Qt::Key_F1, [this] {
+    if (const QString plik = n_.PlikPomocniczy(); !plik.isEmpty() && pokazPodglad)
+      pokazPodglad(plik);
+  });
+  SkrotOkna(this, "KlawiszL", Qt::Key_L, [this] {
+    if (!n_.sesja().jestObraz())
+      return;
+    n_.sesja().LiniePomocnicze = !n_.sesja().LiniePomocnicze;
+    obraz_->update();
+  });
 }
 
 void PoNauczanie::odswiez() {
@@ -164,7 +180,8 @@ void PoNauczanie::keyPressEvent(QKeyEvent *e) {
     reject();
     return;
   }
-  // Z, P, S, K, C, "." and "," have no action here.
+  // Z, P, S, K, C, "." and "," have no action here; F1 and L are the window's actions.
+  WyzwolSkrot(this, e);
 }
 
 bool OtworzNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -30,12 +32,15 @@ public:
   PoleObrazu *obraz() { return obraz_; }
   void Zapisz();          // SSCommand5 "&Zapisz NAUCZANIE"
   void reject() override; // asks first
+  // The preview window Podglad over this one (the auxiliary picture on F1), replaceable in tests.
+  std::function<void(const QString &plik)> pokazPodglad;
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
 
 private:
   void odswiez();
+  void klawisze(); // F1 and L, window-wide
 
   platform::Dialogi &d_;
   session::Nauczanie n_;

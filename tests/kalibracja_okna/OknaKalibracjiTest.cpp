@@ -313,3 +313,25 @@ TEST_F(Okna, CalibrationFitsABigPictureAndItsClicksLandOnThePicturesPixels) {
   EXPECT_NEAR(p.Y.value_or(0), 1000, 1 / skala);
   fotografia(okno, "kalibracja-dopasowana.png");
 }
+
+TEST_F(Okna, TeachingKeysShowTheAuxiliaryPictureAndSwitchTheLines) {
+  QDir(program.path()).mkdir("Obrazy pomocnicze");
+  ASSERT_TRUE(platform::ZapiszBMP(test::Plytka(), program.file("Obrazy pomocnicze/pom.bmp")).ok());
+  zestaw.ObrazyZestawu[0].PlikP = "pom.bmp";
+  ui::PoNauczanie okno(s, d, zestaw);
+  QStringList pokazane;
+  okno.pokazPodglad = [&](const QString &plik) { pokazane << plik; };
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  // The keys act wherever the focus is, also after a click on the points table.
+  QTest::mouseClick(okno.findChild<QTableWidget *>("Grid2")->viewport(), Qt::LeftButton);
+  QTest::keyClick(&okno, Qt::Key_F1);
+  ASSERT_EQ(pokazane.size(), 1);
+  EXPECT_TRUE(pokazane[0].endsWith("pom.bmp"));
+  const bool linie = okno.nauczanie().sesja().LiniePomocnicze;
+  QWidget *fokus = QApplication::focusWidget();
+  QTest::keyClick(fokus ? fokus : &okno, Qt::Key_L);
+  EXPECT_NE(okno.nauczanie().sesja().LiniePomocnicze, linie);
+  QTest::keyClick(&okno, Qt::Key_L);
+  EXPECT_EQ(okno.nauczanie().sesja().LiniePomocnicze, linie);
+}
