@@ -79,6 +79,10 @@ QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
 }
 
 void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta) {
+  // The same size on the screen whatever the view's zoom, so a fitted big picture keeps them.
+  p.save();
+  punkt = p.transform().map(punkt);
+  p.resetTransform();
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::red);
   p.drawRect(QRectF(punkt.x() - 4, punkt.y() - 4, 8, 8));
@@ -86,6 +90,7 @@ void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEt
     p.setPen(Qt::red);
     p.drawText(QPointF(punkt.x() + 4, punkt.y() - 4), etykieta);
   }
+  p.restore();
 }
 
 void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF k) {

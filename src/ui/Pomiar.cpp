@@ -164,9 +164,13 @@ protected:
     if (s_.punkty.istnieje(r) && s_.punkty(r).jest() && s_.punkty(r).obraz == s_.obraz()) {
       const auto &pt = s_.punkty(r);
       const QPointF m = przeciaganie_ && kursor_ ? *kursor_ : QPointF(*pt.X, pt.Y.value_or(0));
+      p.save();
+      const QPointF e = p.transform().map(m); // ten screen pixels at any zoom
+      p.resetTransform();
       p.setPen(QPen(Qt::blue, 1));
       p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(m.x() - 5, m.y() - 5, 10, 10));
+      p.drawRect(QRectF(e.x() - 5, e.y() - 5, 10, 10));
+      p.restore();
     }
     if (s_.RamkaMiga) {
       // Shape5: the found box, its border alternating every 250 ms.

@@ -588,6 +588,9 @@ TEST_F(PomiarOkno, ABigPictureIsFittedAndZoomedAndClicksLandOnItsPixels) {
   s.Krawedzie.SzukanieKrawedzi = false; // the point stays where it was clicked
   QImage duzy(8000, 6000, QImage::Format_RGB32);
   duzy.fill(QColor(200, 200, 200));
+  QPainter rysunek(&duzy);
+  rysunek.fillRect(5000, 3500, 2000, 2000, Qt::black); // a corner to aim at on the photograph
+  rysunek.end();
   plik = program.file("duzy.bmp");
   ASSERT_TRUE(platform::ZapiszBMP(duzy, plik).ok());
   auto okno = otworz();
@@ -602,7 +605,6 @@ TEST_F(PomiarOkno, ABigPictureIsFittedAndZoomedAndClicksLandOnItsPixels) {
   const QSize v = panel->viewport()->size();
   EXPECT_TRUE(obraz->width() <= v.width() && obraz->height() <= v.height()) << v.width();
   EXPECT_TRUE(obraz->width() >= v.width() - 1 || obraz->height() >= v.height() - 1);
-  zdjecie(*okno, "pomiar-dopasowany.png");
 
   // A click on the screen pixel of picture pixel (6000, 4500) lands within one screen pixel.
   const double skala = obraz->width() / 8000.0;
@@ -612,6 +614,7 @@ TEST_F(PomiarOkno, ABigPictureIsFittedAndZoomedAndClicksLandOnItsPixels) {
   ASSERT_TRUE(p.jest());
   EXPECT_NEAR(*p.X, 6000, 1 / skala);
   EXPECT_NEAR(*p.Y, 4500, 1 / skala);
+  zdjecie(*okno, "pomiar-dopasowany.png");
 
   // Ctrl + the wheel and the keys zoom around the panel's centre; Ctrl+1 is the picture's own.
   const QSize dopasowany = obraz->size();
