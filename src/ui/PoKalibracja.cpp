@@ -196,6 +196,7 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(k_.sesja(), this, gora);
+  obraz_->pamietaj(s_.WidokDopasowany);
 
   // The live view takes the image panel's place between the two presses of "&Kamera".
   panel6_ = PanelKamery(this, kamera_, [this] { Kamera(); });

@@ -27,6 +27,7 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(n_.sesja(), this, gora);
+  obraz_->pamietaj(stan.WidokDopasowany);
 
   const auto przycisk = [this](const char *nazwa, const QString &tekst, auto akcja) {
     return Przycisk(this, nazwa, tekst, [this, akcja] {

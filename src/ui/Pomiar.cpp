@@ -354,6 +354,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   panel3_->setObjectName(QStringLiteral("SSPanel3"));
   obraz_ = new ObrazPomiaru(sesja_, s_.Krawedzie, panel3_);
   obraz_->wPanelu(panel3_);
+  obraz_->pamietaj(s_.WidokDopasowany);
 
   // Live camera panel: the camera's picture (a click grabs, as "&Kamera" does) over its status.
   panel6_ = PanelKamery(this, u_.kamera, [this] { Kamera(); });

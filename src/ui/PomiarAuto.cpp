@@ -53,6 +53,7 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(a_.sesja(), this, gora);
+  obraz_->pamietaj(stan.WidokDopasowany);
   obraz_->celownik = false;
   // SSPanel6: the live picture while the cycle waits for a part.
   podglad_ = new QLabel(this);

@@ -25,6 +25,13 @@ void PowierzchniaObrazu::wPanelu(QScrollArea *panel) {
   panel_->viewport()->installEventFilter(this);
 }
 
+void PowierzchniaObrazu::pamietaj(bool &dopasowany) {
+  pamiec_ = &dopasowany;
+  if (dopasowany)
+    widok_.Dopasuj({}, {}); // fitted as soon as there is a picture
+  dopasuj();
+}
+
 void PowierzchniaObrazu::przyciski(QToolButton *dopasujB, QToolButton *plus, QToolButton *minus,
                                    QToolButton *jeden) {
   przyciski_ = {dopasujB, plus, minus, jeden};
@@ -69,6 +76,8 @@ void PowierzchniaObrazu::zmienWidok(const std::function<void()> &zmiana) {
     panel_->horizontalScrollBar()->setValue(static_cast<int>(p.x() - v.width() / 2.0));
     panel_->verticalScrollBar()->setValue(static_cast<int>(p.y() - v.height() / 2.0));
   }
+  if (pamiec_)
+    *pamiec_ = widok_.dopasowany();
   if (poZmianieWidoku)
     poZmianieWidoku();
 }

@@ -38,6 +38,8 @@ public:
   // The image panel holding the surface, made by the window.
   QScrollArea *panel() const { return panel_; }
   void wPanelu(QScrollArea *panel);
+  // The run's choice between a fitted view and a zoom: taken at once, kept on every change.
+  void pamietaj(bool &dopasowany);
   // Greyed without a picture and at the ends of the zoom range.
   void przyciski(QToolButton *dopasujB, QToolButton *plus, QToolButton *minus, QToolButton *jeden);
 
@@ -56,6 +58,7 @@ private:
   const session::SesjaPomiarowa &sesjaObrazu_;
   session::WidokObrazu widok_;
   QScrollArea *panel_ = nullptr;
+  bool *pamiec_ = nullptr;
   // The scaled copy of a picture shown smaller than its own size, made once per picture and scale.
   QImage pomniejszony_;
   qint64 kluczPomniejszonego_ = 0;

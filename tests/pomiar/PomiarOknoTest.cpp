@@ -633,4 +633,10 @@ TEST_F(PomiarOkno, ABigPictureIsFittedAndZoomedAndClicksLandOnItsPixels) {
   okno->sesja().WybierzWiersz(2);
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(7000, 5000));
   EXPECT_DOUBLE_EQ(*okno->sesja().punkty(2).X, 7000);
+
+  // The next window of the run shows its picture as the operator last chose: fitted.
+  QTest::keyClick(okno.get(), Qt::Key_0, Qt::ControlModifier);
+  okno.reset();
+  auto drugie = otworz();
+  EXPECT_EQ(drugie->findChild<QWidget *>("Picture1")->size(), dopasowany);
 }
