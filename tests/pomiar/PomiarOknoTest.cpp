@@ -417,11 +417,10 @@ TEST_F(PomiarOkno, SaveWaitingForTheServerKeepsTheWindowAlive) {
   EXPECT_TRUE(okno->sesja().ZapisTrwa());
   EXPECT_FALSE(okno->ZapiszWszystko()); // no second save, nothing asked
   EXPECT_EQ(pytania, 1);
-  d.odpowiedz(platform::Odpowiedz::Tak);
+  // Esc while saving says so at once: the window cannot close, so it does not ask first.
   QTest::keyClick(okno.get(), Qt::Key_Escape);
   EXPECT_EQ(d.odbierzTeksty(),
-            (QStringList{"Czy zakończyć ?",
-                         "Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu."}));
+            QStringList{"Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu."});
   EXPECT_TRUE(okno->isVisible());
 
   zwolnij = true;
@@ -434,7 +433,9 @@ TEST_F(PomiarOkno, SaveWaitingForTheServerKeepsTheWindowAlive) {
   QSqlQuery q(QSqlDatabase::database(nazwa));
   ASSERT_TRUE(q.exec("Select count(*) from SPC_Baza Where ID1='Jan'") && q.next());
   EXPECT_EQ(q.value(0).toInt(), 2);
-  okno->reject();
+  d.odpowiedz(platform::Odpowiedz::Tak);
+  okno->reject(); // the saved values are not lost
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
 }
 
 // A save that fails beside the window comes back to it: the message, the values kept, the
