@@ -68,6 +68,8 @@ struct StanProgramu {
   int LupaZoom = 2;
   bool OpisPunktow = true;
   bool Lupa = false;
+  // The picture fitted to the panel: the operator's last choice of view, for the next window.
+  bool WidokDopasowany = false;
   double SkalaWyswietlania = 1;
 
   // Selected set.

@@ -79,6 +79,8 @@ public:
 
   // "&Zapisz wyniki kalibracji" is offered: every measurement and both lengths are there.
   bool PokazZapisz() const;
+  // Measurements or points not saved: closing would lose them.
+  bool Niezapisane() const { return wyniki_.maWartosci() || sesja_.NiezapisaneWyniki(); }
   // Stores K_X, K_Y and SkalaD in the set and sets the program's scale; the window then closes.
   // A mean of 0 stores nothing and tells the operator.
   platform::Wynik Zapisz();

@@ -120,6 +120,7 @@ void Nauczanie::Kliknij(QPointF p) {
   w = {p.x(), p.y(), static_cast<double>(okno_.width()), static_cast<double>(okno_.height()),
        obraz_};
   sesja_.OstatniPunkt = p;
+  zmieniono_ = true;
   WybierzWiersz(ponowne || r == liczbaWierszy() ? r : r + 1);
 }
 
@@ -131,6 +132,7 @@ bool Nauczanie::NaBiezacymObrazie(int r) const {
 void Nauczanie::Wyczysc() {
   for (auto &w : w_)
     w.X = w.Y = std::nullopt;
+  zmieniono_ = true;
   WybierzObraz(obraz_ - 1);
   WybierzWiersz(1);
 }

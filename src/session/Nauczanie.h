@@ -72,6 +72,8 @@ public:
   bool PrzywrocDostepne() const { return przywroc_; }
 
   bool PokazZapisz() const; // every row has a position
+  // Positions taught or cleared in this opening and not saved: closing would lose them.
+  bool Niezapisane() const { return zmieniono_; }
   QString Podpowiedz() const;
   // "&Zapisz NAUCZANIE": every row into its click description (missing ones added), Celownik,
   // the taught sequence; one transaction. The window closes on success.
@@ -89,6 +91,7 @@ private:
   int obraz_ = 0;
   int brakujace_ = 0;
   bool przywroc_ = true;
+  bool zmieniono_ = false;
   QSize okno_{50, 50};
   QString powodBraku_;
 };

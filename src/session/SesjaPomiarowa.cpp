@@ -448,6 +448,21 @@ void SesjaPomiarowa::Kliknij(QPointF p) {
   poPunkcie(r, ponowne);
 }
 
+QString PytanieZamkniecia(bool utrataWynikow) {
+  return utrataWynikow ? QStringLiteral("Zmierzone wartości nie zostały zapisane i zostaną "
+                                        "utracone.\rCzy zakończyć ?")
+                       : QStringLiteral("Czy zakończyć ?");
+}
+
+bool SesjaPomiarowa::NiezapisaneWyniki() const {
+  if (wyniki.maWartosci())
+    return true;
+  for (int r = 1; r <= punkty.liczbaWierszy(); ++r)
+    if (punkty(r).jest())
+      return true;
+  return false;
+}
+
 QPointF PunktZLupy(QPoint poczatek, QPointF wLupie, QSizeF lupa, double zoom) {
   return {poczatek.x() + (wLupie.x() - lupa.width() / 2) / zoom,
           poczatek.y() + (wLupie.y() - lupa.height() / 2) / zoom};

@@ -61,6 +61,10 @@ std::optional<QString> SprawdzIdentyfikacje(const std::vector<PoleIdentyfikacji>
 // position inside it from its centre divided by the zoom, so the resolution is 1 / zoom.
 QPointF PunktZLupy(QPoint poczatek, QPointF wLupie, QSizeF lupa, double zoom);
 
+// The question every way of closing a session window asks; it says so when measured values
+// that were not saved would be lost.
+QString PytanieZamkniecia(bool utrataWynikow);
+
 enum class ZrodloObrazu { Brak = 0, Kamera = 1, Plik = 2, Skaner = 3 };
 
 // The filter buttons SSCommand7..SSCommand13 and SSCommand9 "Oryginalny obraz".
@@ -139,7 +143,9 @@ public:
   QPointF OstatniPunkt;
   std::array<double, 3> PolozenieStolu{};
   bool Zapisano = false; // a save happened: the main window enables "&Usuń pomiar"
-  QString Podpowiedz;    // the status prompt
+  // Values or points of the sample not saved yet (a gauge study keeps its own).
+  bool NiezapisaneWyniki() const;
+  QString Podpowiedz; // the status prompt
   // The calibration window computes on its own (in display pixels, five parts of its own): a
   // click then only records the point and advances the row.
   bool TylkoPunkty = false;

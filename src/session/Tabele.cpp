@@ -41,6 +41,10 @@ bool TabelaWynikow::pelna() const {
          std::all_of(k_.begin(), k_.end(), [](const Komorka &k) { return !k.tekst.isEmpty(); });
 }
 
+bool TabelaWynikow::maWartosci() const {
+  return std::any_of(k_.begin(), k_.end(), [](const Komorka &k) { return !k.tekst.isEmpty(); });
+}
+
 void TabelaWynikow::wyczysc() {
   std::fill(k_.begin(), k_.end(), Komorka{});
 }

@@ -62,6 +62,8 @@ public:
   QString tekst(int wiersz, int czesc) const;
   // Every cell of every part filled (ShowZapisz).
   bool pelna() const;
+  // Some cell holds a value: closing now would lose it.
+  bool maWartosci() const;
   void wyczysc();
 
 private:

@@ -21,12 +21,13 @@ std::vector<W> wiersze(const QSqlDatabase &db, const QString &warunek, Wynik *wy
 }
 
 // The ID comes from our own table, never from typed text.
-QString gdzieIDP(int idp) { return QStringLiteral(" Where IDP=") + QString::number(idp); }
+QString gdzieIDP(int idp) {
+  return QStringLiteral(" Where IDP=") + QString::number(idp);
+}
 
 } // namespace
 
-template <class W>
-Wynik MagazynZestawow::dodaj(W &w) {
+template <class W> Wynik MagazynZestawow::dodaj(W &w) {
   QString blad;
   const int id = db::NowyID(db_, QStringLiteral("ID"), W::Tabela, &blad);
   if (id == 0)
@@ -59,7 +60,9 @@ std::optional<WierszUstawien> MagazynZestawow::Ustawienia(Wynik *wynik) const {
   return w.front();
 }
 
-Wynik MagazynZestawow::DodajUstawienia(WierszUstawien &w) { return dodaj(w); }
+Wynik MagazynZestawow::DodajUstawienia(WierszUstawien &w) {
+  return dodaj(w);
+}
 
 Wynik MagazynZestawow::ZapiszUstawienia(const WierszUstawien &w,
                                         const std::optional<WierszUstawien> &stary) {
@@ -90,11 +93,17 @@ std::vector<WierszParametru> MagazynZestawow::Parametry(int idp, Wynik *wynik) c
   return wiersze<WierszParametru>(db_, gdzieIDP(idp) + QStringLiteral(" Order by Lp"), wynik);
 }
 
-Wynik MagazynZestawow::DodajParametr(WierszParametru &w) { return dodaj(w); }
+Wynik MagazynZestawow::DodajParametr(WierszParametru &w) {
+  return dodaj(w);
+}
 
-Wynik MagazynZestawow::Rozpocznij() { return db::RozpocznijTransakcje(db_); }
+Wynik MagazynZestawow::Rozpocznij() {
+  return db::RozpocznijTransakcje(db_);
+}
 
-Wynik MagazynZestawow::Zakoncz(bool zatwierdz) { return db::ZakonczTransakcje(db_, zatwierdz); }
+Wynik MagazynZestawow::Zakoncz(bool zatwierdz) {
+  return db::ZakonczTransakcje(db_, zatwierdz);
+}
 
 QStringList WpisyListyZestawow(const std::vector<WierszZestawu> &zestawy, bool analitykaSPC) {
   QStringList l;
@@ -114,7 +123,9 @@ int WpisDoWybrania(int wybrany, int liczbaWpisow) {
   return (wybrany >= 0 && wybrany < liczbaWpisow) ? wybrany : liczbaWpisow - 1;
 }
 
-bool MoznaMierzyc(const WybranyZestaw &z) { return z.jest() && z.RekordZestawu->K_X; }
+bool MoznaMierzyc(const WybranyZestaw &z) {
+  return z.jest() && z.RekordZestawu->K_X;
+}
 
 bool MoznaUczyc(const WybranyZestaw &z, bool czyNauczanie) {
   return czyNauczanie && MoznaMierzyc(z) && !z.ObrazyZestawu.empty();
@@ -123,6 +134,39 @@ bool MoznaUczyc(const WybranyZestaw &z, bool czyNauczanie) {
 bool MoznaAutomat(const WybranyZestaw &z) {
   return MoznaMierzyc(z) && z.RekordZestawu->StartX &&
          platform::JestPlik(z.RekordZestawu->RysunekG.value_or(QString()));
+}
+
+QStringList BrakiPomiaru(const WybranyZestaw &z) {
+  if (!z.jest())
+    return {QStringLiteral("Nie ma wybranego zestawu pomiarowego.")};
+  if (!z.RekordZestawu->K_X)
+    return {QStringLiteral("Zestaw nie jest skalibrowany: wykonaj \"Kalibrację\" (F9).")};
+  return {};
+}
+
+QStringList BrakiAutomatu(const WybranyZestaw &z) {
+  QStringList braki = BrakiPomiaru(z);
+  if (!z.jest())
+    return braki;
+  const auto &r = *z.RekordZestawu;
+  if (!r.StartX)
+    braki << QStringLiteral(
+        "W zestawie nie zaznaczono \"Pomiar automatyczny\" (\"Popraw\" zestaw).");
+  if (!r.RysunekG || r.RysunekG->isEmpty())
+    braki << QStringLiteral("Zestaw nie ma wybranego obrazu wzorcowego (\"Popraw\" zestaw).");
+  else if (!platform::JestPlik(*r.RysunekG))
+    braki << QStringLiteral("Brak pliku obrazu wzorcowego: ") + *r.RysunekG;
+  return braki;
+}
+
+QStringList BrakiNauczania(const WybranyZestaw &z, bool czyNauczanie) {
+  QStringList braki;
+  if (!czyNauczanie)
+    braki << QStringLiteral("Nauczanie jest wyłączone w ustawieniach.");
+  braki << BrakiPomiaru(z);
+  if (z.jest() && z.ObrazyZestawu.empty())
+    braki << QStringLiteral("Zestaw nie ma obrazów wzorcowych.");
+  return braki;
 }
 
 // --- Set editors: sets, images, parameters and click descriptions ---
@@ -139,8 +183,7 @@ int MagazynZestawow::NowyIDZestawu() const {
 }
 
 namespace {
-template <class W>
-QString porzadek() {
+template <class W> QString porzadek() {
   if constexpr (std::is_same_v<W, WierszKlikniecia>)
     return QStringLiteral(" Order by Nr, NrObraz");
   else
@@ -148,8 +191,7 @@ QString porzadek() {
 }
 } // namespace
 
-template <class W>
-std::vector<W> MagazynZestawow::WierszeZestawu(int idp, Wynik *wynik) const {
+template <class W> std::vector<W> MagazynZestawow::WierszeZestawu(int idp, Wynik *wynik) const {
   return wiersze<W>(db_, gdzieIDP(idp) + porzadek<W>(), wynik);
 }
 
@@ -158,19 +200,16 @@ Wynik MagazynZestawow::DodajZestaw(const WierszZestawu &z) {
   return db::WstawWiersz<WierszZestawu>(db_, WierszZestawu::Tabela, z, kolumny);
 }
 
-template <class W>
-Wynik MagazynZestawow::Dodaj(W &w) {
+template <class W> Wynik MagazynZestawow::Dodaj(W &w) {
   return dodaj(w);
 }
 
-template <class W>
-Wynik MagazynZestawow::Zmien(const W &w) {
+template <class W> Wynik MagazynZestawow::Zmien(const W &w) {
   const auto kolumny = db::KolumnyWTabeli(db_, W::Tabela, W::Kolumny());
   return db::ZmienWiersz<W>(db_, W::Tabela, w, kolumny, w.ID);
 }
 
-template <class W>
-Wynik MagazynZestawow::Usun(int id) {
+template <class W> Wynik MagazynZestawow::Usun(int id) {
   QString blad;
   if (!db::MkDeleteMoje(db_, W::Tabela, QStringLiteral("ID=") + QString::number(id), &blad))
     return Wynik::Blad(blad);
@@ -198,10 +237,10 @@ Wynik MagazynZestawow::UsunZestaw(int id) {
   return Usun<WierszZestawu>(id);
 }
 
-#define IMAGOMET_WIERSZE_ZESTAWU(W)                                                            \
-  template std::vector<W> MagazynZestawow::WierszeZestawu<W>(int, Wynik *) const;              \
-  template Wynik MagazynZestawow::Dodaj<W>(W &);                                               \
-  template Wynik MagazynZestawow::Zmien<W>(const W &);                                         \
+#define IMAGOMET_WIERSZE_ZESTAWU(W)                                                                \
+  template std::vector<W> MagazynZestawow::WierszeZestawu<W>(int, Wynik *) const;                  \
+  template Wynik MagazynZestawow::Dodaj<W>(W &);                                                   \
+  template Wynik MagazynZestawow::Zmien<W>(const W &);                                             \
   template Wynik MagazynZestawow::Usun<W>(int);
 IMAGOMET_WIERSZE_ZESTAWU(WierszParametru)
 IMAGOMET_WIERSZE_ZESTAWU(WierszObrazu)
@@ -210,7 +249,6 @@ IMAGOMET_WIERSZE_ZESTAWU(WierszSekwencji)
 #undef IMAGOMET_WIERSZE_ZESTAWU
 template Wynik MagazynZestawow::Zmien<WierszZestawu>(const WierszZestawu &);
 template Wynik MagazynZestawow::Usun<WierszZestawu>(int);
-
 
 // Calibration: the set's scale factors and the display zoom they were measured at.
 
@@ -354,7 +392,7 @@ Wynik MagazynZestawow::UsunZdjeciaProbek(const std::vector<qint64> &idProbek) {
 }
 
 std::vector<WierszZdjeciaProbki> MagazynZestawow::ZdjeciaProbki(qint64 idProbki,
-                                                               Wynik *wynik) const {
+                                                                Wynik *wynik) const {
   return db::CzytajWiersze<WierszZdjeciaProbki>(
       db_,
       QStringLiteral("Select * from ") + WierszZdjeciaProbki::Tabela +

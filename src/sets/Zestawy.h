@@ -16,11 +16,11 @@ namespace imagomet::sets {
 
 // The selected set and its rows, each list in the order its query gives.
 struct WybranyZestaw {
-  std::optional<WierszZestawu> RekordZestawu;    // the set row; empty when no set is selected
-  std::vector<WierszParametru> ParametryZestawu;  // Imagomet_Setap, by Lp
-  std::vector<WierszObrazu> ObrazyZestawu;        // Imagomet_Obrazy, by Lp
+  std::optional<WierszZestawu> RekordZestawu;      // the set row; empty when no set is selected
+  std::vector<WierszParametru> ParametryZestawu;   // Imagomet_Setap, by Lp
+  std::vector<WierszObrazu> ObrazyZestawu;         // Imagomet_Obrazy, by Lp
   std::vector<WierszKlikniecia> KliknieciaZestawu; // Imagomet_Klikniecia, by Nr, NrObraz
-  std::vector<WierszSekwencji> SekwencjaZestawu;  // Imagomet_SekPom, by Lp
+  std::vector<WierszSekwencji> SekwencjaZestawu;   // Imagomet_SekPom, by Lp
 
   bool jest() const { return RekordZestawu.has_value(); }
   int id() const { return RekordZestawu ? RekordZestawu->ID : 0; }
@@ -65,19 +65,15 @@ public:
   int NowyIDZestawu() const;
   // The rows of set `idp` of one table in that table's order (WierszObrazu, WierszParametru by
   // Lp; WierszKlikniecia by Nr, NrObraz).
-  template <class W>
-  std::vector<W> WierszeZestawu(int idp, platform::Wynik *wynik = nullptr) const;
+  template <class W> std::vector<W> WierszeZestawu(int idp, platform::Wynik *wynik = nullptr) const;
   // Adds a set row under the ID it carries.
   platform::Wynik DodajZestaw(const WierszZestawu &z);
   // Adds a row under the next free ID of its table and writes that ID back.
-  template <class W>
-  platform::Wynik Dodaj(W &w);
+  template <class W> platform::Wynik Dodaj(W &w);
   // Writes every column of the row with w.ID.
-  template <class W>
-  platform::Wynik Zmien(const W &w);
+  template <class W> platform::Wynik Zmien(const W &w);
   // Deletes the row with `id` from W's table.
-  template <class W>
-  platform::Wynik Usun(int id);
+  template <class W> platform::Wynik Usun(int id);
   // Deletes a set with its parameters, taught positions, images and click descriptions, in that
   // order, the set row last.
   platform::Wynik UsunZestaw(int id);
@@ -114,8 +110,7 @@ public:
                                                  platform::Wynik *wynik = nullptr) const;
 
 private:
-  template <class W>
-  platform::Wynik dodaj(W &w);
+  template <class W> platform::Wynik dodaj(W &w);
 
   QSqlDatabase db_;
 };
@@ -131,5 +126,11 @@ int WpisDoWybrania(int wybrany, int liczbaWpisow);
 bool MoznaMierzyc(const WybranyZestaw &z);                  // K_X not null
 bool MoznaUczyc(const WybranyZestaw &z, bool czyNauczanie); // setting, images, K_X
 bool MoznaAutomat(const WybranyZestaw &z);                  // K_X, StartX, RysunekG exists
+
+// What a command of the main window still needs, one reason a line; empty when it can run.
+// The tooltip of a greyed command says it, so the operator knows what to do.
+QStringList BrakiPomiaru(const WybranyZestaw &z);
+QStringList BrakiAutomatu(const WybranyZestaw &z);
+QStringList BrakiNauczania(const WybranyZestaw &z, bool czyNauczanie);
 
 } // namespace imagomet::sets

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -73,12 +74,13 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   combo1_->setStyleSheet(QStringLiteral("color: red"));
   combo1_->setFocusPolicy(Qt::NoFocus);
   const std::pair<const char *, const char *> pasek[] = {
-      {"SSCommand1", "&Nowy"},
+      // Letters the command column does not use (&Pomiar, &Nauczanie, &Usuń pomiar).
+      {"SSCommand1", "Now&y"},
       {"SSCommand9", "Nowy &wg."},
-      {"SSCommand2", "&Popraw"},
-      {"SSCommand3", "&Usuń"},
+      {"SSCommand2", "Pop&raw"},
+      {"SSCommand3", "U&suń"},
       {"SSCommand4", "Edytuj &zawartość zestawu"},
-      {"SSCommand8", "U&stawienia"}};
+      {"SSCommand8", "Us&tawienia"}};
   for (int i = 0; i < 6; ++i)
     przyciskiPaska_[i] =
         przycisk(pasek[i].first, QString::fromUtf8(pasek[i].second), panelZestawow_);
@@ -155,8 +157,9 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid1_->setFocusPolicy(Qt::NoFocus);
   const std::pair<const char *, const char *> panel[] = {
-      {"SSCommand7", "&Nowy"}, {"SSCommand10", "Nowy &wg."},   {"SSCommand6", "&Popraw"},
-      {"SSCommand5", "&Usuń"}, {"SSCommand12", "&Kliknięcia"}, {"SSCommand11", "&Sprawdź"}};
+      // Shown with the top bar (the command column is greyed then): letters of their own.
+      {"SSCommand7", "&Nowy"}, {"SSCommand10", "Nowy w&g."},   {"SSCommand6", "&Popraw"},
+      {"SSCommand5", "&Usuń"}, {"SSCommand12", "&Kliknięcia"}, {"SSCommand11", "Spraw&dź"}};
   for (int i = 0; i < 6; ++i)
     przyciskiPanelu_[i] = przycisk(panel[i].first, QString::fromUtf8(panel[i].second), panel4_);
   image1_ = przycisk("Image1", QStringLiteral("▲"), panel4_);
@@ -247,6 +250,8 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   auto *badanie = new QAction(QStringLiteral("Badanie &miernika"), this);
   badanie->setObjectName(QStringLiteral("BadanieMiernika"));
   badanie->setShortcut(Qt::Key_F7);
+  // The key itself is also handled with the other command keys (keyPressEvent): a shortcut
+  // needs the window active, which it may not be yet when the study's window has just closed.
   connect(badanie, &QAction::triggered, this, [this] { BadanieMiernika(); });
   addAction(badanie);
   kolumnaPolecen_->addAction(badanie);
@@ -294,10 +299,18 @@ void Imagomet::pokazZestaw() {
   ostatniaRamka_ = -1;
   wybranyParametr_ = 0; // the first parameter's row is selected when the table is refilled
   combo1_->setCurrentIndex(lista_.wybrany());
-  command11_->setEnabled(lista_.MoznaMierzyc());
-  command15_->setEnabled(lista_.MoznaAutomat());
-  if (lista_.zestaw().jest())
-    command16_->setEnabled(lista_.MoznaUczyc());
+  // A greyed command says in its tooltip what it still needs.
+  const auto dostepny = [](QPushButton *b, const QStringList &braki) {
+    b->setEnabled(braki.isEmpty());
+    b->setToolTip(braki.isEmpty()
+                      ? QString()
+                      : QStringLiteral("Niedostępne:\n") + braki.join(QLatin1Char('\n')));
+  };
+  const auto &z = lista_.zestaw();
+  dostepny(command11_, sets::BrakiPomiaru(z));
+  dostepny(command15_, sets::BrakiAutomatu(z));
+  if (z.jest())
+    dostepny(command16_, sets::BrakiNauczania(z, s_.RekordUstawien.CzyNauczanie));
   odswiez(1);
   pokazUsunPomiar();
   text1_->setFocus();
@@ -664,6 +677,7 @@ void Imagomet::Logowanie() {
   panelZestawow_->setEnabled(s_.Prawa.ZarzadzanieZestawami());
   command12_->setEnabled(true);
   command16_->setEnabled(true);
+  command16_->setToolTip(QString());
   pokazStatus();
   text1_->setFocus();
 }
@@ -673,6 +687,14 @@ bool Imagomet::Koniec() {
     return false;
   emit koniecProgramu();
   return true;
+}
+
+void Imagomet::closeEvent(QCloseEvent *e) {
+  if (Koniec())
+    e->accept();
+  else
+    e->ignore();
+  text1_->setFocus();
 }
 
 bool Imagomet::eventFilter(QObject *obj, QEvent *e) {
@@ -732,6 +754,9 @@ void Imagomet::keyPressEvent(QKeyEvent *e) {
   case Qt::Key_F9:
     gdyMozna(command12_, [this] { Kalibracja(); });
     break;
+  case Qt::Key_F7:
+    BadanieMiernika();
+    break;
   case Qt::Key_F4:
     gdyMozna(command1_, [this] { command1_->click(); });
     break;
@@ -771,6 +796,9 @@ void Imagomet::keyPressEvent(QKeyEvent *e) {
 void Imagomet::BadanieMiernika() {
   if (lista_.zestaw().jest() && kolumnaPolecen_->isEnabled() && okna_.BadanieMiernika)
     okna_.BadanieMiernika();
+  // The study's window is gone: the main window takes the keys again (its shortcuts only act
+  // in the active window).
+  activateWindow();
   text1_->setFocus();
 }
 

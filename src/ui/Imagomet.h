@@ -100,6 +100,8 @@ protected:
   void keyPressEvent(QKeyEvent *e) override;
   bool eventFilter(QObject *obj, QEvent *e) override;
   void resizeEvent(QResizeEvent *e) override;
+  // The window manager's close asks as "Koniec" and Esc do.
+  void closeEvent(QCloseEvent *e) override;
 
 private:
   // Shows the set list's state: the entries, the selection and the set-dependent commands.

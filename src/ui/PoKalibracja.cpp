@@ -7,6 +7,7 @@
 #include "ui/Twipy.h"
 #include "ui/UrzadzeniaSesji.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -25,30 +26,51 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace imagomet::ui {
 
-PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic) : QWidget(rodzic), s_(s) {
+PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic)
+    : PowierzchniaObrazu(s, rodzic), s_(s) {
   setObjectName(QStringLiteral("Picture1"));
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
   dopasuj();
 }
 
-void PoleObrazu::dopasuj() {
-  setFixedSize(s_.jestObraz() ? s_.obrazRoboczy().size() : QSize(640, 480));
-  update();
-}
-
 PoleObrazu *PoleObrazu::wPanelu(const session::SesjaPomiarowa &s, QWidget *okno,
                                 QBoxLayout *uklad) {
   auto *panel3 = new QScrollArea(okno);
   panel3->setObjectName(QStringLiteral("SSPanel3"));
-  panel3->setAlignment(Qt::AlignCenter);
   auto *obraz = new PoleObrazu(s, panel3);
-  panel3->setWidget(obraz);
+  obraz->PowierzchniaObrazu::wPanelu(panel3);
   uklad->addWidget(panel3, 1);
   return obraz;
+}
+
+bool ZapytajZamkniecie(platform::Dialogi &dialogi, bool utrataWynikow) {
+  return dialogi.PytanieTakNie(session::PytanieZamkniecia(utrataWynikow), platform::TytulUwaga);
+}
+
+QAction *SkrotOkna(QWidget *okno, const char *nazwa, const QKeySequence &klawisz,
+                   std::function<void()> akcja) {
+  auto *a = new QAction(okno);
+  a->setObjectName(QString::fromLatin1(nazwa));
+  a->setShortcut(klawisz);
+  a->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(a, &QAction::triggered, okno, std::move(akcja));
+  okno->addAction(a);
+  return a;
+}
+
+bool WyzwolSkrot(QWidget *okno, const QKeyEvent *e) {
+  const QKeySequence klawisz(e->keyCombination());
+  for (QAction *a : okno->actions())
+    if (a->isEnabled() && a->shortcut() == klawisz) {
+      a->trigger();
+      return true;
+    }
+  return false;
 }
 
 QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
@@ -60,6 +82,10 @@ QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
 }
 
 void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta) {
+  // The same size on the screen whatever the view's zoom, so a fitted big picture keeps them.
+  p.save();
+  punkt = p.transform().map(punkt);
+  p.resetTransform();
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::red);
   p.drawRect(QRectF(punkt.x() - 4, punkt.y() - 4, 8, 8));
@@ -67,6 +93,7 @@ void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEt
     p.setPen(Qt::red);
     p.drawText(QPointF(punkt.x() + 4, punkt.y() - 4), etykieta);
   }
+  p.restore();
 }
 
 void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF k) {
@@ -108,15 +135,13 @@ void PoleObrazu::paintEvent(QPaintEvent *) {
     RysujZaslepke(p, *this);
     return;
   }
-  p.drawImage(0, 0, s_.obrazRoboczy());
+  rysujObraz(p);
   if (rysuj)
     rysuj(p);
   if (kursor_ && isEnabled())
     RysujLiniePomocnicze(p, s_, *kursor_);
   if (celownik && kursor_ && isEnabled()) {
-    p.setPen(QPen(Qt::blue, 1, Qt::DotLine));
-    p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
-    p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));
+    rysujKrzyz(p, *kursor_, QPen(Qt::blue, 1, Qt::DotLine));
     if (okno) {
       const QSize o = okno();
       p.setPen(QPen(Qt::green, 1));
@@ -128,7 +153,7 @@ void PoleObrazu::paintEvent(QPaintEvent *) {
 }
 
 void PoleObrazu::mouseMoveEvent(QMouseEvent *e) {
-  kursor_ = e->position();
+  kursor_ = naObraz(e->position());
   if (ruch)
     ruch(*kursor_);
   update();
@@ -136,7 +161,7 @@ void PoleObrazu::mouseMoveEvent(QMouseEvent *e) {
 
 void PoleObrazu::mouseReleaseEvent(QMouseEvent *e) {
   if (e->button() == Qt::LeftButton && klik && s_.jestObraz())
-    klik(e->position());
+    klik(naObraz(e->position()));
 }
 
 namespace {
@@ -172,6 +197,7 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(k_.sesja(), this, gora);
+  obraz_->pamietaj(s_.WidokDopasowany);
 
   // The live view takes the image panel's place between the two presses of "&Kamera".
   panel6_ = PanelKamery(this, kamera_, [this] { Kamera(); });
@@ -184,10 +210,17 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
       odswiez();
     });
   };
-  zoom->addWidget(przycisk("Image4", QStringLiteral("+"), [this] { k_.ZoomPlus(); }));
-  zoom->addWidget(przycisk("Image5", QStringLiteral("-"), [this] { k_.ZoomMinus(); }));
-  zoom->addWidget(przycisk("Image6", QStringLiteral("1"), [this] { k_.Zoom1(); }));
+  const std::tuple<const char *, const char *, const char *, void (session::Kalibracja::*)()>
+      zoomy[] = {{"Image4", "+", "Powiększ obraz (klawisz +)", &session::Kalibracja::ZoomPlus},
+                 {"Image5", "-", "Pomniejsz obraz (klawisz -)", &session::Kalibracja::ZoomMinus},
+                 {"Image6", "1", "Obraz w skali 1:1 (klawisz 1)", &session::Kalibracja::Zoom1}};
+  for (const auto &[nazwa, tekst, podpowiedz, akcja] : zoomy) {
+    auto *b = przycisk(nazwa, QString::fromUtf8(tekst), [this, akcja] { (k_.*akcja)(); });
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    zoom->addWidget(b);
+  }
   prawy->addLayout(zoom);
+  prawy->addLayout(PrzyciskiWidoku(this, obraz_));
   prawy->addLayout(PrzyciskiObrazu(
       this, d_,
       {[this](session::Filtr f) {
@@ -209,7 +242,7 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *ribbon2 = new QToolButton(this);
   ribbon2->setObjectName(QStringLiteral("SSRibbon2"));
   ribbon2->setText(QStringLiteral("L"));
-  ribbon2->setToolTip(QStringLiteral("Wyświetl / ukryj linie pomocnicze"));
+  ribbon2->setToolTip(QStringLiteral("Wyświetl / ukryj linie pomocnicze (klawisz L)"));
   ribbon2->setCheckable(true);
   ribbon2->setFocusPolicy(Qt::NoFocus);
   connect(ribbon2, &QToolButton::clicked, this, [this, ribbon2] {
@@ -301,6 +334,7 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
         RysujZnacznik(p, {*pk(r).X, pk(r).Y.value_or(0)}, pk.etykieta(r), k_.sesja().OpisPunktow);
   };
   connect(&k_.sesja(), &session::SesjaPomiarowa::zmiana, this, &PoKalibracja::odswiez);
+  klawisze();
   odswiez();
 }
 
@@ -391,41 +425,37 @@ void PoKalibracja::Zapisz() {
     accept();
 }
 
+void PoKalibracja::reject() {
+  if (ZapytajZamkniecie(d_, k_.Niezapisane()))
+    QDialog::reject();
+}
+
 void PoKalibracja::keyPressEvent(QKeyEvent *e) {
-  switch (e->key()) {
-  case Qt::Key_Escape:
-    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
-      reject();
-    return;
-  case Qt::Key_Z:
-    k_.PokazZapisz() ? Zapisz() : Kamera();
-    return;
-  case Qt::Key_P:
-    Plik();
-    return;
-  case Qt::Key_L:
+  if (e->key() == Qt::Key_Escape)
+    reject();
+  else
+    WyzwolSkrot(this, e);
+}
+
+void PoKalibracja::klawisze() {
+  // Window-wide, so that a click on the tables never takes them away.
+  const auto klawisz = [this](const char *nazwa, QKeySequence k, std::function<void()> akcja) {
+    SkrotOkna(this, nazwa, k, [this, akcja] {
+      akcja();
+      odswiez();
+    });
+  };
+  klawisz("KlawiszZ", Qt::Key_Z, [this] { k_.PokazZapisz() ? Zapisz() : Kamera(); });
+  klawisz("KlawiszP", Qt::Key_P, [this] { Plik(); });
+  klawisz("KlawiszL", Qt::Key_L, [this] {
     PrzelaczLinie();
     findChild<QToolButton *>(QStringLiteral("SSRibbon2"))->setChecked(k_.sesja().LiniePomocnicze);
-    return;
-  case Qt::Key_Plus:
-    k_.ZoomPlus();
-    break;
-  case Qt::Key_Minus:
-    k_.ZoomMinus();
-    break;
-  case Qt::Key_1:
-    k_.Zoom1();
-    break;
-  case Qt::Key_Period:
-    k_.sesja().ZmienOknoSzukania(1);
-    break;
-  case Qt::Key_Comma:
-    k_.sesja().ZmienOknoSzukania(-1);
-    break;
-  default:
-    return;
-  }
-  odswiez();
+  });
+  klawisz("KlawiszPlus", Qt::Key_Plus, [this] { k_.ZoomPlus(); });
+  klawisz("KlawiszMinus", Qt::Key_Minus, [this] { k_.ZoomMinus(); });
+  klawisz("Klawisz1", Qt::Key_1, [this] { k_.Zoom1(); });
+  klawisz("KlawiszKropka", Qt::Key_Period, [this] { k_.sesja().ZmienOknoSzukania(1); });
+  klawisz("KlawiszPrzecinek", Qt::Key_Comma, [this] { k_.sesja().ZmienOknoSzukania(-1); });
 }
 
 bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,

@@ -9,6 +9,7 @@
 #include "platform/Skaner.h"
 #include "session/Kalibracja.h"
 #include "sets/Zestawy.h"
+#include "ui/PowierzchniaObrazu.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -16,7 +17,10 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QBoxLayout;
+class QKeyEvent;
+class QKeySequence;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -26,14 +30,13 @@ namespace imagomet::ui {
 
 // Picture1 of the reduced session windows: the session's picture, the crosshair and search
 // window under the cursor, and whatever the window draws over it (markers, labels).
-class PoleObrazu final : public QWidget {
+class PoleObrazu final : public PowierzchniaObrazu {
 public:
   PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic);
-  std::function<QSize()> okno;           // the search window's size
-  std::function<void(QPainter &)> rysuj; // markers over the picture
-  std::function<void(QPointF)> klik, ruch;
+  std::function<QSize()> okno;             // the search window's size
+  std::function<void(QPainter &)> rysuj;   // markers over the picture, in picture pixels
+  std::function<void(QPointF)> klik, ruch; // in picture pixels
   bool celownik = true;
-  void dopasuj();
   // The image panel SSPanel3 of a window, holding the surface, added to `uklad`.
   static PoleObrazu *wPanelu(const session::SesjaPomiarowa &s, QWidget *okno, QBoxLayout *uklad);
 
@@ -44,7 +47,7 @@ protected:
 
 private:
   const session::SesjaPomiarowa &s_;
-  std::optional<QPointF> kursor_;
+  std::optional<QPointF> kursor_; // in picture pixels
 };
 
 // The auxiliary lines Line3/Line4 under the cursor: from the last point to the cursor and the
@@ -55,6 +58,17 @@ void RysujZaslepke(QPainter &p, const QWidget &pole);
 
 // The red point markers and row labels of a points table.
 void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta);
+
+// The question before a session window closes (Esc, the close box, its own close command);
+// true when the operator lets it close.
+bool ZapytajZamkniecie(platform::Dialogi &dialogi, bool utrataWynikow);
+
+// A key of the whole window: it works whatever inside the window has the focus.
+QAction *SkrotOkna(QWidget *okno, const char *nazwa, const QKeySequence &klawisz,
+                   std::function<void()> akcja);
+// A key that reached the window's keyPressEvent (its shortcut did not fire, e.g. the window is
+// not the active one) runs the window's action with that key; false when there is none.
+bool WyzwolSkrot(QWidget *okno, const QKeyEvent *e);
 
 // A named button of a window running `akcja` when clicked.
 QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
@@ -81,11 +95,14 @@ public:
   void PrzelaczLinie();    // SSRibbon2 and L: the auxiliary lines, while the picture takes clicks
   void Zapisz();           // SSCommand5 "&Zapisz wyniki kalibracji"
 
+  void reject() override; // asks first
+
 protected:
   void keyPressEvent(QKeyEvent *e) override;
 
 private:
   void odswiez();
+  void klawisze(); // the window's keys
 
   app::StanProgramu &s_;
   platform::Dialogi &d_;

@@ -3,6 +3,7 @@
 #include "platform/PlikObrazu.h"
 #include "ui/PamiecOkna.h"
 #include "ui/PoKalibracja.h"
+#include "ui/Podglad.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -29,9 +30,11 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
     return QFileDialog::getOpenFileName(this, QStringLiteral("Wskaż obraz/zdjęcie detalu"),
                                         stan.OstatniKatalog, platform::FiltrObrazow);
   };
+  pokazPodglad = [this](const QString &plik) { Podglad::Pokaz(plik, this); };
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(n_.sesja(), this, gora);
+  obraz_->pamietaj(stan.WidokDopasowany);
 
   const auto przycisk = [this](const char *nazwa, const QString &tekst, auto akcja) {
     return Przycisk(this, nazwa, tekst, [this, akcja] {
@@ -40,6 +43,7 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
     });
   };
   auto *prawy = new QVBoxLayout;
+  prawy->addLayout(PrzyciskiWidoku(this, obraz_));
   grid2_ = new QTableWidget(n_.liczbaWierszy(), 5, this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
   grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("SX"),
@@ -79,8 +83,11 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
     p->setToolTip(QString::fromUtf8(opis.second));
     rozmiary->addWidget(p);
   }
-  rozmiary->addWidget(przycisk("SSCommand3", QStringLiteral("C"), [this] { n_.Wyczysc(); }));
+  auto *wyczysc = przycisk("SSCommand3", QStringLiteral("C"), [this] { n_.Wyczysc(); });
+  wyczysc->setToolTip(QStringLiteral("Wyczyść wskazane położenia punktów"));
+  rozmiary->addWidget(wyczysc);
   przywroc_ = przycisk("SSCommand4", QStringLiteral("R"), [this] { n_.Przywroc(); });
+  przywroc_->setToolTip(QStringLiteral("Przywróć zapisane położenia punktów"));
   rozmiary->addWidget(przywroc_);
   prawy->addLayout(rozmiary);
   panel8_ = new QLabel(this);
@@ -119,7 +126,21 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
       if (n_.NaBiezacymObrazie(r))
         RysujZnacznik(p, {*n_(r).X, n_(r).Y.value_or(0)}, n_.etykieta(r), n_.sesja().OpisPunktow);
   };
+  klawisze();
   odswiez();
+}
+
+void PoNauczanie::klawisze() {
+  SkrotOkna(this, "KlawiszF1", Qt::Key_F1, [this] {
+    if (const QString plik = n_.PlikPomocniczy(); !plik.isEmpty() && pokazPodglad)
+      pokazPodglad(plik);
+  });
+  SkrotOkna(this, "KlawiszL", Qt::Key_L, [this] {
+    if (!n_.sesja().jestObraz())
+      return;
+    n_.sesja().LiniePomocnicze = !n_.sesja().LiniePomocnicze;
+    obraz_->update();
+  });
 }
 
 void PoNauczanie::odswiez() {
@@ -170,13 +191,18 @@ void PoNauczanie::Zapisz() {
     accept();
 }
 
+void PoNauczanie::reject() {
+  if (ZapytajZamkniecie(d_, n_.Niezapisane()))
+    QDialog::reject();
+}
+
 void PoNauczanie::keyPressEvent(QKeyEvent *e) {
   if (e->key() == Qt::Key_Escape) {
-    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
-      reject();
+    reject();
     return;
   }
-  // Z, P, S, K, C, "." and "," have no action here.
+  // Z, P, S, K, C, "." and "," have no action here; F1 and L are the window's actions.
+  WyzwolSkrot(this, e);
 }
 
 bool OtworzNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,

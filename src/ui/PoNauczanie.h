@@ -30,17 +30,21 @@ public:
 
   session::Nauczanie &nauczanie() { return n_; }
   PoleObrazu *obraz() { return obraz_; }
-  void Zapisz(); // SSCommand5 "&Zapisz NAUCZANIE"
-  void Plik();   // "&Plik": a picture file when the set's reference picture cannot be shown
+  void Zapisz();          // SSCommand5 "&Zapisz NAUCZANIE"
+  void Plik();            // "&Plik": a picture file when the set's reference picture cannot be shown
+  void reject() override; // asks first
 
   // The file chooser of "&Plik" (a test gives its own).
   std::function<QString()> wybierzPlik;
+  // The preview window Podglad over this one (the auxiliary picture on F1), replaceable in tests.
+  std::function<void(const QString &plik)> pokazPodglad;
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
 
 private:
   void odswiez();
+  void klawisze(); // F1 and L, window-wide
 
   platform::Dialogi &d_;
   session::Nauczanie n_;

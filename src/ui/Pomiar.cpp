@@ -51,21 +51,23 @@ using session::SesjaPomiarowa;
 // sub-pixel resolution.
 class Lupa final : public QWidget {
 public:
-  Lupa(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, double zoom, QWidget *rodzic)
-      : QWidget(rodzic), s_(s), k_(k), zoom_(zoom) {
+  Lupa(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, double zoom,
+       const session::WidokObrazu &widok, QWidget *rodzic)
+      : QWidget(rodzic), s_(s), k_(k), widok_(widok), zoom_(zoom) {
     setObjectName(QStringLiteral("Picture10"));
     setMouseTracking(true);
     hide();
   }
   bool zamrozona() const { return zamrozona_; }
-  void pokazNad(QPointF kursor) {
+  // `naPolu` is the cursor on the shown picture; the magnifier shows the picture's own pixels.
+  void pokazNad(QPointF naPolu) {
     if (zamrozona_)
       return;
-    kursor_ = kursor;
+    kursor_ = widok_.NaObraz(naPolu);
     const QSize okno = s_.OknoSzukania();
     resize(okno * zoom_);
-    move(static_cast<int>(kursor.x() - width() / 2.0),
-         static_cast<int>(kursor.y() - height() / 2.0));
+    move(static_cast<int>(naPolu.x() - width() / 2.0),
+         static_cast<int>(naPolu.y() - height() / 2.0));
     update();
   }
 
@@ -111,7 +113,7 @@ protected:
       zamrozona_ = false;
       krawedzie_ = QImage();
       s_.UstawZLupy(session::PunktZLupy(poczatek_, e->position(), size(), zoom_));
-      pokazNad(kursor_);
+      pokazNad(widok_.NaPole(kursor_));
     }
     update();
   }
@@ -127,27 +129,24 @@ private:
 
   SesjaPomiarowa &s_;
   const imaging::StanKrawedzi &k_;
+  const session::WidokObrazu &widok_;
   double zoom_;
   QImage krawedzie_;
   bool zamrozona_ = false;
-  QPointF kursor_;
+  QPointF kursor_; // in picture pixels
   QPoint poczatek_;
   std::optional<QPointF> wLupie_;
 };
 
 // Picture1: the display picture with the crosshair and the edge-search window over it.
-class ObrazPomiaru final : public QWidget {
+// Positions are kept in picture pixels whatever the view.
+class ObrazPomiaru final : public PowierzchniaObrazu {
 public:
   ObrazPomiaru(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, QWidget *rodzic)
-      : QWidget(rodzic), s_(s), k_(k) {
+      : PowierzchniaObrazu(s, rodzic), s_(s), k_(k) {
     setObjectName(QStringLiteral("Picture1"));
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
-  }
-  void dopasuj() {
-    const QSize r = s_.jestObraz() ? s_.obrazRoboczy().size() : QSize(640, 480);
-    setFixedSize(r);
-    update();
   }
 
 protected:
@@ -158,7 +157,7 @@ protected:
       RysujZaslepke(p, *this);
       return;
     }
-    p.drawImage(0, 0, s_.obrazRoboczy());
+    rysujObraz(p);
     s_.Nakladki(p);
     // Shape1 on the selected point; while the left button is held it follows the cursor (the
     // release places the point there).
@@ -166,9 +165,13 @@ protected:
     if (s_.punkty.istnieje(r) && s_.punkty(r).jest() && s_.punkty(r).obraz == s_.obraz()) {
       const auto &pt = s_.punkty(r);
       const QPointF m = przeciaganie_ && kursor_ ? *kursor_ : QPointF(*pt.X, pt.Y.value_or(0));
+      p.save();
+      const QPointF e = p.transform().map(m); // ten screen pixels at any zoom
+      p.resetTransform();
       p.setPen(QPen(Qt::blue, 1));
       p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(m.x() - 5, m.y() - 5, 10, 10));
+      p.drawRect(QRectF(e.x() - 5, e.y() - 5, 10, 10));
+      p.restore();
     }
     if (s_.RamkaMiga) {
       // Shape5: the found box, its border alternating every 250 ms.
@@ -194,9 +197,7 @@ protected:
     for (const auto &[a, b] : podglad.ramiona)
       p.drawLine(a, b);
     RysujLiniePomocnicze(p, s_, *kursor_);
-    p.setPen(QPen(QColor(0, 128, 255), 1, Qt::DotLine));
-    p.drawLine(QPointF(kursor_->x(), 0), QPointF(kursor_->x(), height()));
-    p.drawLine(QPointF(0, kursor_->y()), QPointF(width(), kursor_->y()));
+    rysujKrzyz(p, *kursor_, QPen(QColor(0, 128, 255), 1, Qt::DotLine));
     if (k_.SzukanieKrawedzi) {
       const QSize o = s_.OknoSzukania();
       p.setPen(QPen(Qt::green, 1));
@@ -205,9 +206,9 @@ protected:
     }
   }
   void mouseMoveEvent(QMouseEvent *e) override {
-    kursor_ = e->position();
+    kursor_ = naObraz(e->position());
     if (lupa && lupa->isVisible())
-      lupa->pokazNad(*kursor_);
+      lupa->pokazNad(e->position());
     if (polozenie)
       polozenie->setText(QStringLiteral(" Położenie: X=%1 Y=%2")
                              .arg(static_cast<int>(kursor_->x()))
@@ -229,15 +230,17 @@ protected:
     if (e->button() != Qt::LeftButton || !s_.jestObraz())
       return;
     if (grabie) {
-      poczatekGrabi_ = e->position();
+      poczatekGrabi_ = naObraz(e->position());
       return;
     }
     // Pressing a point's marker selects its row (no scrolling); the drag ends in a re-click.
-    const QPointF q = e->position();
+    // The marker is 8 pixels of the picture, but never less than 8 of the screen to hit.
+    const QPointF q = naObraz(e->position());
+    const double d = 4 / std::min(1.0, widok().skala());
     for (int r = 1; s_.OpisPunktow && r <= s_.punkty.liczbaWierszy(); ++r) {
       const auto &pt = s_.punkty(r);
       if (pt.jest() && pt.obraz == s_.obraz() && s_.WierszWidoczny(r) &&
-          std::abs(q.x() - *pt.X) <= 4 && std::abs(q.y() - pt.Y.value_or(0)) <= 4) {
+          std::abs(q.x() - *pt.X) <= d && std::abs(q.y() - pt.Y.value_or(0)) <= d) {
         s_.WybierzWiersz(r);
         break;
       }
@@ -252,11 +255,11 @@ protected:
       const QPointF a = *poczatekGrabi_;
       poczatekGrabi_.reset();
       if (s_.jestObraz())
-        s_.Grabie(a, e->position());
+        s_.Grabie(a, naObraz(e->position()));
       return;
     }
     if (s_.jestObraz())
-      s_.Kliknij(e->position());
+      s_.Kliknij(naObraz(e->position()));
   }
 
 private:
@@ -348,9 +351,9 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   // Image panel.
   panel3_ = new QScrollArea(this);
   panel3_->setObjectName(QStringLiteral("SSPanel3"));
-  panel3_->setAlignment(Qt::AlignCenter);
   obraz_ = new ObrazPomiaru(sesja_, s_.Krawedzie, panel3_);
-  panel3_->setWidget(obraz_);
+  obraz_->wPanelu(panel3_);
+  obraz_->pamietaj(s_.WidokDopasowany);
 
   // Live camera panel: the camera's picture (a click grabs, as "&Kamera" does) over its status.
   panel6_ = PanelKamery(this, u_.kamera, [this] { Kamera(); });
@@ -363,17 +366,18 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *up = new QVBoxLayout(prawy);
   auto *przel = new QHBoxLayout;
   ribbon3_ = przelacznik("SSRibbon3", QStringLiteral("K"),
-                         QStringLiteral("Włącz / Wyłącz szukanie krawędzi"),
+                         QStringLiteral("Włącz / Wyłącz szukanie krawędzi (klawisz S)"),
                          s_.Krawedzie.SzukanieKrawedzi, prawy);
   ribbon1_ = przelacznik("SSRibbon1", QStringLiteral("1"),
                          QStringLiteral("Pokaż / ukryj wskazane punkty pomiarowe"),
                          sesja_.OpisPunktow, prawy);
   ribbon2_ = przelacznik("SSRibbon2", QStringLiteral("L"),
-                         QStringLiteral("Wyświetl / ukryj linie pomocnicze"),
+                         QStringLiteral("Wyświetl / ukryj linie pomocnicze (klawisz L)"),
                          s_.RekordUstawien.CzyEditLinieP, prawy);
   sesja_.LiniePomocnicze = s_.RekordUstawien.CzyEditLinieP;
-  ribbon7_ =
-      przelacznik("SSRibbon7", QStringLiteral("W"), QString(), sesja_.NakladkiWlaczone, prawy);
+  ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"),
+                         QStringLiteral("Pokaż / ukryj wymiary i wartości na obrazie"),
+                         sesja_.NakladkiWlaczone, prawy);
   for (auto *b : {ribbon3_, ribbon1_, ribbon2_, ribbon7_}) {
     b->setEnabled(s_.RekordUstawien.CzyEditKraw);
     przel->addWidget(b);
@@ -387,6 +391,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   connect(grabie_, &QToolButton::toggled, this, [this](bool b) { obraz_->grabie = b; });
   przel->addStretch();
   up->addLayout(przel);
+  up->addLayout(PrzyciskiWidoku(this, obraz_));
   up->addLayout(
       PrzyciskiObrazu(prawy, d_,
                       {[this](session::Filtr f) { sesja_.ZastosujFiltr(f); },
@@ -401,7 +406,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     up->addWidget(panel8_[i]);
   }
   obraz_->polozenie = panel8_[0];
-  obraz_->lupa = new Lupa(sesja_, s_.Krawedzie, s_.RekordUstawien.LupaZoom.value_or(2), obraz_);
+  obraz_->lupa = new Lupa(sesja_, s_.Krawedzie, s_.RekordUstawien.LupaZoom.value_or(2),
+                          obraz_->widok(), obraz_);
   ribbon6_ = przelacznik("SSRibbon6", QStringLiteral("Lu"),
                          QStringLiteral("Włącz / Wyłącz lokalne powiększenie"), s_.Lupa, prawy);
   ribbon6_->setEnabled(s_.RekordUstawien.CzyAutoLupa);
@@ -480,7 +486,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   ud->addLayout(male);
   ud->addLayout(srodek, 1);
   auto *przyciski = new QGridLayout;
-  command5_ = duzy("Command5", QStringLiteral("Zapisz &zmierzone"), true, dol);
+  command5_ = duzy("Command5", QStringLiteral("Zapisz z&mierzone"), true, dol);
   command4_ = duzy("Command4", QStringLiteral("Pomiar &Automatyczny"), false, dol);
   sscommand5_ = duzy("SSCommand5", QStringLiteral("Zapisz &wszystko"), true, dol);
   sscommand6_ = duzy("SSCommand6", QStringLiteral("&Zmierz następny detal"), true, dol);
@@ -501,11 +507,18 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   przyciski->addWidget(command5_, 2, 0, 1, 3);
   przyciski->addWidget(command4_, 3, 0, 1, 3);
   // The gauge study's confirmation takes the place of the save buttons (UstawBadanie).
-  przyjmij_ = duzy("Przyjmij", QStringLiteral("&Przyjmij do badania"), true, dol);
+  przyjmij_ = duzy("Przyjmij", QStringLiteral("P&rzyjmij do badania"), true, dol);
   przyciski->addWidget(przyjmij_, 0, 0, 1, 3);
   przyciski->addWidget(command2_, 4, 0);
   przyciski->addWidget(command1_, 4, 1);
   przyciski->addWidget(command3_, 4, 2);
+  // Each command keeps its place while others come and go, so that the next click never lands
+  // on a button that has just appeared under the cursor.
+  for (QPushButton *b : {sscommand6_, sscommand5_, command4_, przyjmij_, command5_}) {
+    QSizePolicy p = b->sizePolicy();
+    p.setRetainSizeWhenHidden(b != command5_ || sesja_.LiczbaO() > 1);
+    b->setSizePolicy(p);
+  }
   ud->addLayout(przyciski);
   dol->setFixedHeight(Piksele(3200));
 
@@ -531,8 +544,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   connect(command3_, &QPushButton::clicked, this, &Pomiar::Skaner);
   connect(sscommand5_, &QPushButton::clicked, this, &Pomiar::ZapiszWszystko);
   connect(command5_, &QPushButton::clicked, this, [this] {
-    ZapiszWszystko();
-    command5_->hide();
+    if (ZapiszWszystko()) // a cancelled identification keeps it for the next try
+      command5_->hide();
   });
   connect(sscommand6_, &QPushButton::clicked, &sesja_, &SesjaPomiarowa::ZmierzNastepny);
   connect(przyjmij_, &QPushButton::clicked, &sesja_, &SesjaPomiarowa::PrzyjmijDoBadania);
@@ -612,6 +625,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   if (!odmowa.isEmpty())
     d_.Komunikat(TekstNieobserwowany + odmowa, 16, platform::TytulUwaga);
 
+  klawisze();
   if (list1_->count() > 0)
     list1_->setCurrentRow(0);
   else
@@ -751,10 +765,10 @@ void Pomiar::przewinDoPunktu(int r) {
       sesja_.punkty(r).obraz != sesja_.obraz())
     return;
   // The point to the middle of the panel; the bars clamp to their range.
-  const auto &p = sesja_.punkty(r);
+  const QPointF p = obraz_->naPole({*sesja_.punkty(r).X, sesja_.punkty(r).Y.value_or(0)});
   const QSize v = panel3_->viewport()->size();
-  panel3_->horizontalScrollBar()->setValue(static_cast<int>(*p.X - v.width() / 2.0));
-  panel3_->verticalScrollBar()->setValue(static_cast<int>(p.Y.value_or(0) - v.height() / 2.0));
+  panel3_->horizontalScrollBar()->setValue(static_cast<int>(p.x() - v.width() / 2.0));
+  panel3_->verticalScrollBar()->setValue(static_cast<int>(p.y() - v.height() / 2.0));
 }
 
 QString Pomiar::plikPomocniczy() const {
@@ -841,6 +855,15 @@ void Pomiar::done(int r) {
   QDialog::done(r);
 }
 
+void Pomiar::reject() {
+  if (sesja_.ZapisTrwa()) {
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    return;
+  }
+  if (ZapytajZamkniecie(d_, !sesja_.Badanie && sesja_.NiezapisaneWyniki()))
+    QDialog::reject();
+}
+
 void Pomiar::ponowZrodlo(session::ZrodloObrazu z) {
   switch (z) {
   case session::ZrodloObrazu::Plik:
@@ -859,20 +882,6 @@ void Pomiar::ponowZrodlo(session::ZrodloObrazu z) {
 
 void Pomiar::keyPressEvent(QKeyEvent *e) {
   switch (e->key()) {
-  case Qt::Key_Z:
-    if (sscommand5_->isVisible())
-      ZapiszWszystko();
-    else if (sscommand6_->isVisible())
-      sesja_.ZmierzNastepny();
-    else
-      Kamera();
-    return;
-  case Qt::Key_P:
-    Plik();
-    return;
-  case Qt::Key_F1:
-    pokazPomocniczy();
-    return;
   case Qt::Key_Up:
   case Qt::Key_Down:
     panel3_->verticalScrollBar()->setFocus();
@@ -881,26 +890,34 @@ void Pomiar::keyPressEvent(QKeyEvent *e) {
   case Qt::Key_Right:
     panel3_->horizontalScrollBar()->setFocus();
     return;
-  case Qt::Key_S:
-    ribbon3_->toggle();
-    return;
-  case Qt::Key_L:
-    if (sesja_.jestObraz())
-      ribbon2_->toggle();
-    return;
-  case Qt::Key_Period:
-    sesja_.ZmienOknoSzukania(1);
-    return;
-  case Qt::Key_Comma:
-    sesja_.ZmienOknoSzukania(-1);
-    return;
   case Qt::Key_Escape:
-    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
-      reject();
+    reject();
     return;
   default:
-    QDialog::keyPressEvent(e);
+    if (!WyzwolSkrot(this, e))
+      QDialog::keyPressEvent(e);
   }
+}
+
+void Pomiar::klawisze() {
+  // Window-wide, so that a click on the lists or tables never takes them away.
+  SkrotOkna(this, "KlawiszZ", Qt::Key_Z, [this] {
+    if (sscommand5_->isVisible())
+      ZapiszWszystko();
+    else if (sscommand6_->isVisible())
+      sesja_.ZmierzNastepny();
+    else
+      Kamera();
+  });
+  SkrotOkna(this, "KlawiszP", Qt::Key_P, [this] { Plik(); });
+  SkrotOkna(this, "KlawiszF1", Qt::Key_F1, [this] { pokazPomocniczy(); });
+  SkrotOkna(this, "KlawiszS", Qt::Key_S, [this] { ribbon3_->toggle(); });
+  SkrotOkna(this, "KlawiszL", Qt::Key_L, [this] {
+    if (sesja_.jestObraz())
+      ribbon2_->toggle();
+  });
+  SkrotOkna(this, "KlawiszKropka", Qt::Key_Period, [this] { sesja_.ZmienOknoSzukania(1); });
+  SkrotOkna(this, "KlawiszPrzecinek", Qt::Key_Comma, [this] { sesja_.ZmienOknoSzukania(-1); });
 }
 
 bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,

@@ -67,6 +67,8 @@ public:
 
   // Any close (Esc, the close box, CzyEndPom) waits while a save runs: the operator is told.
   void done(int r) override;
+  // Esc and the close box ask first, saying so when measured values would be lost.
+  void reject() override;
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
@@ -74,6 +76,7 @@ protected:
 
 private:
   void odswiez();
+  void klawisze(); // the window's keys
   void budujGrid1();
   // A small picture of the bottom panel, hidden until it has something to show.
   QLabel *maly(const char *nazwa, QSize rozmiar, QWidget *rodzic);

@@ -5,7 +5,6 @@
 #include "ui/PoKalibracja.h"
 #include "ui/Twipy.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -55,6 +54,7 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(a_.sesja(), this, gora);
+  obraz_->pamietaj(stan.WidokDopasowany);
   obraz_->celownik = false;
   // SSPanel6: the live picture while the cycle waits for a part.
   podglad_ = new QLabel(this);
@@ -68,7 +68,10 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 1; r <= a_.sesja().punkty.liczbaWierszy(); ++r)
     grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(a_.sesja().punkty.etykieta(r)));
-  gora->addWidget(grid2_);
+  auto *prawy = new QVBoxLayout;
+  prawy->addLayout(PrzyciskiWidoku(this, obraz_));
+  prawy->addWidget(grid2_, 1);
+  gora->addLayout(prawy);
   glowny->addLayout(gora, 1);
 
   const auto &par = a_.sesja().parametry();
@@ -175,14 +178,20 @@ void PomiarAuto::keyPressEvent(QKeyEvent *e) {
     return;
   }
   if (e->key() == Qt::Key_Escape) {
-    if (d_.PytanieTakNie(QStringLiteral("Czy zakończyć ?"), platform::TytulUwaga))
-      reject();
+    reject();
     return;
   }
 }
 
-// Closing the window stops the cycle first; a sample being stored keeps it open until it is.
+// Every close (Esc, the close box) asks, then stops the cycle; a sample being stored keeps the
+// window open until it is.
 void PomiarAuto::reject() {
+  if (a_.stan() == session::StanAutomatu::Zapisuje) {
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    return;
+  }
+  if (!ZapytajZamkniecie(d_, a_.sesja().wyniki.maWartosci()))
+    return;
   if (a_.PracaAutomatyczna)
     a_.StartStop();
   if (a_.stan() == session::StanAutomatu::Zapisuje) {
@@ -190,12 +199,6 @@ void PomiarAuto::reject() {
     return;
   }
   QDialog::reject();
-}
-
-void PomiarAuto::closeEvent(QCloseEvent *e) {
-  if (a_.PracaAutomatyczna)
-    a_.StartStop();
-  QDialog::closeEvent(e);
 }
 
 bool OtworzAutomat(app::StanProgramu &stan, platform::Dialogi &dialogi,

@@ -24,9 +24,8 @@ class PoleObrazu;
 class PomiarAuto final : public QDialog {
   Q_OBJECT
 public:
-  PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
-             const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
-             platform::CzujnikStartu *czujnik, QWidget *rodzic = nullptr);
+  PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi, const sets::WybranyZestaw &zestaw,
+             platform::Kamera *kamera, platform::CzujnikStartu *czujnik, QWidget *rodzic = nullptr);
 
   session::PomiarAuto &automat() { return a_; }
   void StartStop(); // Command3
@@ -34,8 +33,9 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
-  void closeEvent(QCloseEvent *e) override;
-  void reject() override;
+
+public:
+  void reject() override; // asks first; a running cycle stops when it closes
 
 private:
   void odswiez();

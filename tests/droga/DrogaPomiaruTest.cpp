@@ -263,6 +263,7 @@ void Droga(kova::CelKova cel) {
     Mierz(pomiar, st, wyniki);
     if (pomiar.isVisible()) { // a failed step: the window must not stay open
       ADD_FAILURE() << "the measurement window did not close after the save";
+      st.d.odpowiedz(Odpowiedz::Tak); // closing asks first
       pomiar.reject();
     }
   });
@@ -350,10 +351,12 @@ TEST(DrogaPomiaru, DemoStationCameraIsTheTestPicture) {
         zmierzony = pomiar.sesja().jestObraz();
       }
     }
+    st.d.odpowiedz(Odpowiedz::Tak); // closing asks first
     pomiar.reject();
   });
   QTest::keyClick(&okno, Qt::Key_F2);
   EXPECT_TRUE(zmierzony);
+  EXPECT_EQ(st.d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
 }
 
 } // namespace

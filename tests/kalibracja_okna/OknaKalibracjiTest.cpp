@@ -2,6 +2,7 @@
 // the picture and the buttons, the scripted message boxes and devices. With IMAGOMET_EKRANY
 // set, each window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
+#include "KlawiszeOkna.h"
 #include "PlytkaTestowa.h"
 #include "SaneTestowy.h"
 #include "TestSupport.h"
@@ -13,12 +14,14 @@
 #include "ui/PoNauczanie.h"
 #include "ui/PomiarAuto.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -196,10 +199,10 @@ TEST_F(Okna, TeachingWindowRecordsThePointsAndSavesThem) {
   klik(okno.obraz(), {300, 140});
   ASSERT_TRUE(zapisz->isVisible());
   fotografia(okno, "nauczanie.png");
-  // Escape asks first; No keeps the window.
+  // Escape asks first, saying the taught points would be lost; No keeps the window.
   d.odpowiedz(Odpowiedz::Nie);
   QTest::keyClick(&okno, Qt::Key_Escape);
-  EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy zakończyć ?"});
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(true)});
   EXPECT_TRUE(okno.isVisible());
   QTest::mouseClick(zapisz, Qt::LeftButton);
   EXPECT_EQ(okno.result(), QDialog::Accepted);
@@ -261,7 +264,106 @@ TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {
             okno.automat().sesja().wyniki.tekst(1, 1));
   EXPECT_FALSE(okno.automat().sesja().wyniki.tekst(1, 1).isEmpty());
   fotografia(okno, "automat.png");
+  d.odpowiedz(Odpowiedz::Tak); // the close box asks, the part's values would be lost
   okno.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(true)});
   EXPECT_FALSE(okno.automat().PracaAutomatyczna);
   EXPECT_EQ(okno.automat().stan(), session::StanAutomatu::Bezczynny);
+}
+
+// The close box asks as Esc does (No keeps the window), and says so once values were measured;
+// no two commands of a window share a key, and the keys work with the focus in a table.
+TEST_F(Okna, ReducedWindowsAskBeforeClosingAndShareNoKeys) {
+  ui::PoKalibracja kalibracja(s, d, zestaw, nullptr);
+  kalibracja.wybierzPlik = [&] { return program.file("Obrazy wzorcowe/p.bmp"); };
+  kalibracja.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&kalibracja)); // window keys act in the active window
+  EXPECT_EQ(test::WspolneKlawisze(kalibracja), QStringList());
+  auto *grid1 = kalibracja.findChild<QTableWidget *>("Grid1");
+  grid1->setFocus();
+  QTest::keyClick(grid1, Qt::Key_P); // "&Plik" from inside the results table
+  ASSERT_TRUE(kalibracja.kalibracja().ObrazAktywny());
+  d.odpowiedz(Odpowiedz::Nie);
+  kalibracja.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
+  EXPECT_TRUE(kalibracja.isVisible());
+  klik(kalibracja.obraz(), {100, 140});
+  d.odpowiedz(Odpowiedz::Tak);
+  kalibracja.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(true)});
+  EXPECT_FALSE(kalibracja.isVisible());
+
+  ui::PoNauczanie nauczanie(s, d, zestaw);
+  nauczanie.show();
+  EXPECT_EQ(test::WspolneKlawisze(nauczanie), QStringList());
+  for (const char *n : {"SSCommand1", "SSCommand2", "SSCommand16", "SSCommand6", "SSCommand3",
+                        "SSCommand4"})
+    EXPECT_FALSE(nauczanie.findChild<QPushButton *>(n)->toolTip().isEmpty()) << n;
+  d.odpowiedz(Odpowiedz::Nie);
+  nauczanie.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
+  EXPECT_TRUE(nauczanie.isVisible());
+
+  test::CzujnikSkryptowy czujnik;
+  ui::PomiarAuto automat(s, d, zestaw, nullptr, &czujnik);
+  automat.show();
+  EXPECT_EQ(test::WspolneKlawisze(automat), QStringList());
+  d.odpowiedz(Odpowiedz::Nie);
+  automat.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
+  EXPECT_TRUE(automat.isVisible());
+  d.odpowiedz(Odpowiedz::Tak);
+  nauczanie.close();
+  d.odpowiedz(Odpowiedz::Tak);
+  automat.close();
+  d.odbierzTeksty();
+}
+
+TEST_F(Okna, CalibrationFitsABigPictureAndItsClicksLandOnThePicturesPixels) {
+  QImage duzy(4000, 3000, QImage::Format_RGB32);
+  duzy.fill(Qt::white);
+  const QString plik = program.file("duzy.bmp");
+  ASSERT_TRUE(platform::ZapiszBMP(duzy, plik).ok());
+  ui::PoKalibracja okno(s, d, zestaw, nullptr);
+  okno.wybierzPlik = [&] { return plik; };
+  okno.resize(1100, 720);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  auto *dopasuj = okno.findChild<QToolButton *>("WidokDopasuj");
+  EXPECT_FALSE(dopasuj->isEnabled()); // nothing to fit yet
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  ASSERT_EQ(okno.obraz()->size(), QSize(4000, 3000));
+  QTest::mouseClick(dopasuj, Qt::LeftButton);
+  const QSize v = okno.findChild<QScrollArea *>("SSPanel3")->viewport()->size();
+  EXPECT_TRUE(okno.obraz()->width() <= v.width() && okno.obraz()->height() <= v.height());
+  const double skala = okno.obraz()->width() / 4000.0;
+  ASSERT_LT(skala, 0.5);
+  klik(okno.obraz(), QPoint(static_cast<int>(3000 * skala), static_cast<int>(1000 * skala)));
+  const auto &p = okno.kalibracja().sesja().punkty(1);
+  ASSERT_TRUE(p.jest());
+  EXPECT_NEAR(*p.X, 3000, 1 / skala);
+  EXPECT_NEAR(p.Y.value_or(0), 1000, 1 / skala);
+  fotografia(okno, "kalibracja-dopasowana.png");
+}
+
+TEST_F(Okna, TeachingKeysShowTheAuxiliaryPictureAndSwitchTheLines) {
+  QDir(program.path()).mkdir("Obrazy pomocnicze");
+  ASSERT_TRUE(platform::ZapiszBMP(test::Plytka(), program.file("Obrazy pomocnicze/pom.bmp")).ok());
+  zestaw.ObrazyZestawu[0].PlikP = "pom.bmp";
+  ui::PoNauczanie okno(s, d, zestaw);
+  QStringList pokazane;
+  okno.pokazPodglad = [&](const QString &plik) { pokazane << plik; };
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  // The keys act wherever the focus is, also after a click on the points table.
+  QTest::mouseClick(okno.findChild<QTableWidget *>("Grid2")->viewport(), Qt::LeftButton);
+  QTest::keyClick(&okno, Qt::Key_F1);
+  ASSERT_EQ(pokazane.size(), 1);
+  EXPECT_TRUE(pokazane[0].endsWith("pom.bmp"));
+  const bool linie = okno.nauczanie().sesja().LiniePomocnicze;
+  QWidget *fokus = QApplication::focusWidget();
+  QTest::keyClick(fokus ? fokus : &okno, Qt::Key_L);
+  EXPECT_NE(okno.nauczanie().sesja().LiniePomocnicze, linie);
+  QTest::keyClick(&okno, Qt::Key_L);
+  EXPECT_EQ(okno.nauczanie().sesja().LiniePomocnicze, linie);
 }

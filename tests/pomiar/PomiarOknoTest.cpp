@@ -2,6 +2,7 @@
 // clicks near the edges of a drawn disc, the diameter in the results table, the save. With
 // IMAGOMET_EKRANY set, the window is also photographed into that folder (scripts/screens).
 #include "DialogiSkryptowe.h"
+#include "KlawiszeOkna.h"
 #include "PomiarTestowy.h"
 #include "TestSupport.h"
 #include "app/Start.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -418,11 +420,10 @@ TEST_F(PomiarOkno, SaveWaitingForTheServerKeepsTheWindowAlive) {
   EXPECT_TRUE(okno->sesja().ZapisTrwa());
   EXPECT_FALSE(okno->ZapiszWszystko()); // no second save, nothing asked
   EXPECT_EQ(pytania, 1);
-  d.odpowiedz(platform::Odpowiedz::Tak);
+  // Esc while saving says so at once: the window cannot close, so it does not ask first.
   QTest::keyClick(okno.get(), Qt::Key_Escape);
   EXPECT_EQ(d.odbierzTeksty(),
-            (QStringList{"Czy zakończyć ?",
-                         "Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu."}));
+            QStringList{"Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu."});
   EXPECT_TRUE(okno->isVisible());
 
   zwolnij = true;
@@ -435,7 +436,9 @@ TEST_F(PomiarOkno, SaveWaitingForTheServerKeepsTheWindowAlive) {
   QSqlQuery q(QSqlDatabase::database(nazwa));
   ASSERT_TRUE(q.exec("Select count(*) from SPC_Baza Where ID1='Jan'") && q.next());
   EXPECT_EQ(q.value(0).toInt(), 2);
-  okno->reject();
+  d.odpowiedz(platform::Odpowiedz::Tak);
+  okno->reject(); // the saved values are not lost
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
 }
 
 // A save that fails beside the window comes back to it: the message, the values kept, the
@@ -468,4 +471,176 @@ TEST_F(PomiarOkno, AFailedSaveKeepsTheValuesAndTheButtons) {
   QFile csv(plikCSV);
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   EXPECT_EQ(csv.readAll().count("\r\n"), 1);
+}
+
+// Every way of closing asks the same question, and says so when measured values would be lost.
+TEST_F(PomiarOkno, EveryCloseAsksAndSaysWhenMeasuredValuesWouldBeLost) {
+  auto okno = otworz();
+  d.odpowiedz(platform::Odpowiedz::Nie);
+  okno->close(); // the window manager's close box
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(false)});
+  EXPECT_TRUE(okno->isVisible());
+
+  auto *obraz = okno->findChild<QWidget *>("Picture1");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
+  ASSERT_FALSE(okno->sesja().wyniki.tekst(1, 1).isEmpty());
+  const QString utrata = session::PytanieZamkniecia(true);
+  EXPECT_NE(utrata, session::PytanieZamkniecia(false));
+  d.odpowiedz(platform::Odpowiedz::Nie);
+  okno->close();
+  d.odpowiedz(platform::Odpowiedz::Nie);
+  QTest::keyClick(okno.get(), Qt::Key_Escape);
+  EXPECT_EQ(d.odbierzTeksty(), (QStringList{utrata, utrata}));
+  EXPECT_TRUE(okno->isVisible());
+  d.odpowiedz(platform::Odpowiedz::Tak);
+  okno->close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{utrata});
+  EXPECT_FALSE(okno->isVisible());
+}
+
+// The keys act whatever inside the window has the focus, and no two commands share one.
+TEST_F(PomiarOkno, KeysWorkWhereverTheFocusIsAndNoTwoCommandsShareOne) {
+  s.Krawedzie.SzukanieKrawedzi = true;
+  auto okno = otworz();
+  EXPECT_EQ(test::WspolneKlawisze(*okno), QStringList());
+  auto *grid2 = okno->findChild<QTableWidget *>("Grid2");
+  grid2->setFocus(); // a table eats letters for its own search
+  QTest::keyClick(grid2, Qt::Key_S);
+  EXPECT_FALSE(s.Krawedzie.SzukanieKrawedzi);
+  auto *obraz = okno->findChild<QWidget *>("Picture1");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
+  auto *grid1 = okno->findChild<QTableWidget *>("Grid1");
+  grid1->setFocus();
+  ASSERT_TRUE(okno->findChild<QPushButton *>("SSCommand5")->isVisible());
+  int zapisy = 0;
+  okno->pytajIdentyfikacje = [&]() -> std::optional<session::IDDanych> {
+    ++zapisy;
+    return std::nullopt;
+  };
+  s.AnalitykaSPC = true; // the identification is asked: the save started from "Z"
+  QTest::keyClick(grid1, Qt::Key_Z);
+  EXPECT_EQ(zapisy, 1);
+  // The gauge study's confirmation no longer shares "P" with "&Plik".
+  EXPECT_NE(QKeySequence::mnemonic(okno->findChild<QPushButton *>("Przyjmij")->text()),
+            QKeySequence::mnemonic(okno->findChild<QPushButton *>("Command2")->text()));
+}
+
+// The big buttons keep their places while others appear and go, and a cancelled
+// "Zapisz zmierzone" stays there for the next try.
+TEST_F(PomiarOkno, CommandButtonsKeepTheirPlacesAndACancelledSaveStays) {
+  z.RekordZestawu->LiczbaO = 2;
+  z.RekordZestawu->LiczbaP = 2;
+  for (int i = 1; i <= 2; ++i) {
+    sets::WierszObrazu o;
+    o.Lp = i;
+    o.Nazwa = QStringLiteral("Widok %1").arg(i);
+    z.ObrazyZestawu.push_back(o);
+  }
+  z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)"),
+                        parametr(2, "Wysokość", "Abs(Y3 - Y4)")};
+  z.ParametryZestawu[1].NrObraz = 2;
+  s.AnalitykaSPC = true;
+  ui::Pomiar okno(s, d, z);
+  okno.wybierzPlik = [this] { return plik; };
+  okno.pytajIdentyfikacje = [] { return std::optional<session::IDDanych>(); };
+  okno.resize(1280, 860);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+
+  const char *nazwy[] = {"SSCommand6", "SSCommand5", "Command5", "Command4",
+                         "Command2",   "Command1",   "Command3"};
+  std::map<std::string, QRect> miejsca;
+  int widziane = 0;
+  const auto sprawdz = [&](const char *krok) {
+    QTest::qWait(1); // the layout settles
+    for (const char *n : nazwy) {
+      auto *b = okno.findChild<QPushButton *>(n);
+      if (!b->isVisible())
+        continue;
+      const QRect g(b->mapTo(&okno, QPoint()), b->size());
+      ++widziane;
+      const auto [it, nowe] = miejsca.emplace(n, g);
+      EXPECT_EQ(it->second, g) << n << " moved at " << krok;
+    }
+  };
+  sprawdz("the start");
+  QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+  sprawdz("the load");
+  auto *obraz = okno.findChild<QWidget *>("Picture1");
+  d.odpowiedz(platform::Odpowiedz::Nie); // "Obraz zmierzony, czy załadować następny obraz ?"
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
+  sprawdz("the first point");
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
+  d.odbierzTeksty();
+  auto *zmierzone = okno.findChild<QPushButton *>("Command5");
+  ASSERT_TRUE(zmierzone->isVisible());
+  sprawdz("the first image measured");
+  QTest::mouseClick(zmierzone, Qt::LeftButton); // the identification cancelled
+  sprawdz("the cancelled save");
+  EXPECT_TRUE(zmierzone->isVisible());
+  EXPECT_TRUE(zmierzone->isEnabled());
+  EXPECT_FALSE(okno.sesja().wyniki.tekst(1, 1).isEmpty());
+  EXPECT_GE(miejsca.size(), 4u);
+  d.odpowiedz(platform::Odpowiedz::Tak);
+  okno.close();
+  d.odbierzTeksty();
+}
+
+TEST_F(PomiarOkno, ABigPictureIsFittedAndZoomedAndClicksLandOnItsPixels) {
+  s.Krawedzie.SzukanieKrawedzi = false; // the point stays where it was clicked
+  QImage duzy(8000, 6000, QImage::Format_RGB32);
+  duzy.fill(QColor(200, 200, 200));
+  QPainter rysunek(&duzy);
+  rysunek.fillRect(5000, 3500, 2000, 2000, Qt::black); // a corner to aim at on the photograph
+  rysunek.end();
+  plik = program.file("duzy.bmp");
+  ASSERT_TRUE(platform::ZapiszBMP(duzy, plik).ok());
+  auto okno = otworz();
+  auto *obraz = okno->findChild<QWidget *>("Picture1");
+  auto *panel = okno->findChild<QScrollArea *>("SSPanel3");
+  ASSERT_EQ(obraz->size(), QSize(8000, 6000)); // opened at 1:1 as before
+  auto *dopasuj = okno->findChild<QToolButton *>("WidokDopasuj");
+  for (const char *nazwa : {"WidokDopasuj", "WidokPlus", "WidokMinus", "Widok1"})
+    EXPECT_TRUE(okno->findChild<QToolButton *>(nazwa)->isEnabled()) << nazwa;
+
+  QTest::mouseClick(dopasuj, Qt::LeftButton);
+  const QSize v = panel->viewport()->size();
+  EXPECT_TRUE(obraz->width() <= v.width() && obraz->height() <= v.height()) << v.width();
+  EXPECT_TRUE(obraz->width() >= v.width() - 1 || obraz->height() >= v.height() - 1);
+
+  // A click on the screen pixel of picture pixel (6000, 4500) lands within one screen pixel.
+  const double skala = obraz->width() / 8000.0;
+  QTest::mouseClick(obraz, Qt::LeftButton, {},
+                    QPoint(static_cast<int>(6000 * skala), static_cast<int>(4500 * skala)));
+  const auto &p = okno->sesja().punkty(1);
+  ASSERT_TRUE(p.jest());
+  EXPECT_NEAR(*p.X, 6000, 1 / skala);
+  EXPECT_NEAR(*p.Y, 4500, 1 / skala);
+  zdjecie(*okno, "pomiar-dopasowany.png");
+
+  // Ctrl + the wheel and the keys zoom around the panel's centre; Ctrl+1 is the picture's own.
+  const QSize dopasowany = obraz->size();
+  QWheelEvent kolko(QPointF(10, 10), obraz->mapToGlobal(QPointF(10, 10)), {}, {0, 120},
+                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(obraz, &kolko);
+  EXPECT_GT(obraz->width(), dopasowany.width());
+  QTest::keyClick(okno.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(obraz->size(), dopasowany);
+  QTest::keyClick(okno.get(), Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(obraz->size(), QSize(8000, 6000));
+  QTest::keyClick(okno.get(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(obraz->size(), dopasowany);
+  // A second point at 1:1 of the picture's own coordinates is unchanged by the view.
+  QTest::keyClick(okno.get(), Qt::Key_1, Qt::ControlModifier);
+  okno->sesja().WybierzWiersz(2);
+  QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(7000, 5000));
+  EXPECT_DOUBLE_EQ(*okno->sesja().punkty(2).X, 7000);
+
+  // The next window of the run shows its picture as the operator last chose: fitted.
+  QTest::keyClick(okno.get(), Qt::Key_0, Qt::ControlModifier);
+  okno.reset();
+  auto drugie = otworz();
+  EXPECT_EQ(drugie->findChild<QWidget *>("Picture1")->size(), dopasowany);
 }

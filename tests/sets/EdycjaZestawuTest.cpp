@@ -445,3 +445,31 @@ TEST_F(EdycjaZestawuT, RefusedRowIsToldNotConfirmed) {
   ASSERT_EQ(w.size(), 1);
   EXPECT_TRUE(w[0].contains("odmowa zapisu")) << w[0].toStdString();
 }
+
+// What "&Automat" still needs, one reason a line, in step with MoznaAutomat: the reasons go
+// one by one as the set gets its scale, its switch and its reference picture.
+TEST(BrakiZestawu, TheAutomaticSessionSaysWhatItNeeds) {
+  test::TempFolder program;
+  WybranyZestaw z;
+  EXPECT_EQ(BrakiAutomatu(z).size(), 1);
+  auto &r = z.RekordZestawu.emplace();
+  r.ID = 1;
+  const auto braki = [&] {
+    EXPECT_EQ(BrakiAutomatu(z).isEmpty(), MoznaAutomat(z));
+    return BrakiAutomatu(z).join('|');
+  };
+  EXPECT_TRUE(braki().contains("skalibrowany"));
+  EXPECT_TRUE(braki().contains("Pomiar automatyczny"));
+  EXPECT_TRUE(braki().contains("obrazu wzorcowego"));
+  r.K_X = 0.01f;
+  r.StartX = 0;
+  EXPECT_EQ(BrakiAutomatu(z).size(), 1);
+  r.RysunekG = program.file("brak.bmp");
+  EXPECT_TRUE(braki().contains(program.file("brak.bmp"))); // named: the file is gone
+  QFile plik(*r.RysunekG);
+  ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+  plik.close();
+  EXPECT_EQ(braki(), "");
+  EXPECT_EQ(BrakiNauczania(z, false).size(), 2); // switched off, and no images
+  EXPECT_TRUE(BrakiPomiaru(z).isEmpty());
+}

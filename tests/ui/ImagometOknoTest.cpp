@@ -1,13 +1,20 @@
 #include "DialogiSkryptowe.h"
+#include "KlawiszeOkna.h"
 #include "TestSupport.h"
 #include "app/Start.h"
 #include "ui/Imagomet.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
@@ -55,9 +62,10 @@ TEST_F(Okno, ShellShowsCaptionsAndTableModeStates) {
       {"Command2", "Działania"},    {"Command3", "Niezgodność"}, {"Command14", "Ocena"},
       {"Command16", "&Nauczanie"},  {"Command12", "&Kalibracja"}, {"Command13", "K&opiuj"},
       {"Command10", "&Usuń pomiar"}, {"Command9", "&Logowanie"}, {"Command4", "Koniec"},
-      {"SSCommand1", "&Nowy"},      {"SSCommand9", "Nowy &wg."}, {"SSCommand2", "&Popraw"},
-      {"SSCommand3", "&Usuń"},      {"SSCommand4", "Edytuj &zawartość zestawu"},
-      {"SSCommand8", "U&stawienia"}};
+      // The top bar's own letters: "&Nowy", "&Popraw", "&Usuń" took the column's N, P, U.
+      {"SSCommand1", "Now&y"},      {"SSCommand9", "Nowy &wg."}, {"SSCommand2", "Pop&raw"},
+      {"SSCommand3", "U&suń"},      {"SSCommand4", "Edytuj &zawartość zestawu"},
+      {"SSCommand8", "Us&tawienia"}};
   for (const auto &[nazwa, tekst] : podpisy) {
     auto *b = przycisk(o, nazwa);
     ASSERT_NE(b, nullptr) << nazwa;
@@ -117,4 +125,62 @@ TEST_F(Okno, EscapeAsksAndOnlyYesEndsTheProgram) {
   QTest::mouseClick(przycisk(o, "Command4"), Qt::LeftButton);
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy zakończyć program ?"});
   EXPECT_EQ(koniec.count(), 1);
+}
+
+// The window manager's close asks "Koniec"'s question; only Yes ends the program.
+TEST_F(Okno, TheCloseBoxAsksAsKoniecDoes) {
+  ui::Imagomet o(s, d);
+  QSignalSpy koniec(&o, &ui::Imagomet::koniecProgramu);
+  o.PoStarcie();
+  o.show();
+  d.odpowiedz(Odpowiedz::Nie);
+  o.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy zakończyć program ?"});
+  EXPECT_TRUE(o.isVisible());
+  EXPECT_EQ(koniec.count(), 0);
+  d.odpowiedz(Odpowiedz::Tak);
+  o.close();
+  EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy zakończyć program ?"});
+  EXPECT_EQ(koniec.count(), 1);
+}
+
+// No two visible commands share a key, with the parameter panel shown or not; a greyed command
+// says in its tooltip what it needs.
+TEST_F(Okno, CommandsShareNoKeyAndGreyedOnesSayWhatTheyNeed) {
+  dodajZestaw(3, "Wałek", true);
+  ui::Imagomet o(s, d);
+  o.PoStarcie();
+  o.show();
+  EXPECT_EQ(test::WspolneKlawisze(o), QStringList());
+  o.PrzelaczPanelParametrow();
+  EXPECT_EQ(test::WspolneKlawisze(o), QStringList());
+  o.PrzelaczPanelParametrow();
+  auto *automat = przycisk(o, "Command15");
+  EXPECT_FALSE(automat->isEnabled());
+  EXPECT_TRUE(automat->toolTip().contains("Pomiar automatyczny")) << automat->toolTip().toStdString();
+  EXPECT_TRUE(automat->toolTip().contains("obrazu wzorcowego"));
+  EXPECT_TRUE(przycisk(o, "Command11")->toolTip().isEmpty()); // calibrated: nothing missing
+}
+
+// F7 opens the gauge study again after a study closed with Esc.
+TEST_F(Okno, F7WorksAgainAfterAStudyClosedWithEsc) {
+  dodajZestaw(3, "Wałek", true);
+  ui::Imagomet o(s, d);
+  int otwarcia = 0;
+  ui::OknaPodrzedne okna;
+  okna.BadanieMiernika = [&] {
+    ++otwarcia;
+    QDialog badanie(&o);
+    QTimer::singleShot(0, &badanie, [&] { QTest::keyClick(&badanie, Qt::Key_Escape); });
+    badanie.exec();
+  };
+  o.ustawOkna(okna);
+  o.PoStarcie();
+  o.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+  auto *text1 = o.findChild<QLineEdit *>("Text1");
+  for (int i = 1; i <= 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : text1, Qt::Key_F7);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return otwarcia == i; }, 500)) << i;
+  }
 }
