@@ -420,8 +420,12 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     if (b) // drawn in place at once, at the centre of the picture
       obraz_->lupa->pokazNad(QPointF(obraz_->width() / 2.0, obraz_->height() / 2.0));
   });
-  panel8_[1]->setText(QStringLiteral(" Powiększenie obrazu: ") +
-                      QString::number(sesja_.SkalaD(), 'f', 1));
+  // The zoom the operator sees: the set's display scale times the view's fit or zoom.
+  obraz_->poZmianieWidoku = [this] {
+    panel8_[1]->setText(QStringLiteral(" Powiększenie obrazu: ") +
+                        QString::number(sesja_.SkalaD() * obraz_->widok().skala(), 'f', 2));
+  };
+  obraz_->poZmianieWidoku();
   panel8_[3]->setText(QStringLiteral(" Powiększenie lupy: ") +
                       QString::number(s_.RekordUstawien.LupaZoom.value_or(2), 'f', 1));
   // The rulers' port stays open while the window is; every click reads all three axes.

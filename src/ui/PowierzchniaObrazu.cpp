@@ -59,6 +59,8 @@ void PowierzchniaObrazu::dopasuj() {
   }
   wlaczPrzyciski();
   update();
+  if (poZmianieWidoku)
+    poZmianieWidoku();
 }
 
 void PowierzchniaObrazu::zmienWidok(const std::function<void()> &zmiana) {
@@ -78,8 +80,6 @@ void PowierzchniaObrazu::zmienWidok(const std::function<void()> &zmiana) {
   }
   if (pamiec_)
     *pamiec_ = widok_.dopasowany();
-  if (poZmianieWidoku)
-    poZmianieWidoku();
 }
 
 void PowierzchniaObrazu::DopasujDoOkna() {

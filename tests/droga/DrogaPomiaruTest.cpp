@@ -15,6 +15,7 @@
 #include "ui/OknaProgramu.h"
 #include "ui/Pomiar.h"
 #include "ui/PodgladKamery.h"
+#include "ui/PowierzchniaObrazu.h"
 #include "ui/RamkaWykresuOkno.h"
 
 #include <QApplication>
@@ -129,10 +130,14 @@ void KliknijPunkt(ui::Pomiar &okno, int r, QPoint o) {
   } else {
     klik = p.wzorcowy + QPointF(0, p.przesuniecie) + o;
   }
-  auto *obraz = widget<QWidget>(okno, "Picture1");
+  // The photo is fitted to the window: the click goes where that picture pixel is shown.
+  auto *obraz = dynamic_cast<ui::PowierzchniaObrazu *>(widget<QWidget>(okno, "Picture1"));
+  ASSERT_NE(obraz, nullptr);
+  obraz->DopasujDoOkna();
+  const QPointF naPolu = obraz->naPole(klik);
   auto *panel = widget<QScrollArea>(okno, "SSPanel3");
-  panel->ensureVisible(int(klik.x()), int(klik.y()), 40, 40);
-  const QPoint punkt = klik.toPoint();
+  panel->ensureVisible(int(naPolu.x()), int(naPolu.y()), 40, 40);
+  const QPoint punkt = naPolu.toPoint();
   ASSERT_TRUE(obraz->visibleRegion().contains(punkt)) << "row " << r;
   QTest::mouseClick(obraz, Qt::LeftButton, {}, punkt);
 
@@ -166,9 +171,9 @@ void Mierz(ui::Pomiar &okno, Stacja &st, Wyniki &wyniki) {
     pliki.pop_front();
     return p;
   };
-  // Room for the whole photo (the offscreen screen is small).
+  // A 1280x800 station: the operator fits the photo to the window.
   okno.setWindowState(Qt::WindowNoState);
-  okno.resize(1800, 1400);
+  okno.resize(1280, 800);
   QApplication::processEvents();
 
   auto &sesja = okno.sesja();
@@ -234,7 +239,7 @@ void Droga(kova::CelKova cel) {
   ui::Imagomet okno(s, st.d);
   okno.ustawOkna(ui::OknaProgramu(okno, s, st.d));
   okno.PoStarcie();
-  okno.resize(1400, 1000);
+  okno.resize(1280, 800);
   okno.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
 

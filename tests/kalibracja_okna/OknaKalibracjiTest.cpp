@@ -277,6 +277,7 @@ TEST_F(Okna, ReducedWindowsAskBeforeClosingAndShareNoKeys) {
   ui::PoKalibracja kalibracja(s, d, zestaw, nullptr);
   kalibracja.wybierzPlik = [&] { return program.file("Obrazy wzorcowe/p.bmp"); };
   kalibracja.show();
+  kalibracja.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&kalibracja)); // window keys act in the active window
   EXPECT_EQ(test::WspolneKlawisze(kalibracja), QStringList());
   auto *grid1 = kalibracja.findChild<QTableWidget *>("Grid1");

@@ -12,6 +12,7 @@
 #include "ui/Pomiar.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -75,7 +76,7 @@ protected:
       z.ParametryZestawu = {parametr(1, "Szerokość", "Abs(X1 - X2)")};
     auto okno = std::make_unique<ui::Pomiar>(s, d, z);
     okno->wybierzPlik = [this] { return plik; };
-    okno->resize(1280, 860);
+    okno->resize(1280, 800);
     okno->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
     QTest::mouseClick(okno->findChild<QPushButton *>("Command2"), Qt::LeftButton);
@@ -104,7 +105,7 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   ui::Pomiar okno(s, d, z);
   int pytania = 0;
   okno.wybierzPlik = [&] { return pytania++ == 0 ? plik : QString(); };
-  okno.resize(1280, 860);
+  okno.resize(1280, 800);
   okno.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
   zdjecie(okno, "pomiar-pusty.png");
@@ -202,7 +203,10 @@ TEST_F(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
   auto *obraz = okno.findChild<QWidget *>("Picture1");
   auto *lupa = okno.findChild<QWidget *>("Picture10");
   ASSERT_TRUE(lupa && lupa->isVisible());
-  QTest::mouseMove(obraz, QPoint(40, 70));
+  // Sent straight to the picture: on a real display QTest's move goes through the pointer.
+  QMouseEvent ruch(QEvent::MouseMove, QPointF(40, 70), obraz->mapToGlobal(QPointF(40, 70)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(obraz, &ruch);
   EXPECT_EQ(lupa->geometry(), QRect(-60, -30, 200, 200));
   QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100)); // freezes at (40, 70)
   QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(150, 50));
@@ -503,6 +507,9 @@ TEST_F(PomiarOkno, EveryCloseAsksAndSaysWhenMeasuredValuesWouldBeLost) {
 TEST_F(PomiarOkno, KeysWorkWhereverTheFocusIsAndNoTwoCommandsShareOne) {
   s.Krawedzie.SzukanieKrawedzi = true;
   auto okno = otworz();
+  // Window keys act in the active window only (on a real display activation comes later).
+  okno->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
   EXPECT_EQ(test::WspolneKlawisze(*okno), QStringList());
   auto *grid2 = okno->findChild<QTableWidget *>("Grid2");
   grid2->setFocus(); // a table eats letters for its own search
@@ -545,7 +552,7 @@ TEST_F(PomiarOkno, CommandButtonsKeepTheirPlacesAndACancelledSaveStays) {
   ui::Pomiar okno(s, d, z);
   okno.wybierzPlik = [this] { return plik; };
   okno.pytajIdentyfikacje = [] { return std::optional<session::IDDanych>(); };
-  okno.resize(1280, 860);
+  okno.resize(1280, 800);
   okno.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
 
