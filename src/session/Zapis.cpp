@@ -443,6 +443,13 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
         czesciZapisanych.clear();
         const Wynik w = baza.WTransakcji(zapis);
         poprzedni = w.rodzaj;
+        // A driver that lost the connection unnoticed may report a commit that stored nothing:
+        // the rows are read back, and a save is reported only once they are there.
+        if (w && !zapisane.empty() && !baza.SaZapisane(zapisane)) {
+          poprzedni = platform::RodzajBledu::Polaczenie;
+          return Wynik::Blad(QStringLiteral("po zatwierdzeniu próbki nie ma w bazie"),
+                             platform::RodzajBledu::Polaczenie);
+        }
         return w;
       },
       [&] { return baza.PolaczPonownie(); });

@@ -167,7 +167,13 @@ TEST_P(Awarie, RestartDuringSavesStoresEverySampleExactlyOnce) {
   std::printf("[ drill    ] %s: %lld failed tries while the server restarted\n", GetParam().nazwa,
               static_cast<long long>(out.count("blad")));
   const auto m = wiersze();
-  EXPECT_EQ(static_cast<int>(m.size()), Probek);
+  QStringList brak;
+  for (int k = 0; k < Probek; ++k)
+    if (!m.count({QStringLiteral("S1"), QString::number(k)}))
+      brak << QString::number(k);
+  EXPECT_EQ(static_cast<int>(m.size()), Probek)
+      << "missing: " << brak.join(' ').toStdString() << "\nstation said:\n"
+      << out.toStdString();
   for (const auto &[probka, n] : m)
     EXPECT_EQ(n, test::WierszyProbkiStacji)
         << probka.first.toStdString() << " " << probka.second.toStdString();

@@ -349,6 +349,24 @@ TEST_P(Zapis, ARefusedRowLeavesNoRowAndKeepsTheResults) {
   EXPECT_EQ(zdjecia(), 5);
 }
 
+// A commit reported although the rows are not in the database (a driver that lost the
+// connection unnoticed) is never taken for a save: the rows are read back first.
+TEST_P(Zapis, ACommitWhoseRowsAreNotThereIsNoSave) {
+  if (GetParam().typBazy != 1)
+    GTEST_SKIP() << "the vanishing row is a SQLite trigger";
+  wykonaj("Create Trigger znika After Insert On SPC_Baza When NEW.IDPK=2 "
+          "Begin Delete From SPC_Baza Where ID=NEW.ID; End");
+  SesjaPomiarowa sesja(s, zestaw, d);
+  zmierz(sesja,
+         {{"2.000", "7.000", "1"}, {"4.000", "0", "1"}, {"4.000", "0", "1"}, {"5.000", "0", "1"}});
+  EXPECT_FALSE(sesja.Zapisz(IDDanych{{"Jan", "I"}}, chwila).ok());
+  const QStringList t = d.odbierzTeksty();
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_TRUE(t[0].contains("po zatwierdzeniu próbki nie ma w bazie")) << t[0].toStdString();
+  EXPECT_FALSE(sesja.Zapisano);
+  EXPECT_EQ(sesja.wyniki.tekst(1, 4), "5.000"); // kept for another try
+}
+
 // A three-part sample measured part by part ("&Zmierz następny detal" in between): each part's
 // picture (a colour of its own) is kept on disk, not in memory, until the save archives it under
 // its part's name and links it to the rows: the sample's row to all three, each individual value
