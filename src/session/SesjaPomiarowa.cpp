@@ -631,6 +631,8 @@ bool SesjaPomiarowa::ZapiszWTle(const IDDanych &id, const QDateTime &chwila) {
   }
   ProbkaDoZapisu p = ZrobProbke(*this, stan_, zestaw_, WariantZapisu::Pomiar);
   p.plikiZLinia = PlikiZLinia;
+  p.niepewne = NiepewneWiersze;
+  p.czesciNiepewnych = CzesciNiepewnych;
   UstawieniaZapisu u = ZrobUstawienia(stan_, p);
   if (!zapis_->Uruchom(std::move(p), std::move(u), stan_, id, chwila, WariantZapisu::Pomiar))
     return false;
@@ -647,12 +649,16 @@ Wynik SesjaPomiarowa::poZapisie(const WynikZapisuProbki &w) {
     for (const QString &plik : w.plikiCSV)
       if (!PlikiZLinia.contains(plik))
         PlikiZLinia << plik;
+    NiepewneWiersze = w.niepewne;
+    CzesciNiepewnych = w.czesciNiepewnych;
     dialogi_.Komunikat(KomunikatBleduZapisu(w.wynik), 16, platform::TytulUwaga);
     emit zmiana();
     return w.wynik;
   }
   Zapisano = true;
   PlikiZLinia.clear();
+  NiepewneWiersze.clear();
+  CzesciNiepewnych.clear();
   if (!w.ostrzezenia.isEmpty())
     dialogi_.Komunikat(w.ostrzezenia.join(QLatin1Char('\r')), 16, platform::TytulUwaga);
   if (stan_.RekordUstawien.CzyEndPom)
@@ -712,6 +718,8 @@ void SesjaPomiarowa::odNowa() {
   usunZdjeciaCzesci();
   wyniki.wyczysc();
   PlikiZLinia.clear();
+  NiepewneWiersze.clear();
+  CzesciNiepewnych.clear();
   NrPomiaru = 1;
   obrazBazowy_ = QImage();
   PokazZapiszWszystko = PokazNastepny = PokazZapiszZmierzone = false;

@@ -221,6 +221,10 @@ public:
   // The text files that took this sample's line in a save that failed on a later file: the
   // next try skips them. Emptied when the sample is saved.
   QStringList PlikiZLinia;
+  // The rows of a failed save that may have been committed all the same: the next save looks
+  // for them first, so it never stores the sample twice. Emptied when the sample is saved.
+  std::vector<spc::WierszBazySPC> NiepewneWiersze;
+  std::vector<int> CzesciNiepewnych;
   // The overlays of image i for part `czesc` (its points must be the ones in the points table),
   // drawn into its picture (the archive's picture).
   QImage ObrazDoArchiwum(int i, int czesc);

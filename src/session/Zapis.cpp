@@ -1,6 +1,7 @@
 #include "session/Zapis.h"
 
 #include "app/TabelaWynikow.h"
+#include "db/BledyBazy.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
 #include "session/SesjaPomiarowa.h"
@@ -271,6 +272,8 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
                                   const QDateTime &chwila, WariantZapisu wariant) {
   ProbkaDoZapisu p = ZrobProbke(sesja, stan, zestaw, wariant);
   p.plikiZLinia = sesja.PlikiZLinia;
+  p.niepewne = sesja.NiepewneWiersze;
+  p.czesciNiepewnych = sesja.CzesciNiepewnych;
   return SekwencjaZapisu(p, ZrobUstawienia(stan, p), stan.BazaSPC, stan.BazaMoja, id, chwila,
                          wariant);
 }
@@ -430,31 +433,68 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
     }
     return {};
   };
-  platform::RodzajBledu poprzedni = platform::RodzajBledu::Inny;
+  // Whether the rows of `zapisane` are stored; a read that fails re-opens the connection (a
+  // driver can leave it unusable after a lost commit) and reads once more.
+  const auto szukajZapisanych = [&](Wynik &odczyt) {
+    if (baza.SaZapisane(zapisane, &odczyt))
+      return true;
+    if (odczyt || !baza.PolaczPonownie())
+      return false;
+    return baza.SaZapisane(zapisane, &odczyt);
+  };
+  const auto nieznany = [](const Wynik &odczyt) {
+    return Wynik::Blad(odczyt.opis, platform::RodzajBledu::Polaczenie);
+  };
+  // An earlier try of this sample that may have been committed is looked for first.
+  platform::RodzajBledu poprzedni =
+      probka.niepewne.empty() ? platform::RodzajBledu::Inny : platform::RodzajBledu::Polaczenie;
+  zapisane = probka.niepewne;
+  czesciZapisanych = probka.czesciNiepewnych;
+  bool niepewny = false; // the rows in `zapisane` may be committed
   wynik.wynik = PowtarzajTransakcje(
       [&] {
         // A connection lost during the commit leaves it unknown whether the commit went
         // through; the rows carry the keys that try gave them, so finding them answers it.
-        if (poprzedni == platform::RodzajBledu::Polaczenie && !zapisane.empty() &&
-            baza.SaZapisane(zapisane))
-          return Wynik{};
+        if (poprzedni == platform::RodzajBledu::Polaczenie && !zapisane.empty()) {
+          Wynik odczyt;
+          if (szukajZapisanych(odczyt)) {
+            wynik.wierszySPC = static_cast<int>(zapisane.size());
+            return Wynik{};
+          }
+          if (!odczyt) { // still unknown: nothing is written on top of it
+            niepewny = true;
+            return nieznany(odczyt);
+          }
+        }
+        niepewny = false;
         wynik.wierszySPC = 0;
         zapisane.clear();
         czesciZapisanych.clear();
         const Wynik w = baza.WTransakcji(zapis);
         poprzedni = w.rodzaj;
+        // A connection lost during the transaction may have taken the commit with it or not.
+        niepewny = w.rodzaj == platform::RodzajBledu::Polaczenie;
         // A driver that lost the connection unnoticed may report a commit that stored nothing:
         // the rows are read back, and a save is reported only once they are there.
-        if (w && !zapisane.empty() && !baza.SaZapisane(zapisane)) {
-          poprzedni = platform::RodzajBledu::Polaczenie;
-          return Wynik::Blad(QStringLiteral("po zatwierdzeniu próbki nie ma w bazie"),
-                             platform::RodzajBledu::Polaczenie);
+        if (w && !zapisane.empty()) {
+          Wynik odczyt;
+          if (!szukajZapisanych(odczyt)) {
+            poprzedni = platform::RodzajBledu::Polaczenie;
+            niepewny = true;
+            return !odczyt ? nieznany(odczyt)
+                           : Wynik::Blad(QStringLiteral("po zatwierdzeniu próbki nie ma w bazie"),
+                                         platform::RodzajBledu::Polaczenie);
+          }
         }
         return w;
       },
       [&] { return baza.PolaczPonownie(); });
   if (!wynik.wynik) {
     wynik.wierszySPC = 0;
+    if (niepewny) {
+      wynik.niepewne = zapisane;
+      wynik.czesciNiepewnych = czesciZapisanych;
+    }
     return wynik;
   }
   // The pictures archived by this save, by their number in the set.

@@ -32,6 +32,10 @@ struct WynikZapisuProbki {
   // What failed after the rows were committed (a text file, an archive picture): the sample is
   // stored, so the save is not repeated, but the operator is told.
   QStringList ostrzezenia;
+  // A failed save whose rows may have been committed (the connection was lost at or after the
+  // commit): the next try looks for them before it writes anything.
+  std::vector<spc::WierszBazySPC> niepewne;
+  std::vector<int> czesciNiepewnych;
 };
 
 // Which window's storage rules a save follows.
@@ -69,6 +73,9 @@ struct ProbkaDoZapisu {
   std::vector<QString> plikiRobocze; // per image: its working BMP
   // Text files that already took this sample's line in an earlier, partly failed try.
   QStringList plikiZLinia;
+  // The rows of an earlier try whose commit is not known to have failed (WynikZapisuProbki).
+  std::vector<spc::WierszBazySPC> niepewne;
+  std::vector<int> czesciNiepewnych;
 };
 
 // What the save reads of the program's state, by value.

@@ -456,18 +456,24 @@ std::optional<WierszSetapSPC> MagazynSPC::ParametrKarty(qint64 id, Wynik *wynik)
   });
 }
 
-bool MagazynSPC::SaZapisane(const std::vector<WierszBazySPC> &wiersze) const {
+bool MagazynSPC::SaZapisane(const std::vector<WierszBazySPC> &wiersze, Wynik *odczyt) const {
+  if (odczyt)
+    *odczyt = {};
   if (wiersze.empty())
     return false;
   for (const auto &w : wiersze) {
     platform::Wynik wynik;
-    const bool jest = czytaj(&wynik, [&](Wynik *) {
+    const bool jest = czytaj(&wynik, [&](Wynik *blad) {
       QSqlQuery q(db_);
       q.setForwardOnly(true);
       q.prepare(QStringLiteral("Select IDPK, Data, Czas, ID1, ID2, ID3, ID4, ID5 from SPC_Baza "
                                "Where ID=?"));
       q.addBindValue(w.ID.value_or(0));
-      if (!q.exec() || !q.next())
+      if (!q.exec()) {
+        *blad = Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
+        return false;
+      }
+      if (!q.next())
         return false;
       if (q.value(0).toLongLong() != w.IDPK.value_or(0) ||
           q.value(1).toString() != w.Data.value_or(QString()) ||
@@ -478,6 +484,8 @@ bool MagazynSPC::SaZapisane(const std::vector<WierszBazySPC> &wiersze) const {
           return false;
       return true;
     });
+    if (!wynik && odczyt)
+      *odczyt = wynik;
     if (!jest)
       return false;
   }

@@ -117,7 +117,9 @@ public:
   // Whether every row of `wiersze` is stored under the key it was given, with its parameter,
   // date, time and identification: after a connection lost during a commit, that tells whether
   // the commit went through, so a sample is never stored twice. False when it cannot be read.
-  bool SaZapisane(const std::vector<WierszBazySPC> &wiersze) const;
+  // `odczyt` tells a failed read (nothing known) from rows that are not there.
+  bool SaZapisane(const std::vector<WierszBazySPC> &wiersze,
+                  platform::Wynik *odczyt = nullptr) const;
   // Writes the extremes that changed.
   platform::Wynik ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow &z);
   // The fixed list of identification field i (SPC_OpisID1..5), by name.
