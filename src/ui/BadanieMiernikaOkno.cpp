@@ -6,6 +6,7 @@
 #include "ui/PamiecOkna.h"
 #include "ui/Pomiar.h"
 #include "ui/Twipy.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -44,13 +45,6 @@ private:
 };
 
 namespace {
-
-QPushButton *przycisk(const char *nazwa, const QString &tekst, QWidget *rodzic) {
-  auto *b = new QPushButton(tekst, rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoDefault(false);
-  return b;
-}
 
 QTableWidget *tabela(const char *nazwa, const QStringList &naglowki, QWidget *rodzic) {
   auto *t = new QTableWidget(0, static_cast<int>(naglowki.size()), rodzic);
@@ -97,13 +91,19 @@ BadanieMiernikaOkno::BadanieMiernikaOkno(app::StanProgramu &stan, platform::Dial
   formularz->addRow(QStringLiteral("Liczba pomiarów"), liczba_);
   formularz->addRow(QStringLiteral("Operator"), operator_);
 
-  rozpocznij_ = przycisk("Rozpocznij", QStringLiteral("&Rozpocznij badanie"), lewy);
-  recznie_ = przycisk("Recznie", QStringLiteral("Zmierz &ręcznie"), lewy);
-  automatycznie_ = przycisk("Automatycznie", QStringLiteral("Zmierz &automatycznie"), lewy);
-  usunOstatni_ = przycisk("UsunOstatni", QStringLiteral("&Usuń ostatni pomiar"), lewy);
-  zapisz_ = przycisk("Zapisz", QStringLiteral("&Zapisz badanie"), lewy);
-  pdf_ = przycisk("Pdf", QStringLiteral("Wynik do &PDF"), lewy);
-  zamknij_ = przycisk("Zamknij", QStringLiteral("Zam&knij"), lewy);
+  rozpocznij_ = Przycisk(lewy, "Rozpocznij", QStringLiteral("&Rozpocznij badanie"), {},
+                         CechaPrzycisku::BezDomyslnego);
+  recznie_ = Przycisk(lewy, "Recznie", QStringLiteral("Zmierz &ręcznie"), {},
+                      CechaPrzycisku::BezDomyslnego);
+  automatycznie_ = Przycisk(lewy, "Automatycznie", QStringLiteral("Zmierz &automatycznie"), {},
+                            CechaPrzycisku::BezDomyslnego);
+  usunOstatni_ = Przycisk(lewy, "UsunOstatni", QStringLiteral("&Usuń ostatni pomiar"), {},
+                          CechaPrzycisku::BezDomyslnego);
+  zapisz_ = Przycisk(lewy, "Zapisz", QStringLiteral("&Zapisz badanie"), {},
+                     CechaPrzycisku::BezDomyslnego);
+  pdf_ = Przycisk(lewy, "Pdf", QStringLiteral("Wynik do &PDF"), {}, CechaPrzycisku::BezDomyslnego);
+  zamknij_ =
+      Przycisk(lewy, "Zamknij", QStringLiteral("Zam&knij"), {}, CechaPrzycisku::BezDomyslnego);
   auto *kolumna = new QVBoxLayout(lewy);
   kolumna->setContentsMargins(0, 0, 0, 0);
   kolumna->addLayout(formularz);

@@ -5,7 +5,7 @@
 // Each acts through the camera interface only.
 
 #include "platform/Kamera.h"
-#include "ui/PodgladKamery.h"
+#include "ui/wspolne/PodgladKamery.h"
 
 #include <QDialog>
 

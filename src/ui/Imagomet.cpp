@@ -1,4 +1,5 @@
 #include "ui/Imagomet.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include "app/OknoGlowne.h"
 #include "app/Start.h"
@@ -47,24 +48,29 @@ QSize PotrzebneTwipy(const QPushButton *b) {
 
 } // namespace
 
-QPushButton *Imagomet::przycisk(const char *nazwa, const QString &tekst, QWidget *rodzic) {
-  auto *b = new QPushButton(tekst, rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
 Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodzic)
     : QWidget(rodzic), s_(stan), d_(dialogi), lista_(stan) {
   setObjectName(QStringLiteral("Imagomet"));
   setWindowTitle(QStringLiteral("KOVA Rudu - Imagomet"));
+  budujPasekZestawow();
+  budujKolumnePolecen();
+  budujRamki();
+  budujPanelParametrow();
+  budujPasekStanu();
+  polaczOknaPodrzedne();
+  polaczPolecenia();
+  resize(Piksele(13140), Piksele(11490));
+}
 
-  // Top bar: set list and set management.
+// The top bar: the set list and the set management commands.
+void Imagomet::budujPasekZestawow() {
   panelZestawow_ = new QFrame(this);
   panelZestawow_->setObjectName(QStringLiteral("SSPanel1_1"));
   panelZestawow_->setFrameShape(QFrame::StyledPanel);
-  command5_ = przycisk("Command5", QStringLiteral("PgUp"), panelZestawow_);
-  command6_ = przycisk("Command6", QStringLiteral("PgDn"), panelZestawow_);
+  command5_ =
+      Przycisk(panelZestawow_, "Command5", QStringLiteral("PgUp"), {}, CechaPrzycisku::BezFokusu);
+  command6_ =
+      Przycisk(panelZestawow_, "Command6", QStringLiteral("PgDn"), {}, CechaPrzycisku::BezFokusu);
   combo1_ = new QComboBox(panelZestawow_);
   combo1_->setObjectName(QStringLiteral("Combo1"));
   QFont f = combo1_->font();
@@ -83,30 +89,58 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
       {"SSCommand8", "Us&tawienia"}};
   for (int i = 0; i < 6; ++i)
     przyciskiPaska_[i] =
-        przycisk(pasek[i].first, QString::fromUtf8(pasek[i].second), panelZestawow_);
+        Przycisk(panelZestawow_, pasek[i].first, QString::fromUtf8(pasek[i].second), {},
+                 CechaPrzycisku::BezFokusu);
+}
 
-  // Command column.
+// The command column, with the gauge study in its context menu.
+void Imagomet::budujKolumnePolecen() {
   kolumnaPolecen_ = new QFrame(this);
   kolumnaPolecen_->setObjectName(QStringLiteral("SSPanel1_0"));
   kolumnaPolecen_->setFrameShape(QFrame::StyledPanel);
-  command11_ = przycisk("Command11", QStringLiteral("&Pomiar"), kolumnaPolecen_);
-  command15_ = przycisk("Command15", QStringLiteral("&Automat"), kolumnaPolecen_);
-  command1_ = przycisk("Command1", QStringLiteral("Notatka"), kolumnaPolecen_);
-  command2_ = przycisk("Command2", QStringLiteral("Działania"), kolumnaPolecen_);
-  command3_ = przycisk("Command3", QStringLiteral("Niezgodność"), kolumnaPolecen_);
-  command14_ = przycisk("Command14", QStringLiteral("Ocena"), kolumnaPolecen_);
-  command16_ = przycisk("Command16", QStringLiteral("&Nauczanie"), kolumnaPolecen_);
-  command12_ = przycisk("Command12", QStringLiteral("&Kalibracja"), kolumnaPolecen_);
-  command13_ = przycisk("Command13", QStringLiteral("K&opiuj"), kolumnaPolecen_);
-  command10_ = przycisk("Command10", QStringLiteral("&Usuń pomiar"), kolumnaPolecen_);
-  command9_ = przycisk("Command9", QStringLiteral("&Logowanie"), kolumnaPolecen_);
-  command4_ = przycisk("Command4", QStringLiteral("Koniec"), kolumnaPolecen_);
+  command11_ = Przycisk(kolumnaPolecen_, "Command11", QStringLiteral("&Pomiar"), {},
+                        CechaPrzycisku::BezFokusu);
+  command15_ = Przycisk(kolumnaPolecen_, "Command15", QStringLiteral("&Automat"), {},
+                        CechaPrzycisku::BezFokusu);
+  command1_ = Przycisk(kolumnaPolecen_, "Command1", QStringLiteral("Notatka"), {},
+                       CechaPrzycisku::BezFokusu);
+  command2_ = Przycisk(kolumnaPolecen_, "Command2", QStringLiteral("Działania"), {},
+                       CechaPrzycisku::BezFokusu);
+  command3_ = Przycisk(kolumnaPolecen_, "Command3", QStringLiteral("Niezgodność"), {},
+                       CechaPrzycisku::BezFokusu);
+  command14_ = Przycisk(kolumnaPolecen_, "Command14", QStringLiteral("Ocena"), {},
+                        CechaPrzycisku::BezFokusu);
+  command16_ = Przycisk(kolumnaPolecen_, "Command16", QStringLiteral("&Nauczanie"), {},
+                        CechaPrzycisku::BezFokusu);
+  command12_ = Przycisk(kolumnaPolecen_, "Command12", QStringLiteral("&Kalibracja"), {},
+                        CechaPrzycisku::BezFokusu);
+  command13_ = Przycisk(kolumnaPolecen_, "Command13", QStringLiteral("K&opiuj"), {},
+                        CechaPrzycisku::BezFokusu);
+  command10_ = Przycisk(kolumnaPolecen_, "Command10", QStringLiteral("&Usuń pomiar"), {},
+                        CechaPrzycisku::BezFokusu);
+  command9_ = Przycisk(kolumnaPolecen_, "Command9", QStringLiteral("&Logowanie"), {},
+                       CechaPrzycisku::BezFokusu);
+  command4_ = Przycisk(kolumnaPolecen_, "Command4", QStringLiteral("Koniec"), {},
+                       CechaPrzycisku::BezFokusu);
   przyciskiKolumny_ = {command11_, command15_, command1_,  command2_,  command3_, command14_,
                        command16_, command12_, command13_, command10_, command9_, command4_};
+  command10_->setEnabled(false);
+  // Gauge study: F7 and the context menu.
+  auto *badanie = new QAction(QStringLiteral("Badanie &miernika"), this);
+  badanie->setObjectName(QStringLiteral("BadanieMiernika"));
+  badanie->setShortcut(Qt::Key_F7);
+  // The key itself is also handled with the other command keys (keyPressEvent): a shortcut
+  // needs the window active, which it may not be yet when the study's window has just closed.
+  connect(badanie, &QAction::triggered, this, [this] { BadanieMiernika(); });
+  addAction(badanie);
+  kolumnaPolecen_->addAction(badanie);
+  kolumnaPolecen_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
 
-  // Scroll bar of the frames with its two page buttons.
-  command7_ = przycisk("Command7", QStringLiteral("▲"), this);
-  command8_ = przycisk("Command8", QStringLiteral("▼"), this);
+// The four chart frames with their scroll bar and its two page buttons.
+void Imagomet::budujRamki() {
+  command7_ = Przycisk(this, "Command7", QStringLiteral("▲"), {}, CechaPrzycisku::BezFokusu);
+  command8_ = Przycisk(this, "Command8", QStringLiteral("▼"), {}, CechaPrzycisku::BezFokusu);
   pion_ = new QScrollBar(Qt::Vertical, this);
   pion_->setObjectName(QStringLiteral("Pion"));
   pion_->setRange(1, 1);
@@ -141,8 +175,10 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
         okna_.Probka(ramki_[size_t(r)]->obraz(), probka);
     });
   }
+}
 
-  // The parameter panel over the frames.
+// The parameter panel over the frames (shown with the top bar's "Edytuj zawartość zestawu").
+void Imagomet::budujPanelParametrow() {
   panel4_ = new QFrame(this);
   panel4_->setObjectName(QStringLiteral("SSPanel4"));
   panel4_->setFrameShape(QFrame::StyledPanel);
@@ -161,11 +197,15 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
       {"SSCommand7", "&Nowy"}, {"SSCommand10", "Nowy w&g."},   {"SSCommand6", "&Popraw"},
       {"SSCommand5", "&Usuń"}, {"SSCommand12", "&Kliknięcia"}, {"SSCommand11", "Spraw&dź"}};
   for (int i = 0; i < 6; ++i)
-    przyciskiPanelu_[i] = przycisk(panel[i].first, QString::fromUtf8(panel[i].second), panel4_);
-  image1_ = przycisk("Image1", QStringLiteral("▲"), panel4_);
-  image2_ = przycisk("Image2", QStringLiteral("▼"), panel4_);
+    przyciskiPanelu_[i] = Przycisk(panel4_, panel[i].first, QString::fromUtf8(panel[i].second), {},
+                                   CechaPrzycisku::BezFokusu);
+  image1_ = Przycisk(panel4_, "Image1", QStringLiteral("▲"), {}, CechaPrzycisku::BezFokusu);
+  image2_ = Przycisk(panel4_, "Image2", QStringLiteral("▼"), {}, CechaPrzycisku::BezFokusu);
   panel4_->hide();
+}
 
+// The status bar and Text1, the field that keeps the keyboard focus.
+void Imagomet::budujPasekStanu() {
   // Text1 keeps the keyboard focus so that the window's keys always work.
   text1_ = new QLineEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
@@ -184,7 +224,10 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
     panele_[i]->setMinimumWidth(i < 3 ? Piksele(1800) : 0);
     statusBar1_->addWidget(panele_[i], i == 3 ? 1 : 0);
   }
+}
 
+// The commands that open the set and parameter windows the program hands in (OknaPodrzedne).
+void Imagomet::polaczOknaPodrzedne() {
   command10_->setEnabled(false);
 
   auto hook = [this](QPushButton *b, auto pole, bool zestawy) {
@@ -210,7 +253,10 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
   connect(command3_, &QPushButton::clicked, this,
           [this] { ZapisJakosci(RodzajZapisu::Niezgodnosc); });
   connect(przyciskiPaska_[4], &QPushButton::clicked, this, [this] { PrzelaczPanelParametrow(); });
+}
 
+// The window's own commands, the frames' scroll bar, the set list and the parameter table.
+void Imagomet::polaczPolecenia() {
   connect(command4_, &QPushButton::clicked, this, [this] { Koniec(); });
   connect(command9_, &QPushButton::clicked, this, [this] { Logowanie(); });
   connect(command10_, &QPushButton::clicked, this, [this] { UsunPomiar(); });
@@ -246,18 +292,6 @@ Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget 
     grid1_->selectRow(r);
     text1_->setFocus();
   });
-  // Gauge study: F7 and the command column's context menu.
-  auto *badanie = new QAction(QStringLiteral("Badanie &miernika"), this);
-  badanie->setObjectName(QStringLiteral("BadanieMiernika"));
-  badanie->setShortcut(Qt::Key_F7);
-  // The key itself is also handled with the other command keys (keyPressEvent): a shortcut
-  // needs the window active, which it may not be yet when the study's window has just closed.
-  connect(badanie, &QAction::triggered, this, [this] { BadanieMiernika(); });
-  addAction(badanie);
-  kolumnaPolecen_->addAction(badanie);
-  kolumnaPolecen_->setContextMenuPolicy(Qt::ActionsContextMenu);
-
-  resize(Piksele(13140), Piksele(11490));
 }
 
 void Imagomet::PoStarcie() {

@@ -104,6 +104,14 @@ protected:
   void closeEvent(QCloseEvent *e) override;
 
 private:
+  // The window's named parts, built in this order by the constructor.
+  void budujPasekZestawow();
+  void budujKolumnePolecen();
+  void budujRamki();
+  void budujPanelParametrow();
+  void budujPasekStanu();
+  void polaczOknaPodrzedne();
+  void polaczPolecenia();
   // Shows the set list's state: the entries, the selection and the set-dependent commands.
   void pokazZestaw();
   // Parameter table, frame sizes and frames for the selected set, frames from `od`.
@@ -116,7 +124,6 @@ private:
   // SPC mode: no chart and sample selected any more (the frames show other rows).
   void wyczyscWybor();
   void pokazUsunPomiar();
-  QPushButton *przycisk(const char *nazwa, const QString &tekst, QWidget *rodzic);
 
   app::StanProgramu &s_;
   platform::Dialogi &d_;

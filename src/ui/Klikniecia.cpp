@@ -3,6 +3,7 @@
 #include "ui/Podglad.h"
 #include "ui/Twipy.h"
 #include "ui/Zestaw.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,10 +38,12 @@ Klikniecia::Klikniecia(sets::EdycjaKlikniec &edycja, platform::Dialogi &d, QWidg
   image1_ = podglad.obraz;
   image1_->installEventFilter(this);
   ssOption1_ = podglad.glowny;
-  auto *usun = PrzyciskDialogu(this, "SSCommand4", QStringLiteral("−"));
+  auto *usun = Przycisk(this, "SSCommand4", QStringLiteral("−"), {}, CechaPrzycisku::BezDomyslnego);
   usun->setToolTip(QStringLiteral("Usuń zapis"));
-  auto *zapisz = PrzyciskDialogu(this, "SSCommand1", QStringLiteral("&Zapisz zmiany"));
-  auto *anuluj = PrzyciskDialogu(this, "SSCommand2", QStringLiteral("&Anuluj zmiany"));
+  auto *zapisz = Przycisk(this, "SSCommand1", QStringLiteral("&Zapisz zmiany"), {},
+                          CechaPrzycisku::BezDomyslnego);
+  auto *anuluj = Przycisk(this, "SSCommand2", QStringLiteral("&Anuluj zmiany"), {},
+                          CechaPrzycisku::BezDomyslnego);
 
   auto *gora = new QHBoxLayout;
   gora->addWidget(grid1_, 1);

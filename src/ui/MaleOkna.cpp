@@ -4,6 +4,7 @@
 #include "platform/Pliki.h"
 #include "sets/EdycjaKlikniec.h"
 #include "ui/Twipy.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace imagomet::ui {
-
-QPushButton *PrzyciskDialogu(QWidget *rodzic, const char *nazwa, const QString &tekst) {
-  auto *b = new QPushButton(tekst, rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoDefault(false);
-  return b;
-}
 
 namespace {
 
@@ -35,8 +29,10 @@ QLineEdit *pole(QWidget *rodzic, const char *nazwa, int maks) {
 
 // "&Zapisz" and "&Anuluj" 200 twips left and right of the middle; Esc cancels (QDialog).
 QHBoxLayout *przyciski(QDialog *okno, std::function<bool()> sprawdz) {
-  auto *zapisz = PrzyciskDialogu(okno, "SSCommand1", QStringLiteral("&Zapisz"));
-  auto *anuluj = PrzyciskDialogu(okno, "SSCommand2", QStringLiteral("&Anuluj"));
+  auto *zapisz =
+      Przycisk(okno, "SSCommand1", QStringLiteral("&Zapisz"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *anuluj =
+      Przycisk(okno, "SSCommand2", QStringLiteral("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
   zapisz->setDefault(true);
   QObject::connect(zapisz, &QPushButton::clicked, okno, [okno, sprawdz] {
     if (sprawdz())
@@ -69,8 +65,8 @@ OknoP::OknoP(platform::Dialogi &d, const sets::PolaObrazu &p, QWidget *rodzic)
     t->setMinimumWidth(Piksele(6000));
     t->installEventFilter(this);
   }
-  auto *image1 = PrzyciskDialogu(this, "Image1", QStringLiteral("…"));
-  auto *image2 = PrzyciskDialogu(this, "Image2", QStringLiteral("…"));
+  auto *image1 = Przycisk(this, "Image1", QStringLiteral("…"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *image2 = Przycisk(this, "Image2", QStringLiteral("…"), {}, CechaPrzycisku::BezDomyslnego);
   connect(image1, &QPushButton::clicked, this, [this] { WskazPlik(true); });
   connect(image2, &QPushButton::clicked, this, [this] { WskazPlik(false); });
   auto *g = new QGridLayout;

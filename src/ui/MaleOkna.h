@@ -57,7 +57,4 @@ inline int PokazModalnie(QDialog &d) {
   return d.exec();
 }
 
-// The buttons "&Zapisz" (SSCommand1) and "&Anuluj" (SSCommand2) under a dialog's fields.
-QPushButton *PrzyciskDialogu(QWidget *rodzic, const char *nazwa, const QString &tekst);
-
 } // namespace imagomet::ui

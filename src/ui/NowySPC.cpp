@@ -3,6 +3,7 @@
 #include "ui/Podglad.h"
 #include "ui/Twipy.h"
 #include "ui/Zestaw.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,7 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
     combo3_->addItem(p.tekst);
   label2_ = new QLabel(this);
   label2_->setObjectName(QStringLiteral("Label2"));
-  auto *image9 = PrzyciskDialogu(this, "Image9", QStringLiteral("↵"));
+  auto *image9 = Przycisk(this, "Image9", QStringLiteral("↵"), {}, CechaPrzycisku::BezDomyslnego);
   image9->setToolTip(QStringLiteral("Wstaw do formuły"));
   combo2_ = new QComboBox(this);
   combo2_->setObjectName(QStringLiteral("Combo2"));
@@ -68,18 +69,21 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
     combo2_->addItem(QString::number(i));
   text5_ = pole(this, "Text5");
   text5_->setReadOnly(true);
-  auto *image1 = PrzyciskDialogu(this, "Image1", QStringLiteral("✕"));
+  auto *image1 = Przycisk(this, "Image1", QStringLiteral("✕"), {}, CechaPrzycisku::BezDomyslnego);
   image1->setToolTip(QStringLiteral("Usuń powiązanie"));
-  auto *ssCommand1 = PrzyciskDialogu(this, "SSCommand1", QStringLiteral("KOVA Rudu - SPC"));
+  auto *ssCommand1 = Przycisk(this, "SSCommand1", QStringLiteral("KOVA Rudu - SPC"), {},
+                              CechaPrzycisku::BezDomyslnego);
   ssCheck1_ = new QCheckBox(QStringLiteral("Czy ukryć kartę kontrolną ?"), this);
   ssCheck1_->setObjectName(QStringLiteral("SSCheck1"));
   const PodgladObrazu podglad = ZbudujPodgladObrazu(this, "Image2", 3000, 2250);
   image2_ = podglad.obraz;
   image2_->installEventFilter(this);
   ssOption1_ = podglad.glowny;
-  zapisz_ = PrzyciskDialogu(this, "SSCommand3", QStringLiteral("Enter - &Zapisz"));
+  zapisz_ = Przycisk(this, "SSCommand3", QStringLiteral("Enter - &Zapisz"), {},
+                     CechaPrzycisku::BezDomyslnego);
   zapisz_->setDefault(true);
-  auto *anuluj = PrzyciskDialogu(this, "SSCommand2", QStringLiteral("Esc - &Anuluj"));
+  auto *anuluj = Przycisk(this, "SSCommand2", QStringLiteral("Esc - &Anuluj"), {},
+                          CechaPrzycisku::BezDomyslnego);
 
   auto *g = new QGridLayout;
   int r = 0;

@@ -2,6 +2,7 @@
 
 #include "ui/Okno.h"
 #include "ui/Twipy.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,13 +21,6 @@ QLabel *czerwona(const QString &tekst, const char *nazwa, QWidget *rodzic) {
   l->setStyleSheet(QStringLiteral("color: red"));
   l->adjustSize();
   return l;
-}
-
-QPushButton *przycisk(const QString &tekst, const char *nazwa, QWidget *rodzic) {
-  auto *b = new QPushButton(tekst, rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoDefault(false);
-  return b;
 }
 
 } // namespace
@@ -77,9 +71,12 @@ OknoListy::OknoListy(app::LogikaListy &logika, platform::Dialogi &dialogi, const
     text1_->installEventFilter(this);
   }
 
-  zapisz_ = przycisk(QStringLiteral("&Zapisz"), "SSCommand1", this);
-  anuluj_ = przycisk(QStringLiteral("&Anuluj"), "SSCommand2", this);
-  dodaj_ = przycisk(QStringLiteral("Dodaj i&nne"), "SSCommand3", this);
+  zapisz_ =
+      Przycisk(this, "SSCommand1", QStringLiteral("&Zapisz"), {}, CechaPrzycisku::BezDomyslnego);
+  anuluj_ =
+      Przycisk(this, "SSCommand2", QStringLiteral("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
+  dodaj_ = Przycisk(this, "SSCommand3", QStringLiteral("Dodaj i&nne"), {},
+                    CechaPrzycisku::BezDomyslnego);
   const int srodek = szerokosc / 2;
   zapisz_->setGeometry(Piksele(srodek - 200 - szerPrzycisku), Piksele(gora), Piksele(szerPrzycisku),
                        Piksele(wysokoscPrzycisku));

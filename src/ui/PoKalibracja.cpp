@@ -1,11 +1,12 @@
 #include "ui/PoKalibracja.h"
 
 #include "platform/PlikObrazu.h"
+#include "session/ModeleTabel.h"
 #include "ui/PamiecOkna.h"
-#include "ui/PodgladKamery.h"
-#include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
 #include "ui/UrzadzeniaSesji.h"
+#include "ui/wspolne/PodgladKamery.h"
+#include "ui/wspolne/PrzyciskiObrazu.h"
 
 #include <QAction>
 #include <QFile>
@@ -21,7 +22,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,152 +30,6 @@
 #include <tuple>
 
 namespace imagomet::ui {
-
-PoleObrazu::PoleObrazu(const session::SesjaPomiarowa &s, QWidget *rodzic)
-    : PowierzchniaObrazu(s, rodzic), s_(s) {
-  setObjectName(QStringLiteral("Picture1"));
-  setMouseTracking(true);
-  setCursor(Qt::PointingHandCursor);
-  dopasuj();
-}
-
-PoleObrazu *PoleObrazu::wPanelu(const session::SesjaPomiarowa &s, QWidget *okno,
-                                QBoxLayout *uklad) {
-  auto *panel3 = new QScrollArea(okno);
-  panel3->setObjectName(QStringLiteral("SSPanel3"));
-  auto *obraz = new PoleObrazu(s, panel3);
-  obraz->PowierzchniaObrazu::wPanelu(panel3);
-  uklad->addWidget(panel3, 1);
-  return obraz;
-}
-
-bool ZapytajZamkniecie(platform::Dialogi &dialogi, bool utrataWynikow) {
-  return dialogi.PytanieTakNie(session::PytanieZamkniecia(utrataWynikow), platform::TytulUwaga);
-}
-
-QAction *SkrotOkna(QWidget *okno, const char *nazwa, const QKeySequence &klawisz,
-                   std::function<void()> akcja) {
-  auto *a = new QAction(okno);
-  a->setObjectName(QString::fromLatin1(nazwa));
-  a->setShortcut(klawisz);
-  a->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(a, &QAction::triggered, okno, std::move(akcja));
-  okno->addAction(a);
-  return a;
-}
-
-bool WyzwolSkrot(QWidget *okno, const QKeyEvent *e) {
-  const QKeySequence klawisz(e->keyCombination());
-  for (QAction *a : okno->actions())
-    if (a->isEnabled() && a->shortcut() == klawisz) {
-      a->trigger();
-      return true;
-    }
-  return false;
-}
-
-QPushButton *Przycisk(QWidget *okno, const char *nazwa, const QString &tekst,
-                      std::function<void()> akcja) {
-  auto *b = new QPushButton(tekst, okno);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  QObject::connect(b, &QPushButton::clicked, okno, std::move(akcja));
-  return b;
-}
-
-void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEtykieta) {
-  // The same size on the screen whatever the view's zoom, so a fitted big picture keeps them.
-  p.save();
-  punkt = p.transform().map(punkt);
-  p.resetTransform();
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::red);
-  p.drawRect(QRectF(punkt.x() - 4, punkt.y() - 4, 8, 8));
-  if (zEtykieta) {
-    p.setPen(Qt::red);
-    p.drawText(QPointF(punkt.x() + 4, punkt.y() - 4), etykieta);
-  }
-  p.restore();
-}
-
-void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF k) {
-  if (!s.LiniePomocnicze || s.wiersz() < 2)
-    return;
-  const QPointF d = s.OstatniPunkt - k;
-  p.setPen(QPen(Qt::darkCyan, 1));
-  p.drawLine(s.OstatniPunkt, k);
-  p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
-}
-
-void RysujZaslepke(QPainter &p, const QWidget &pole) {
-  // Centred on the part a scroll area shows, not on the whole (possibly wider) field.
-  QRect r = pole.visibleRegion().boundingRect();
-  if (r.isEmpty())
-    r = pole.rect();
-  p.fillRect(pole.rect(), Qt::white);
-  const QString linia1 = QStringLiteral("Wykonaj zdjęcie");
-  const QString linia2 = QStringLiteral("lub wczytaj plik graficzny");
-  QFont f = p.font();
-  f.setBold(true);
-  // 24 points, smaller when the field is too narrow for the longer line.
-  for (int pt = 24; pt >= 8; pt -= 2) {
-    f.setPointSize(pt);
-    if (QFontMetrics(f).horizontalAdvance(linia2) <= r.width() - 16)
-      break;
-  }
-  p.setFont(f);
-  const int srodek = r.top() + r.height() / 2;
-  const int h = p.fontMetrics().height();
-  p.drawText(QRect(r.left(), srodek - 33 - h, r.width(), h), Qt::AlignHCenter, linia1);
-  p.drawText(QRect(r.left(), srodek + 33, r.width(), h), Qt::AlignHCenter, linia2);
-}
-
-void PoleObrazu::paintEvent(QPaintEvent *) {
-  QPainter p(this);
-  if (!s_.jestObraz()) {
-    p.setFont(font());
-    RysujZaslepke(p, *this);
-    return;
-  }
-  rysujObraz(p);
-  if (rysuj)
-    rysuj(p);
-  if (kursor_ && isEnabled())
-    RysujLiniePomocnicze(p, s_, *kursor_);
-  if (celownik && kursor_ && isEnabled()) {
-    rysujKrzyz(p, *kursor_, QPen(Qt::blue, 1, Qt::DotLine));
-    if (okno) {
-      const QSize o = okno();
-      p.setPen(QPen(Qt::green, 1));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(kursor_->x() - o.width() / 2.0, kursor_->y() - o.height() / 2.0, o.width(),
-                        o.height()));
-    }
-  }
-}
-
-void PoleObrazu::mouseMoveEvent(QMouseEvent *e) {
-  kursor_ = naObraz(e->position());
-  if (ruch)
-    ruch(*kursor_);
-  update();
-}
-
-void PoleObrazu::mouseReleaseEvent(QMouseEvent *e) {
-  if (e->button() == Qt::LeftButton && klik && s_.jestObraz())
-    klik(naObraz(e->position()));
-}
-
-namespace {
-QTableWidgetItem *komorka(QTableWidget *t, int r, int c) {
-  auto *it = t->item(r, c);
-  if (!it) {
-    it = new QTableWidgetItem;
-    it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-    t->setItem(r, c, it);
-  }
-  return it;
-}
-} // namespace
 
 PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
                            const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
@@ -230,14 +85,13 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
        // The picture without the markers.
        [this] { return k_.sesja().jestObraz() ? k_.sesja().obrazRoboczy() : QImage(); },
        [this] { return s_.KatalogProgramu; }}));
-  grid2_ = new QTableWidget(k_.sesja().punkty.liczbaWierszy(), 2, this);
+  grid2_ = new QTableView(this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
-  grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
+  punkty_ = new session::ModelPunktow(k_.sesja(), -1, grid2_);
+  grid2_->setModel(punkty_);
   grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  for (int r = 1; r <= k_.sesja().punkty.liczbaWierszy(); ++r)
-    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(k_.sesja().punkty.etykieta(r)));
-  connect(grid2_, &QTableWidget::cellClicked, this,
-          [this](int r, int) { k_.sesja().WybierzWiersz(r + 1); });
+  connect(grid2_, &QTableView::clicked, this,
+          [this](const QModelIndex &i) { k_.sesja().WybierzWiersz(i.row() + 1); });
   prawy->addWidget(grid2_, 1);
   auto *ribbon2 = new QToolButton(this);
   ribbon2->setObjectName(QStringLiteral("SSRibbon2"));
@@ -259,23 +113,18 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   glowny->addLayout(gora, 1);
 
   // Grid1: Lp, name, formula, the five measurements and "Wymiar".
-  const auto &par = k_.parametry();
-  grid1_ =
-      new QTableWidget(static_cast<int>(par.size()), 3 + session::Kalibracja::KolumnaWymiaru, this);
+  grid1_ = new QTableView(this);
   grid1_->setObjectName(QStringLiteral("Grid1"));
-  QStringList naglowki{QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
-                       QStringLiteral("Formuła obliczeniowa")};
-  for (int c = 1; c <= session::Kalibracja::LiczbaPowtorzen; ++c)
-    naglowki << QStringLiteral("Pomiar ") + QString::number(c);
-  naglowki << QStringLiteral("Wymiar");
-  grid1_->setHorizontalHeaderLabels(naglowki);
+  wyniki_ = new session::ModelWynikow(
+      k_.sesja(),
+      {&k_.parametry(), &k_.wyniki(),
+       [this](int w) {
+         return k_.parametry()[static_cast<std::size_t>(w - 1)].Formula.value_or(QString());
+       },
+       [this] { return k_.NrPomiaru(); }, QStringLiteral("Wymiar")},
+      grid1_);
+  grid1_->setModel(wyniki_);
   grid1_->verticalHeader()->hide();
-  for (int i = 0; i < static_cast<int>(par.size()); ++i) {
-    const auto &p = par[static_cast<std::size_t>(i)];
-    komorka(grid1_, i, 0)->setText(QString::number(p.Lp.value_or(i + 1)));
-    komorka(grid1_, i, 1)->setText(p.Nazwa.value_or(QString()));
-    komorka(grid1_, i, 2)->setText(p.Formula.value_or(QString()));
-  }
   grid1_->setColumnWidth(0, Piksele(600));
   for (int c = 1; c < 3; ++c) {
     grid1_->resizeColumnToContents(c);
@@ -285,12 +134,12 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   const QHeaderView *naglowek = grid1_->horizontalHeader();
   const int znacznik = naglowek->fontMetrics().horizontalAdvance(QStringLiteral("► Pomiar 8")) +
                        2 * naglowek->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
-  for (int c = 3; c < grid1_->columnCount(); ++c)
-    grid1_->setColumnWidth(c, c == grid1_->columnCount() - 1 ? Piksele(1200)
-                                                             : std::max(Piksele(900), znacznik));
-  connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-    if (c == grid1_->columnCount() - 1)
-      Wymiar(r + 1);
+  const int kolumny = wyniki_->columnCount();
+  for (int c = 3; c < kolumny; ++c)
+    grid1_->setColumnWidth(c, c == kolumny - 1 ? Piksele(1200) : std::max(Piksele(900), znacznik));
+  connect(grid1_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+    if (i.column() == wyniki_->columnCount() - 1)
+      Wymiar(i.row() + 1);
   });
   glowny->addWidget(grid1_);
 
@@ -342,21 +191,11 @@ void PoKalibracja::odswiez() {
   obraz_->dopasuj();
   obraz_->setEnabled(k_.ObrazAktywny());
   obraz_->celownik = k_.ObrazAktywny() && s_.Krawedzie.SzukanieKrawedzi;
-  const auto &pk = k_.sesja().punkty;
-  for (int r = 1; r <= pk.liczbaWierszy(); ++r) {
-    komorka(grid2_, r - 1, 0)->setText(pk(r).X ? QString::number(*pk(r).X) : QString());
-    komorka(grid2_, r - 1, 1)->setText(pk(r).Y ? QString::number(*pk(r).Y) : QString());
-  }
-  if (pk.istnieje(k_.sesja().wiersz()))
+  // The calibration's own results and measurement number change outside the session too.
+  punkty_->odswiez();
+  wyniki_->odswiez();
+  if (k_.sesja().punkty.istnieje(k_.sesja().wiersz()))
     grid2_->selectRow(k_.sesja().wiersz() - 1);
-  const auto &w = k_.wyniki();
-  for (int i = 1; i <= w.parametry(); ++i)
-    for (int c = 1; c <= w.czesci(); ++c)
-      komorka(grid1_, i - 1, c + 2)->setText(w.tekst(i, c));
-  for (int c = 1; c <= session::Kalibracja::LiczbaPowtorzen; ++c)
-    grid1_->horizontalHeaderItem(c + 2)->setText(
-        (c == k_.NrPomiaru() ? QStringLiteral("► ") : QString()) + QStringLiteral("Pomiar ") +
-        QString::number(c));
   const QSize o = k_.sesja().OknoSzukania();
   panel8_[0]->setText(QStringLiteral(" Celownik X= %1 Y= %2").arg(o.width()).arg(o.height()));
   panel8_[1]->setText(QStringLiteral(" Zoom = ") + QString::number(k_.Zoom(), 'f', 1));

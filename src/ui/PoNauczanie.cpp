@@ -2,8 +2,9 @@
 
 #include "platform/PlikObrazu.h"
 #include "ui/PamiecOkna.h"
-#include "ui/PoKalibracja.h"
 #include "ui/Podglad.h"
+#include "ui/wspolne/PoleObrazu.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

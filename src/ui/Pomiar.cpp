@@ -3,14 +3,16 @@
 #include "platform/FolderObserwowany.h"
 #include "platform/PlikObrazu.h"
 #include "session/Grabie.h"
+#include "session/ModeleTabel.h"
 #include "session/Zapis.h"
 #include "ui/IDDanych.h"
 #include "ui/PamiecOkna.h"
-#include "ui/PoKalibracja.h"
 #include "ui/Podglad.h"
-#include "ui/PodgladKamery.h"
-#include "ui/PrzyciskiObrazu.h"
 #include "ui/Twipy.h"
+#include "ui/wspolne/PodgladKamery.h"
+#include "ui/wspolne/PoleObrazu.h"
+#include "ui/wspolne/Polecenia.h"
+#include "ui/wspolne/PrzyciskiObrazu.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -28,7 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,7 +45,6 @@ const QString TekstNieobserwowany =
                    "usuwane, a wskazany katalog należy do plików stanowiska. Wskaż w ustawieniach "
                    "(zakładka \"Akwizycja\") osobny katalog tylko na zdjęcia.\r");
 
-using session::Kolor;
 using session::SesjaPomiarowa;
 
 // Picture10: the magnifier, centred on the cursor, showing the edge-search window's region
@@ -295,19 +296,9 @@ private:
 
 namespace {
 
-QPushButton *duzy(const char *nazwa, const QString &tekst, bool pogrubiony, QWidget *rodzic) {
-  auto *b = new QPushButton(tekst, rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoDefault(false); // Enter is not a save
-  if (pogrubiony) {
-    QFont f = b->font();
-    f.setPointSize(12);
-    f.setBold(true);
-    b->setFont(f);
-  }
-  return b;
-}
+// The bottom panel's commands: Enter is not a save, and a click leaves the focus where it was.
+constexpr CechyPrzycisku Polecenie = CechaPrzycisku::BezDomyslnego | CechaPrzycisku::BezFokusu;
+constexpr CechyPrzycisku DuzePolecenie = Polecenie | CechaPrzycisku::Pogrubiony;
 
 QToolButton *przelacznik(const char *nazwa, const QString &tekst, const QString &podpowiedz,
                          bool stan, QWidget *rodzic) {
@@ -319,17 +310,6 @@ QToolButton *przelacznik(const char *nazwa, const QString &tekst, const QString 
   b->setChecked(stan);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
-}
-
-QColor tlo(Kolor k) {
-  switch (k) {
-  case Kolor::Czerwony:
-    return QColor(255, 0, 0);
-  case Kolor::Zolty:
-    return QColor(255, 255, 0);
-  default:
-    return Qt::white;
-  }
 }
 
 } // namespace
@@ -443,14 +423,12 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   }
   if (!sesja_.StolDostepny)
     panel8_[4]->setText(QStringLiteral("Stół pomiarowy niedostępny"));
-  grid2_ = new QTableWidget(sesja_.punkty.liczbaWierszy(), 2, prawy);
+  grid2_ = new QTableView(prawy);
   grid2_->setObjectName(QStringLiteral("Grid2"));
-  grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
+  grid2_->setModel(new session::ModelPunktow(sesja_, 1, grid2_));
   grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid2_->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r)
-    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(sesja_.punkty.etykieta(r)));
   up->addWidget(grid2_, 1);
   list1_ = new QListWidget(prawy);
   list1_->setObjectName(QStringLiteral("List1"));
@@ -464,7 +442,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   panel1_ = dol;
   dol->setObjectName(QStringLiteral("SSPanel1"));
   auto *ud = new QHBoxLayout(dol);
-  grid1_ = new QTableWidget(dol);
+  grid1_ = new QTableView(dol);
   grid1_->setObjectName(QStringLiteral("Grid1"));
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid1_->verticalHeader()->hide();
@@ -490,13 +468,14 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   ud->addLayout(male);
   ud->addLayout(srodek, 1);
   auto *przyciski = new QGridLayout;
-  command5_ = duzy("Command5", QStringLiteral("Zapisz z&mierzone"), true, dol);
-  command4_ = duzy("Command4", QStringLiteral("Pomiar &Automatyczny"), false, dol);
-  sscommand5_ = duzy("SSCommand5", QStringLiteral("Zapisz &wszystko"), true, dol);
-  sscommand6_ = duzy("SSCommand6", QStringLiteral("&Zmierz następny detal"), true, dol);
-  command2_ = duzy("Command2", QStringLiteral("&Plik"), false, dol);
-  command1_ = duzy("Command1", QStringLiteral("&Kamera"), false, dol);
-  command3_ = duzy("Command3", QStringLiteral("&Skaner"), false, dol);
+  command5_ = Przycisk(dol, "Command5", QStringLiteral("Zapisz z&mierzone"), {}, DuzePolecenie);
+  command4_ = Przycisk(dol, "Command4", QStringLiteral("Pomiar &Automatyczny"), {}, Polecenie);
+  sscommand5_ = Przycisk(dol, "SSCommand5", QStringLiteral("Zapisz &wszystko"), {}, DuzePolecenie);
+  sscommand6_ =
+      Przycisk(dol, "SSCommand6", QStringLiteral("&Zmierz następny detal"), {}, DuzePolecenie);
+  command2_ = Przycisk(dol, "Command2", QStringLiteral("&Plik"), {}, Polecenie);
+  command1_ = Przycisk(dol, "Command1", QStringLiteral("&Kamera"), {}, Polecenie);
+  command3_ = Przycisk(dol, "Command3", QStringLiteral("&Skaner"), {}, Polecenie);
   // The camera is usable when its driver LiczbaGlowic starts (it may already run, chosen in
   // the settings or by an earlier window).
   bool kamera = false;
@@ -511,7 +490,7 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   przyciski->addWidget(command5_, 2, 0, 1, 3);
   przyciski->addWidget(command4_, 3, 0, 1, 3);
   // The gauge study's confirmation takes the place of the save buttons (UstawBadanie).
-  przyjmij_ = duzy("Przyjmij", QStringLiteral("P&rzyjmij do badania"), true, dol);
+  przyjmij_ = Przycisk(dol, "Przyjmij", QStringLiteral("P&rzyjmij do badania"), {}, DuzePolecenie);
   przyciski->addWidget(przyjmij_, 0, 0, 1, 3);
   przyciski->addWidget(command2_, 4, 0);
   przyciski->addWidget(command1_, 4, 1);
@@ -565,11 +544,13 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     if (sesja_.jestObraz())
       pokazObraz();
   });
-  connect(grid2_, &QTableWidget::cellClicked, this, [this](int r, int) {
+  connect(grid2_, &QTableView::clicked, this, [this](const QModelIndex &i) {
+    const int r = i.row();
     sesja_.WybierzWiersz(r + 1);
     przewinDoPunktu(r + 1);
   });
-  connect(grid2_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+  connect(grid2_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+    const int r = i.row(), c = i.column();
     if (!sesja_.punkty(r + 1).jest())
       return;
     bool ok = false;
@@ -581,9 +562,9 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     if (ok)
       sesja_.KorektaPolozenia(r + 1, c + 1, v);
   });
-  connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-    if (r == 0 && c >= 3)
-      sesja_.OtworzCzesc(c - 2);
+  connect(grid1_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+    if (i.row() == 0 && i.column() >= 3)
+      sesja_.OtworzCzesc(i.column() - 2);
   });
   connect(ribbon3_, &QToolButton::toggled, this, [this](bool b) {
     s_.Krawedzie.SzukanieKrawedzi = b;
@@ -648,22 +629,7 @@ QLabel *Pomiar::maly(const char *nazwa, QSize rozmiar, QWidget *rodzic) {
 }
 
 void Pomiar::budujGrid1() {
-  const int czesci = sesja_.LiczbaP();
-  grid1_->setColumnCount(czesci + 3);
-  grid1_->setRowCount(static_cast<int>(sesja_.parametry().size()));
-  QStringList naglowki{QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
-                       QStringLiteral("Formuła obliczeniowa")};
-  for (int n = 1; n <= czesci; ++n)
-    naglowki << QStringLiteral("Pomiar ") + QString::number(n);
-  grid1_->setHorizontalHeaderLabels(naglowki);
-  for (int i = 1; i <= grid1_->rowCount(); ++i) {
-    const auto &p = sesja_.parametry()[static_cast<std::size_t>(i - 1)];
-    grid1_->setItem(i - 1, 0, new QTableWidgetItem(QString::number(p.Lp.value_or(i))));
-    grid1_->setItem(i - 1, 1, new QTableWidgetItem(p.Nazwa.value_or(QString())));
-    grid1_->setItem(i - 1, 2, new QTableWidgetItem(sesja_.TekstFormuly(i)));
-    for (int c = 1; c <= czesci; ++c)
-      grid1_->setItem(i - 1, c + 2, new QTableWidgetItem);
-  }
+  grid1_->setModel(new session::ModelWynikow(sesja_, {}, grid1_));
   grid1_->setColumnWidth(0, Piksele(300));
   grid1_->resizeColumnToContents(1);
   grid1_->resizeColumnToContents(2);
@@ -674,34 +640,15 @@ void Pomiar::budujGrid1() {
 void Pomiar::odswiez() {
   obraz_->dopasuj();
   obraz_->lupa->setVisible(s_.Lupa && ribbon6_->isEnabled() && sesja_.jestObraz());
-  for (int i = 1; i <= grid1_->rowCount(); ++i) {
+  // The models follow the session themselves; which rows show is the window's.
+  for (int i = 1; i <= grid1_->model()->rowCount(); ++i)
     grid1_->setRowHidden(i - 1, !sesja_.ParametrWidoczny(i));
-    for (int c = 1; c <= sesja_.LiczbaP(); ++c) {
-      auto *it = grid1_->item(i - 1, c + 2);
-      it->setText(sesja_.wyniki(i, c).tekst);
-      it->setBackground(tlo(sesja_.wyniki(i, c).kolor));
-      it->setToolTip(sesja_.wyniki(i, c).podpowiedz); // the points a fit dropped
-    }
-  }
-  // The current part's header carries the marker.
-  for (int c = 1; c <= sesja_.LiczbaP(); ++c)
-    grid1_->horizontalHeaderItem(c + 2)->setText(
-        (c == sesja_.NrPomiaru ? QStringLiteral("► ") : QString()) + QStringLiteral("Pomiar ") +
-        QString::number(c));
-  for (int c = 3; c < grid1_->columnCount(); ++c)
+  // The current part's heading carries the marker.
+  for (int c = 3; c < grid1_->model()->columnCount(); ++c)
     grid1_->setColumnWidth(c,
                            std::max(Piksele(900), grid1_->horizontalHeader()->sectionSizeHint(c)));
-  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r) {
+  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r)
     grid2_->setRowHidden(r - 1, !sesja_.WierszWidoczny(r));
-    const auto &p = sesja_.punkty(r);
-    for (int k = 0; k < 2; ++k) {
-      const auto v = k == 0 ? p.X : p.Y;
-      auto *it = grid2_->item(r - 1, k);
-      if (!it)
-        grid2_->setItem(r - 1, k, it = new QTableWidgetItem);
-      it->setText(v ? QString::number(*v, 'f', 1) : QString());
-    }
-  }
   if (sesja_.punkty.istnieje(sesja_.wiersz()))
     grid2_->selectRow(sesja_.wiersz() - 1);
   if (const QString plik = plikPomocniczy(); plik != image1Plik_) {

@@ -24,7 +24,7 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
-class QTableWidget;
+class QTableView;
 class QTimer;
 class QToolButton;
 
@@ -95,7 +95,7 @@ private:
   QScrollArea *panel3_;
   QWidget *panel6_; // the live camera panel with its status line SSPanel7
   QLabel *panel7_;
-  QTableWidget *grid1_, *grid2_;
+  QTableView *grid1_, *grid2_;
   QListWidget *list1_;
   QLabel *panel8_[5];
   QLabel *panel9_;

@@ -1,9 +1,11 @@
 #include "ui/PomiarAuto.h"
 
+#include "session/ModeleTabel.h"
 #include "ui/IDDanych.h"
 #include "ui/PamiecOkna.h"
-#include "ui/PoKalibracja.h"
 #include "ui/Twipy.h"
+#include "ui/wspolne/PoleObrazu.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,7 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,24 +24,6 @@ namespace imagomet::ui {
 
 namespace {
 const QString Tytul = QStringLiteral("Sesja pomiarowa");
-
-QBrush tlo(session::Kolor k) {
-  switch (k) {
-  case session::Kolor::Czerwony:
-    return Qt::red;
-  case session::Kolor::Zolty:
-    return Qt::yellow;
-  default:
-    return Qt::white;
-  }
-}
-
-void ustaw(QTableWidget *t, int r, int c, const QString &tekst) {
-  auto *it = t->item(r, c);
-  if (!it)
-    t->setItem(r, c, it = new QTableWidgetItem);
-  it->setText(tekst);
-}
 } // namespace
 
 PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
@@ -62,39 +46,32 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   podglad_->setAlignment(Qt::AlignCenter);
   podglad_->hide();
   gora->addWidget(podglad_, 1);
-  grid2_ = new QTableWidget(a_.sesja().punkty.liczbaWierszy(), 2, this);
+  grid2_ = new QTableView(this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
-  grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
+  punkty_ = new session::ModelPunktow(a_.sesja(), 1, grid2_);
+  punkty_->blad = [this](int r) { return a_.Blad(r); };
+  grid2_->setModel(punkty_);
   grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int r = 1; r <= a_.sesja().punkty.liczbaWierszy(); ++r)
-    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(a_.sesja().punkty.etykieta(r)));
   auto *prawy = new QVBoxLayout;
   prawy->addLayout(PrzyciskiWidoku(this, obraz_));
   prawy->addWidget(grid2_, 1);
   gora->addLayout(prawy);
   glowny->addLayout(gora, 1);
 
-  const auto &par = a_.sesja().parametry();
-  grid1_ = new QTableWidget(static_cast<int>(par.size()), 3 + a_.LiczbaPowtorzen(), this);
+  grid1_ = new QTableView(this);
   grid1_->setObjectName(QStringLiteral("Grid1"));
+  // The marker follows the cycle's part, not the session's.
+  wyniki_ =
+      new session::ModelWynikow(a_.sesja(), {.biezacy = [this] { return a_.NrPomiaru; }}, grid1_);
+  grid1_->setModel(wyniki_);
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid1_->verticalHeader()->hide();
-  QStringList naglowki{QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
-                       QStringLiteral("Formuła obliczeniowa")};
-  for (int c = 1; c <= a_.LiczbaPowtorzen(); ++c)
-    naglowki << QStringLiteral("Pomiar ") + QString::number(c);
-  grid1_->setHorizontalHeaderLabels(naglowki);
-  for (int i = 0; i < static_cast<int>(par.size()); ++i) {
-    ustaw(grid1_, i, 0, QString::number(par[static_cast<std::size_t>(i)].Lp.value_or(i + 1)));
-    ustaw(grid1_, i, 1, par[static_cast<std::size_t>(i)].Nazwa.value_or(QString()));
-    ustaw(grid1_, i, 2, a_.sesja().TekstFormuly(i + 1));
-  }
   grid1_->setColumnWidth(0, Piksele(600));
   for (int c = 1; c < 3; ++c) {
     grid1_->resizeColumnToContents(c);
     grid1_->setColumnWidth(c, std::max(Piksele(2400), grid1_->columnWidth(c)));
   }
-  for (int c = 3; c < grid1_->columnCount(); ++c)
+  for (int c = 3; c < wyniki_->columnCount(); ++c)
     grid1_->setColumnWidth(c, Piksele(1200));
   glowny->addWidget(grid1_);
 
@@ -137,28 +114,9 @@ void PomiarAuto::odswiez() {
   command3_->setText(a_.PracaAutomatyczna ? QStringLiteral("Zatrzymaj pomiar automatyczny")
                                           : QStringLiteral("Uruchom pomiar automatyczny"));
   recznie_->setVisible(a_.PracaAutomatyczna);
-  const auto &pk = a_.sesja().punkty;
-  for (int r = 1; r <= pk.liczbaWierszy(); ++r) {
-    const bool blad = a_.Blad(r);
-    ustaw(grid2_, r - 1, 0,
-          blad      ? QStringLiteral("Błąd")
-          : pk(r).X ? QString::number(*pk(r).X, 'f', 1)
-                    : QString());
-    ustaw(grid2_, r - 1, 1,
-          blad      ? QStringLiteral("Błąd")
-          : pk(r).Y ? QString::number(*pk(r).Y, 'f', 1)
-                    : QString());
-  }
-  const auto &w = a_.sesja().wyniki;
-  for (int i = 1; i <= w.parametry(); ++i)
-    for (int c = 1; c <= w.czesci(); ++c) {
-      ustaw(grid1_, i - 1, c + 2, w(i, c).tekst);
-      grid1_->item(i - 1, c + 2)->setBackground(tlo(w(i, c).kolor));
-    }
-  for (int c = 1; c <= w.czesci(); ++c)
-    grid1_->horizontalHeaderItem(c + 2)->setText(
-        (c == a_.NrPomiaru ? QStringLiteral("► ") : QString()) + QStringLiteral("Pomiar ") +
-        QString::number(c));
+  // The cycle's failed points and its part number change outside the session too.
+  punkty_->odswiez();
+  wyniki_->odswiez();
   statusBar1_->showMessage(a_.Podpowiedz);
 }
 

@@ -15,7 +15,12 @@
 class QLabel;
 class QPushButton;
 class QStatusBar;
-class QTableWidget;
+class QTableView;
+
+namespace imagomet::session {
+class ModelPunktow;
+class ModelWynikow;
+} // namespace imagomet::session
 
 namespace imagomet::ui {
 
@@ -45,7 +50,9 @@ private:
   session::PomiarAuto a_;
   PoleObrazu *obraz_;
   QLabel *podglad_;
-  QTableWidget *grid1_, *grid2_;
+  QTableView *grid1_, *grid2_;
+  session::ModelPunktow *punkty_;
+  session::ModelWynikow *wyniki_;
   QPushButton *command3_, *recznie_;
   QStatusBar *statusBar1_;
 };

@@ -3,9 +3,10 @@
 #include "platform/PlikObrazu.h"
 #include "ui/DialogiKamery.h"
 #include "ui/PamiecOkna.h"
-#include "ui/PodgladKamery.h"
 #include "ui/Twipy.h"
 #include "ui/WyborSkanera.h"
+#include "ui/wspolne/PodgladKamery.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,9 +57,8 @@ QLabel *etykieta(const char *tekst, QWidget *rodzic) {
 
 // A folder button: a small push button beside its text box.
 QPushButton *przyciskKatalogu(const char *nazwa, QWidget *rodzic) {
-  auto *b = nazwany(new QPushButton(QStringLiteral("…"), rodzic), nazwa);
+  auto *b = Przycisk(rodzic, nazwa, QStringLiteral("…"), {}, CechaPrzycisku::BezDomyslnego);
   b->setFixedWidth(Piksele(450));
-  b->setAutoDefault(false);
   return b;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/WyborKarty.h"
 
 #include "ui/MaleOkna.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +29,10 @@ WyborKarty::WyborKarty(const QString &tytul, const QStringList &karty, int domys
   lista_->setObjectName(QStringLiteral("Lista"));
   lista_->addItems(karty);
   lista_->setCurrentRow(std::clamp(domyslna, 0, int(karty.size()) - 1));
-  auto *wybierz = PrzyciskDialogu(this, "SSCommand1", QStringLiteral("&Wybierz"));
-  auto *anuluj = PrzyciskDialogu(this, "SSCommand2", QStringLiteral("&Anuluj"));
+  auto *wybierz =
+      Przycisk(this, "SSCommand1", QStringLiteral("&Wybierz"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *anuluj =
+      Przycisk(this, "SSCommand2", QStringLiteral("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
   wybierz->setDefault(true);
   auto *przyciski = new QHBoxLayout;
   przyciski->addStretch(1);

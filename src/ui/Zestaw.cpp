@@ -3,6 +3,7 @@
 #include "platform/PlikObrazu.h"
 #include "ui/Podglad.h"
 #include "ui/Twipy.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,7 +130,8 @@ Zestaw::Zestaw(sets::EdycjaZestawu &edycja, platform::Dialogi &d, QWidget *rodzi
   const char *podpowiedzi[] = {"Dodaj obraz", "Usuń obraz", "W górę", "W dół"};
   std::vector<QPushButton *> b;
   for (size_t i = 0; i < 4; ++i) {
-    b.push_back(PrzyciskDialogu(this, ikony[i].first, QString::fromUtf8(ikony[i].second)));
+    b.push_back(Przycisk(this, ikony[i].first, QString::fromUtf8(ikony[i].second), {},
+                         CechaPrzycisku::BezDomyslnego));
     b.back()->setToolTip(QString::fromUtf8(podpowiedzi[i]));
     polecenia->addWidget(b.back());
   }
@@ -162,8 +164,10 @@ Zestaw::Zestaw(sets::EdycjaZestawu &edycja, platform::Dialogi &d, QWidget *rodzi
   auto_->addWidget(rysunek_, 1);
   auto_->addWidget(automat_);
 
-  auto *zapisz = PrzyciskDialogu(this, "SSCommand1", QStringLiteral("&Zapisz"));
-  auto *anuluj = PrzyciskDialogu(this, "SSCommand2", QStringLiteral("&Anuluj"));
+  auto *zapisz =
+      Przycisk(this, "SSCommand1", QStringLiteral("&Zapisz"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *anuluj =
+      Przycisk(this, "SSCommand2", QStringLiteral("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
   connect(zapisz, &QPushButton::clicked, this, &Zestaw::Zapisz);
   connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
   auto *dol = new QHBoxLayout;

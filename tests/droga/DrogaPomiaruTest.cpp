@@ -14,9 +14,9 @@
 #include "ui/OcenaPom.h"
 #include "ui/OknaProgramu.h"
 #include "ui/Pomiar.h"
-#include "ui/PodgladKamery.h"
-#include "ui/PowierzchniaObrazu.h"
 #include "ui/RamkaWykresuOkno.h"
+#include "ui/wspolne/PodgladKamery.h"
+#include "ui/wspolne/PowierzchniaObrazu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -141,9 +141,9 @@ void KliknijPunkt(ui::Pomiar &okno, int r, QPoint o) {
   ASSERT_TRUE(obraz->visibleRegion().contains(punkt)) << "row " << r;
   QTest::mouseClick(obraz, Qt::LeftButton, {}, punkt);
 
-  auto *grid2 = widget<QTableWidget>(okno, "Grid2");
-  const QPointF znaleziony(formula::NaLiczbe(grid2->item(r - 1, 0)->text()),
-                           formula::NaLiczbe(grid2->item(r - 1, 1)->text()));
+  auto *grid2 = widget<QTableView>(okno, "Grid2");
+  const QPointF znaleziony(formula::NaLiczbe(grid2->model()->index(r - 1, 0).data().toString()),
+                           formula::NaLiczbe(grid2->model()->index(r - 1, 1).data().toString()));
   if (p.nrObrazu == 1) {
     const QPointF odSrodka = znaleziony - (SrodekPodkladki + o);
     const double promien = std::hypot(p.wzorcowy.x() - SrodekPodkladki.x(),
@@ -210,12 +210,12 @@ void Mierz(ui::Pomiar &okno, Stacja &st, Wyniki &wyniki) {
   zdjecie(okno, "3-wszystkie-detale");
 
   // The drawn sizes, every part: 30 and 15 across, a ring of 7.5, 3 thick.
-  auto *grid1 = widget<QTableWidget>(okno, "Grid1");
+  auto *grid1 = widget<QTableView>(okno, "Grid1");
   const double nominalne[] = {30.0, 15.0, 7.5, 3.0};
   wyniki.assign(4, {});
   for (int r = 0; r < 4; ++r)
     for (int c = 1; c <= 5; ++c) {
-      const QString t = grid1->item(r, c + 2)->text();
+      const QString t = grid1->model()->index(r, c + 2).data().toString();
       wyniki[size_t(r)].push_back(formula::NaLiczbe(t));
       EXPECT_NEAR(wyniki[size_t(r)].back(), nominalne[r], 0.05) << r << "/" << c << ": "
                                                                  << t.toStdString();

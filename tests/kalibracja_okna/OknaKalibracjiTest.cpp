@@ -20,8 +20,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -131,9 +132,9 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
     klik(okno.obraz(), {200, 80});
     klik(okno.obraz(), {200, 200});
   }
-  auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
-  EXPECT_EQ(grid1->horizontalHeaderItem(8)->text(), "Wymiar");
-  EXPECT_EQ(grid1->item(0, 7)->text(), okno.kalibracja().wyniki().tekst(1, 5));
+  auto *grid1 = okno.findChild<QTableView *>("Grid1");
+  EXPECT_EQ(grid1->model()->headerData(8, Qt::Horizontal).toString(), "Wymiar");
+  EXPECT_EQ(grid1->model()->index(0, 7).data().toString(), okno.kalibracja().wyniki().tekst(1, 5));
   QTest::keyClick(&okno, Qt::Key_L); // five measurements done: no more lines
   EXPECT_FALSE(okno.kalibracja().sesja().LiniePomocnicze);
   okno.Wymiar(1); // "abc" is refused, then 10
@@ -260,7 +261,7 @@ TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {
   EXPECT_EQ(okno.windowTitle(), "Sesja pomiarowa - PODGLĄD OBRAZU");
   ASSERT_TRUE(recznie->isVisible());
   QTest::mouseClick(recznie, Qt::LeftButton);
-  EXPECT_EQ(okno.findChild<QTableWidget *>("Grid1")->item(0, 3)->text(),
+  EXPECT_EQ(okno.findChild<QTableView *>("Grid1")->model()->index(0, 3).data().toString(),
             okno.automat().sesja().wyniki.tekst(1, 1));
   EXPECT_FALSE(okno.automat().sesja().wyniki.tekst(1, 1).isEmpty());
   fotografia(okno, "automat.png");
@@ -280,7 +281,7 @@ TEST_F(Okna, ReducedWindowsAskBeforeClosingAndShareNoKeys) {
   kalibracja.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&kalibracja)); // window keys act in the active window
   EXPECT_EQ(test::WspolneKlawisze(kalibracja), QStringList());
-  auto *grid1 = kalibracja.findChild<QTableWidget *>("Grid1");
+  auto *grid1 = kalibracja.findChild<QTableView *>("Grid1");
   grid1->setFocus();
   QTest::keyClick(grid1, Qt::Key_P); // "&Plik" from inside the results table
   ASSERT_TRUE(kalibracja.kalibracja().ObrazAktywny());

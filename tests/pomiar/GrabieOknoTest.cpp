@@ -10,7 +10,7 @@
 #include "ui/Pomiar.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -67,10 +67,10 @@ TEST(GrabieOkno, DragsFillTheFitsRowsAndAClickStaysAClick) {
   QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
   auto *obraz = okno.findChild<QWidget *>("Picture1");
   auto *grabie = okno.findChild<QToolButton *>("Grabie");
-  auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
-  auto *grid2 = okno.findChild<QTableWidget *>("Grid2");
+  auto *grid1 = okno.findChild<QTableView *>("Grid1");
+  auto *grid2 = okno.findChild<QTableView *>("Grid2");
   ASSERT_TRUE(obraz && grabie && grid1 && grid2);
-  ASSERT_EQ(grid2->rowCount(), 27);
+  ASSERT_EQ(grid2->model()->rowCount(), 27);
 
   QTest::mouseClick(grabie, Qt::LeftButton);
   ASSERT_TRUE(grabie->isChecked());
@@ -78,20 +78,22 @@ TEST(GrabieOkno, DragsFillTheFitsRowsAndAClickStaysAClick) {
   for (double kat : {-20.0, 100.0, 220.0})
     przeciagnij(obraz, naKole(154, kat - 18), naKole(154, kat + 18));
   for (int w = 0; w < 18; ++w)
-    ASSERT_TRUE(grid2->item(w, 0) && !grid2->item(w, 0)->text().isEmpty()) << w + 1;
-  EXPECT_NEAR(formula::NaLiczbe(grid1->item(0, 3)->text()), 300 * 0.02, 0.1);
-  EXPECT_TRUE(grid1->item(0, 3)->toolTip().isEmpty()); // nothing dropped on a clean outline
+    ASSERT_TRUE(!grid2->model()->index(w, 0).data().toString().isEmpty()) << w + 1;
+  EXPECT_NEAR(formula::NaLiczbe(grid1->model()->index(0, 3).data().toString()), 300 * 0.02, 0.1);
+  EXPECT_TRUE(
+      grid1->model()->index(0, 3).data(Qt::ToolTipRole).toString().isEmpty()); // nothing dropped on
+                                                                               // a clean outline
 
   // Along the slot's left side, photographed while the drag is under way.
   przeciagnij(obraz, {466, 100}, {466, 380}, "grabie.png", &okno);
   for (int w = 18; w < 26; ++w) {
-    ASSERT_TRUE(grid2->item(w, 0)) << w + 1;
-    EXPECT_NEAR(grid2->item(w, 0)->text().toDouble(), 470, 3) << w + 1;
+    ASSERT_TRUE(grid2->model()->index(w, 0).isValid()) << w + 1;
+    EXPECT_NEAR(grid2->model()->index(w, 0).data().toString().toDouble(), 470, 3) << w + 1;
   }
   // The toggle off: the point after "/" is a plain click on the other side.
   QTest::mouseClick(grabie, Qt::LeftButton);
   QTest::mouseMove(obraz, {553, 240});
   QTest::mouseClick(obraz, Qt::LeftButton, {}, {553, 240});
-  EXPECT_NEAR(formula::NaLiczbe(grid1->item(1, 3)->text()), 80 * 0.02, 0.1);
+  EXPECT_NEAR(formula::NaLiczbe(grid1->model()->index(1, 3).data().toString()), 80 * 0.02, 0.1);
   EXPECT_TRUE(d.odbierz().empty());
 }

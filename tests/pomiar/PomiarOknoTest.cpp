@@ -12,10 +12,10 @@
 #include "ui/Pomiar.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,7 +23,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -128,12 +128,14 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
 
-  auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
-  const double srednica = formula::NaLiczbe(grid1->item(0, 3)->text());
+  auto *grid1 = okno.findChild<QTableView *>("Grid1");
+  const double srednica = formula::NaLiczbe(grid1->model()->index(0, 3).data().toString());
   EXPECT_NEAR(srednica, 2 * Promien * Skala, Skala);
-  EXPECT_NEAR(formula::NaLiczbe(grid1->item(1, 3)->text()), 80 * Skala, Skala);
-  EXPECT_EQ(grid1->item(1, 3)->background().color(), QColor(255, 0, 0));
-  EXPECT_EQ(grid1->item(0, 3)->background().color(), QColor(Qt::white));
+  EXPECT_NEAR(formula::NaLiczbe(grid1->model()->index(1, 3).data().toString()), 80 * Skala, Skala);
+  EXPECT_EQ(grid1->model()->index(1, 3).data(Qt::BackgroundRole).value<QBrush>().color(),
+            QColor(255, 0, 0));
+  EXPECT_EQ(grid1->model()->index(0, 3).data(Qt::BackgroundRole).value<QBrush>().color(),
+            QColor(Qt::white));
   auto *nastepny = okno.findChild<QPushButton *>("SSCommand6");
   EXPECT_TRUE(nastepny->isVisible());
   zdjecie(okno, "pomiar-detal-zmierzony.png");
@@ -169,7 +171,8 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
 
   // Without SPC analysis the save appends the text lines; the window clears and the file
   // source opens again (answered with Cancel here).
-  const QString d1 = grid1->item(0, 3)->text(), d2 = grid1->item(0, 4)->text();
+  const QString d1 = grid1->model()->index(0, 3).data().toString(),
+                d2 = grid1->model()->index(0, 4).data().toString();
   QTest::mouseClick(zapisz, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !okno.sesja().ZapisTrwa(); })); // saved beside
   QFile csv(program.path() + "/Pliki/4_101.csv");
@@ -180,7 +183,7 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
                              formula::ZSeparatorem(d2, ',') + "\r\n"))
       << linia.toStdString();
   EXPECT_TRUE(okno.sesja().Zapisano);
-  EXPECT_EQ(grid1->item(0, 3)->text(), "");
+  EXPECT_EQ(grid1->model()->index(0, 3).data().toString(), "");
   QTest::qWait(20); // the queued re-run of the source
   EXPECT_EQ(pytania, 2);
   EXPECT_FALSE(zapisz->isVisible());
@@ -251,8 +254,8 @@ TEST_F(PomiarOkno, DraggingAMarkerMovesItsPointAndKeepsTheRowSelected) {
   auto *obraz = okno.findChild<QWidget *>("Picture1");
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(100, 50));
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(200, 50));
-  auto *grid1 = okno.findChild<QTableWidget *>("Grid1");
-  EXPECT_NEAR(formula::NaLiczbe(grid1->item(0, 3)->text()), 100 * Skala, 1e-6);
+  auto *grid1 = okno.findChild<QTableView *>("Grid1");
+  EXPECT_NEAR(formula::NaLiczbe(grid1->model()->index(0, 3).data().toString()), 100 * Skala, 1e-6);
 
   // Pressed 3 pixels off the first marker, dragged, released 40 pixels further left.
   QTest::mousePress(obraz, Qt::LeftButton, {}, QPoint(103, 52));
@@ -262,7 +265,7 @@ TEST_F(PomiarOkno, DraggingAMarkerMovesItsPointAndKeepsTheRowSelected) {
   EXPECT_DOUBLE_EQ(*okno.sesja().punkty(1).X, 60);
   EXPECT_DOUBLE_EQ(*okno.sesja().punkty(2).X, 200);
   EXPECT_EQ(okno.sesja().wiersz(), 1);
-  EXPECT_NEAR(formula::NaLiczbe(grid1->item(0, 3)->text()), 140 * Skala, 1e-6);
+  EXPECT_NEAR(formula::NaLiczbe(grid1->model()->index(0, 3).data().toString()), 140 * Skala, 1e-6);
 }
 
 TEST_F(PomiarOkno, SelectingAPointRowScrollsItsPointToTheMiddle) {
@@ -278,7 +281,7 @@ TEST_F(PomiarOkno, SelectingAPointRowScrollsItsPointToTheMiddle) {
   auto *panel = okno.findChild<QScrollArea *>("SSPanel3");
   panel->horizontalScrollBar()->setValue(0);
   panel->verticalScrollBar()->setValue(0);
-  auto *grid2 = okno.findChild<QTableWidget *>("Grid2");
+  auto *grid2 = okno.findChild<QTableView *>("Grid2");
   const QSize v = panel->viewport()->size();
   const struct {
     int wiersz;
@@ -286,7 +289,7 @@ TEST_F(PomiarOkno, SelectingAPointRowScrollsItsPointToTheMiddle) {
   } przypadki[] = {{1, 1800 - v.width() / 2, 1000 - v.height() / 2}, {2, 0, 0}};
   for (const auto &p : przypadki) {
     QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {},
-                      grid2->visualItemRect(grid2->item(p.wiersz - 1, 0)).center());
+                      grid2->visualRect(grid2->model()->index(p.wiersz - 1, 0)).center());
     EXPECT_EQ(okno.sesja().wiersz(), p.wiersz);
     EXPECT_EQ(panel->horizontalScrollBar()->value(), p.h) << p.wiersz;
     EXPECT_EQ(panel->verticalScrollBar()->value(), p.w) << p.wiersz;
@@ -454,8 +457,8 @@ TEST_F(PomiarOkno, AFailedSaveKeepsTheValuesAndTheButtons) {
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
   auto *zapisz = okno->findChild<QPushButton *>("SSCommand5");
   ASSERT_TRUE(zapisz->isVisible());
-  auto *grid1 = okno->findChild<QTableWidget *>("Grid1");
-  const QString wartosc = grid1->item(0, 3)->text();
+  auto *grid1 = okno->findChild<QTableView *>("Grid1");
+  const QString wartosc = grid1->model()->index(0, 3).data().toString();
   const QString plikCSV = program.file("Pliki/4_101.csv");
   ASSERT_TRUE(QDir().mkpath(plikCSV)); // a folder where the file should be: it cannot be written
   QTest::mouseClick(zapisz, Qt::LeftButton);
@@ -463,7 +466,7 @@ TEST_F(PomiarOkno, AFailedSaveKeepsTheValuesAndTheButtons) {
   const QStringList t = d.odbierzTeksty();
   ASSERT_EQ(t.size(), 1);
   EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
-  EXPECT_EQ(grid1->item(0, 3)->text(), wartosc);
+  EXPECT_EQ(grid1->model()->index(0, 3).data().toString(), wartosc);
   EXPECT_TRUE(zapisz->isVisible() && zapisz->isEnabled());
   EXPECT_FALSE(okno->sesja().Zapisano);
 
@@ -511,14 +514,14 @@ TEST_F(PomiarOkno, KeysWorkWhereverTheFocusIsAndNoTwoCommandsShareOne) {
   okno->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
   EXPECT_EQ(test::WspolneKlawisze(*okno), QStringList());
-  auto *grid2 = okno->findChild<QTableWidget *>("Grid2");
+  auto *grid2 = okno->findChild<QTableView *>("Grid2");
   grid2->setFocus(); // a table eats letters for its own search
   QTest::keyClick(grid2, Qt::Key_S);
   EXPECT_FALSE(s.Krawedzie.SzukanieKrawedzi);
   auto *obraz = okno->findChild<QWidget *>("Picture1");
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
-  auto *grid1 = okno->findChild<QTableWidget *>("Grid1");
+  auto *grid1 = okno->findChild<QTableView *>("Grid1");
   grid1->setFocus();
   ASSERT_TRUE(okno->findChild<QPushButton *>("SSCommand5")->isVisible());
   int zapisy = 0;

@@ -1,14 +1,14 @@
 // The window Pomiar with its devices: the real camera test picture through the twice-press,
 // SANE's test scanner, the rulers' stand-in (no serial multiplexer runs here).
 #include "DialogiSkryptowe.h"
+#include "PomiarTestowy.h"
 #include "SaneTestowy.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
-#include "PomiarTestowy.h"
 #include "devices/KameraGStreamer.h"
 #include "devices/SkanerSANE.h"
-#include "ui/PodgladKamery.h"
 #include "ui/Pomiar.h"
+#include "ui/wspolne/PodgladKamery.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "devices/KameraGStreamer.h"
 #include "devices/SkanerSANE.h"
 #include "ui/DialogiKamery.h"
-#include "ui/PodgladKamery.h"
 #include "ui/WyborSkanera.h"
+#include "ui/wspolne/PodgladKamery.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "ui/PowierzchniaObrazu.h"
+#include "ui/wspolne/PowierzchniaObrazu.h"
 
-#include "ui/PoKalibracja.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

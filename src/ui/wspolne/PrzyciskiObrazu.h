@@ -21,7 +21,7 @@ struct AkcjeObrazu {
   // The picture "Zapisz obraz" writes; a null one saves nothing.
   std::function<QImage()> doZapisu;
   std::function<QString()> katalog; // the save dialog's first folder
-  bool wlaczone = true; // the buttons take clicks
+  bool wlaczone = true;             // the buttons take clicks
 };
 
 // The buttons, followed by a stretch; `rodzic` owns them and the save dialog.

@@ -1,4 +1,4 @@
-#include "ui/PodgladKamery.h"
+#include "ui/wspolne/PodgladKamery.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -65,9 +65,10 @@ QWidget *PanelKamery(QWidget *rodzic, platform::Kamera *kamera, std::function<vo
     ezVidCap1->setObjectName(QStringLiteral("ezVidCap1"));
     QObject::connect(ezVidCap1, &PodgladKamery::klikniety, rodzic, klik);
     u6->addWidget(ezVidCap1, 1);
-    QObject::connect(kamera, &platform::Kamera::status, panel7, [panel7](int kod, const QString &t) {
-      panel7->setText(platform::TekstStatusuKamery(kod, t));
-    });
+    QObject::connect(kamera, &platform::Kamera::status, panel7,
+                     [panel7](int kod, const QString &t) {
+                       panel7->setText(platform::TekstStatusuKamery(kod, t));
+                     });
     QObject::connect(kamera, &platform::Kamera::blad, panel7, [panel7](int kod, const QString &t) {
       if (kod != 0)
         panel7->setText(platform::TekstBleduKamery(kod, t));
