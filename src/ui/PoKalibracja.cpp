@@ -57,20 +57,37 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   // The live view takes the image panel's place between the two presses of "&Kamera".
   panel6_ = PanelKamery(this, kamera_, [this] { Kamera(); });
   gora->insertWidget(1, panel6_, 1);
+  gora->addLayout(budujPrawyPanel());
+  glowny->addLayout(gora, 1);
+  glowny->addWidget(budujWyniki());
+  glowny->addLayout(budujPolecenia());
+  statusBar1_ = new QStatusBar(this);
+  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  glowny->addWidget(statusBar1_);
+  polaczObraz();
+  connect(&k_.sesja(), &session::SesjaPomiarowa::zmiana, this, &PoKalibracja::odswiez);
+  klawisze();
+  odswiez();
+}
+
+QPushButton *PoKalibracja::polecenie(const char *nazwa, const QString &tekst,
+                                     std::function<void()> akcja) {
+  return Przycisk(this, nazwa, tekst, [this, akcja = std::move(akcja)] {
+    akcja();
+    odswiez();
+  });
+}
+
+// Zoom, view and picture buttons, the points table, the lines switch and the two fields.
+QVBoxLayout *PoKalibracja::budujPrawyPanel() {
   auto *prawy = new QVBoxLayout;
   auto *zoom = new QHBoxLayout;
-  const auto przycisk = [this](const char *nazwa, const QString &tekst, auto akcja) {
-    return Przycisk(this, nazwa, tekst, [this, akcja] {
-      akcja();
-      odswiez();
-    });
-  };
   const std::tuple<const char *, const char *, const char *, void (session::Kalibracja::*)()>
       zoomy[] = {{"Image4", "+", "Powiększ obraz (klawisz +)", &session::Kalibracja::ZoomPlus},
                  {"Image5", "-", "Pomniejsz obraz (klawisz -)", &session::Kalibracja::ZoomMinus},
                  {"Image6", "1", "Obraz w skali 1:1 (klawisz 1)", &session::Kalibracja::Zoom1}};
   for (const auto &[nazwa, tekst, podpowiedz, akcja] : zoomy) {
-    auto *b = przycisk(nazwa, QString::fromUtf8(tekst), [this, akcja] { (k_.*akcja)(); });
+    auto *b = polecenie(nazwa, QString::fromUtf8(tekst), [this, akcja] { (k_.*akcja)(); });
     b->setToolTip(QString::fromUtf8(podpowiedz));
     zoom->addWidget(b);
   }
@@ -109,10 +126,11 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
     panel8_[i]->setObjectName(QStringLiteral("SSPanel8_%1").arg(i));
     prawy->addWidget(panel8_[i]);
   }
-  gora->addLayout(prawy);
-  glowny->addLayout(gora, 1);
+  return prawy;
+}
 
-  // Grid1: Lp, name, formula, the five measurements and "Wymiar".
+// Grid1: Lp, name, formula, the five measurements and "Wymiar".
+QTableView *PoKalibracja::budujWyniki() {
   grid1_ = new QTableView(this);
   grid1_->setObjectName(QStringLiteral("Grid1"));
   wyniki_ = new session::ModelWynikow(
@@ -141,11 +159,14 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
     if (i.column() == wyniki_->columnCount() - 1)
       Wymiar(i.row() + 1);
   });
-  glowny->addWidget(grid1_);
+  return grid1_;
+}
 
+// The save command with the scale it gives, and the picture sources.
+QHBoxLayout *PoKalibracja::budujPolecenia() {
   auto *dol = new QHBoxLayout;
   zapisz_ =
-      przycisk("SSCommand5", QStringLiteral("&Zapisz wyniki kalibracji"), [this] { Zapisz(); });
+      polecenie("SSCommand5", QStringLiteral("&Zapisz wyniki kalibracji"), [this] { Zapisz(); });
   QFont f = zapisz_->font();
   f.setPointSize(12);
   f.setBold(true);
@@ -156,20 +177,20 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   skala_->setObjectName(QStringLiteral("Skala"));
   dol->addWidget(skala_);
   dol->addStretch();
-  dol->addWidget(przycisk("Command2", QStringLiteral("&Plik"), [this] { Plik(); }));
-  command1_ = przycisk("Command1", QStringLiteral("&Kamera"), [this] { Kamera(); });
+  dol->addWidget(polecenie("Command2", QStringLiteral("&Plik"), [this] { Plik(); }));
+  command1_ = polecenie("Command1", QStringLiteral("&Kamera"), [this] { Kamera(); });
   command1_->setEnabled(kamera_ &&
                         kamera_->wybierzSterownik(s_.RekordUstawien.LiczbaGlowic.value_or(0)));
   dol->addWidget(command1_);
   // "&Skaner" only with a scanner adapter.
-  auto *command3 = przycisk("Command3", QStringLiteral("&Skaner"), [this] { Skaner(); });
+  auto *command3 = polecenie("Command3", QStringLiteral("&Skaner"), [this] { Skaner(); });
   command3->setVisible(skaner_ != nullptr);
   dol->addWidget(command3);
-  glowny->addLayout(dol);
-  statusBar1_ = new QStatusBar(this);
-  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
-  glowny->addWidget(statusBar1_);
+  return dol;
+}
 
+// What the picture field draws, and where its clicks and moves go.
+void PoKalibracja::polaczObraz() {
   obraz_->okno = [this] { return k_.sesja().OknoSzukania(); };
   obraz_->klik = [this](QPointF p) {
     k_.Kliknij(p);
@@ -182,9 +203,6 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
       if (pk(r).jest())
         RysujZnacznik(p, {*pk(r).X, pk(r).Y.value_or(0)}, pk.etykieta(r), k_.sesja().OpisPunktow);
   };
-  connect(&k_.sesja(), &session::SesjaPomiarowa::zmiana, this, &PoKalibracja::odswiez);
-  klawisze();
-  odswiez();
 }
 
 void PoKalibracja::odswiez() {

@@ -19,6 +19,8 @@
 
 class QAction;
 class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QKeyEvent;
 class QKeySequence;
 class QLabel;
@@ -60,6 +62,13 @@ protected:
   void keyPressEvent(QKeyEvent *e) override;
 
 private:
+  // The window's parts, built by the constructor.
+  QVBoxLayout *budujPrawyPanel();
+  QTableView *budujWyniki();
+  QHBoxLayout *budujPolecenia();
+  void polaczObraz();
+  // A button whose action is followed by a repaint.
+  QPushButton *polecenie(const char *nazwa, const QString &tekst, std::function<void()> akcja);
   void odswiez();
   void klawisze(); // the window's keys
 
