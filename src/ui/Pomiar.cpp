@@ -633,7 +633,7 @@ void Pomiar::budujGrid1() {
   grid1_->setColumnWidth(0, Piksele(300));
   grid1_->resizeColumnToContents(1);
   grid1_->resizeColumnToContents(2);
-  for (int c = 3; c < grid1_->columnCount(); ++c)
+  for (int c = 3; c < grid1_->model()->columnCount(); ++c)
     grid1_->setColumnWidth(c, Piksele(900));
 }
 

@@ -61,8 +61,9 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   grid1_ = new QTableView(this);
   grid1_->setObjectName(QStringLiteral("Grid1"));
   // The marker follows the cycle's part, not the session's.
-  wyniki_ =
-      new session::ModelWynikow(a_.sesja(), {.biezacy = [this] { return a_.NrPomiaru; }}, grid1_);
+  session::ZrodloWynikow zrodlo;
+  zrodlo.biezacy = [this] { return a_.NrPomiaru; };
+  wyniki_ = new session::ModelWynikow(a_.sesja(), std::move(zrodlo), grid1_);
   grid1_->setModel(wyniki_);
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid1_->verticalHeader()->hide();
