@@ -155,4 +155,41 @@ QVariant ModelWynikow::headerData(int sekcja, Qt::Orientation o, int rola) const
          QString::number(czesc);
 }
 
+ModelNauczania::ModelNauczania(const Nauczanie &nauczanie, QObject *rodzic)
+    : QAbstractTableModel(rodzic), n_(nauczanie) {}
+
+void ModelNauczania::odswiez() {
+  // The rows are the set's points: their number does not change while the window is open.
+  if (n_.liczbaWierszy() > 0)
+    emit dataChanged(index(0, 0), index(n_.liczbaWierszy() - 1, 4), {Qt::DisplayRole});
+}
+
+int ModelNauczania::rowCount(const QModelIndex &rodzic) const {
+  return rodzic.isValid() ? 0 : n_.liczbaWierszy();
+}
+
+int ModelNauczania::columnCount(const QModelIndex &rodzic) const {
+  return rodzic.isValid() ? 0 : 5;
+}
+
+QVariant ModelNauczania::data(const QModelIndex &i, int rola) const {
+  if (rola != Qt::DisplayRole || !i.isValid())
+    return {};
+  const PunktNauki &p = n_(i.row() + 1);
+  if (i.column() == 4)
+    return p.NrObraz ? QString::number(*p.NrObraz) : QString();
+  const std::optional<double> v[] = {p.X, p.Y, p.SX, p.SY};
+  const auto &w = v[i.column()];
+  return w ? QString::number(*w) : QString();
+}
+
+QVariant ModelNauczania::headerData(int sekcja, Qt::Orientation o, int rola) const {
+  if (rola != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(sekcja, o, rola);
+  if (o == Qt::Vertical)
+    return sekcja >= 0 && sekcja < n_.liczbaWierszy() ? n_.etykieta(sekcja + 1) : QString();
+  static const char *const naglowki[] = {"X", "Y", "SX", "SY", "Obraz"};
+  return sekcja >= 0 && sekcja < 5 ? QString::fromLatin1(naglowki[sekcja]) : QString();
+}
+
 } // namespace imagomet::session

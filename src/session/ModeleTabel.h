@@ -1,8 +1,10 @@
 #pragma once
-// Item models of a session window's two tables, so that a window shows them through a view
-// instead of copying them cell by cell. Both follow the session's `zmiana`; a window whose
-// tables also depend on its own state (the automatic cycle, the calibration) calls odswiez too.
+// Item models of a session window's tables, so that a window shows them through a view instead
+// of copying them cell by cell. The points and results models follow the session's `zmiana`; a
+// window whose tables also depend on its own state (the automatic cycle, the calibration, the
+// teaching) calls odswiez too.
 
+#include "session/Nauczanie.h"
 #include "session/SesjaPomiarowa.h"
 
 #include <QAbstractTableModel>
@@ -71,6 +73,24 @@ private:
 
   ZrodloWynikow z_;
   int wiersze_, kolumny_;
+};
+
+// The teaching window's Grid2: rows "1".."N" and "C1".."CM", columns X, Y, SX, SY (display
+// pixels) and the image number. The teaching has no signal: the window calls odswiez.
+class ModelNauczania final : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  explicit ModelNauczania(const Nauczanie &nauczanie, QObject *rodzic = nullptr);
+
+  void odswiez();
+
+  int rowCount(const QModelIndex &rodzic = {}) const override;
+  int columnCount(const QModelIndex &rodzic = {}) const override;
+  QVariant data(const QModelIndex &i, int rola = Qt::DisplayRole) const override;
+  QVariant headerData(int sekcja, Qt::Orientation o, int rola = Qt::DisplayRole) const override;
+
+private:
+  const Nauczanie &n_;
 };
 
 } // namespace imagomet::session

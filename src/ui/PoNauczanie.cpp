@@ -1,6 +1,7 @@
 #include "ui/PoNauczanie.h"
 
 #include "platform/PlikObrazu.h"
+#include "session/ModeleTabel.h"
 #include "ui/PamiecOkna.h"
 #include "ui/Podglad.h"
 #include "ui/wspolne/PoleObrazu.h"
@@ -15,8 +16,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace imagomet::ui {
 
@@ -36,25 +39,50 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(n_.sesja(), this, gora);
   obraz_->pamietaj(stan.WidokDopasowany);
+  gora->addLayout(budujPrawyPanel());
+  glowny->addLayout(gora, 1);
+  glowny->addLayout(budujPolecenia());
+  statusBar1_ = new QStatusBar(this);
+  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  glowny->addWidget(statusBar1_);
+  polaczObraz();
+  klawisze();
+  odswiez();
+}
 
-  const auto przycisk = [this](const char *nazwa, const QString &tekst, auto akcja) {
-    return Przycisk(this, nazwa, tekst, [this, akcja] {
-      akcja();
-      odswiez();
-    });
-  };
+QPushButton *PoNauczanie::polecenie(const char *nazwa, const QString &tekst,
+                                    std::function<void()> akcja, CechyPrzycisku cechy) {
+  return Przycisk(
+      this, nazwa, tekst,
+      [this, akcja = std::move(akcja)] {
+        akcja();
+        odswiez();
+      },
+      cechy);
+}
+
+// The view buttons, the points table with the image list, the size buttons and the crosshair.
+QVBoxLayout *PoNauczanie::budujPrawyPanel() {
   auto *prawy = new QVBoxLayout;
   prawy->addLayout(PrzyciskiWidoku(this, obraz_));
-  grid2_ = new QTableWidget(n_.liczbaWierszy(), 5, this);
+  budujTabele(prawy);
+  prawy->addLayout(budujRozmiary());
+  panel8_ = new QLabel(this);
+  panel8_->setObjectName(QStringLiteral("SSPanel8_0"));
+  prawy->addWidget(panel8_);
+  return prawy;
+}
+
+// Grid2 over the taught rows and List1 of the set's reference images.
+void PoNauczanie::budujTabele(QVBoxLayout *prawy) {
+  grid2_ = new QTableView(this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
-  grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("SX"),
-                                     QStringLiteral("SY"), QStringLiteral("Obraz")});
+  punkty_ = new session::ModelNauczania(n_, grid2_);
+  grid2_->setModel(punkty_);
   grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  for (int r = 1; r <= n_.liczbaWierszy(); ++r)
-    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(n_.etykieta(r)));
-  connect(grid2_, &QTableWidget::cellClicked, this, [this](int r, int) {
-    n_.WybierzWiersz(r + 1);
+  connect(grid2_, &QTableView::clicked, this, [this](const QModelIndex &i) {
+    n_.WybierzWiersz(i.row() + 1);
     odswiez();
   });
   prawy->addWidget(grid2_, 1);
@@ -69,50 +97,45 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
     }
   });
   prawy->addWidget(list1_);
+}
+
+// The search window's position and size, "C" (clear) and "R" (restore).
+QHBoxLayout *PoNauczanie::budujRozmiary() {
   auto *rozmiary = new QHBoxLayout;
-  const std::pair<const char *, std::pair<RozmiarOkna, const char *>> przyciski[] = {
-      {"SSCommand1", {RozmiarOkna::WGore, "Przesuń w górę"}},
-      {"SSCommand2", {RozmiarOkna::WDol, "Przesuń w dół"}},
-      {"SSCommand16", {RozmiarOkna::Zwieksz, "Zwiększ wielkość wskaźnika"}},
-      {"SSCommand6", {RozmiarOkna::Zmniejsz, "Zmniejsz wielkość wskaźnika"}}};
-  const QString znaki[] = {QStringLiteral("↑"), QStringLiteral("↓"), QStringLiteral("+"),
-                           QStringLiteral("-")};
-  int i = 0;
-  for (const auto &[nazwa, opis] : przyciski) {
-    const RozmiarOkna b = opis.first;
-    auto *p = przycisk(nazwa, znaki[i++], [this, b] { n_.ZmienOkno(b); });
-    p->setToolTip(QString::fromUtf8(opis.second));
+  const std::tuple<const char *, RozmiarOkna, const char *, const char *> przyciski[] = {
+      {"SSCommand1", RozmiarOkna::WGore, "↑", "Przesuń w górę"},
+      {"SSCommand2", RozmiarOkna::WDol, "↓", "Przesuń w dół"},
+      {"SSCommand16", RozmiarOkna::Zwieksz, "+", "Zwiększ wielkość wskaźnika"},
+      {"SSCommand6", RozmiarOkna::Zmniejsz, "-", "Zmniejsz wielkość wskaźnika"}};
+  for (const auto &[nazwa, b, znak, podpowiedz] : przyciski) {
+    auto *p = polecenie(nazwa, QString::fromUtf8(znak), [this, b] { n_.ZmienOkno(b); });
+    p->setToolTip(QString::fromUtf8(podpowiedz));
     rozmiary->addWidget(p);
   }
-  auto *wyczysc = przycisk("SSCommand3", QStringLiteral("C"), [this] { n_.Wyczysc(); });
+  auto *wyczysc = polecenie("SSCommand3", QStringLiteral("C"), [this] { n_.Wyczysc(); });
   wyczysc->setToolTip(QStringLiteral("Wyczyść wskazane położenia punktów"));
   rozmiary->addWidget(wyczysc);
-  przywroc_ = przycisk("SSCommand4", QStringLiteral("R"), [this] { n_.Przywroc(); });
+  przywroc_ = polecenie("SSCommand4", QStringLiteral("R"), [this] { n_.Przywroc(); });
   przywroc_->setToolTip(QStringLiteral("Przywróć zapisane położenia punktów"));
   rozmiary->addWidget(przywroc_);
-  prawy->addLayout(rozmiary);
-  panel8_ = new QLabel(this);
-  panel8_->setObjectName(QStringLiteral("SSPanel8_0"));
-  prawy->addWidget(panel8_);
-  gora->addLayout(prawy);
-  glowny->addLayout(gora, 1);
+  return rozmiary;
+}
 
+// "&Plik", "&Zapisz NAUCZANIE" and the click description.
+QHBoxLayout *PoNauczanie::budujPolecenia() {
   auto *dol = new QHBoxLayout;
-  dol->addWidget(przycisk("CommandPlik", QStringLiteral("&Plik"), [this] { Plik(); }));
-  zapisz_ = przycisk("SSCommand5", QStringLiteral("&Zapisz NAUCZANIE"), [this] { Zapisz(); });
-  QFont f = zapisz_->font();
-  f.setPointSize(12);
-  f.setBold(true);
-  zapisz_->setFont(f);
+  dol->addWidget(polecenie("CommandPlik", QStringLiteral("&Plik"), [this] { Plik(); }));
+  zapisz_ = polecenie(
+      "SSCommand5", QStringLiteral("&Zapisz NAUCZANIE"), [this] { Zapisz(); },
+      CechaPrzycisku::Pogrubiony);
   dol->addWidget(zapisz_);
   panel9_ = new QLabel(this);
   panel9_->setObjectName(QStringLiteral("SSPanel9"));
   dol->addWidget(panel9_, 1);
-  glowny->addLayout(dol);
-  statusBar1_ = new QStatusBar(this);
-  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
-  glowny->addWidget(statusBar1_);
+  return dol;
+}
 
+void PoNauczanie::polaczObraz() {
   obraz_->okno = [this] { return n_.Okno(); };
   obraz_->klik = [this](QPointF p) {
     n_.Kliknij(p);
@@ -127,8 +150,6 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
       if (n_.NaBiezacymObrazie(r))
         RysujZnacznik(p, {*n_(r).X, n_(r).Y.value_or(0)}, n_.etykieta(r), n_.sesja().OpisPunktow);
   };
-  klawisze();
-  odswiez();
 }
 
 void PoNauczanie::klawisze() {
@@ -146,20 +167,7 @@ void PoNauczanie::klawisze() {
 
 void PoNauczanie::odswiez() {
   obraz_->dopasuj();
-  const auto tekst = [](const std::optional<double> &v) {
-    return v ? QString::number(*v) : QString();
-  };
-  for (int r = 1; r <= n_.liczbaWierszy(); ++r) {
-    const auto &p = n_(r);
-    const QString t[] = {tekst(p.X), tekst(p.Y), tekst(p.SX), tekst(p.SY),
-                         p.NrObraz ? QString::number(*p.NrObraz) : QString()};
-    for (int c = 0; c < 5; ++c) {
-      auto *it = grid2_->item(r - 1, c);
-      if (!it)
-        grid2_->setItem(r - 1, c, it = new QTableWidgetItem);
-      it->setText(t[c]);
-    }
-  }
+  punkty_->odswiez();
   grid2_->selectRow(n_.wiersz() - 1);
   if (n_.obraz() >= 1 && list1_->currentRow() != n_.obraz() - 1) {
     list1_->blockSignals(true);

@@ -7,16 +7,23 @@
 #include "platform/Komunikat.h"
 #include "session/Nauczanie.h"
 #include "sets/Zestawy.h"
+#include "ui/wspolne/Polecenia.h"
 
 #include <QDialog>
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
-class QTableWidget;
+class QTableView;
+class QVBoxLayout;
+
+namespace imagomet::session {
+class ModelNauczania;
+}
 
 namespace imagomet::ui {
 
@@ -43,13 +50,22 @@ protected:
   void keyPressEvent(QKeyEvent *e) override;
 
 private:
+  QVBoxLayout *budujPrawyPanel();
+  void budujTabele(QVBoxLayout *prawy);
+  QHBoxLayout *budujRozmiary();
+  QHBoxLayout *budujPolecenia();
+  void polaczObraz(); // the picture field's hooks
+  // A button that refreshes the window after its action.
+  QPushButton *polecenie(const char *nazwa, const QString &tekst, std::function<void()> akcja,
+                         CechyPrzycisku cechy = {});
   void odswiez();
   void klawisze(); // F1 and L, window-wide
 
   platform::Dialogi &d_;
   session::Nauczanie n_;
   PoleObrazu *obraz_;
-  QTableWidget *grid2_;
+  QTableView *grid2_;
+  session::ModelNauczania *punkty_;
   QListWidget *list1_;
   QLabel *panel8_, *panel9_;
   QPushButton *zapisz_, *przywroc_;

@@ -6,9 +6,12 @@
 #include "TestSupport.h"
 #include "db/SchematMoj.h"
 #include "platform/PlikObrazu.h"
+#include "session/ModeleTabel.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace imagomet;
@@ -137,6 +140,38 @@ TEST_F(NauczanieT, ClearThenRestoreTheStoredPositionsOnce) {
   EXPECT_DOUBLE_EQ(*n(1).X, 5);
   EXPECT_FALSE(n.PrzywrocDostepne());
   EXPECT_FALSE(n.Zapisz().ok()); // not every row is taught
+}
+
+// Grid2 of the teaching window shows the rows through the model: positions and sizes as the
+// number's shortest text, the image number, empty cells for what is not taught.
+TEST_F(NauczanieT, TheTeachingModelShowsTheRows) {
+  Nauczanie n(s, zestaw, d);
+  d.odbierz();
+  ModelNauczania m(n);
+  QAbstractItemModelTester t(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  ASSERT_EQ(m.rowCount(), 4);
+  ASSERT_EQ(m.columnCount(), 5);
+  const QStringList naglowki{"X", "Y", "SX", "SY", "Obraz"};
+  for (int c = 0; c < 5; ++c)
+    EXPECT_EQ(m.headerData(c, Qt::Horizontal).toString(), naglowki[c]) << c;
+  EXPECT_EQ(m.headerData(0, Qt::Vertical).toString(), "1");
+  EXPECT_EQ(m.headerData(3, Qt::Vertical).toString(), "C1");
+  const auto tekst = [&](int r, int c) { return m.index(r, c).data().toString(); };
+  EXPECT_EQ(tekst(0, 0), "5"); // the stored position
+  EXPECT_EQ(tekst(0, 4), "1");
+  EXPECT_EQ(tekst(1, 0), "");
+  EXPECT_EQ(tekst(1, 1), "");
+
+  QSignalSpy zmiany(&m, &QAbstractItemModel::dataChanged);
+  n.Kliknij({30.5, 40.25});
+  m.odswiez();
+  ASSERT_EQ(zmiany.size(), 1);
+  EXPECT_EQ(tekst(0, 0), "30.5");
+  EXPECT_EQ(tekst(0, 1), "40.25");
+  EXPECT_EQ(tekst(0, 2), QString::number(n.Okno().width()));
+  n.Wyczysc();
+  EXPECT_EQ(tekst(0, 0), "");
+  EXPECT_EQ(tekst(0, 4), "1"); // the image stays
 }
 
 // A set whose reference picture cannot be read says why and takes a picture from a file; a PNG

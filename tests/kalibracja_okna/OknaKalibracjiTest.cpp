@@ -23,7 +23,6 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -193,9 +192,9 @@ TEST_F(Okna, TeachingWindowRecordsThePointsAndSavesThem) {
   okno.show();
   auto *zapisz = okno.findChild<QPushButton *>("SSCommand5");
   klik(okno.obraz(), {100, 140});
-  auto *grid2 = okno.findChild<QTableWidget *>("Grid2");
-  EXPECT_EQ(grid2->item(0, 0)->text(), "100");
-  EXPECT_EQ(grid2->item(0, 2)->text(), "20");
+  const auto *grid2 = okno.findChild<QTableView *>("Grid2")->model();
+  EXPECT_EQ(grid2->index(0, 0).data().toString(), "100");
+  EXPECT_EQ(grid2->index(0, 2).data().toString(), "20");
   EXPECT_FALSE(zapisz->isVisible());
   klik(okno.obraz(), {300, 140});
   ASSERT_TRUE(zapisz->isVisible());
@@ -236,7 +235,7 @@ TEST_F(Okna, TeachingWindowReadsAPngAndLoadsAFileWhenTheReferenceIsUnreadable) {
   QTest::mouseClick(okno.findChild<QPushButton *>("CommandPlik"), Qt::LeftButton);
   EXPECT_TRUE(okno.nauczanie().sesja().jestObraz());
   klik(okno.obraz(), {100, 140});
-  EXPECT_EQ(okno.findChild<QTableWidget *>("Grid2")->item(0, 0)->text(), "100");
+  EXPECT_EQ(okno.findChild<QTableView *>("Grid2")->model()->index(0, 0).data().toString(), "100");
 }
 
 TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {
@@ -358,7 +357,7 @@ TEST_F(Okna, TeachingKeysShowTheAuxiliaryPictureAndSwitchTheLines) {
   okno.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
   // The keys act wherever the focus is, also after a click on the points table.
-  QTest::mouseClick(okno.findChild<QTableWidget *>("Grid2")->viewport(), Qt::LeftButton);
+  QTest::mouseClick(okno.findChild<QTableView *>("Grid2")->viewport(), Qt::LeftButton);
   QTest::keyClick(&okno, Qt::Key_F1);
   ASSERT_EQ(pokazane.size(), 1);
   EXPECT_TRUE(pokazane[0].endsWith("pom.bmp"));
