@@ -9,6 +9,7 @@
 #include "ui/PamiecOkna.h"
 #include "ui/Podglad.h"
 #include "ui/Twipy.h"
+#include "ui/wspolne/Lupa.h"
 #include "ui/wspolne/PodgladKamery.h"
 #include "ui/wspolne/PoleObrazu.h"
 #include "ui/wspolne/Polecenia.h"
@@ -46,98 +47,6 @@ const QString TekstNieobserwowany =
                    "(zakładka \"Akwizycja\") osobny katalog tylko na zdjęcia.\r");
 
 using session::SesjaPomiarowa;
-
-// Picture10: the magnifier, centred on the cursor, showing the edge-search window's region
-// LupaZoom times larger. The first click freezes it, the second places the current point at
-// sub-pixel resolution.
-class Lupa final : public QWidget {
-public:
-  Lupa(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, double zoom,
-       const session::WidokObrazu &widok, QWidget *rodzic)
-      : QWidget(rodzic), s_(s), k_(k), widok_(widok), zoom_(zoom) {
-    setObjectName(QStringLiteral("Picture10"));
-    setMouseTracking(true);
-    hide();
-  }
-  bool zamrozona() const { return zamrozona_; }
-  // `naPolu` is the cursor on the shown picture; the magnifier shows the picture's own pixels.
-  void pokazNad(QPointF naPolu) {
-    if (zamrozona_)
-      return;
-    kursor_ = widok_.NaObraz(naPolu);
-    const QSize okno = s_.OknoSzukania();
-    resize(okno * zoom_);
-    move(static_cast<int>(naPolu.x() - width() / 2.0),
-         static_cast<int>(naPolu.y() - height() / 2.0));
-    update();
-  }
-
-protected:
-  void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    p.drawImage(rect(), s_.obrazRoboczy(), zrodlo());
-    if (zamrozona_ && !krawedzie_.isNull())
-      p.drawImage(2, 2, krawedzie_); // the edge view over the work window inside the frame
-    p.setPen(QPen(zamrozona_ ? Qt::red : Qt::darkGray, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (zamrozona_ && wLupie_) {
-      p.drawLine(QPointF(wLupie_->x(), 0), QPointF(wLupie_->x(), height()));
-      p.drawLine(QPointF(0, wLupie_->y()), QPointF(width(), wLupie_->y()));
-    }
-  }
-  void mouseMoveEvent(QMouseEvent *e) override {
-    if (zamrozona_) {
-      wLupie_ = e->position();
-      update();
-    } else {
-      // The magnifier travels with the cursor over the picture beneath it.
-      pokazNad(mapToParent(e->position()));
-    }
-  }
-  void mouseReleaseEvent(QMouseEvent *e) override {
-    if (e->button() != Qt::LeftButton)
-      return;
-    if (!zamrozona_) {
-      zamrozona_ = true;
-      poczatek_ = QPoint(static_cast<int>(kursor_.x()), static_cast<int>(kursor_.y()));
-      wLupie_ = e->position();
-      // With edge search on, the frozen magnifier shows the edges its picture holds.
-      krawedzie_ = QImage();
-      if (k_.SzukanieKrawedzi) {
-        QImage powiekszony(size(), QImage::Format_RGB32);
-        QPainter p(&powiekszony);
-        p.drawImage(powiekszony.rect(), s_.obrazRoboczy(), zrodlo());
-        p.end();
-        krawedzie_ = s_.KrawedzieLupy(std::move(powiekszony));
-      }
-    } else {
-      zamrozona_ = false;
-      krawedzie_ = QImage();
-      s_.UstawZLupy(session::PunktZLupy(poczatek_, e->position(), size(), zoom_));
-      pokazNad(widok_.NaPole(kursor_));
-    }
-    update();
-  }
-
-private:
-  // The region of the picture under the magnifier: the edge-search window around the cursor.
-  QRectF zrodlo() const {
-    const QSize okno = s_.OknoSzukania();
-    return {static_cast<double>(static_cast<int>(kursor_.x() - okno.width() / 2.0)),
-            static_cast<double>(static_cast<int>(kursor_.y() - okno.height() / 2.0)),
-            static_cast<double>(okno.width()), static_cast<double>(okno.height())};
-  }
-
-  SesjaPomiarowa &s_;
-  const imaging::StanKrawedzi &k_;
-  const session::WidokObrazu &widok_;
-  double zoom_;
-  QImage krawedzie_;
-  bool zamrozona_ = false;
-  QPointF kursor_; // in picture pixels
-  QPoint poczatek_;
-  std::optional<QPointF> wLupie_;
-};
 
 // Picture1: the display picture with the crosshair and the edge-search window over it.
 // Positions are kept in picture pixels whatever the view.
