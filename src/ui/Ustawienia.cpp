@@ -155,6 +155,14 @@ Ustawienia::Ustawienia(app::LogikaUstawien &logika, platform::Dialogi &dialogi,
 QWidget *Ustawienia::zakladkaProgram() {
   auto *strona = new QWidget;
   auto *uklad = new QVBoxLayout(strona);
+  uklad->addWidget(ramkaDzialania(strona));
+  uklad->addWidget(ramkaArchiwum(strona));
+  uklad->addStretch(1);
+  return strona;
+}
+
+// "Jak ma działać program": the operator's rights, the markers, the font, the magnifier.
+QGroupBox *Ustawienia::ramkaDzialania(QWidget *strona) {
   auto *ramka = new QGroupBox(QStringLiteral("Jak ma działać program"), strona);
   auto *r = new QVBoxLayout(ramka);
   ssCheck4_ =
@@ -174,6 +182,28 @@ QWidget *Ustawienia::zakladkaProgram() {
                   ssCheck15_, ssCheck7_})
     r->addWidget(c);
 
+  r->addLayout(wierszCzcionki(ramka));
+
+  ssCheck2_ = pole("Po wykonaniu serii pomiarów zamknij okno pomiarowe i pokaż karty kontrolne",
+                   "SSCheck2", ramka);
+  ssCheck9_ =
+      pole("Informuj o braku dopasowania przetwarzanego obrazu z wzorcem", "SSCheck9", ramka);
+  ssCheck10_ =
+      pole("Pozwól na pomiary ręczne wykonywane \"lupą\" w powiększeniu x", "SSCheck10", ramka);
+  text5_ = tekst("Text5", ramka, 450);
+  r->addWidget(ssCheck2_);
+  r->addWidget(ssCheck9_);
+  auto *lupa = new QHBoxLayout;
+  lupa->addWidget(ssCheck10_);
+  lupa->addWidget(text5_);
+  lupa->addStretch(1);
+  r->addLayout(lupa);
+  connect(ssCheck10_, &QCheckBox::toggled, this, [this] { pokazStany(); });
+  return ramka;
+}
+
+// The font of the point descriptions: family, size with its arrows, colour.
+QHBoxLayout *Ustawienia::wierszCzcionki(QGroupBox *ramka) {
   auto *czcionka = new QHBoxLayout;
   combo4_ = nazwany(new QComboBox(ramka), "Combo4");
   combo4_->addItems(QFontDatabase::families());
@@ -196,7 +226,6 @@ QWidget *Ustawienia::zakladkaProgram() {
   czcionka->addWidget(image8);
   czcionka->addWidget(etykieta("kolor:", ramka));
   czcionka->addWidget(image6_);
-  r->addLayout(czcionka);
   connect(image7, &QPushButton::clicked, this, [this] {
     przepisz();
     l_.ZwiekszCzcionke();
@@ -207,24 +236,11 @@ QWidget *Ustawienia::zakladkaProgram() {
     l_.ZmniejszCzcionke();
     text1_->setText(l_.f.Text1);
   });
+  return czcionka;
+}
 
-  ssCheck2_ = pole("Po wykonaniu serii pomiarów zamknij okno pomiarowe i pokaż karty kontrolne",
-                   "SSCheck2", ramka);
-  ssCheck9_ =
-      pole("Informuj o braku dopasowania przetwarzanego obrazu z wzorcem", "SSCheck9", ramka);
-  ssCheck10_ =
-      pole("Pozwól na pomiary ręczne wykonywane \"lupą\" w powiększeniu x", "SSCheck10", ramka);
-  text5_ = tekst("Text5", ramka, 450);
-  r->addWidget(ssCheck2_);
-  r->addWidget(ssCheck9_);
-  auto *lupa = new QHBoxLayout;
-  lupa->addWidget(ssCheck10_);
-  lupa->addWidget(text5_);
-  lupa->addStretch(1);
-  r->addLayout(lupa);
-  connect(ssCheck10_, &QCheckBox::toggled, this, [this] { pokazStany(); });
-  uklad->addWidget(ramka);
-
+// "Archiwum obrazów": the folder, the station's name, the pictures' quality.
+QGroupBox *Ustawienia::ramkaArchiwum(QWidget *strona) {
   auto *archiwum = new QGroupBox(QStringLiteral("Archiwum obrazów"), strona);
   auto *a = new QGridLayout(archiwum);
   text2_ = tekst("Text2", archiwum);
@@ -244,15 +260,30 @@ QWidget *Ustawienia::zakladkaProgram() {
   connect(image9, &QPushButton::clicked, this,
           [this] { wybierzKatalog(text2_, text2_, QStringLiteral("Obrazy archiwalne")); });
   text2_->installEventFilter(this);
-  uklad->addWidget(archiwum);
-  uklad->addStretch(1);
-  return strona;
+  return archiwum;
 }
 
 QWidget *Ustawienia::zakladkaAkwizycja() {
   auto *strona = new QWidget;
   auto *uklad = new QGridLayout(strona);
+  auto *kamera = ramkaKamery(strona);
+  budujRamkeSkanera(strona);
+  auto *foto = ramkaAparatu(strona);
+  auto *stol = ramkaStolu(strona);
+  auto *automat = ramkaAutomatu(strona);
+  auto *porownanie = ramkaPorownania(strona);
+  uklad->addWidget(kamera, 0, 0);
+  uklad->addWidget(foto, 0, 1);
+  uklad->addWidget(ramkaSkanera_, 1, 0);
+  uklad->addWidget(stol, 1, 1);
+  uklad->addWidget(automat, 2, 0, 1, 2);
+  uklad->addWidget(porownanie, 3, 0, 1, 2);
+  uklad->setRowStretch(4, 1);
+  return strona;
+}
 
+// "Praca z obrazem z KAMERY": the source and the camera's own dialogs.
+QGroupBox *Ustawienia::ramkaKamery(QWidget *strona) {
   auto *kamera = new QGroupBox(QStringLiteral("Praca z obrazem z KAMERY"), strona);
   auto *k = new QGridLayout(kamera);
   combo3_ = nazwany(new QComboBox(kamera), "Combo3");
@@ -282,7 +313,11 @@ QWidget *Ustawienia::zakladkaAkwizycja() {
     DialogZrodlaKamery okno(*kamera_, this);
     okno.exec();
   });
+  return kamera;
+}
 
+// "Praca z obrazem ze SKANERA": the scanner's source, shown when there is a scanner.
+void Ustawienia::budujRamkeSkanera(QWidget *strona) {
   ramkaSkanera_ = new QGroupBox(QStringLiteral("Praca z obrazem  ze SKANERA"), strona);
   auto *sk = new QVBoxLayout(ramkaSkanera_);
   ssCommand3_ =
@@ -298,7 +333,10 @@ QWidget *Ustawienia::zakladkaAkwizycja() {
                                   "odpowiednie sterowniki !"),
                    16, platform::TytulUwaga);
   });
+}
 
+// The camera folder watched for photos and what happens to a photo after it.
+QGroupBox *Ustawienia::ramkaAparatu(QWidget *strona) {
   auto *foto = new QGroupBox(QStringLiteral("Praca z obrazem z APARATU FOTOGRAFICZNEGO"), strona);
   auto *f = new QGridLayout(foto);
   text7_ = tekst("Text7", foto);
@@ -322,7 +360,11 @@ QWidget *Ustawienia::zakladkaAkwizycja() {
   connect(ssOption2_, &QRadioButton::toggled, this, [this] { pokazStany(); });
   text7_->installEventFilter(this);
   text8_->installEventFilter(this);
+  return foto;
+}
 
+// "Stół pomiarowy": the rulers' port and the multiplexer inputs.
+QGroupBox *Ustawienia::ramkaStolu(QWidget *strona) {
   auto *stol = new QGroupBox(QStringLiteral("Stół pomiarowy"), strona);
   auto *s = new QGridLayout(stol);
   text9_ = tekst("Text9", stol, 600);
@@ -338,7 +380,11 @@ QWidget *Ustawienia::zakladkaAkwizycja() {
   s->addWidget(etykieta("Z", stol), 1, 4);
   s->addWidget(text12_, 1, 5);
   connect(text9_, &QLineEdit::textChanged, this, [this] { pokazStany(); });
+  return stol;
+}
 
+// "Praca automatyczna": the start sensor's port and the save rate.
+QGroupBox *Ustawienia::ramkaAutomatu(QWidget *strona) {
   auto *automat = new QGroupBox(QStringLiteral("Praca automatyczna"), strona);
   auto *au = new QGridLayout(automat);
   text3_ = tekst("Text3", automat, 600);
@@ -350,7 +396,11 @@ QWidget *Ustawienia::zakladkaAkwizycja() {
       etykieta("Częstość zapisu danych w trybie pracy automatycznej (0 - brak zapisu):", automat),
       1, 0);
   au->addWidget(text4_, 1, 1);
+  return automat;
+}
 
+// "Porównywanie": the share of pixels under which two pictures are the same.
+QGroupBox *Ustawienia::ramkaPorownania(QWidget *strona) {
   auto *porownanie = new QGroupBox(QStringLiteral("Porównywanie"), strona);
   auto *p = new QHBoxLayout(porownanie);
   text6_ = tekst("Text6", porownanie, 600);
@@ -358,15 +408,7 @@ QWidget *Ustawienia::zakladkaAkwizycja() {
   p->addWidget(text6_);
   p->addWidget(etykieta("% pikseli", porownanie));
   p->addStretch(1);
-
-  uklad->addWidget(kamera, 0, 0);
-  uklad->addWidget(foto, 0, 1);
-  uklad->addWidget(ramkaSkanera_, 1, 0);
-  uklad->addWidget(stol, 1, 1);
-  uklad->addWidget(automat, 2, 0, 1, 2);
-  uklad->addWidget(porownanie, 3, 0, 1, 2);
-  uklad->setRowStretch(4, 1);
-  return strona;
+  return porownanie;
 }
 
 QWidget *Ustawienia::zakladkaKrawedzie() {

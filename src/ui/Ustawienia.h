@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -54,6 +55,15 @@ protected:
 private:
   QWidget *zakladkaProgram();
   QWidget *zakladkaAkwizycja();
+  QGroupBox *ramkaDzialania(QWidget *strona);
+  QHBoxLayout *wierszCzcionki(QGroupBox *ramka);
+  QGroupBox *ramkaArchiwum(QWidget *strona);
+  QGroupBox *ramkaKamery(QWidget *strona);
+  void budujRamkeSkanera(QWidget *strona);
+  QGroupBox *ramkaAparatu(QWidget *strona);
+  QGroupBox *ramkaStolu(QWidget *strona);
+  QGroupBox *ramkaAutomatu(QWidget *strona);
+  QGroupBox *ramkaPorownania(QWidget *strona);
   QWidget *zakladkaKrawedzie();
   QWidget *zakladkaPodglad();
   void wczytaj();    // controls from the logic's form
