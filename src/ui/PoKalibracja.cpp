@@ -97,11 +97,11 @@ void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEt
 }
 
 void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF k) {
-  if (!s.LiniePomocnicze || s.wiersz() < 2)
+  if (!s.LiniePomocnicze() || s.wiersz() < 2)
     return;
-  const QPointF d = s.OstatniPunkt - k;
+  const QPointF d = s.OstatniPunkt() - k;
   p.setPen(QPen(Qt::darkCyan, 1));
-  p.drawLine(s.OstatniPunkt, k);
+  p.drawLine(s.OstatniPunkt(), k);
   p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
 }
 
@@ -230,12 +230,12 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
        // The picture without the markers.
        [this] { return k_.sesja().jestObraz() ? k_.sesja().obrazRoboczy() : QImage(); },
        [this] { return s_.KatalogProgramu; }}));
-  grid2_ = new QTableWidget(k_.sesja().punkty.liczbaWierszy(), 2, this);
+  grid2_ = new QTableWidget(k_.sesja().punkty().liczbaWierszy(), 2, this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
   grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
   grid2_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  for (int r = 1; r <= k_.sesja().punkty.liczbaWierszy(); ++r)
-    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(k_.sesja().punkty.etykieta(r)));
+  for (int r = 1; r <= k_.sesja().punkty().liczbaWierszy(); ++r)
+    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(k_.sesja().punkty().etykieta(r)));
   connect(grid2_, &QTableWidget::cellClicked, this,
           [this](int r, int) { k_.sesja().WybierzWiersz(r + 1); });
   prawy->addWidget(grid2_, 1);
@@ -247,7 +247,7 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   ribbon2->setFocusPolicy(Qt::NoFocus);
   connect(ribbon2, &QToolButton::clicked, this, [this, ribbon2] {
     PrzelaczLinie();
-    ribbon2->setChecked(k_.sesja().LiniePomocnicze);
+    ribbon2->setChecked(k_.sesja().LiniePomocnicze());
   });
   prawy->addWidget(ribbon2);
   for (int i = 0; i < 2; ++i) {
@@ -328,10 +328,10 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
   };
   obraz_->ruch = [this](QPointF) { statusBar1_->showMessage(k_.PodpowiedzRuchu()); };
   obraz_->rysuj = [this](QPainter &p) {
-    const auto &pk = k_.sesja().punkty;
+    const auto &pk = k_.sesja().punkty();
     for (int r = 1; r <= pk.liczbaWierszy(); ++r)
       if (pk(r).jest())
-        RysujZnacznik(p, {*pk(r).X, pk(r).Y.value_or(0)}, pk.etykieta(r), k_.sesja().OpisPunktow);
+        RysujZnacznik(p, {*pk(r).X, pk(r).Y.value_or(0)}, pk.etykieta(r), k_.sesja().OpisPunktow());
   };
   connect(&k_.sesja(), &session::SesjaPomiarowa::zmiana, this, &PoKalibracja::odswiez);
   klawisze();
@@ -342,7 +342,7 @@ void PoKalibracja::odswiez() {
   obraz_->dopasuj();
   obraz_->setEnabled(k_.ObrazAktywny());
   obraz_->celownik = k_.ObrazAktywny() && s_.Krawedzie.SzukanieKrawedzi;
-  const auto &pk = k_.sesja().punkty;
+  const auto &pk = k_.sesja().punkty();
   for (int r = 1; r <= pk.liczbaWierszy(); ++r) {
     komorka(grid2_, r - 1, 0)->setText(pk(r).X ? QString::number(*pk(r).X) : QString());
     komorka(grid2_, r - 1, 1)->setText(pk(r).Y ? QString::number(*pk(r).Y) : QString());
@@ -405,7 +405,7 @@ void PoKalibracja::Skaner() {
 void PoKalibracja::PrzelaczLinie() {
   if (!k_.ObrazAktywny())
     return;
-  k_.sesja().LiniePomocnicze = !k_.sesja().LiniePomocnicze;
+  k_.sesja().PokazLiniePomocnicze(!k_.sesja().LiniePomocnicze());
   obraz_->update();
 }
 
@@ -449,7 +449,7 @@ void PoKalibracja::klawisze() {
   klawisz("KlawiszP", Qt::Key_P, [this] { Plik(); });
   klawisz("KlawiszL", Qt::Key_L, [this] {
     PrzelaczLinie();
-    findChild<QToolButton *>(QStringLiteral("SSRibbon2"))->setChecked(k_.sesja().LiniePomocnicze);
+    findChild<QToolButton *>(QStringLiteral("SSRibbon2"))->setChecked(k_.sesja().LiniePomocnicze());
   });
   klawisz("KlawiszPlus", Qt::Key_Plus, [this] { k_.ZoomPlus(); });
   klawisz("KlawiszMinus", Qt::Key_Minus, [this] { k_.ZoomMinus(); });

@@ -62,12 +62,12 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   podglad_->setAlignment(Qt::AlignCenter);
   podglad_->hide();
   gora->addWidget(podglad_, 1);
-  grid2_ = new QTableWidget(a_.sesja().punkty.liczbaWierszy(), 2, this);
+  grid2_ = new QTableWidget(a_.sesja().punkty().liczbaWierszy(), 2, this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
   grid2_->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
   grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int r = 1; r <= a_.sesja().punkty.liczbaWierszy(); ++r)
-    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(a_.sesja().punkty.etykieta(r)));
+  for (int r = 1; r <= a_.sesja().punkty().liczbaWierszy(); ++r)
+    grid2_->setVerticalHeaderItem(r - 1, new QTableWidgetItem(a_.sesja().punkty().etykieta(r)));
   auto *prawy = new QVBoxLayout;
   prawy->addLayout(PrzyciskiWidoku(this, obraz_));
   prawy->addWidget(grid2_, 1);
@@ -137,7 +137,7 @@ void PomiarAuto::odswiez() {
   command3_->setText(a_.PracaAutomatyczna ? QStringLiteral("Zatrzymaj pomiar automatyczny")
                                           : QStringLiteral("Uruchom pomiar automatyczny"));
   recznie_->setVisible(a_.PracaAutomatyczna);
-  const auto &pk = a_.sesja().punkty;
+  const auto &pk = a_.sesja().punkty();
   for (int r = 1; r <= pk.liczbaWierszy(); ++r) {
     const bool blad = a_.Blad(r);
     ustaw(grid2_, r - 1, 0,
@@ -149,7 +149,7 @@ void PomiarAuto::odswiez() {
           : pk(r).Y ? QString::number(*pk(r).Y, 'f', 1)
                     : QString());
   }
-  const auto &w = a_.sesja().wyniki;
+  const auto &w = a_.sesja().wyniki();
   for (int i = 1; i <= w.parametry(); ++i)
     for (int c = 1; c <= w.czesci(); ++c) {
       ustaw(grid1_, i - 1, c + 2, w(i, c).tekst);
@@ -190,7 +190,7 @@ void PomiarAuto::reject() {
     d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
     return;
   }
-  if (!ZapytajZamkniecie(d_, a_.sesja().wyniki.maWartosci()))
+  if (!ZapytajZamkniecie(d_, a_.sesja().wyniki().maWartosci()))
     return;
   if (a_.PracaAutomatyczna)
     a_.StartStop();
