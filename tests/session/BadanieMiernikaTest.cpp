@@ -380,3 +380,31 @@ TEST_F(Badanie, AutomaticPathMeasuresTheCameraFramesUntilTheStudyIsDone) {
   EXPECT_TRUE(b.trwa());
   EXPECT_FALSE(QDir(program.file("Pliki")).exists());
 }
+
+// The study rides on the session only while it watches it: meanwhile neither save starts, and
+// once it is gone the same session saves again.
+TEST_F(Badanie, ASessionIsWithoutSavesOnlyWhileAStudyWatchesIt) {
+  BadanieMiernika b(s, 9);
+  ASSERT_TRUE(b.Rozpocznij(zalozenia()).ok());
+  ASSERT_TRUE(b.PrzygotujPomiar().ok());
+  SesjaPomiarowa sesja(s, b.zestaw(), d);
+  ASSERT_TRUE(sesja.ZPliku(plik).ok());
+  sesja.UstawPunkt(1, {100, 140});
+  sesja.UstawPunkt(2, {300, 140});
+  ASSERT_FALSE(sesja.wyniki().tekst(1, 1).isEmpty());
+  {
+    PomiarDoBadania pomiar(sesja, b, d);
+    EXPECT_TRUE(sesja.BezZapisu());
+    EXPECT_TRUE(pomiar.MoznaPrzyjac());
+    EXPECT_EQ(sesja.Zapisz({}, QDateTime::currentDateTime()).opis,
+              "Badanie miernika nie zapisuje pomiarów.");
+    EXPECT_FALSE(sesja.ZapiszWTle({}, QDateTime::currentDateTime()));
+    EXPECT_FALSE(sesja.ZapisTrwa());
+  }
+  EXPECT_FALSE(sesja.BezZapisu());
+  EXPECT_TRUE(b.wartosci().empty()); // nothing was confirmed
+  EXPECT_FALSE(sesja.wyniki().tekst(1, 1).isEmpty());
+  s.AnalitykaSPC = false; // the text files only
+  EXPECT_TRUE(sesja.Zapisz({}, QDateTime::currentDateTime()).ok());
+  EXPECT_TRUE(sesja.Zapisano());
+}

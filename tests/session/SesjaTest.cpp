@@ -280,3 +280,46 @@ TEST_F(Sesja, TheFileSourceNamesWhyAPictureCouldNotBeTaken) {
   EXPECT_TRUE(w.opis.contains("uciety.bmp")) << w.opis.toStdString();
   EXPECT_TRUE(w.opis.contains("niekompletny lub uszkodzony")) << w.opis.toStdString();
 }
+
+// The operator's switches change the session's state and say what to repaint: the overlays and
+// labels recompute (the whole window), the helper lines are the picture's alone.
+TEST_F(Sesja, SwitchesChangeTheStateAndSayWhatToRepaint) {
+  zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
+  SesjaPomiarowa sesja(s, zestaw, d);
+  ASSERT_TRUE(sesja.ZPliku(plik).ok());
+  sesja.UstawPunkt(1, {100, 100});
+  sesja.UstawPunkt(2, {160, 100});
+  ASSERT_FALSE(sesja.ostatniPrzebieg().rysunek.nakladki.empty());
+  struct Przypadek {
+    const char *nazwa;
+    std::function<void(bool)> przelacz;
+    std::function<bool()> stan;
+    bool calyWidok;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"overlays", [&](bool b) { sesja.PokazNakladki(b); }, [&] { return sesja.NakladkiWlaczone(); },
+       true},
+      {"labels", [&](bool b) { sesja.PokazOpisyPunktow(b); }, [&] { return sesja.OpisPunktow(); },
+       true},
+      {"helper lines", [&](bool b) { sesja.PokazLiniePomocnicze(b); },
+       [&] { return sesja.LiniePomocnicze(); }, false},
+      {"edge search", [&](bool b) { sesja.WlaczSzukanieKrawedzi(b); },
+       [&] { return s.Krawedzie.SzukanieKrawedzi; }, true},
+  };
+  for (const auto &p : przypadki) {
+    for (bool b : {false, true}) {
+      QSignalSpy zmiana(&sesja, &SesjaPomiarowa::zmiana);
+      QSignalSpy obraz(&sesja, &SesjaPomiarowa::zmianaObrazu);
+      p.przelacz(b);
+      EXPECT_EQ(p.stan(), b) << p.nazwa;
+      EXPECT_EQ(zmiana.count() > 0, p.calyWidok) << p.nazwa;
+      EXPECT_EQ(obraz.count() > 0, !p.calyWidok) << p.nazwa;
+    }
+  }
+  // The overlays off leave the computation without its drawing; on, it comes back.
+  sesja.PokazNakladki(false);
+  EXPECT_TRUE(sesja.ostatniPrzebieg().rysunek.nakladki.empty());
+  sesja.PokazNakladki(true);
+  EXPECT_FALSE(sesja.ostatniPrzebieg().rysunek.nakladki.empty());
+  EXPECT_EQ(sesja.wyniki().tekst(1, 1), "3.000");
+}
