@@ -57,8 +57,8 @@ int GrabieSesji::Przeciagnij(QPointF a, QPointF b) {
   const auto wiersze = Wiersze();
   if (wiersze.empty())
     return 0;
-  const bool ponowne = std::all_of(wiersze.begin(), wiersze.end(),
-                                   [&](int r) { return sesja_.punkt(r).jest(); });
+  const bool ponowne =
+      std::all_of(wiersze.begin(), wiersze.end(), [&](int r) { return sesja_.punkt(r).jest(); });
   std::vector<QPointF> znalezione;
   for (const QPointF s : StacjeGrabi(a, b, static_cast<int>(wiersze.size()))) {
     const auto q = sesja_.KrawedzWStacji(s);

@@ -212,8 +212,8 @@ SesjaPomiarowa::Podglad SesjaPomiarowa::PodgladNaZywo(QPointF kursor) {
       formula::JestWielopunktowa(f))
     return {};
   const auto w = WierszeFormuly(f, 0, false);
-  if (w.size() != 3 || !punkty_.istnieje(w[0]) || !punkty_.istnieje(w[1]) || !punkty_.istnieje(w[2]) ||
-      !punkty_(w[0]).jest() || !punkty_(w[1]).jest())
+  if (w.size() != 3 || !punkty_.istnieje(w[0]) || !punkty_.istnieje(w[1]) ||
+      !punkty_.istnieje(w[2]) || !punkty_(w[0]).jest() || !punkty_(w[1]).jest())
     return {};
   const auto pt = [&](int i) {
     return w[i] == wiersz_ ? kursor : QPointF(*punkty_(w[i]).X, punkty_(w[i]).Y.value_or(0));
@@ -403,7 +403,7 @@ void SesjaPomiarowa::przesCompare() {
   const imaging::Obrys znaleziony = imaging::ObrysObiektu(obrazBazowy_, kontekst_);
   ramka_ = znaleziony;
   ramkaMiga_ = imaging::DopasujObrys(obrysWzorca_, znaleziony, obrazBazowy_.width(),
-                                    obrazBazowy_.height(), kontekst_);
+                                     obrazBazowy_.height(), kontekst_);
   if (!ramkaMiga_ && stan_.RekordUstawien.BrakDopasowania)
     dialogi_.Komunikat(
         QStringLiteral("Różnice pomiędzy obrazem WZORCOWYM a PRZETWARZANYM są zbyt duże.\r"
@@ -689,8 +689,8 @@ void SesjaPomiarowa::przebieg(bool redraw, bool ponowne) {
   if (redraw) {
     if (przebieg_.WszystkieObliczone && !pokazNastepny_)
       podpowiedz_ = nrPomiaru_ > LiczbaP()
-                       ? QStringLiteral("Zapisz zebrane dane pomiarowe.")
-                       : QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+                        ? QStringLiteral("Zapisz zebrane dane pomiarowe.")
+                        : QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
     return;
   }
   if (przebieg_.WszystkieObliczone && nrPomiaru_ < LiczbaP() && !pokazZapiszWszystko_) {

@@ -165,8 +165,8 @@ public:
   const imaging::PowierzchnieRobocze &robocze() const { return robocze_; }
 
   // Which big buttons are shown.
-  bool PokazNastepny() const { return pokazNastepny_; }             // SSCommand6
-  bool PokazZapiszWszystko() const { return pokazZapiszWszystko_; } // SSCommand5
+  bool PokazNastepny() const { return pokazNastepny_; }               // SSCommand6
+  bool PokazZapiszWszystko() const { return pokazZapiszWszystko_; }   // SSCommand5
   bool PokazZapiszZmierzone() const { return pokazZapiszZmierzone_; } // Command5
 
   // --- What the windows set up once ---
@@ -180,11 +180,11 @@ public:
   void WylaczZapis(const QString &powod);
 
   // --- The operator's switches ---
-  void PokazNakladki(bool b);       // SSRibbon7: recomputes, the overlays follow
-  void PokazOpisyPunktow(bool b);   // SSRibbon1
-  void PokazLiniePomocnicze(bool b); // SSRibbon2: the picture only
+  void PokazNakladki(bool b);         // SSRibbon7: recomputes, the overlays follow
+  void PokazOpisyPunktow(bool b);     // SSRibbon1
+  void PokazLiniePomocnicze(bool b);  // SSRibbon2: the picture only
   void WlaczSzukanieKrawedzi(bool b); // SSRibbon3 (key S): kept in the program state
-  void ZapamietajLupe(bool b);      // SSRibbon6: kept for the next window of this run
+  void ZapamietajLupe(bool b);        // SSRibbon6: kept for the next window of this run
   // "." / ",": the window one pixel wider or narrower and square; the set's Celownik follows
   // and is stored at once.
   void ZmienOknoSzukania(int o);

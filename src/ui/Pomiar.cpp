@@ -643,11 +643,10 @@ void Pomiar::korektaPolozenia(int r, int c) {
   if (!p.jest())
     return;
   bool ok = false;
-  const double v =
-      QInputDialog::getDouble(this, QStringLiteral("Korekta położenia"),
-                              c == 0 ? QStringLiteral("Korekta położenia w osi X")
-                                     : QStringLiteral("Korekta położenia w osi Y"),
-                              c == 0 ? *p.X : p.Y.value_or(0), -1e6, 1e6, 1, &ok);
+  const double v = QInputDialog::getDouble(this, QStringLiteral("Korekta położenia"),
+                                           c == 0 ? QStringLiteral("Korekta położenia w osi X")
+                                                  : QStringLiteral("Korekta położenia w osi Y"),
+                                           c == 0 ? *p.X : p.Y.value_or(0), -1e6, 1e6, 1, &ok);
   if (ok)
     sesja_.KorektaPolozenia(r + 1, c + 1, v);
 }

@@ -129,8 +129,8 @@ private:
   QToolButton *ribbon1_, *ribbon2_, *ribbon3_, *ribbon6_, *ribbon7_;
   QStatusBar *statusBar1_;
   platform::FolderObserwowany *folder_; // Timer2
-  QPushButton *przyjmij_ = nullptr;         // the gauge study's confirmation
-  QToolButton *grabie_ = nullptr;           // the rake toggle
+  QPushButton *przyjmij_ = nullptr;     // the gauge study's confirmation
+  QToolButton *grabie_ = nullptr;       // the rake toggle
   std::unique_ptr<session::PomiarDoBadania> badanie_;
 };
 

@@ -69,7 +69,9 @@ TEST_F(Grabie, OneDragAlongASideGivesTheLineOfADistance) {
 TEST_F(Grabie, ThreeDragsRoundADiscFitItsDiameter) {
   auto sesja = otworz({parametr("ŚREDNICAN(1-5;/;6-10;/;11-15)")});
   for (double kat : {0.0, 120.0, 240.0})
-    EXPECT_EQ(session::GrabieSesji(*sesja).Przeciagnij(naKole(83, kat - 15), naKole(83, kat + 15)), 5) << kat;
+    EXPECT_EQ(session::GrabieSesji(*sesja).Przeciagnij(naKole(83, kat - 15), naKole(83, kat + 15)),
+              5)
+        << kat;
   for (int r = 1; r <= 15; ++r)
     EXPECT_NEAR(std::hypot(*sesja->punkt(r).X - 150, *sesja->punkt(r).Y - 150), 80, 2.5) << r;
   EXPECT_NEAR(formula::NaLiczbe(sesja->wyniki().tekst(1, 1)), 160 * 0.05, 0.15);
@@ -94,5 +96,6 @@ TEST_F(Grabie, NoEdgeOrNoFitPlacesNothing) {
   EXPECT_EQ(session::GrabieSesji(*sesja).Przeciagnij({20, 280}, {120, 285}), 0);
   for (int r = 3; r <= 6; ++r)
     EXPECT_FALSE(sesja->punkt(r).jest()) << r;
-  EXPECT_EQ(WierszeGrabi(sesja->parametry(), sesja->punkty(), 8, 0), (std::vector<int>{7, 8, 9, 10}));
+  EXPECT_EQ(WierszeGrabi(sesja->parametry(), sesja->punkty(), 8, 0),
+            (std::vector<int>{7, 8, 9, 10}));
 }

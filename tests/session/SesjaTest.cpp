@@ -297,8 +297,8 @@ TEST_F(Sesja, SwitchesChangeTheStateAndSayWhatToRepaint) {
     bool calyWidok;
   };
   const std::vector<Przypadek> przypadki{
-      {"overlays", [&](bool b) { sesja.PokazNakladki(b); }, [&] { return sesja.NakladkiWlaczone(); },
-       true},
+      {"overlays", [&](bool b) { sesja.PokazNakladki(b); },
+       [&] { return sesja.NakladkiWlaczone(); }, true},
       {"labels", [&](bool b) { sesja.PokazOpisyPunktow(b); }, [&] { return sesja.OpisPunktow(); },
        true},
       {"helper lines", [&](bool b) { sesja.PokazLiniePomocnicze(b); },
