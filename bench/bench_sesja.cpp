@@ -90,10 +90,8 @@ void BM_KlikniecieIPrzerysowanie(benchmark::State &state) {
   st.sesja = std::make_unique<session::SesjaPomiarowa>(st.s, st.z, st.d);
   st.sesja->ZPliku(plik);
   // The points lie on the part's outline, as clicks snapped to its edge do.
-  for (int r = 1; r <= 20; ++r) {
-    st.sesja->punkty(r).X = 2000 + 1000 * std::cos(r * 0.314);
-    st.sesja->punkty(r).Y = 1500 + 700 * std::sin(r * 0.314);
-  }
+  for (int r = 1; r <= 20; ++r)
+    st.sesja->UstawPunkt(r, {2000 + 1000 * std::cos(r * 0.314), 1500 + 700 * std::sin(r * 0.314)});
   QImage ekran(W, H, QImage::Format_RGB32); // the window's surface
   // Sums give the means; the fastest of each side is what the shared machine let through
   // undisturbed, and their ratio is the steadier figure.
@@ -174,10 +172,10 @@ void BM_ZapisPostgreSQL(benchmark::State &state) {
   obraz.fill(Qt::white);
   platform::ZapiszBMP(obraz, plik);
   for (auto _ : state) {
-    st.sesja->SciezkiObrazow[0][0] = plik; // the picture taken, so every parameter is stored
+    st.sesja->PrzyjmijPlikObrazu(0, plik); // the picture taken, so every parameter is stored
     for (int w = 1; w <= 20; ++w)
       for (int c = 1; c <= 5; ++c)
-        st.sesja->wyniki(w, c).tekst = QString::number(25 + 0.01 * c, 'f', 3);
+        st.sesja->WpiszWynik(w, c, QString::number(25 + 0.01 * c, 'f', 3));
     if (!st.sesja->Zapisz(session::IDDanych{{"Bench", "I"}}, QDateTime::currentDateTime()))
       state.SkipWithError("save failed");
   }

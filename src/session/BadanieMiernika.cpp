@@ -181,7 +181,7 @@ std::optional<double> BadanieMiernika::WartoscZSesji(const SesjaPomiarowa &s, QS
   if (i < 1 || i > static_cast<int>(s.parametry().size()))
     return odmowa(QStringLiteral("Wybierz parametr badania."));
   const QString nazwa = s.parametry()[static_cast<std::size_t>(i - 1)].Nazwa.value_or(QString());
-  const QString tekst = s.wyniki.tekst(i, s.NrPomiaru).trimmed();
+  const QString tekst = s.wyniki().tekst(i, s.NrPomiaru()).trimmed();
   if (tekst.isEmpty())
     return odmowa(QStringLiteral("Parametr ") + nazwa +
                   QStringLiteral(" nie jest jeszcze zmierzony."));
@@ -241,7 +241,7 @@ Wynik BadanieMiernika::ZmierzAutomatycznie(platform::Kamera *kamera, platform::D
         return w;
       break;
     }
-    automat.sesja().wyniki.wyczysc();
+    automat.sesja().WyczyscWyniki();
     QCoreApplication::processEvents();
     if (poKlatce && poKlatce())
       break;
@@ -303,6 +303,35 @@ ObrazBadania BadanieMiernika::ObrazZapisanego(const sets::WierszBadaniaMiernika 
     o.wynik.Cgk = *w.Cgk;
   o.ocena = w.Ocena.value_or(QString());
   return o;
+}
+
+PomiarDoBadania::PomiarDoBadania(SesjaPomiarowa &sesja, BadanieMiernika &badanie,
+                                 platform::Dialogi &dialogi, QObject *rodzic)
+    : QObject(rodzic), sesja_(sesja), badanie_(badanie), dialogi_(dialogi) {
+  // A reference part is measured, never a sample.
+  sesja_.WylaczZapis(QStringLiteral("Badanie miernika nie zapisuje pomiarów."));
+}
+
+PomiarDoBadania::~PomiarDoBadania() {
+  sesja_.WylaczZapis({});
+}
+
+bool PomiarDoBadania::MoznaPrzyjac() const {
+  return badanie_.trwa() && badanie_.WartoscZSesji(sesja_).has_value();
+}
+
+void PomiarDoBadania::Przyjmij() {
+  const Wynik w = badanie_.DodajZSesji(sesja_);
+  if (!w)
+    dialogi_.Komunikat(w.opis, 16, platform::TytulUwaga);
+  // The last value ends the measuring even when the study could not be stored: the study
+  // window keeps it and offers the save again.
+  if (!badanie_.trwa()) {
+    sesja_.Zakoncz();
+    return;
+  }
+  if (w)
+    sesja_.OdNowa();
 }
 
 } // namespace imagomet::session

@@ -14,6 +14,7 @@
 #include "sets/Zestawy.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -146,6 +147,30 @@ private:
   std::vector<double> wartosci_;
   QDateTime koniec_;
   std::optional<sets::WierszBadaniaMiernika> zapisane_;
+};
+
+// The measurement window measuring for a study: it watches the session, which computes as
+// always and never saves while watched; the operator's confirmation hands the studied
+// parameter's value of the current part over and starts the next repetition (the last one
+// closes the window). Both the session and the study outlive it.
+class PomiarDoBadania final : public QObject {
+  Q_OBJECT
+public:
+  PomiarDoBadania(SesjaPomiarowa &sesja, BadanieMiernika &badanie, platform::Dialogi &dialogi,
+                  QObject *rodzic = nullptr);
+  ~PomiarDoBadania() override; // the session may save again
+
+  BadanieMiernika &badanie() { return badanie_; }
+  // "&Przyjmij do badania" is offered: the studied parameter has its value in this part.
+  bool MoznaPrzyjac() const;
+  // Hands the value over and starts the next repetition; a value the study refuses is reported
+  // and the part stays as it is.
+  void Przyjmij();
+
+private:
+  SesjaPomiarowa &sesja_;
+  BadanieMiernika &badanie_;
+  platform::Dialogi &dialogi_;
 };
 
 } // namespace imagomet::session

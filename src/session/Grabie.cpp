@@ -1,7 +1,6 @@
 #include "session/Grabie.h"
 
 #include "formula/FunkcjeWielopunktowe.h"
-#include "imaging/Subpiksel.h"
 #include "session/SesjaPomiarowa.h"
 
 #include <algorithm>
@@ -45,63 +44,33 @@ std::vector<QPointF> StacjeGrabi(QPointF a, QPointF b, int n) {
   return s;
 }
 
-int SesjaPomiarowa::Grabie(QPointF a, QPointF b) {
-  if (!jestObraz())
+GrabieSesji::GrabieSesji(SesjaPomiarowa &sesja) : sesja_(sesja) {}
+
+std::vector<int> GrabieSesji::Wiersze() const {
+  return WierszeGrabi(sesja_.parametry(), sesja_.punkty(), sesja_.wiersz(),
+                      sesja_.wybranyParametr());
+}
+
+int GrabieSesji::Przeciagnij(QPointF a, QPointF b) {
+  if (!sesja_.jestObraz())
     return 0;
-  const auto wiersze = WierszeGrabi(parametry(), punkty, wiersz_, parametr_);
+  const auto wiersze = Wiersze();
   if (wiersze.empty())
     return 0;
   const bool ponowne =
-      std::all_of(wiersze.begin(), wiersze.end(), [&](int r) { return punkty(r).jest(); });
-  if (StolDostepny && CzytajLinialy)
-    PolozenieStolu = CzytajLinialy();
-  auto &k = stan_.Krawedzie;
-  const QSize okno = okno_;
+      std::all_of(wiersze.begin(), wiersze.end(), [&](int r) { return sesja_.punkt(r).jest(); });
   std::vector<QPointF> znalezione;
-  std::size_t i = 0;
   for (const QPointF s : StacjeGrabi(a, b, static_cast<int>(wiersze.size()))) {
-    k.KursorX = s.x();
-    k.KursorY = s.y();
-    k.ZnalezionoKrawedz = false;
-    const imaging::ProstokatSzukania prostokat{static_cast<int>(s.x() - okno.width() / 2.0) * 1.0,
-                                               static_cast<int>(s.y() - okno.height() / 2.0) * 1.0,
-                                               okno.width(), okno.height()};
-    // The same correction as a click, so the sub-pixel setting reaches the rake too.
-    imaging::SzukajKrawedziKlikniecia(obrazBazowy_, robocze_, prostokat, k, kontekst_);
-    const QPointF q(k.KursorX, k.KursorY);
-    // One search outcome moves the point without raising the flag; either means an edge.
-    if (!k.ZnalezionoKrawedz && q == s)
+    const auto q = sesja_.KrawedzWStacji(s);
+    if (!q)
       continue;
     // Two stations that snap to the same pixel give one point, not a doubled weight.
-    if (std::find(znalezione.begin(), znalezione.end(), q) != znalezione.end())
+    if (std::find(znalezione.begin(), znalezione.end(), *q) != znalezione.end())
       continue;
-    znalezione.push_back(q);
-    auto &pt = punkty(wiersze[i++]);
-    pt.X = q.x();
-    pt.Y = q.y();
-    pt.obraz = obraz_;
-    pt.RX = PolozenieStolu[0];
-    pt.RY = PolozenieStolu[1];
-    pt.RZ = PolozenieStolu[2];
+    znalezione.push_back(*q);
   }
-  // A re-measured list keeps what the new drag did not reach empty, so the fit waits for it.
-  for (std::size_t j = i; ponowne && j < wiersze.size(); ++j)
-    punkty(wiersze[j]) = Punkt{};
-  if (i == 0) {
-    emit zmiana();
-    return 0;
-  }
-  OstatniPunkt = znalezione.back();
-  const int ostatni = wiersze[i - 1];
-  if (!ponowne && ostatni < punkty.liczbaWierszy())
-    wiersz_ = ostatni + 1;
-  if (!TylkoPunkty) {
-    przebieg(false, ponowne);
-    pokazZapisz();
-  }
-  wybierz(wiersz_);
-  emit zmiana();
-  return static_cast<int>(i);
+  sesja_.PostawPunkty(wiersze, znalezione, ponowne);
+  return static_cast<int>(znalezione.size());
 }
 
 } // namespace imagomet::session

@@ -23,4 +23,22 @@ std::vector<int> WierszeGrabi(const std::vector<sets::WierszParametru> &parametr
 // n stations evenly spread from a to b, both ends included (one station: the middle).
 std::vector<QPointF> StacjeGrabi(QPointF a, QPointF b, int n);
 
+class SesjaPomiarowa;
+
+// The rake over a session: reads its points and current row, runs its edge search at each
+// station and hands the points found back to it (the session outlives it).
+class GrabieSesji final {
+public:
+  explicit GrabieSesji(SesjaPomiarowa &sesja);
+  // The rows a drag from the current row fills now.
+  std::vector<int> Wiersze() const;
+  // One drag from a to b (display pixels) fills those rows with edge points; a station whose
+  // search finds no edge leaves its row free. Then the same advance and recomputation as a
+  // click. Returns the number of points placed.
+  int Przeciagnij(QPointF a, QPointF b);
+
+private:
+  SesjaPomiarowa &sesja_;
+};
+
 } // namespace imagomet::session

@@ -25,14 +25,13 @@ Kalibracja::Kalibracja(app::StanProgramu &stan, const sets::WybranyZestaw &zesta
                        platform::Dialogi &dialogi)
     : stan_(stan), dialogi_(dialogi), kal_(zestawKalibracji(stan, zestaw)),
       sesja_(stan, kal_, dialogi) {
-  sesja_.TylkoPunkty = true;
+  sesja_.ZbierajTylkoPunkty();
   wyniki_.zbuduj(static_cast<int>(kal_.ParametryZestawu.size()), KolumnaWymiaru);
 }
 
 void Kalibracja::noweZdjecie() {
   zoomWidoczny_ = true;
-  sesja_.punkty.wyczysc();
-  sesja_.WybierzWiersz(1);
+  sesja_.WyczyscPunkty();
 }
 
 Wynik Kalibracja::ZPliku(const QString &plik) {
@@ -94,15 +93,14 @@ void Kalibracja::Kliknij(QPointF p) {
   sesja_.Kliknij(p);
   DaneObliczen d;
   d.parametry = &kal_.ParametryZestawu;
-  d.punkty = &sesja_.punkty;
+  d.punkty = &sesja_.punkty();
   d.NrPomiaru = nrPomiaru_;
   d.SkalaX = d.SkalaY = 1; // distances in display pixels
   d.nakladki = false;
   if (!RysPoint(d, wyniki_).WszystkieObliczone)
     return;
   ++nrPomiaru_;
-  sesja_.punkty.wyczysc();
-  sesja_.WybierzWiersz(1);
+  sesja_.WyczyscPunkty();
 }
 
 QString Kalibracja::Podpowiedz() const {

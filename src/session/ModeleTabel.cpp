@@ -17,14 +17,14 @@ QBrush TloKomorki(Kolor k) {
 
 ModelPunktow::ModelPunktow(const SesjaPomiarowa &sesja, int miejsca, QObject *rodzic)
     : QAbstractTableModel(rodzic), s_(sesja), miejsca_(miejsca),
-      wiersze_(sesja.punkty.liczbaWierszy()) {
+      wiersze_(sesja.punkty().liczbaWierszy()) {
   connect(&sesja, &SesjaPomiarowa::zmiana, this, &ModelPunktow::odswiez);
 }
 
 void ModelPunktow::odswiez() {
-  if (s_.punkty.liczbaWierszy() != wiersze_) {
+  if (s_.punkty().liczbaWierszy() != wiersze_) {
     beginResetModel();
-    wiersze_ = s_.punkty.liczbaWierszy();
+    wiersze_ = s_.punkty().liczbaWierszy();
     endResetModel();
   } else if (wiersze_ > 0) {
     emit dataChanged(index(0, 0), index(wiersze_ - 1, 1), {Qt::DisplayRole});
@@ -41,11 +41,11 @@ int ModelPunktow::columnCount(const QModelIndex &rodzic) const {
 
 QVariant ModelPunktow::data(const QModelIndex &i, int rola) const {
   const int r = i.row() + 1;
-  if (rola != Qt::DisplayRole || !i.isValid() || !s_.punkty.istnieje(r))
+  if (rola != Qt::DisplayRole || !i.isValid() || !s_.punkty().istnieje(r))
     return {};
   if (blad && blad(r))
     return QStringLiteral("Błąd");
-  const Punkt &p = s_.punkty(r);
+  const Punkt &p = s_.punkt(r);
   const auto v = i.column() == 0 ? p.X : p.Y;
   if (!v)
     return QString();
@@ -57,7 +57,7 @@ QVariant ModelPunktow::headerData(int sekcja, Qt::Orientation o, int rola) const
     return QAbstractTableModel::headerData(sekcja, o, rola);
   if (o == Qt::Horizontal)
     return sekcja == 0 ? QStringLiteral("X") : QStringLiteral("Y");
-  return s_.punkty.istnieje(sekcja + 1) ? s_.punkty.etykieta(sekcja + 1) : QString();
+  return s_.punkty().istnieje(sekcja + 1) ? s_.punkty().etykieta(sekcja + 1) : QString();
 }
 
 ModelWynikow::ModelWynikow(const SesjaPomiarowa &sesja, ZrodloWynikow zrodlo, QObject *rodzic)
@@ -65,11 +65,11 @@ ModelWynikow::ModelWynikow(const SesjaPomiarowa &sesja, ZrodloWynikow zrodlo, QO
   if (!z_.parametry)
     z_.parametry = &sesja.parametry();
   if (!z_.wyniki)
-    z_.wyniki = &sesja.wyniki;
+    z_.wyniki = &sesja.wyniki();
   if (!z_.formula)
     z_.formula = [&sesja](int w) { return sesja.TekstFormuly(w); };
   if (!z_.biezacy)
-    z_.biezacy = [&sesja] { return sesja.NrPomiaru; };
+    z_.biezacy = [&sesja] { return sesja.NrPomiaru(); };
   wiersze_ = static_cast<int>(parametry().size());
   kolumny_ = PierwszaCzesc + wyniki().czesci();
   connect(&sesja, &SesjaPomiarowa::zmiana, this, &ModelWynikow::odswiez);

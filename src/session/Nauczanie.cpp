@@ -12,10 +12,10 @@ using platform::Wynik;
 Nauczanie::Nauczanie(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
                      platform::Dialogi &dialogi)
     : stan_(stan), zestaw_(zestaw), dialogi_(dialogi), sesja_(stan, zestaw, dialogi) {
-  sesja_.TylkoPunkty = true;
+  sesja_.ZbierajTylkoPunkty();
   const int celownik = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->Celownik.value_or(50) : 50;
   okno_ = {celownik, celownik};
-  w_.resize(static_cast<std::size_t>(sesja_.punkty.liczbaWierszy()));
+  w_.resize(static_cast<std::size_t>(sesja_.punkty().liczbaWierszy()));
   brakujace_ = std::max(0, liczbaWierszy() - static_cast<int>(zestaw_.KliknieciaZestawu.size()));
   if (brakujace_ > 0)
     dialogi_.Komunikat(QStringLiteral("Zestaw ma mniej opisów kliknięć (") +
@@ -77,9 +77,9 @@ Wynik Nauczanie::ZPliku(const QString &plik) {
 }
 
 QString Nauczanie::PlikPomocniczy() const {
-  if (obraz_ < 1 || obraz_ > static_cast<int>(sesja_.SciezkiObrazow.size()))
+  if (obraz_ < 1 || obraz_ > static_cast<int>(sesja_.SciezkiObrazow().size()))
     return {};
-  return sesja_.SciezkiObrazow[static_cast<std::size_t>(obraz_ - 1)][1];
+  return sesja_.SciezkiObrazow()[static_cast<std::size_t>(obraz_ - 1)][1];
 }
 
 void Nauczanie::WybierzWiersz(int r) {
@@ -99,7 +99,7 @@ QString Nauczanie::Opis() const {
 }
 
 void Nauczanie::ZmienOkno(RozmiarOkna b) {
-  const bool obszar = sesja_.punkty.obszar(wiersz_);
+  const bool obszar = sesja_.punkty().obszar(wiersz_);
   const int o = b == RozmiarOkna::WDol || b == RozmiarOkna::Zwieksz ? 1 : -1;
   const bool szer = b == RozmiarOkna::WGore || b == RozmiarOkna::WDol;
   // A point's window grows both ways; a compare area's only along one side.
@@ -119,7 +119,7 @@ void Nauczanie::Kliknij(QPointF p) {
   const bool ponowne = w.X.has_value();
   w = {p.x(), p.y(), static_cast<double>(okno_.width()), static_cast<double>(okno_.height()),
        obraz_};
-  sesja_.OstatniPunkt = p;
+  sesja_.OznaczOstatniPunkt(p);
   zmieniono_ = true;
   WybierzWiersz(ponowne || r == liczbaWierszy() ? r : r + 1);
 }

@@ -38,7 +38,7 @@ public:
   const SesjaPomiarowa &sesja() const { return sesja_; }
 
   int liczbaWierszy() const { return static_cast<int>(w_.size()); }
-  QString etykieta(int r) const { return sesja_.punkty.etykieta(r); }
+  QString etykieta(int r) const { return sesja_.punkty().etykieta(r); }
   const PunktNauki &operator()(int r) const { return w_.at(static_cast<std::size_t>(r - 1)); }
   int wiersz() const { return wiersz_; }
   int BrakujaceOpisy() const { return brakujace_; }

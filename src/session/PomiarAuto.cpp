@@ -15,11 +15,11 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, const sets::WybranyZestaw &zesta
       czujnik_(czujnik), sesja_(stan, zestaw, dialogi) {
   connect(&zapis_, &ZapisWTle::zakonczony, this, &PomiarAuto::poZapisie);
   // Points are placed here and computed once per frame, never after each point.
-  sesja_.TylkoPunkty = true;
+  sesja_.ZbierajTylkoPunkty();
   if (stan_.LiczbaPowtorzen > 0)
-    sesja_.wyniki.zbuduj(static_cast<int>(sesja_.parametry().size()), stan_.LiczbaPowtorzen);
-  Bledy.assign(static_cast<std::size_t>(sesja_.punkty.liczbaWierszy() + 1), false);
-  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r)
+    sesja_.UstawLiczbeCzesci(stan_.LiczbaPowtorzen);
+  Bledy.assign(static_cast<std::size_t>(sesja_.punkty().liczbaWierszy() + 1), false);
+  for (int r = 1; r <= sesja_.punkty().liczbaWierszy(); ++r)
     if (const auto *k = sesja_.OpisKlikniecia(r); k && k->PozX)
       AutomatDostepny = true;
   if (kamera_)
@@ -135,7 +135,7 @@ void PomiarAuto::przetworz() {
 void PomiarAuto::koniecProbki() {
   // The sample is cleared whether or not it was stored.
   NrPomiaru = 1;
-  sesja_.wyniki.wyczysc();
+  sesja_.WyczyscWyniki();
 }
 
 void PomiarAuto::dalej() {
@@ -151,16 +151,15 @@ void PomiarAuto::dalej() {
 WynikKlatki PomiarAuto::ZmierzKlatke() {
   // The frame goes to the automatic window's own working file, not to an image's.
   const QString plik = stan_.KatalogProgramu + QStringLiteral("/temp.bmp");
-  sesja_.punkty.wyczysc();
-  sesja_.WybierzWiersz(1); // the alignment is judged on the first taught point
-  sesja_.Zrodlo = ZrodloObrazu::Kamera;
+  sesja_.WyczyscPunkty(); // the alignment is judged on the first taught point
+  sesja_.WybierzZrodlo(ZrodloObrazu::Kamera);
   if (!kamera_ || !kamera_->zapiszKlatke(plik) || !sesja_.ZaladujObraz(plik))
     return WynikKlatki::BrakKlatki;
   ++Przetworzone;
   umiesc();
   if (std::any_of(Bledy.begin(), Bledy.end(), [](bool b) { return b; }))
     return WynikKlatki::Niekompletna;
-  sesja_.NrPomiaru = NrPomiaru;
+  sesja_.UstawCzesc(NrPomiaru);
   sesja_.RysPoint(true);
   return sesja_.ostatniPrzebieg().WszystkieObliczone ? WynikKlatki::Kompletna
                                                      : WynikKlatki::Niekompletna;
@@ -169,8 +168,8 @@ WynikKlatki PomiarAuto::ZmierzKlatke() {
 void PomiarAuto::umiesc() {
   std::fill(Bledy.begin(), Bledy.end(), false);
   const QPoint przesuniecie = sesja_.Przesuniecie();
-  sesja_.TrybAutomatyczny = true; // every point row is corrected to its edge
-  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r) {
+  sesja_.WlaczTrybAutomatyczny(true); // every point row is corrected to its edge
+  for (int r = 1; r <= sesja_.punkty().liczbaWierszy(); ++r) {
     const auto *k = sesja_.OpisKlikniecia(r);
     if (!k || !k->PozX) {
       Bledy[static_cast<std::size_t>(r)] = true;
@@ -179,11 +178,11 @@ void PomiarAuto::umiesc() {
     sesja_.WybierzWiersz(r);
     stan_.Krawedzie.ZnalezionoKrawedz = false;
     sesja_.Kliknij(QPointF(*k->PozX, k->PozY.value_or(0)) + przesuniecie);
-    if (!sesja_.punkty.obszar(r) && !stan_.Krawedzie.ZnalezionoKrawedz)
+    if (!sesja_.punkty().obszar(r) && !stan_.Krawedzie.ZnalezionoKrawedz)
       Bledy[static_cast<std::size_t>(r)] = true;
     QCoreApplication::processEvents();
   }
-  sesja_.TrybAutomatyczny = false;
+  sesja_.WlaczTrybAutomatyczny(false);
 }
 
 bool PomiarAuto::zapiszProbke() {

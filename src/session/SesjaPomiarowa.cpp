@@ -8,7 +8,6 @@
 #include "imaging/Subpiksel.h"
 #include "platform/PlikObrazu.h"
 #include "platform/Pliki.h"
-#include "session/BadanieMiernika.h"
 #include "session/Zapis.h"
 
 #include <QCoreApplication>
@@ -79,14 +78,14 @@ SesjaPomiarowa::SesjaPomiarowa(app::StanProgramu &stan, const sets::WybranyZesta
                                platform::Dialogi &dialogi, QObject *rodzic)
     : QObject(rodzic), stan_(stan), zestaw_(zestaw), dialogi_(dialogi) {
   const auto l = PoliczPunkty(parametry());
-  punkty.zbuduj(l.N, l.M);
+  punkty_.zbuduj(l.N, l.M);
   const int liczbaP = zestaw_.RekordZestawu ? zestaw_.RekordZestawu->LiczbaP.value_or(1) : 1;
-  wyniki.zbuduj(static_cast<int>(parametry().size()), std::max(liczbaP, 1));
-  SciezkiObrazow.assign(static_cast<std::size_t>(LiczbaO()), {});
-  WynikiPorownan.assign(static_cast<std::size_t>(l.M + 1), QString());
+  wyniki_.zbuduj(static_cast<int>(parametry().size()), std::max(liczbaP, 1));
+  sciezkiObrazow_.assign(static_cast<std::size_t>(LiczbaO()), {});
+  wynikiPorownan_.assign(static_cast<std::size_t>(l.M + 1), QString());
   const auto &u = stan_.RekordUstawien;
-  NakladkiWlaczone = u.CzyEditPomP;
-  OpisPunktow = u.CzyEditOpisP;
+  nakladkiWlaczone_ = u.CzyEditPomP;
+  opisPunktow_ = u.CzyEditOpisP;
   wiersz_ = 1;
   if (zestaw_.RekordZestawu)
     celownik_ = zestaw_.RekordZestawu->Celownik;
@@ -98,6 +97,97 @@ SesjaPomiarowa::~SesjaPomiarowa() {
   delete zapis_;
   zapis_ = nullptr;
   usunZdjeciaCzesci();
+}
+
+void SesjaPomiarowa::ZbierajTylkoPunkty() {
+  tylkoPunkty_ = true;
+}
+
+void SesjaPomiarowa::UstawLiczbeCzesci(int czesci) {
+  wyniki_.zbuduj(static_cast<int>(parametry().size()), std::max(czesci, 1));
+  emit zmiana();
+}
+
+void SesjaPomiarowa::PodlaczLinialy(bool dostepny, std::function<std::array<double, 3>()> czytaj) {
+  stolDostepny_ = dostepny;
+  czytajLinialy_ = std::move(czytaj);
+}
+
+void SesjaPomiarowa::WylaczZapis(const QString &powod) {
+  powodBezZapisu_ = powod;
+}
+
+void SesjaPomiarowa::PokazNakladki(bool b) {
+  nakladkiWlaczone_ = b;
+  RysPoint(false);
+}
+
+void SesjaPomiarowa::PokazOpisyPunktow(bool b) {
+  opisPunktow_ = b;
+  RysPoint(false);
+}
+
+void SesjaPomiarowa::PokazLiniePomocnicze(bool b) {
+  liniePomocnicze_ = b;
+  emit zmianaObrazu();
+}
+
+void SesjaPomiarowa::WlaczSzukanieKrawedzi(bool b) {
+  stan_.Krawedzie.SzukanieKrawedzi = b;
+  emit zmiana();
+}
+
+void SesjaPomiarowa::ZapamietajLupe(bool b) {
+  stan_.Lupa = b;
+}
+
+void SesjaPomiarowa::ZapamietajIdentyfikacje(const IDDanych &id) {
+  for (int i = 0; i < std::min<int>(static_cast<int>(id.wartosci.size()), 5); ++i)
+    stan_.Identyfikacja[static_cast<std::size_t>(i + 1)] = id.wartosci[i];
+}
+
+void SesjaPomiarowa::WybierzZrodlo(ZrodloObrazu z) {
+  zrodlo_ = z;
+}
+
+void SesjaPomiarowa::Przerwij() {
+  trybAutomatyczny_ = false;
+  przerwano_ = true;
+}
+
+void SesjaPomiarowa::WlaczTrybAutomatyczny(bool b) {
+  trybAutomatyczny_ = b;
+}
+
+void SesjaPomiarowa::PrzyjmijPlikObrazu(int i, const QString &plik) {
+  if (i >= 0 && i < static_cast<int>(sciezkiObrazow_.size()))
+    sciezkiObrazow_[static_cast<std::size_t>(i)][0] = plik;
+}
+
+void SesjaPomiarowa::WpiszWynik(int parametr, int czesc, const QString &tekst) {
+  wyniki_(parametr, czesc).tekst = tekst;
+}
+
+void SesjaPomiarowa::WyczyscWyniki() {
+  wyniki_.wyczysc();
+  emit zmiana();
+}
+
+void SesjaPomiarowa::WyczyscPunkty() {
+  punkty_.wyczysc();
+  WybierzWiersz(1);
+}
+
+void SesjaPomiarowa::OznaczOstatniPunkt(QPointF p) {
+  ostatniPunkt_ = p;
+}
+
+void SesjaPomiarowa::UstawCzesc(int czesc) {
+  nrPomiaru_ = czesc;
+}
+
+void SesjaPomiarowa::Zakoncz() {
+  emit zamknij();
 }
 
 void SesjaPomiarowa::ZmienOknoSzukania(int o) {
@@ -112,7 +202,7 @@ void SesjaPomiarowa::ZmienOknoSzukania(int o) {
 }
 
 SesjaPomiarowa::Podglad SesjaPomiarowa::PodgladNaZywo(QPointF kursor) {
-  if (!NakladkiWlaczone || parametr_ < 1 || parametr_ > static_cast<int>(parametry().size()))
+  if (!nakladkiWlaczone_ || parametr_ < 1 || parametr_ > static_cast<int>(parametry().size()))
     return {};
   const QString f =
       parametry()[static_cast<std::size_t>(parametr_ - 1)].Formula.value_or(QString());
@@ -122,15 +212,15 @@ SesjaPomiarowa::Podglad SesjaPomiarowa::PodgladNaZywo(QPointF kursor) {
       formula::JestWielopunktowa(f))
     return {};
   const auto w = WierszeFormuly(f, 0, false);
-  if (w.size() != 3 || !punkty.istnieje(w[0]) || !punkty.istnieje(w[1]) || !punkty.istnieje(w[2]) ||
-      !punkty(w[0]).jest() || !punkty(w[1]).jest())
+  if (w.size() != 3 || !punkty_.istnieje(w[0]) || !punkty_.istnieje(w[1]) ||
+      !punkty_.istnieje(w[2]) || !punkty_(w[0]).jest() || !punkty_(w[1]).jest())
     return {};
   const auto pt = [&](int i) {
-    return w[i] == wiersz_ ? kursor : QPointF(*punkty(w[i]).X, punkty(w[i]).Y.value_or(0));
+    return w[i] == wiersz_ ? kursor : QPointF(*punkty_(w[i]).X, punkty_(w[i]).Y.value_or(0));
   };
   const bool biezacy = std::find(w.begin(), w.end(), wiersz_) != w.end();
   if (biezacy || (rodzaj == RodzajFormuly::Okrag && podglad_.okrag)) {
-    if (biezacy && (w[2] == wiersz_ || punkty(w[2]).jest())) {
+    if (biezacy && (w[2] == wiersz_ || punkty_(w[2]).jest())) {
       podglad_ = {};
       if (rodzaj == RodzajFormuly::Okrag)
         podglad_.okrag = OkragTrzechPunktow(pt(0), pt(1), pt(2));
@@ -148,22 +238,22 @@ QRect SesjaPomiarowa::RamkaDopasowania() const {
 
 bool SesjaPomiarowa::PokazAutomatyczny() const {
   const auto *k = OpisKlikniecia(wiersz_);
-  return k && k->PozX && !PokazNastepny && RamkaMiga;
+  return k && k->PozX && !pokazNastepny_ && ramkaMiga_;
 }
 
 void SesjaPomiarowa::PomiarAutomatyczny() {
-  TrybAutomatyczny = true;
-  Przerwano = false;
-  for (int r = std::max(wiersz_, 1); TrybAutomatyczny && !Przerwano; ++r) {
+  trybAutomatyczny_ = true;
+  przerwano_ = false;
+  for (int r = std::max(wiersz_, 1); trybAutomatyczny_ && !przerwano_; ++r) {
     const auto *k = OpisKlikniecia(r);
-    if (!k || !punkty.istnieje(r) || !WierszWidoczny(r) || !k->PozX)
+    if (!k || !punkty_.istnieje(r) || !WierszWidoczny(r) || !k->PozX)
       break;
     wiersz_ = r;
     okno_ = OknoSzukania(r);
     Kliknij({*k->PozX + kontekst_.PrzesuniecieX, k->PozY.value_or(0) + kontekst_.PrzesuniecieY});
     QCoreApplication::processEvents();
   }
-  TrybAutomatyczny = false;
+  trybAutomatyczny_ = false;
   emit zmiana();
 }
 
@@ -210,7 +300,7 @@ bool SesjaPomiarowa::WierszWidoczny(int r) const {
   // A comparison parameter shows its compare-area row, so that its part can be completed.
   for (const auto &p : parametry())
     if (p.NrObraz.value_or(0) == obraz_ + 1) {
-      const auto w = WierszeFormuly(p.Formula.value_or(QString()), punkty.N(), true);
+      const auto w = WierszeFormuly(p.Formula.value_or(QString()), punkty_.N(), true);
       if (std::find(w.begin(), w.end(), r) != w.end())
         return true;
     }
@@ -250,9 +340,9 @@ QString SesjaPomiarowa::PlikRoboczy(int i) const {
 
 void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
   obraz_ = std::clamp(i, 0, LiczbaO() - 1);
-  JestWzorzec = false;
+  jestWzorzec_ = false;
   // The first visible point row of this image becomes the current one.
-  for (int r = 1; r <= punkty.liczbaWierszy(); ++r)
+  for (int r = 1; r <= punkty_.liczbaWierszy(); ++r)
     if (WierszWidoczny(r)) {
       wybierz(r);
       break;
@@ -268,19 +358,19 @@ void SesjaPomiarowa::WybierzObraz(int i, bool zWzorcem) {
       if (!wzorzec_.isNull()) {
         obrysWzorca_ = imaging::ObrysObiektu(wzorzec_, kontekst_);
         imaging::PobierzPiksele(wzorzec_, kontekst_.BuforPomocniczy);
-        JestWzorzec = true;
+        jestWzorzec_ = true;
       }
     }
   }
-  SciezkiObrazow[idx][1].clear();
+  sciezkiObrazow_[idx][1].clear();
   if (idx < zestaw_.ObrazyZestawu.size() && zestaw_.ObrazyZestawu[idx].PlikP) {
     const QString plik = stan_.KatalogProgramu + QStringLiteral("/Obrazy pomocnicze/") +
                          *zestaw_.ObrazyZestawu[idx].PlikP;
     if (platform::JestPlik(plik))
-      SciezkiObrazow[idx][1] = platform::PlikNaDysku(plik);
+      sciezkiObrazow_[idx][1] = platform::PlikNaDysku(plik);
   }
   obrazBazowy_ = QImage();
-  if (!ZaladujObraz(SciezkiObrazow[idx][0]))
+  if (!ZaladujObraz(sciezkiObrazow_[idx][0]))
     RysPoint(true);
 }
 
@@ -295,11 +385,11 @@ bool SesjaPomiarowa::ZaladujObraz(const QString &plik, QString *powod) {
   if (obraz.isNull())
     return false;
   obrazBazowy_ = std::move(obraz);
-  SciezkiObrazow[static_cast<std::size_t>(obraz_)][0] = plik;
+  sciezkiObrazow_[static_cast<std::size_t>(obraz_)][0] = plik;
   kontekst_.PrzesuniecieX = kontekst_.PrzesuniecieY = 0;
-  if (JestWzorzec)
+  if (jestWzorzec_)
     przesCompare();
-  Podpowiedz.clear();
+  podpowiedz_.clear();
   RysPoint(true);
   return true;
 }
@@ -307,14 +397,14 @@ bool SesjaPomiarowa::ZaladujObraz(const QString &plik, QString *powod) {
 void SesjaPomiarowa::przesCompare() {
   const auto *k = OpisKlikniecia(wiersz_);
   if (!k || !k->PozX) {
-    RamkaMiga = false;
+    ramkaMiga_ = false;
     return;
   }
   const imaging::Obrys znaleziony = imaging::ObrysObiektu(obrazBazowy_, kontekst_);
   ramka_ = znaleziony;
-  RamkaMiga = imaging::DopasujObrys(obrysWzorca_, znaleziony, obrazBazowy_.width(),
-                                    obrazBazowy_.height(), kontekst_);
-  if (!RamkaMiga && stan_.RekordUstawien.BrakDopasowania)
+  ramkaMiga_ = imaging::DopasujObrys(obrysWzorca_, znaleziony, obrazBazowy_.width(),
+                                     obrazBazowy_.height(), kontekst_);
+  if (!ramkaMiga_ && stan_.RekordUstawien.BrakDopasowania)
     dialogi_.Komunikat(
         QStringLiteral("Różnice pomiędzy obrazem WZORCOWYM a PRZETWARZANYM są zbyt duże.\r"
                        "Uniemożliwia to wykonanie pomiaru w sposób automatyczny !"),
@@ -322,7 +412,7 @@ void SesjaPomiarowa::przesCompare() {
 }
 
 Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
-  Zrodlo = ZrodloObrazu::Plik;
+  zrodlo_ = ZrodloObrazu::Plik;
   if (plik.isEmpty())
     return Wynik::Blad(QString());
   if (QString powod; !ZaladujObraz(plik, &powod))
@@ -333,7 +423,7 @@ Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
 }
 
 bool SesjaPomiarowa::PoPobraniu(ZrodloObrazu zrodlo) {
-  Zrodlo = zrodlo;
+  zrodlo_ = zrodlo;
   return ZaladujObraz(PlikRoboczy(obraz_));
 }
 
@@ -365,7 +455,7 @@ void SesjaPomiarowa::ZastosujFiltr(Filtr f) {
     imaging::NaCzarnoBialy(obrazBazowy_, kontekst_, stan_.Krawedzie.ProgFBW);
     break;
   case Filtr::Oryginal: {
-    const QString plik = SciezkiObrazow[static_cast<std::size_t>(obraz_)][0];
+    const QString plik = sciezkiObrazow_[static_cast<std::size_t>(obraz_)][0];
     QImage obraz = wczytajWyswietlany(plik);
     if (obraz.isNull())
       return;
@@ -377,10 +467,10 @@ void SesjaPomiarowa::ZastosujFiltr(Filtr f) {
 }
 
 void SesjaPomiarowa::KorektaPolozenia(int r, int kolumna, double wartosc) {
-  if (!punkty.istnieje(r) || !punkty(r).jest())
+  if (!punkty_.istnieje(r) || !punkty_(r).jest())
     return;
   const double v = std::round(wartosc * 10) / 10;
-  (kolumna == 1 ? punkty(r).X : punkty(r).Y) = v;
+  (kolumna == 1 ? punkty_(r).X : punkty_(r).Y) = v;
   RysPoint(false);
 }
 
@@ -390,11 +480,11 @@ void SesjaPomiarowa::WybierzWiersz(int r) {
 }
 
 void SesjaPomiarowa::wybierz(int r) {
-  if (punkty.istnieje(r)) {
+  if (punkty_.istnieje(r)) {
     wiersz_ = r;
     okno_ = OknoSzukania(r);
     // The first parameter whose formula text holds the row number.
-    if (!punkty.obszar(r))
+    if (!punkty_.obszar(r))
       for (int i = 1; i <= static_cast<int>(parametry().size()); ++i)
         if (TekstFormuly(i).contains(QString::number(r))) {
           parametr_ = i;
@@ -404,9 +494,9 @@ void SesjaPomiarowa::wybierz(int r) {
 }
 
 void SesjaPomiarowa::UstawPunkt(int r, QPointF p) {
-  if (!punkty.istnieje(r))
+  if (!punkty_.istnieje(r))
     return;
-  auto &pt = punkty(r);
+  auto &pt = punkty_(r);
   pt.X = p.x();
   pt.Y = p.y();
   pt.obraz = obraz_;
@@ -414,10 +504,10 @@ void SesjaPomiarowa::UstawPunkt(int r, QPointF p) {
 }
 
 void SesjaPomiarowa::Kliknij(QPointF p) {
-  if (!jestObraz() || !punkty.istnieje(wiersz_))
+  if (!jestObraz() || !punkty_.istnieje(wiersz_))
     return;
   const int r = wiersz_;
-  const bool ponowne = punkty(r).jest();
+  const bool ponowne = punkty_(r).jest();
   auto &k = stan_.Krawedzie;
   k.KursorX = p.x();
   k.KursorY = p.y();
@@ -425,27 +515,82 @@ void SesjaPomiarowa::Kliknij(QPointF p) {
   const imaging::ProstokatSzukania prostokat{static_cast<int>(p.x() - okno.width() / 2.0) * 1.0,
                                              static_cast<int>(p.y() - okno.height() / 2.0) * 1.0,
                                              okno.width(), okno.height()};
-  if (punkty.obszar(r)) {
-    const int n = r - punkty.N();
+  if (punkty_.obszar(r)) {
+    const int n = r - punkty_.N();
     float procent = 100;
-    if (JestWzorzec)
+    if (jestWzorzec_)
       procent = imaging::PorownajObszar(obrazBazowy_, robocze_, wzorzec_, roboczeWzorca_, roznice_,
                                         prostokat, k, kontekst_);
-    WynikiPorownan[static_cast<std::size_t>(n)] = formula::formatNumber(procent, "0.00");
-  } else if (TrybAutomatyczny || k.SzukanieKrawedzi) {
+    wynikiPorownan_[static_cast<std::size_t>(n)] = formula::formatNumber(procent, "0.00");
+  } else if (trybAutomatyczny_ || k.SzukanieKrawedzi) {
     imaging::SzukajKrawedziKlikniecia(obrazBazowy_, robocze_, prostokat, k, kontekst_);
   }
-  if (StolDostepny && CzytajLinialy)
-    PolozenieStolu = CzytajLinialy();
-  OstatniPunkt = {k.KursorX, k.KursorY};
-  auto &pt = punkty(r);
+  if (stolDostepny_ && czytajLinialy_)
+    polozenieStolu_ = czytajLinialy_();
+  ostatniPunkt_ = {k.KursorX, k.KursorY};
+  auto &pt = punkty_(r);
   pt.X = k.KursorX;
   pt.Y = k.KursorY;
   pt.obraz = obraz_;
-  pt.RX = PolozenieStolu[0];
-  pt.RY = PolozenieStolu[1];
-  pt.RZ = PolozenieStolu[2];
+  pt.RX = polozenieStolu_[0];
+  pt.RY = polozenieStolu_[1];
+  pt.RZ = polozenieStolu_[2];
   poPunkcie(r, ponowne);
+}
+
+std::optional<QPointF> SesjaPomiarowa::KrawedzWStacji(QPointF s) {
+  if (!jestObraz())
+    return std::nullopt;
+  auto &k = stan_.Krawedzie;
+  const QSize okno = okno_;
+  k.KursorX = s.x();
+  k.KursorY = s.y();
+  k.ZnalezionoKrawedz = false;
+  const imaging::ProstokatSzukania prostokat{static_cast<int>(s.x() - okno.width() / 2.0) * 1.0,
+                                             static_cast<int>(s.y() - okno.height() / 2.0) * 1.0,
+                                             okno.width(), okno.height()};
+  // The same correction as a click, so the sub-pixel setting reaches the rake too.
+  imaging::SzukajKrawedziKlikniecia(obrazBazowy_, robocze_, prostokat, k, kontekst_);
+  const QPointF q(k.KursorX, k.KursorY);
+  // One search outcome moves the point without raising the flag; either means an edge.
+  if (!k.ZnalezionoKrawedz && q == s)
+    return std::nullopt;
+  return q;
+}
+
+void SesjaPomiarowa::PostawPunkty(const std::vector<int> &wiersze,
+                                  const std::vector<QPointF> &znalezione, bool ponowne) {
+  if (std::any_of(wiersze.begin(), wiersze.end(), [&](int r) { return !punkty_.istnieje(r); }))
+    return;
+  if (stolDostepny_ && czytajLinialy_)
+    polozenieStolu_ = czytajLinialy_();
+  const std::size_t n = std::min(wiersze.size(), znalezione.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto &pt = punkty_(wiersze[i]);
+    pt.X = znalezione[i].x();
+    pt.Y = znalezione[i].y();
+    pt.obraz = obraz_;
+    pt.RX = polozenieStolu_[0];
+    pt.RY = polozenieStolu_[1];
+    pt.RZ = polozenieStolu_[2];
+  }
+  // A re-measured list keeps what the new drag did not reach empty, so the fit waits for it.
+  for (std::size_t j = n; ponowne && j < wiersze.size(); ++j)
+    punkty_(wiersze[j]) = Punkt{};
+  if (n == 0) {
+    emit zmiana();
+    return;
+  }
+  ostatniPunkt_ = znalezione[n - 1];
+  const int ostatni = wiersze[n - 1];
+  if (!ponowne && ostatni < punkty_.liczbaWierszy())
+    wiersz_ = ostatni + 1;
+  if (!tylkoPunkty_) {
+    przebieg(false, ponowne);
+    pokazZapisz();
+  }
+  wybierz(wiersz_);
+  emit zmiana();
 }
 
 QString PytanieZamkniecia(bool utrataWynikow) {
@@ -455,10 +600,10 @@ QString PytanieZamkniecia(bool utrataWynikow) {
 }
 
 bool SesjaPomiarowa::NiezapisaneWyniki() const {
-  if (wyniki.maWartosci())
+  if (wyniki_.maWartosci())
     return true;
-  for (int r = 1; r <= punkty.liczbaWierszy(); ++r)
-    if (punkty(r).jest())
+  for (int r = 1; r <= punkty_.liczbaWierszy(); ++r)
+    if (punkty_(r).jest())
       return true;
   return false;
 }
@@ -469,11 +614,11 @@ QPointF PunktZLupy(QPoint poczatek, QPointF wLupie, QSizeF lupa, double zoom) {
 }
 
 void SesjaPomiarowa::UstawZLupy(QPointF p) {
-  if (!jestObraz() || !punkty.istnieje(wiersz_))
+  if (!jestObraz() || !punkty_.istnieje(wiersz_))
     return;
   const int r = wiersz_;
-  const bool ponowne = punkty(r).jest();
-  auto &pt = punkty(r);
+  const bool ponowne = punkty_(r).jest();
+  auto &pt = punkty_(r);
   pt.X = p.x();
   pt.Y = p.y();
   pt.obraz = obraz_; // the rulers are not read here
@@ -481,15 +626,15 @@ void SesjaPomiarowa::UstawZLupy(QPointF p) {
 }
 
 void SesjaPomiarowa::poPunkcie(int r, bool ponowne) {
-  if (r < punkty.liczbaWierszy())
+  if (r < punkty_.liczbaWierszy())
     wiersz_ = r + 1;
-  if (!TylkoPunkty) {
+  if (!tylkoPunkty_) {
     przebieg(false, ponowne);
     pokazZapisz();
   }
   if (ponowne)
     wiersz_ = r;
-  if (!TrybAutomatyczny)
+  if (!trybAutomatyczny_)
     wybierz(wiersz_);
   emit zmiana();
 }
@@ -497,14 +642,14 @@ void SesjaPomiarowa::poPunkcie(int r, bool ponowne) {
 DaneObliczen SesjaPomiarowa::dane(int obraz, int nrPomiaru) const {
   DaneObliczen d;
   d.parametry = &parametry();
-  d.punkty = &punkty;
+  d.punkty = &punkty_;
   d.NrPomiaru = nrPomiaru;
   d.obraz = obraz;
   d.SkalaX = stan_.SkalaX;
   d.SkalaY = stan_.SkalaY;
-  d.WynikiPorownan = WynikiPorownan;
+  d.WynikiPorownan = wynikiPorownan_;
   d.ProcentPix = stan_.RekordUstawien.ProcentPix;
-  d.nakladki = NakladkiWlaczone;
+  d.nakladki = nakladkiWlaczone_;
   d.LiczbaO = LiczbaO();
   return d;
 }
@@ -515,7 +660,7 @@ StylNakladek SesjaPomiarowa::styl() const {
   styl.kolor = KolorZUstawien(u.KolorP.value_or(0));
   styl.czcionka = QFont(u.CzcionkaP.value_or(QStringLiteral("Sans")), u.RozmiarP.value_or(8));
   styl.etykietyNaKoncu = u.CzyPomiarEndKlik;
-  styl.etykietyPunktow = OpisPunktow;
+  styl.etykietyPunktow = opisPunktow_;
   return styl;
 }
 
@@ -538,54 +683,54 @@ void SesjaPomiarowa::RysPoint(bool redraw) {
 }
 
 void SesjaPomiarowa::przebieg(bool redraw, bool ponowne) {
-  przebieg_ = session::RysPoint(dane(obraz_, NrPomiaru), wyniki);
+  przebieg_ = session::RysPoint(dane(obraz_, nrPomiaru_), wyniki_);
   if (przebieg_.PokazZapiszZmierzone)
-    PokazZapiszZmierzone = true;
+    pokazZapiszZmierzone_ = true;
   if (redraw) {
-    if (przebieg_.WszystkieObliczone && !PokazNastepny)
-      Podpowiedz = NrPomiaru > LiczbaP()
-                       ? QStringLiteral("Zapisz zebrane dane pomiarowe.")
-                       : QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+    if (przebieg_.WszystkieObliczone && !pokazNastepny_)
+      podpowiedz_ = nrPomiaru_ > LiczbaP()
+                        ? QStringLiteral("Zapisz zebrane dane pomiarowe.")
+                        : QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
     return;
   }
-  if (przebieg_.WszystkieObliczone && NrPomiaru < LiczbaP() && !PokazZapiszWszystko) {
-    PokazNastepny = true;
-  } else if (!przebieg_.WszystkieObliczone && przebieg_.WidoczneObliczone && !PokazNastepny &&
+  if (przebieg_.WszystkieObliczone && nrPomiaru_ < LiczbaP() && !pokazZapiszWszystko_) {
+    pokazNastepny_ = true;
+  } else if (!przebieg_.WszystkieObliczone && przebieg_.WidoczneObliczone && !pokazNastepny_ &&
              !ponowne) {
     if (dialogi_.PytanieTakNie(QStringLiteral("Obraz zmierzony, czy załadować następny obraz ?"),
                                QStringLiteral("Uwaga !!!"))) {
       WybierzObraz(obraz_ + 1);
-      emit ponowZrodlo(Zrodlo);
+      emit ponowZrodlo(zrodlo_);
     } else {
-      TrybAutomatyczny = false;
-      Przerwano = true;
+      trybAutomatyczny_ = false;
+      przerwano_ = true;
     }
   }
 }
 
 void SesjaPomiarowa::pokazZapisz() {
-  PokazZapiszWszystko = wyniki.pelna();
+  pokazZapiszWszystko_ = wyniki_.pelna();
 }
 
 void SesjaPomiarowa::wyczyscPunkty(bool zOstatnimKrokiem) {
-  PokazNastepny = false;
-  for (auto &s : SciezkiObrazow)
+  pokazNastepny_ = false;
+  for (auto &s : sciezkiObrazow_)
     s = {};
-  std::fill(WynikiPorownan.begin(), WynikiPorownan.end(), QString());
-  punkty.wyczysc();
+  std::fill(wynikiPorownan_.begin(), wynikiPorownan_.end(), QString());
+  punkty_.wyczysc();
   wiersz_ = 1;
-  if (zOstatnimKrokiem && NrPomiaru > LiczbaP())
-    PokazZapiszWszystko = true;
+  if (zOstatnimKrokiem && nrPomiaru_ > LiczbaP())
+    pokazZapiszWszystko_ = true;
 }
 
 void SesjaPomiarowa::ZmierzNastepny() {
-  PokazNastepny = false;
+  pokazNastepny_ = false;
   zachowajZdjeciaCzesci();
-  ++NrPomiaru;
+  ++nrPomiaru_;
   wyczyscPunkty(false);
   WybierzObraz(0);
-  if (NrPomiaru > LiczbaP())
-    PokazZapiszWszystko = true;
+  if (nrPomiaru_ > LiczbaP())
+    pokazZapiszWszystko_ = true;
   emit zmiana();
 }
 
@@ -593,18 +738,18 @@ void SesjaPomiarowa::OtworzCzesc(int czesc) {
   if (czesc < 1 || czesc > LiczbaP())
     return;
   zachowajZdjeciaCzesci();
-  NrPomiaru = czesc;
+  nrPomiaru_ = czesc;
   wyczyscPunkty(true);
   WybierzObraz(obraz_);
   emit zmiana();
 }
 
 QImage SesjaPomiarowa::ObrazDoArchiwum(int i, int czesc) {
-  const QString plik = SciezkiObrazow.at(static_cast<std::size_t>(i))[0];
+  const QString plik = sciezkiObrazow_.at(static_cast<std::size_t>(i))[0];
   QImage obraz = wczytajWyswietlany(plik);
   if (obraz.isNull())
     return {};
-  TabelaWynikow kopia = wyniki; // the pass must not change the results
+  TabelaWynikow kopia = wyniki_; // the pass must not change the results
   const auto p = session::RysPoint(dane(i, czesc), kopia);
   QPainter malarz(&obraz);
   StylNakladek styl = this->styl();
@@ -614,15 +759,15 @@ QImage SesjaPomiarowa::ObrazDoArchiwum(int i, int czesc) {
 }
 
 Wynik SesjaPomiarowa::Zapisz(const IDDanych &id, const QDateTime &chwila) {
-  if (Badanie) // a gauge study measures a reference part, never a sample
-    return Wynik::Blad(QStringLiteral("Badanie miernika nie zapisuje pomiarów."));
+  if (BezZapisu()) // a gauge study measures a reference part, never a sample
+    return Wynik::Blad(powodBezZapisu_);
   if (ZapisTrwa())
     return Wynik::Blad(QStringLiteral("Trwa zapisywanie pomiarów."));
   return poZapisie(SekwencjaZapisu(*this, stan_, zestaw_, id, chwila));
 }
 
 bool SesjaPomiarowa::ZapiszWTle(const IDDanych &id, const QDateTime &chwila) {
-  if (Badanie || ZapisTrwa())
+  if (BezZapisu() || ZapisTrwa())
     return false;
   if (!zapis_) {
     zapis_ = new ZapisWTle(this);
@@ -630,9 +775,9 @@ bool SesjaPomiarowa::ZapiszWTle(const IDDanych &id, const QDateTime &chwila) {
             [this](const WynikZapisuProbki &w) { poZapisie(w); });
   }
   ProbkaDoZapisu p = ZrobProbke(*this, stan_, zestaw_, WariantZapisu::Pomiar);
-  p.plikiZLinia = PlikiZLinia;
-  p.niepewne = NiepewneWiersze;
-  p.czesciNiepewnych = CzesciNiepewnych;
+  p.plikiZLinia = plikiZLinia_;
+  p.niepewne = niepewneWiersze_;
+  p.czesciNiepewnych = czesciNiepewnych_;
   UstawieniaZapisu u = ZrobUstawienia(stan_, p);
   if (!zapis_->Uruchom(std::move(p), std::move(u), stan_, id, chwila, WariantZapisu::Pomiar))
     return false;
@@ -647,35 +792,35 @@ bool SesjaPomiarowa::ZapisTrwa() const {
 Wynik SesjaPomiarowa::poZapisie(const WynikZapisuProbki &w) {
   if (!w.wynik) {
     for (const QString &plik : w.plikiCSV)
-      if (!PlikiZLinia.contains(plik))
-        PlikiZLinia << plik;
-    NiepewneWiersze = w.niepewne;
-    CzesciNiepewnych = w.czesciNiepewnych;
+      if (!plikiZLinia_.contains(plik))
+        plikiZLinia_ << plik;
+    niepewneWiersze_ = w.niepewne;
+    czesciNiepewnych_ = w.czesciNiepewnych;
     dialogi_.Komunikat(KomunikatBleduZapisu(w.wynik), 16, platform::TytulUwaga);
     emit zmiana();
     return w.wynik;
   }
-  Zapisano = true;
-  PlikiZLinia.clear();
-  NiepewneWiersze.clear();
-  CzesciNiepewnych.clear();
+  zapisano_ = true;
+  plikiZLinia_.clear();
+  niepewneWiersze_.clear();
+  czesciNiepewnych_.clear();
   if (!w.ostrzezenia.isEmpty())
     dialogi_.Komunikat(w.ostrzezenia.join(QLatin1Char('\r')), 16, platform::TytulUwaga);
   if (stan_.RekordUstawien.CzyEndPom)
     emit zamknij();
   else
-    odNowa();
+    OdNowa();
   return {};
 }
 
 void SesjaPomiarowa::zachowajZdjeciaCzesci() {
   // Only the measurement window with SPC analysis archives; a gauge study never saves.
-  if (!stan_.AnalitykaSPC || Badanie || TylkoPunkty)
+  if (!stan_.AnalitykaSPC || BezZapisu() || tylkoPunkty_)
     return;
   const int czesc = CzescBiezaca();
   for (int i = 0; i < LiczbaO(); ++i) {
-    if (i >= static_cast<int>(SciezkiObrazow.size()) ||
-        SciezkiObrazow[static_cast<std::size_t>(i)][0].isEmpty())
+    if (i >= static_cast<int>(sciezkiObrazow_.size()) ||
+        sciezkiObrazow_[static_cast<std::size_t>(i)][0].isEmpty())
       continue;
     ZdjecieCzesci z;
     z.czesc = czesc;
@@ -714,20 +859,20 @@ void SesjaPomiarowa::usunZdjeciaCzesci() {
   zdjeciaCzesci_.clear();
 }
 
-void SesjaPomiarowa::odNowa() {
+void SesjaPomiarowa::OdNowa() {
   usunZdjeciaCzesci();
-  wyniki.wyczysc();
-  PlikiZLinia.clear();
-  NiepewneWiersze.clear();
-  CzesciNiepewnych.clear();
-  NrPomiaru = 1;
+  wyniki_.wyczysc();
+  plikiZLinia_.clear();
+  niepewneWiersze_.clear();
+  czesciNiepewnych_.clear();
+  nrPomiaru_ = 1;
   obrazBazowy_ = QImage();
-  PokazZapiszWszystko = PokazNastepny = PokazZapiszZmierzone = false;
-  Podpowiedz = QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+  pokazZapiszWszystko_ = pokazNastepny_ = pokazZapiszZmierzone_ = false;
+  podpowiedz_ = QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
   wyczyscPunkty(true);
   emit zmiana();
-  if (LiczbaP() >= 1 && Zrodlo != ZrodloObrazu::Brak)
-    emit ponowZrodlo(Zrodlo);
+  if (LiczbaP() >= 1 && zrodlo_ != ZrodloObrazu::Brak)
+    emit ponowZrodlo(zrodlo_);
 }
 
 // --- The frozen magnifier ---
@@ -742,28 +887,6 @@ QImage SesjaPomiarowa::KrawedzieLupy(QImage lupa) const {
   imaging::Wyostrz(lupa, k);
   imaging::SzukajKrawedzi(lupa, robocze, false, {}, stan, k);
   return robocze.wynik;
-}
-
-// --- Gauge study ---
-
-bool SesjaPomiarowa::MoznaPrzyjac() const {
-  return Badanie && Badanie->trwa() && Badanie->WartoscZSesji(*this).has_value();
-}
-
-void SesjaPomiarowa::PrzyjmijDoBadania() {
-  if (!Badanie)
-    return;
-  const Wynik w = Badanie->DodajZSesji(*this);
-  if (!w)
-    dialogi_.Komunikat(w.opis, 16, platform::TytulUwaga);
-  // The last value ends the measuring even when the study could not be stored: the study
-  // window keeps it and offers the save again.
-  if (!Badanie->trwa()) {
-    emit zamknij();
-    return;
-  }
-  if (w)
-    odNowa();
 }
 
 } // namespace imagomet::session

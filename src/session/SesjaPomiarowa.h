@@ -7,7 +7,7 @@
 //
 // Devices (camera, scanner, rulers) are not reached from here: a device adapter writes the
 // working file of the current image (PlikRoboczy) and the window then calls PoPobraniu; the
-// rulers come in through the `CzytajLinialy` hook.
+// rulers come in through the reading PodlaczLinialy hands over.
 
 #include "app/StanProgramu.h"
 #include "imaging/KontekstObrazu.h"
@@ -33,8 +33,6 @@
 #include <vector>
 
 namespace imagomet::session {
-
-class BadanieMiernika;
 
 // The identification of a sample as the operator entered it (window IDDanych): the values of
 // the fields ID1..IDk in order.
@@ -90,7 +88,7 @@ public:
   // --- The set ---
   const std::vector<sets::WierszParametru> &parametry() const { return zestaw_.ParametryZestawu; }
   int LiczbaO() const; // at least 1 (a set without images works on one)
-  int LiczbaP() const { return wyniki.czesci(); }
+  int LiczbaP() const { return wyniki_.czesci(); }
   float SkalaD() const;
   QStringList ListaObrazow() const; // List1 entries
   bool ListaUkryta() const { return zestaw_.ObrazyZestawu.empty(); }
@@ -103,9 +101,6 @@ public:
   // use now (Shape2: set by the row selection, changed by the size keys).
   QSize OknoSzukania(int r) const;
   QSize OknoSzukania() const { return okno_; }
-  // "." / ",": the window one pixel wider or narrower and square; the set's Celownik follows
-  // and is stored at once.
-  void ZmienOknoSzukania(int o);
   // Command4 "Pomiar &Automatyczny" is offered: the current click has a taught position, the
   // part is not complete and the picture is aligned with its reference.
   bool PokazAutomatyczny() const;
@@ -118,37 +113,40 @@ public:
   };
   Podglad PodgladNaZywo(QPointF kursor);
   int wybranyParametr() const { return parametr_; }
-  bool LiniePomocnicze = false; // SSRibbon2
-
   // The part's box found in the loaded picture (the blinking frame, shown while RamkaMiga).
   QRect RamkaDopasowania() const;
-  // Automatic placement of the taught points from the current row on; the window's events run
-  // between points, so that Przerwano (or TrybAutomatyczny cleared) stops it.
-  void PomiarAutomatyczny();
 
   // --- State (names as the window shows them) ---
-  TabelaPunktow punkty;
-  TabelaWynikow wyniki;
-  int NrPomiaru = 1;
-  ZrodloObrazu Zrodlo = ZrodloObrazu::Brak;
-  bool TrybAutomatyczny = false;
-  bool Przerwano = false;
-  bool JestWzorzec = false;
-  bool RamkaMiga = false;
-  bool StolDostepny = false;
-  bool NakladkiWlaczone = true;                       // SSRibbon7
-  bool OpisPunktow = true;                            // SSRibbon1
-  std::vector<std::array<QString, 2>> SciezkiObrazow; // per image: measured file, auxiliary
-  std::vector<QString> WynikiPorownan;                // by compare-area number
-  QPointF OstatniPunkt;
-  std::array<double, 3> PolozenieStolu{};
-  bool Zapisano = false; // a save happened: the main window enables "&Usuń pomiar"
-  // Values or points of the sample not saved yet (a gauge study keeps its own).
+  const TabelaPunktow &punkty() const { return punkty_; }
+  const Punkt &punkt(int r) const { return punkty_(r); }
+  const TabelaWynikow &wyniki() const { return wyniki_; }
+  int NrPomiaru() const { return nrPomiaru_; }
+  ZrodloObrazu Zrodlo() const { return zrodlo_; }
+  bool TrybAutomatyczny() const { return trybAutomatyczny_; }
+  bool Przerwano() const { return przerwano_; }
+  bool JestWzorzec() const { return jestWzorzec_; }
+  bool RamkaMiga() const { return ramkaMiga_; }
+  bool StolDostepny() const { return stolDostepny_; }
+  bool NakladkiWlaczone() const { return nakladkiWlaczone_; } // SSRibbon7
+  bool OpisPunktow() const { return opisPunktow_; }           // SSRibbon1
+  bool LiniePomocnicze() const { return liniePomocnicze_; }   // SSRibbon2
+  // Per image: measured file, auxiliary.
+  const std::vector<std::array<QString, 2>> &SciezkiObrazow() const { return sciezkiObrazow_; }
+  const std::vector<QString> &WynikiPorownan() const { return wynikiPorownan_; } // by area
+  QPointF OstatniPunkt() const { return ostatniPunkt_; }
+  const std::array<double, 3> &PolozenieStolu() const { return polozenieStolu_; }
+  bool Zapisano() const { return zapisano_; } // the main window enables "&Usuń pomiar"
+  // Values or points of the sample not saved yet.
   bool NiezapisaneWyniki() const;
-  QString Podpowiedz; // the status prompt
-  // The calibration window computes on its own (in display pixels, five parts of its own): a
-  // click then only records the point and advances the row.
-  bool TylkoPunkty = false;
+  const QString &Podpowiedz() const { return podpowiedz_; } // the status prompt
+  // The calibration, teaching and automatic windows compute on their own: a click then only
+  // records the point and advances the row.
+  bool TylkoPunkty() const { return tylkoPunkty_; }
+  // Set by a feature that rides on the session and never stores a sample (the gauge study):
+  // the save refuses with `PowodBezZapisu`, the save buttons stay hidden and no part pictures
+  // are kept for an archive.
+  bool BezZapisu() const { return !powodBezZapisu_.isEmpty(); }
+  const QString &PowodBezZapisu() const { return powodBezZapisu_; }
   // The alignment of the current picture with its reference (the offset the automatic
   // placement adds to the taught positions).
   QPoint Przesuniecie() const { return {kontekst_.PrzesuniecieX, kontekst_.PrzesuniecieY}; }
@@ -167,12 +165,34 @@ public:
   const imaging::PowierzchnieRobocze &robocze() const { return robocze_; }
 
   // Which big buttons are shown.
-  bool PokazNastepny = false;        // SSCommand6 "&Zmierz następny detal"
-  bool PokazZapiszWszystko = false;  // SSCommand5 "Zapisz &wszystko"
-  bool PokazZapiszZmierzone = false; // Command5 "Zapisz &zmierzone"
+  bool PokazNastepny() const { return pokazNastepny_; }               // SSCommand6
+  bool PokazZapiszWszystko() const { return pokazZapiszWszystko_; }   // SSCommand5
+  bool PokazZapiszZmierzone() const { return pokazZapiszZmierzone_; } // Command5
+
+  // --- What the windows set up once ---
+  // Points only, no computation (the calibration, teaching and automatic windows).
+  void ZbierajTylkoPunkty();
+  // The sample has `czesci` parts (the automatic window's repetitions).
+  void UstawLiczbeCzesci(int czesci);
+  // The rulers: whether their port opened, and the reading taken at every click.
+  void PodlaczLinialy(bool dostepny, std::function<std::array<double, 3>()> czytaj);
+  // See BezZapisu; an empty reason lifts it.
+  void WylaczZapis(const QString &powod);
+
+  // --- The operator's switches ---
+  void PokazNakladki(bool b);         // SSRibbon7: recomputes, the overlays follow
+  void PokazOpisyPunktow(bool b);     // SSRibbon1
+  void PokazLiniePomocnicze(bool b);  // SSRibbon2: the picture only
+  void WlaczSzukanieKrawedzi(bool b); // SSRibbon3 (key S): kept in the program state
+  void ZapamietajLupe(bool b);        // SSRibbon6: kept for the next window of this run
+  // "." / ",": the window one pixel wider or narrower and square; the set's Celownik follows
+  // and is stored at once.
+  void ZmienOknoSzukania(int o);
 
   // --- Images ---
   QString PlikRoboczy(int i) const; // "temp" & i & ".bmp" in the program folder
+  // The source the next picture comes from (the file dialog, the camera, the scanner).
+  void WybierzZrodlo(ZrodloObrazu z);
   void WybierzObraz(int i, bool zWzorcem = true);
   // Loads the file as the current image; false when it does not exist or cannot be read
   // (`powod` then gets why, when given).
@@ -185,6 +205,9 @@ public:
   void ZmienObraz(QImage nowy, bool redraw);
   // A filter button: the filtered picture is measured from now on; "Oryginal" reloads the file.
   void ZastosujFiltr(Filtr f);
+  // Image i of the current part was measured from `plik` (a sample put together outside the
+  // window: a restored or a test station's sample); nothing is loaded.
+  void PrzyjmijPlikObrazu(int i, const QString &plik);
 
   // --- Points ---
   void WybierzWiersz(int r);
@@ -198,15 +221,44 @@ public:
   // Position correction of one coordinate (kolumna 1: X, 2: Y); the value is kept as shown,
   // to one decimal.
   void KorektaPolozenia(int r, int kolumna, double wartosc);
+  // Every point of the part removed, the first row current.
+  void WyczyscPunkty();
+  // A point placed by a window that keeps its points elsewhere (teaching): where the helper
+  // lines start.
+  void OznaczOstatniPunkt(QPointF p);
+  // The edge search of a click run at `stacja` with the current search window: the edge point,
+  // or nothing when no edge was found there.
+  std::optional<QPointF> KrawedzWStacji(QPointF stacja);
+  // Many points at once (the rake): `znalezione` fill `wiersze` in order; when `ponowne`, the
+  // rows left over are emptied. Then the same advance and recomputation as a click.
+  void PostawPunkty(const std::vector<int> &wiersze, const std::vector<QPointF> &znalezione,
+                    bool ponowne);
+
+  // Automatic placement of the taught points from the current row on; the window's events run
+  // between points, so that Przerwij (or the mode switched off) stops it.
+  void PomiarAutomatyczny();
+  // Every click snaps to its edge while on (the automatic window's placement).
+  void WlaczTrybAutomatyczny(bool b);
+  // The operator stopped the flow (a cancelled file choice, the next image refused).
+  void Przerwij();
 
   // Recomputes every parameter and repaints the picture.
   void RysPoint(bool redraw);
   void ZmierzNastepny();
   // Re-opens part `czesc` (a double-click on the first row of its column).
   void OtworzCzesc(int czesc);
-
-  // The rulers' reading at a click; unset without rulers.
-  std::function<std::array<double, 3>()> CzytajLinialy;
+  // The part being measured is `czesc` (the automatic cycle counts its parts itself).
+  void UstawCzesc(int czesc);
+  // One value of the results table set from outside a computation (a restored sample, a test
+  // station's sample).
+  void WpiszWynik(int parametr, int czesc, const QString &tekst);
+  // The values of every part removed (the automatic cycle after each sample).
+  void WyczyscWyniki();
+  // Clears the part and the picture for the next sample or repetition, and runs the source
+  // again.
+  void OdNowa();
+  // The work of the window is done (the last repetition of a gauge study): it closes.
+  void Zakoncz();
 
   // --- Saving ---
   // "Zapisz &wszystko" / "Zapisz &zmierzone" once the identification is known (with SPC
@@ -218,18 +270,20 @@ public:
   // ZapisTrwa() false, after the same messages and clearing as Zapisz.
   bool ZapiszWTle(const IDDanych &id, const QDateTime &chwila);
   bool ZapisTrwa() const;
+  // The identification entered for a save stays in memory for the program run.
+  void ZapamietajIdentyfikacje(const IDDanych &id);
   // The text files that took this sample's line in a save that failed on a later file: the
   // next try skips them. Emptied when the sample is saved.
-  QStringList PlikiZLinia;
+  const QStringList &PlikiZLinia() const { return plikiZLinia_; }
   // The rows of a failed save that may have been committed all the same: the next save looks
   // for them first, so it never stores the sample twice. Emptied when the sample is saved.
-  std::vector<spc::WierszBazySPC> NiepewneWiersze;
-  std::vector<int> CzesciNiepewnych;
+  const std::vector<spc::WierszBazySPC> &NiepewneWiersze() const { return niepewneWiersze_; }
+  const std::vector<int> &CzesciNiepewnych() const { return czesciNiepewnych_; }
   // The overlays of image i for part `czesc` (its points must be the ones in the points table),
   // drawn into its picture (the archive's picture).
   QImage ObrazDoArchiwum(int i, int czesc);
   // The part whose pictures and points the session holds now (NrPomiaru, at most LiczbaP).
-  int CzescBiezaca() const { return std::min(NrPomiaru, LiczbaP()); }
+  int CzescBiezaca() const { return std::min(nrPomiaru_, LiczbaP()); }
   // The archive pictures of the parts left before the current one (by "&Zmierz następny detal"
   // or a re-opened part), drawn with their part's overlays as the part was left. Each is kept as
   // a file in a folder of the session's own, in memory only when it could not be written, until
@@ -243,7 +297,10 @@ public:
   QImage KrawedzieLupy(QImage lupa) const;
 
 signals:
+  // Anything the window shows may have changed: the tables, the buttons, the picture.
   void zmiana();
+  // Only the picture's drawing changed (the helper lines): no table to refill.
+  void zmianaObrazu();
   // The next image was asked for: run the last image source again.
   void ponowZrodlo(imagomet::session::ZrodloObrazu zrodlo);
   // CzyEndPom: the window closes after a save.
@@ -284,27 +341,33 @@ private:
   std::vector<ZdjecieCzesci> zdjeciaCzesci_;
   std::unique_ptr<QTemporaryDir> folderCzesci_; // made at the first part kept
 
-public:
-  // --- Gauge study ---
-  // Set while the window measures for a gauge study (the study outlives the session): the
-  // studied parameter's value of the current part goes to the study when the operator confirms,
-  // the same part is then measured again, and no sample is ever saved.
-  BadanieMiernika *Badanie = nullptr;
-  // "&Przyjmij do badania" is offered: the studied parameter has its value in this part.
-  bool MoznaPrzyjac() const;
-  // Hands the value over and starts the next repetition (the last one closes the window); a
-  // value the study refuses is reported and the part stays as it is.
-  void PrzyjmijDoBadania();
-
-private:
-  // Clears the part and the picture for the next sample or repetition, and runs the source again.
-  void odNowa();
-  // --- The rake (many-point fits) ---
-public:
-  // One drag from a to b (display pixels) fills the rows WierszeGrabi names with edge points
-  // (session/Grabie.h); a station whose search finds no edge leaves its row free. Then the
-  // same advance and recomputation as a click. Returns the number of points placed.
-  int Grabie(QPointF a, QPointF b);
+  TabelaPunktow punkty_;
+  TabelaWynikow wyniki_;
+  int nrPomiaru_ = 1;
+  ZrodloObrazu zrodlo_ = ZrodloObrazu::Brak;
+  bool trybAutomatyczny_ = false;
+  bool przerwano_ = false;
+  bool jestWzorzec_ = false;
+  bool ramkaMiga_ = false;
+  bool stolDostepny_ = false;
+  bool nakladkiWlaczone_ = true;
+  bool opisPunktow_ = true;
+  bool liniePomocnicze_ = false;
+  bool tylkoPunkty_ = false;
+  bool zapisano_ = false;
+  bool pokazNastepny_ = false;
+  bool pokazZapiszWszystko_ = false;
+  bool pokazZapiszZmierzone_ = false;
+  std::vector<std::array<QString, 2>> sciezkiObrazow_;
+  std::vector<QString> wynikiPorownan_;
+  QPointF ostatniPunkt_;
+  std::array<double, 3> polozenieStolu_{};
+  QString podpowiedz_;
+  QString powodBezZapisu_;
+  std::function<std::array<double, 3>()> czytajLinialy_; // unset without rulers
+  QStringList plikiZLinia_;
+  std::vector<spc::WierszBazySPC> niepewneWiersze_;
+  std::vector<int> czesciNiepewnych_;
 };
 
 } // namespace imagomet::session

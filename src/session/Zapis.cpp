@@ -222,7 +222,7 @@ ProbkaDoZapisu ZrobProbke(SesjaPomiarowa &sesja, const app::StanProgramu &stan,
   for (int w = 1; w <= static_cast<int>(p.parametry.size()); ++w) {
     QStringList l;
     for (int c = 1; c <= p.liczbaP; ++c)
-      l << sesja.wyniki.tekst(w, c);
+      l << sesja.wyniki().tekst(w, c);
     p.komorki.push_back(l);
     p.formuly << sesja.TekstFormuly(w);
   }
@@ -231,8 +231,8 @@ ProbkaDoZapisu ZrobProbke(SesjaPomiarowa &sesja, const app::StanProgramu &stan,
   const int czesc = sesja.CzescBiezaca();
   std::vector<ZdjecieCzesci> biezace;
   for (int i = 0; i < sesja.LiczbaO(); ++i) {
-    const bool pobrany = i < static_cast<int>(sesja.SciezkiObrazow.size()) &&
-                         !sesja.SciezkiObrazow[static_cast<std::size_t>(i)][0].isEmpty();
+    const bool pobrany = i < static_cast<int>(sesja.SciezkiObrazow().size()) &&
+                         !sesja.SciezkiObrazow()[static_cast<std::size_t>(i)][0].isEmpty();
     p.pobrane.push_back(pobrany);
     p.plikiRobocze.push_back(sesja.PlikRoboczy(i));
     if (pobrany && archiwum)
@@ -271,9 +271,9 @@ WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan
                                   const sets::WybranyZestaw &zestaw, const IDDanych &id,
                                   const QDateTime &chwila, WariantZapisu wariant) {
   ProbkaDoZapisu p = ZrobProbke(sesja, stan, zestaw, wariant);
-  p.plikiZLinia = sesja.PlikiZLinia;
-  p.niepewne = sesja.NiepewneWiersze;
-  p.czesciNiepewnych = sesja.CzesciNiepewnych;
+  p.plikiZLinia = sesja.PlikiZLinia();
+  p.niepewne = sesja.NiepewneWiersze();
+  p.czesciNiepewnych = sesja.CzesciNiepewnych();
   return SekwencjaZapisu(p, ZrobUstawienia(stan, p), stan.BazaSPC, stan.BazaMoja, id, chwila,
                          wariant);
 }

@@ -118,7 +118,7 @@ QVBoxLayout *PoKalibracja::budujPrawyPanel() {
   ribbon2->setFocusPolicy(Qt::NoFocus);
   connect(ribbon2, &QToolButton::clicked, this, [this, ribbon2] {
     PrzelaczLinie();
-    ribbon2->setChecked(k_.sesja().LiniePomocnicze);
+    ribbon2->setChecked(k_.sesja().LiniePomocnicze());
   });
   prawy->addWidget(ribbon2);
   for (int i = 0; i < 2; ++i) {
@@ -198,10 +198,10 @@ void PoKalibracja::polaczObraz() {
   };
   obraz_->ruch = [this](QPointF) { statusBar1_->showMessage(k_.PodpowiedzRuchu()); };
   obraz_->rysuj = [this](QPainter &p) {
-    const auto &pk = k_.sesja().punkty;
+    const auto &pk = k_.sesja().punkty();
     for (int r = 1; r <= pk.liczbaWierszy(); ++r)
       if (pk(r).jest())
-        RysujZnacznik(p, {*pk(r).X, pk(r).Y.value_or(0)}, pk.etykieta(r), k_.sesja().OpisPunktow);
+        RysujZnacznik(p, {*pk(r).X, pk(r).Y.value_or(0)}, pk.etykieta(r), k_.sesja().OpisPunktow());
   };
 }
 
@@ -212,7 +212,7 @@ void PoKalibracja::odswiez() {
   // The calibration's own results and measurement number change outside the session too.
   punkty_->odswiez();
   wyniki_->odswiez();
-  if (k_.sesja().punkty.istnieje(k_.sesja().wiersz()))
+  if (k_.sesja().punkty().istnieje(k_.sesja().wiersz()))
     grid2_->selectRow(k_.sesja().wiersz() - 1);
   const QSize o = k_.sesja().OknoSzukania();
   panel8_[0]->setText(QStringLiteral(" Celownik X= %1 Y= %2").arg(o.width()).arg(o.height()));
@@ -262,7 +262,7 @@ void PoKalibracja::Skaner() {
 void PoKalibracja::PrzelaczLinie() {
   if (!k_.ObrazAktywny())
     return;
-  k_.sesja().LiniePomocnicze = !k_.sesja().LiniePomocnicze;
+  k_.sesja().PokazLiniePomocnicze(!k_.sesja().LiniePomocnicze());
   obraz_->update();
 }
 
@@ -306,7 +306,7 @@ void PoKalibracja::klawisze() {
   klawisz("KlawiszP", Qt::Key_P, [this] { Plik(); });
   klawisz("KlawiszL", Qt::Key_L, [this] {
     PrzelaczLinie();
-    findChild<QToolButton *>(QStringLiteral("SSRibbon2"))->setChecked(k_.sesja().LiniePomocnicze);
+    findChild<QToolButton *>(QStringLiteral("SSRibbon2"))->setChecked(k_.sesja().LiniePomocnicze());
   });
   klawisz("KlawiszPlus", Qt::Key_Plus, [this] { k_.ZoomPlus(); });
   klawisz("KlawiszMinus", Qt::Key_Minus, [this] { k_.ZoomMinus(); });

@@ -148,7 +148,7 @@ void PoNauczanie::polaczObraz() {
   obraz_->rysuj = [this](QPainter &p) {
     for (int r = 1; r <= n_.liczbaWierszy(); ++r)
       if (n_.NaBiezacymObrazie(r))
-        RysujZnacznik(p, {*n_(r).X, n_(r).Y.value_or(0)}, n_.etykieta(r), n_.sesja().OpisPunktow);
+        RysujZnacznik(p, {*n_(r).X, n_(r).Y.value_or(0)}, n_.etykieta(r), n_.sesja().OpisPunktow());
   };
 }
 
@@ -160,7 +160,7 @@ void PoNauczanie::klawisze() {
   SkrotOkna(this, "KlawiszL", Qt::Key_L, [this] {
     if (!n_.sesja().jestObraz())
       return;
-    n_.sesja().LiniePomocnicze = !n_.sesja().LiniePomocnicze;
+    n_.sesja().PokazLiniePomocnicze(!n_.sesja().LiniePomocnicze());
     obraz_->update();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/FolderObserwowany.h"
 #include "platform/PlikObrazu.h"
+#include "session/BadanieMiernika.h"
 #include "session/Grabie.h"
 #include "session/ModeleTabel.h"
 #include "session/Zapis.h"
@@ -53,7 +54,7 @@ using session::SesjaPomiarowa;
 class ObrazPomiaru final : public PowierzchniaObrazu {
 public:
   ObrazPomiaru(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, QWidget *rodzic)
-      : PowierzchniaObrazu(s, rodzic), s_(s), k_(k) {
+      : PowierzchniaObrazu(s, rodzic), s_(s), k_(k), grabieSesji_(s) {
     setObjectName(QStringLiteral("Picture1"));
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
@@ -72,8 +73,8 @@ protected:
     // Shape1 on the selected point; while the left button is held it follows the cursor (the
     // release places the point there).
     const int r = s_.wiersz();
-    if (s_.punkty.istnieje(r) && s_.punkty(r).jest() && s_.punkty(r).obraz == s_.obraz()) {
-      const auto &pt = s_.punkty(r);
+    if (s_.punkty().istnieje(r) && s_.punkt(r).jest() && s_.punkt(r).obraz == s_.obraz()) {
+      const auto &pt = s_.punkt(r);
       const QPointF m = przeciaganie_ && kursor_ ? *kursor_ : QPointF(*pt.X, pt.Y.value_or(0));
       p.save();
       const QPointF e = p.transform().map(m); // ten screen pixels at any zoom
@@ -83,7 +84,7 @@ protected:
       p.drawRect(QRectF(e.x() - 5, e.y() - 5, 10, 10));
       p.restore();
     }
-    if (s_.RamkaMiga) {
+    if (s_.RamkaMiga()) {
       // Shape5: the found box, its border alternating every 250 ms.
       p.setPen(QPen(Qt::green, 1, migniecie ? Qt::DotLine : Qt::DashDotLine));
       p.setBrush(Qt::NoBrush);
@@ -147,8 +148,8 @@ protected:
     // The marker is 8 pixels of the picture, but never less than 8 of the screen to hit.
     const QPointF q = naObraz(e->position());
     const double d = 4 / std::min(1.0, widok().skala());
-    for (int r = 1; s_.OpisPunktow && r <= s_.punkty.liczbaWierszy(); ++r) {
-      const auto &pt = s_.punkty(r);
+    for (int r = 1; s_.OpisPunktow() && r <= s_.punkty().liczbaWierszy(); ++r) {
+      const auto &pt = s_.punkt(r);
       if (pt.jest() && pt.obraz == s_.obraz() && s_.WierszWidoczny(r) &&
           std::abs(q.x() - *pt.X) <= d && std::abs(q.y() - pt.Y.value_or(0)) <= d) {
         s_.WybierzWiersz(r);
@@ -165,7 +166,7 @@ protected:
       const QPointF a = *poczatekGrabi_;
       poczatekGrabi_.reset();
       if (s_.jestObraz())
-        s_.Grabie(a, naObraz(e->position()));
+        grabieSesji_.Przeciagnij(a, naObraz(e->position()));
       return;
     }
     if (s_.jestObraz())
@@ -187,8 +188,7 @@ private:
   // window's width), one per row the drag will fill.
   void rysujGrabie(QPainter &p) const {
     const QPointF a = *poczatekGrabi_, b = *kursor_;
-    const int n = static_cast<int>(
-        session::WierszeGrabi(s_.parametry(), s_.punkty, s_.wiersz(), s_.wybranyParametr()).size());
+    const int n = static_cast<int>(grabieSesji_.Wiersze().size());
     p.setPen(QPen(QColor(255, 140, 0), 1, Qt::DashLine));
     p.drawLine(a, b);
     const double dl = std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -200,6 +200,7 @@ private:
     for (const QPointF s : session::StacjeGrabi(a, b, n))
       p.drawLine(s - poprzek, s + poprzek);
   }
+  session::GrabieSesji grabieSesji_;
   std::optional<QPointF> poczatekGrabi_;
 };
 
@@ -248,37 +249,40 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   panel6_ = PanelKamery(this, u_.kamera, [this] { Kamera(); });
   panel7_ = panel6_->findChild<QLabel *>(QStringLiteral("SSPanel7"));
 
-  // Right panel: toggles, status fields, points table, image list.
+  QWidget *prawy = zbudujPanelPrawy();
+  QWidget *dol = zbudujPanelDolny();
+  statusBar1_ = new QStatusBar(this);
+  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar1_->setSizeGripEnabled(false);
+
+  auto *glowny = new QVBoxLayout(this);
+  glowny->setContentsMargins(2, 2, 2, 2);
+  auto *gora = new QHBoxLayout;
+  gora->addWidget(panel3_, 1);
+  gora->addWidget(panel6_, 1);
+  gora->addWidget(prawy);
+  glowny->addLayout(gora, 1);
+  glowny->addWidget(dol);
+  glowny->addWidget(statusBar1_);
+
+  podlaczSesje();
+  podlaczPrzyciski();
+  uruchomFolder();
+  klawisze();
+  if (list1_->count() > 0)
+    list1_->setCurrentRow(0);
+  else
+    sesja_.WybierzObraz(0);
+  odswiez();
+}
+
+// Right panel: toggles, view and picture buttons, status fields, points table, image list.
+QWidget *Pomiar::zbudujPanelPrawy() {
   auto *prawy = new QWidget(this);
   prawy->setObjectName(QStringLiteral("SSPanel2"));
   prawy->setFixedWidth(Piksele(3600));
   auto *up = new QVBoxLayout(prawy);
-  auto *przel = new QHBoxLayout;
-  ribbon3_ = przelacznik("SSRibbon3", QStringLiteral("K"),
-                         QStringLiteral("Włącz / Wyłącz szukanie krawędzi (klawisz S)"),
-                         s_.Krawedzie.SzukanieKrawedzi, prawy);
-  ribbon1_ = przelacznik("SSRibbon1", QStringLiteral("1"),
-                         QStringLiteral("Pokaż / ukryj wskazane punkty pomiarowe"),
-                         sesja_.OpisPunktow, prawy);
-  ribbon2_ = przelacznik("SSRibbon2", QStringLiteral("L"),
-                         QStringLiteral("Wyświetl / ukryj linie pomocnicze (klawisz L)"),
-                         s_.RekordUstawien.CzyEditLinieP, prawy);
-  sesja_.LiniePomocnicze = s_.RekordUstawien.CzyEditLinieP;
-  ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"),
-                         QStringLiteral("Pokaż / ukryj wymiary i wartości na obrazie"),
-                         sesja_.NakladkiWlaczone, prawy);
-  for (auto *b : {ribbon3_, ribbon1_, ribbon2_, ribbon7_}) {
-    b->setEnabled(s_.RekordUstawien.CzyEditKraw);
-    przel->addWidget(b);
-  }
-  // The rake: while on, a drag along an edge fills the current many-point list.
-  grabie_ = przelacznik("Grabie", QStringLiteral("G"),
-                        QStringLiteral("Grabie: przeciągnij wzdłuż krawędzi, aby postawić rząd "
-                                       "punktów dopasowania"),
-                        false, prawy);
-  przel->addWidget(grabie_);
-  connect(grabie_, &QToolButton::toggled, this, [this](bool b) { obraz_->grabie = b; });
-  przel->addStretch();
+  auto *przel = zbudujPrzelaczniki(prawy);
   up->addLayout(przel);
   up->addLayout(PrzyciskiWidoku(this, obraz_));
   up->addLayout(
@@ -295,43 +299,8 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     up->addWidget(panel8_[i]);
   }
   obraz_->polozenie = panel8_[0];
-  obraz_->lupa = new Lupa(sesja_, s_.Krawedzie, s_.RekordUstawien.LupaZoom.value_or(2),
-                          obraz_->widok(), obraz_);
-  ribbon6_ = przelacznik("SSRibbon6", QStringLiteral("Lu"),
-                         QStringLiteral("Włącz / Wyłącz lokalne powiększenie"), s_.Lupa, prawy);
-  ribbon6_->setEnabled(s_.RekordUstawien.CzyAutoLupa);
-  przel->insertWidget(przel->count() - 1, ribbon6_);
-  connect(ribbon6_, &QToolButton::toggled, this, [this](bool b) {
-    if (!sesja_.jestObraz())
-      return;
-    s_.Lupa = b; // kept for the next window of this run
-    obraz_->lupa->setVisible(b);
-    if (b) // drawn in place at once, at the centre of the picture
-      obraz_->lupa->pokazNad(QPointF(obraz_->width() / 2.0, obraz_->height() / 2.0));
-  });
-  // The zoom the operator sees: the set's display scale times the view's fit or zoom.
-  obraz_->poZmianieWidoku = [this] {
-    panel8_[1]->setText(QStringLiteral(" Powiększenie obrazu: ") +
-                        QString::number(sesja_.SkalaD() * obraz_->widok().skala(), 'f', 2));
-  };
-  obraz_->poZmianieWidoku();
-  panel8_[3]->setText(QStringLiteral(" Powiększenie lupy: ") +
-                      QString::number(s_.RekordUstawien.LupaZoom.value_or(2), 'f', 1));
-  // The rulers' port stays open while the window is; every click reads all three axes.
-  if (u_.stol) {
-    const auto &us = s_.RekordUstawien;
-    const auto o = platform::OtworzStol(*u_.stol, us.NrCom, {us.NrDMX1, us.NrDMX2, us.NrDMX3});
-    if (!o.komunikat.isEmpty())
-      d_.Komunikat(o.komunikat, platform::IkonaKomunikatuStolu, platform::TytulKomunikatuStolu);
-    sesja_.StolDostepny = o.StolDostepny;
-    sesja_.CzytajLinialy = [this] {
-      const platform::PolozenieStolu p = u_.stol->GetXYZPom();
-      panel8_[4]->setText(platform::TekstPolozenia(p));
-      return std::array<double, 3>{p.X, p.Y, p.Z};
-    };
-  }
-  if (!sesja_.StolDostepny)
-    panel8_[4]->setText(QStringLiteral("Stół pomiarowy niedostępny"));
+  zbudujLupe(przel, prawy);
+  podlaczLinialy();
   grid2_ = new QTableView(prawy);
   grid2_->setObjectName(QStringLiteral("Grid2"));
   grid2_->setModel(new session::ModelPunktow(sesja_, 1, grid2_));
@@ -345,8 +314,85 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   list1_->setVisible(!sesja_.ListaUkryta());
   list1_->setMaximumHeight(Piksele(1500));
   up->addWidget(list1_);
+  return prawy;
+}
 
-  // Bottom panel: results, click description, buttons.
+// The toggles over the picture: edge search, point labels, helper lines, values, the rake.
+QHBoxLayout *Pomiar::zbudujPrzelaczniki(QWidget *prawy) {
+  auto *przel = new QHBoxLayout;
+  const auto &u = s_.RekordUstawien;
+  ribbon3_ = przelacznik("SSRibbon3", QStringLiteral("K"),
+                         QStringLiteral("Włącz / Wyłącz szukanie krawędzi (klawisz S)"),
+                         s_.Krawedzie.SzukanieKrawedzi, prawy);
+  ribbon1_ = przelacznik("SSRibbon1", QStringLiteral("1"),
+                         QStringLiteral("Pokaż / ukryj wskazane punkty pomiarowe"),
+                         sesja_.OpisPunktow(), prawy);
+  ribbon2_ = przelacznik("SSRibbon2", QStringLiteral("L"),
+                         QStringLiteral("Wyświetl / ukryj linie pomocnicze (klawisz L)"),
+                         u.CzyEditLinieP, prawy);
+  sesja_.PokazLiniePomocnicze(u.CzyEditLinieP);
+  ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"),
+                         QStringLiteral("Pokaż / ukryj wymiary i wartości na obrazie"),
+                         sesja_.NakladkiWlaczone(), prawy);
+  for (auto *b : {ribbon3_, ribbon1_, ribbon2_, ribbon7_}) {
+    b->setEnabled(u.CzyEditKraw);
+    przel->addWidget(b);
+  }
+  // The rake: while on, a drag along an edge fills the current many-point list.
+  grabie_ = przelacznik("Grabie", QStringLiteral("G"),
+                        QStringLiteral("Grabie: przeciągnij wzdłuż krawędzi, aby postawić rząd "
+                                       "punktów dopasowania"),
+                        false, prawy);
+  przel->addWidget(grabie_);
+  przel->addStretch();
+  return przel;
+}
+
+// Picture10 and its toggle, and the zoom fields of the status column.
+void Pomiar::zbudujLupe(QHBoxLayout *przel, QWidget *prawy) {
+  obraz_->lupa = new Lupa(sesja_, s_.Krawedzie, s_.RekordUstawien.LupaZoom.value_or(2),
+                          obraz_->widok(), obraz_);
+  ribbon6_ = przelacznik("SSRibbon6", QStringLiteral("Lu"),
+                         QStringLiteral("Włącz / Wyłącz lokalne powiększenie"), s_.Lupa, prawy);
+  ribbon6_->setEnabled(s_.RekordUstawien.CzyAutoLupa);
+  przel->insertWidget(przel->count() - 1, ribbon6_);
+  connect(ribbon6_, &QToolButton::toggled, this, [this](bool b) {
+    if (!sesja_.jestObraz())
+      return;
+    sesja_.ZapamietajLupe(b);
+    obraz_->lupa->setVisible(b);
+    if (b) // drawn in place at once, at the centre of the picture
+      obraz_->lupa->pokazNad(QPointF(obraz_->width() / 2.0, obraz_->height() / 2.0));
+  });
+  // The zoom the operator sees: the set's display scale times the view's fit or zoom.
+  obraz_->poZmianieWidoku = [this] {
+    panel8_[1]->setText(QStringLiteral(" Powiększenie obrazu: ") +
+                        QString::number(sesja_.SkalaD() * obraz_->widok().skala(), 'f', 2));
+  };
+  obraz_->poZmianieWidoku();
+  panel8_[3]->setText(QStringLiteral(" Powiększenie lupy: ") +
+                      QString::number(s_.RekordUstawien.LupaZoom.value_or(2), 'f', 1));
+}
+
+// The rulers' port stays open while the window is; every click reads all three axes.
+void Pomiar::podlaczLinialy() {
+  if (u_.stol) {
+    const auto &us = s_.RekordUstawien;
+    const auto o = platform::OtworzStol(*u_.stol, us.NrCom, {us.NrDMX1, us.NrDMX2, us.NrDMX3});
+    if (!o.komunikat.isEmpty())
+      d_.Komunikat(o.komunikat, platform::IkonaKomunikatuStolu, platform::TytulKomunikatuStolu);
+    sesja_.PodlaczLinialy(o.StolDostepny, [this] {
+      const platform::PolozenieStolu p = u_.stol->GetXYZPom();
+      panel8_[4]->setText(platform::TekstPolozenia(p));
+      return std::array<double, 3>{p.X, p.Y, p.Z};
+    });
+  }
+  if (!sesja_.StolDostepny())
+    panel8_[4]->setText(QStringLiteral("Stół pomiarowy niedostępny"));
+}
+
+// Bottom panel: results, click description, buttons.
+QWidget *Pomiar::zbudujPanelDolny() {
   auto *dol = new QWidget(this);
   panel1_ = dol;
   dol->setObjectName(QStringLiteral("SSPanel1"));
@@ -376,6 +422,13 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   male->addStretch();
   ud->addLayout(male);
   ud->addLayout(srodek, 1);
+  ud->addLayout(zbudujPrzyciski(dol));
+  dol->setFixedHeight(Piksele(3200));
+  return dol;
+}
+
+// The big buttons: the sample flow above, the image sources below.
+QGridLayout *Pomiar::zbudujPrzyciski(QWidget *dol) {
   auto *przyciski = new QGridLayout;
   command5_ = Przycisk(dol, "Command5", QStringLiteral("Zapisz z&mierzone"), {}, DuzePolecenie);
   command4_ = Przycisk(dol, "Command4", QStringLiteral("Pomiar &Automatyczny"), {}, Polecenie);
@@ -411,26 +464,27 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     p.setRetainSizeWhenHidden(b != command5_ || sesja_.LiczbaO() > 1);
     b->setSizePolicy(p);
   }
-  ud->addLayout(przyciski);
-  dol->setFixedHeight(Piksele(3200));
+  return przyciski;
+}
 
-  statusBar1_ = new QStatusBar(this);
-  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
-  statusBar1_->setSizeGripEnabled(false);
-
-  auto *glowny = new QVBoxLayout(this);
-  glowny->setContentsMargins(2, 2, 2, 2);
-  auto *gora = new QHBoxLayout;
-  gora->addWidget(panel3_, 1);
-  gora->addWidget(panel6_, 1);
-  gora->addWidget(prawy);
-  glowny->addLayout(gora, 1);
-  glowny->addWidget(dol);
-  glowny->addWidget(statusBar1_);
-
+// The window repaints on what the session says changed, and closes when it says so.
+void Pomiar::podlaczSesje() {
   connect(&sesja_, &SesjaPomiarowa::zmiana, this, &Pomiar::odswiez);
+  connect(&sesja_, &SesjaPomiarowa::zmianaObrazu, obraz_, qOverload<>(&QWidget::update));
   connect(&sesja_, &SesjaPomiarowa::ponowZrodlo, this, &Pomiar::ponowZrodlo, Qt::QueuedConnection);
   connect(&sesja_, &SesjaPomiarowa::zamknij, this, &QDialog::accept);
+  auto *timer3 = new QTimer(this);
+  connect(timer3, &QTimer::timeout, this, [this] {
+    if (sesja_.RamkaMiga()) {
+      obraz_->migniecie = !obraz_->migniecie;
+      obraz_->update();
+    }
+  });
+  timer3->start(250);
+}
+
+// The operator's buttons, toggles and tables: each is one intent of the session.
+void Pomiar::podlaczPrzyciski() {
   connect(command2_, &QPushButton::clicked, this, &Pomiar::Plik);
   connect(command1_, &QPushButton::clicked, this, &Pomiar::Kamera);
   connect(command3_, &QPushButton::clicked, this, &Pomiar::Skaner);
@@ -440,7 +494,10 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
       command5_->hide();
   });
   connect(sscommand6_, &QPushButton::clicked, &sesja_, &SesjaPomiarowa::ZmierzNastepny);
-  connect(przyjmij_, &QPushButton::clicked, &sesja_, &SesjaPomiarowa::PrzyjmijDoBadania);
+  connect(przyjmij_, &QPushButton::clicked, this, [this] {
+    if (badanie_)
+      badanie_->Przyjmij();
+  });
   connect(command4_, &QPushButton::clicked, this, [this] {
     setEnabled(false);
     sesja_.PomiarAutomatyczny();
@@ -458,52 +515,36 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
     sesja_.WybierzWiersz(r + 1);
     przewinDoPunktu(r + 1);
   });
-  connect(grid2_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-    const int r = i.row(), c = i.column();
-    if (!sesja_.punkty(r + 1).jest())
-      return;
-    bool ok = false;
-    const double v = QInputDialog::getDouble(
-        this, QStringLiteral("Korekta położenia"),
-        c == 0 ? QStringLiteral("Korekta położenia w osi X")
-               : QStringLiteral("Korekta położenia w osi Y"),
-        c == 0 ? *sesja_.punkty(r + 1).X : sesja_.punkty(r + 1).Y.value_or(0), -1e6, 1e6, 1, &ok);
-    if (ok)
-      sesja_.KorektaPolozenia(r + 1, c + 1, v);
-  });
+  connect(grid2_, &QTableView::doubleClicked, this,
+          [this](const QModelIndex &i) { korektaPolozenia(i.row(), i.column()); });
   connect(grid1_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
     if (i.row() == 0 && i.column() >= 3)
       sesja_.OtworzCzesc(i.column() - 2);
   });
-  connect(ribbon3_, &QToolButton::toggled, this, [this](bool b) {
-    s_.Krawedzie.SzukanieKrawedzi = b;
-    odswiez();
-  });
-  connect(ribbon1_, &QToolButton::toggled, this, [this](bool b) {
-    sesja_.OpisPunktow = b;
-    sesja_.RysPoint(false);
-  });
-  connect(ribbon2_, &QToolButton::toggled, this, [this](bool b) {
-    sesja_.LiniePomocnicze = b;
-    obraz_->update();
-  });
-  connect(ribbon7_, &QToolButton::toggled, this, [this](bool b) {
-    sesja_.NakladkiWlaczone = b;
-    sesja_.RysPoint(false);
-  });
+  connect(ribbon3_, &QToolButton::toggled, &sesja_, &SesjaPomiarowa::WlaczSzukanieKrawedzi);
+  connect(ribbon1_, &QToolButton::toggled, &sesja_, &SesjaPomiarowa::PokazOpisyPunktow);
+  connect(ribbon2_, &QToolButton::toggled, &sesja_, &SesjaPomiarowa::PokazLiniePomocnicze);
+  connect(ribbon7_, &QToolButton::toggled, &sesja_, &SesjaPomiarowa::PokazNakladki);
+  connect(grabie_, &QToolButton::toggled, this, [this](bool b) { obraz_->grabie = b; });
+}
 
-  auto *timer3 = new QTimer(this);
-  connect(timer3, &QTimer::timeout, this, [this] {
-    if (sesja_.RamkaMiga) {
-      obraz_->migniecie = !obraz_->migniecie;
-      obraz_->update();
-    }
-  });
-  timer3->start(250);
+void Pomiar::korektaPolozenia(int r, int c) {
+  const auto &p = sesja_.punkt(r + 1);
+  if (!p.jest())
+    return;
+  bool ok = false;
+  const double v = QInputDialog::getDouble(this, QStringLiteral("Korekta położenia"),
+                                           c == 0 ? QStringLiteral("Korekta położenia w osi X")
+                                                  : QStringLiteral("Korekta położenia w osi Y"),
+                                           c == 0 ? *p.X : p.Y.value_or(0), -1e6, 1e6, 1, &ok);
+  if (ok)
+    sesja_.KorektaPolozenia(r + 1, c + 1, v);
+}
 
-  // The watched folder (Timer2): its pictures deleted now, polled every 500 ms. A folder that
-  // holds the station's own files is refused here too: a row saved before that rule existed
-  // may still name one.
+// The watched folder (Timer2): its pictures deleted now, polled every 500 ms. A folder that
+// holds the station's own files is refused here too: a row saved before that rule existed may
+// still name one.
+void Pomiar::uruchomFolder() {
   folder_ = new platform::FolderObserwowany(this);
   connect(folder_, &platform::FolderObserwowany::nowyObraz, this, [this](const QString &plik) {
     if (sesja_.ZaladujObraz(plik))
@@ -518,13 +559,6 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
                                           [this] { return sesja_.PlikRoboczy(sesja_.obraz()); });
   if (!odmowa.isEmpty())
     d_.Komunikat(TekstNieobserwowany + odmowa, 16, platform::TytulUwaga);
-
-  klawisze();
-  if (list1_->count() > 0)
-    list1_->setCurrentRow(0);
-  else
-    sesja_.WybierzObraz(0);
-  odswiez();
 }
 
 QLabel *Pomiar::maly(const char *nazwa, QSize rozmiar, QWidget *rodzic) {
@@ -556,9 +590,9 @@ void Pomiar::odswiez() {
   for (int c = 3; c < grid1_->model()->columnCount(); ++c)
     grid1_->setColumnWidth(c,
                            std::max(Piksele(900), grid1_->horizontalHeader()->sectionSizeHint(c)));
-  for (int r = 1; r <= sesja_.punkty.liczbaWierszy(); ++r)
+  for (int r = 1; r <= sesja_.punkty().liczbaWierszy(); ++r)
     grid2_->setRowHidden(r - 1, !sesja_.WierszWidoczny(r));
-  if (sesja_.punkty.istnieje(sesja_.wiersz()))
+  if (sesja_.punkty().istnieje(sesja_.wiersz()))
     grid2_->selectRow(sesja_.wiersz() - 1);
   if (const QString plik = plikPomocniczy(); plik != image1Plik_) {
     image1Plik_ = plik;
@@ -578,9 +612,9 @@ void Pomiar::odswiez() {
     list1_->setCurrentRow(sesja_.obraz());
     list1_->blockSignals(false);
   }
-  sscommand6_->setVisible(sesja_.PokazNastepny);
-  sscommand5_->setVisible(sesja_.PokazZapiszWszystko);
-  command5_->setVisible(sesja_.PokazZapiszZmierzone && sesja_.LiczbaO() > 1);
+  sscommand6_->setVisible(sesja_.PokazNastepny());
+  sscommand5_->setVisible(sesja_.PokazZapiszWszystko());
+  command5_->setVisible(sesja_.PokazZapiszZmierzone() && sesja_.LiczbaO() > 1);
   // While a save runs: busy, and neither a second save nor a change to the sample being stored
   // (the bottom panel's buttons and the picture's clicks wait).
   const bool zapis = sesja_.ZapisTrwa();
@@ -591,27 +625,27 @@ void Pomiar::odswiez() {
   else
     unsetCursor();
   command4_->setVisible(sesja_.PokazAutomatyczny());
-  if (sesja_.Badanie) { // a gauge study takes values, never samples
+  if (sesja_.BezZapisu()) { // a gauge study takes values, never samples
     sscommand6_->hide();
     sscommand5_->hide();
     command5_->hide();
   }
-  przyjmij_->setVisible(sesja_.MoznaPrzyjac());
+  przyjmij_->setVisible(badanie_ && badanie_->MoznaPrzyjac());
   const QSize okno = sesja_.OknoSzukania();
   panel8_[2]->setText(
       QStringLiteral(" Wielkość: X= %1 Y= %2").arg(okno.width()).arg(okno.height()));
-  const QString prompt = sesja_.jestObraz() && sesja_.Podpowiedz.isEmpty()
+  const QString prompt = sesja_.jestObraz() && sesja_.Podpowiedz().isEmpty()
                              ? QStringLiteral("Wskaż ") + QString::number(sesja_.wiersz()) +
                                    QStringLiteral(" punkt pomiarowy.")
-                             : sesja_.Podpowiedz;
+                             : sesja_.Podpowiedz();
   statusBar1_->showMessage(zapis ? QStringLiteral("Zapisywanie…") : prompt);
 }
 
 void Pomiar::Plik() {
-  sesja_.Zrodlo = session::ZrodloObrazu::Plik;
+  sesja_.WybierzZrodlo(session::ZrodloObrazu::Plik);
   const QString plik = wybierzPlik ? wybierzPlik() : QString();
   if (plik.isEmpty()) {
-    sesja_.Przerwano = true;
+    sesja_.Przerwij();
     return;
   }
   if (auto w = sesja_.ZPliku(plik); !w && !w.opis.isEmpty())
@@ -621,11 +655,11 @@ void Pomiar::Plik() {
 }
 
 void Pomiar::przewinDoPunktu(int r) {
-  if (!sesja_.punkty.istnieje(r) || !sesja_.punkty(r).jest() ||
-      sesja_.punkty(r).obraz != sesja_.obraz())
+  if (!sesja_.punkty().istnieje(r) || !sesja_.punkt(r).jest() ||
+      sesja_.punkt(r).obraz != sesja_.obraz())
     return;
   // The point to the middle of the panel; the bars clamp to their range.
-  const QPointF p = obraz_->naPole({*sesja_.punkty(r).X, sesja_.punkty(r).Y.value_or(0)});
+  const QPointF p = obraz_->naPole({*sesja_.punkt(r).X, sesja_.punkt(r).Y.value_or(0)});
   const QSize v = panel3_->viewport()->size();
   panel3_->horizontalScrollBar()->setValue(static_cast<int>(p.x() - v.width() / 2.0));
   panel3_->verticalScrollBar()->setValue(static_cast<int>(p.y() - v.height() / 2.0));
@@ -633,7 +667,7 @@ void Pomiar::przewinDoPunktu(int r) {
 
 QString Pomiar::plikPomocniczy() const {
   const auto i = static_cast<std::size_t>(sesja_.obraz());
-  return i < sesja_.SciezkiObrazow.size() ? sesja_.SciezkiObrazow[i][1] : QString();
+  return i < sesja_.SciezkiObrazow().size() ? sesja_.SciezkiObrazow()[i][1] : QString();
 }
 
 void Pomiar::pokazPomocniczy() {
@@ -663,7 +697,7 @@ void Pomiar::pokazObraz() {
 void Pomiar::Kamera() {
   if (!u_.kamera || !command1_->isEnabled())
     return;
-  sesja_.Zrodlo = session::ZrodloObrazu::Kamera;
+  sesja_.WybierzZrodlo(session::ZrodloObrazu::Kamera);
   if (panel6_->isHidden()) { // the first press only opens the live view
     panel3_->hide();
     panel6_->show();
@@ -680,14 +714,14 @@ void Pomiar::Kamera() {
 void Pomiar::Skaner() {
   if (!u_.skaner)
     return;
-  sesja_.Zrodlo = session::ZrodloObrazu::Skaner;
+  sesja_.WybierzZrodlo(session::ZrodloObrazu::Skaner);
   if (Skanuj(*this, *u_.skaner, sesja_.PlikRoboczy(sesja_.obraz())) == 0 &&
       sesja_.PoPobraniu(session::ZrodloObrazu::Skaner))
     pokazObraz();
 }
 
 Pomiar::~Pomiar() {
-  if (u_.stol && sesja_.StolDostepny)
+  if (u_.stol && sesja_.StolDostepny())
     u_.stol->zamknij();
 }
 
@@ -701,9 +735,7 @@ bool Pomiar::ZapiszWszystko() {
       return false; // cancelled: nothing is written and the results stay
     id = *w;
   }
-  // The identification stays in memory for the program run.
-  for (int i = 0; i < std::min<int>(id.wartosci.size(), 5); ++i)
-    s_.Identyfikacja[static_cast<std::size_t>(i + 1)] = id.wartosci[i];
+  sesja_.ZapamietajIdentyfikacje(id);
   return sesja_.ZapiszWTle(id, QDateTime::currentDateTime());
 }
 
@@ -720,7 +752,7 @@ void Pomiar::reject() {
     d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
     return;
   }
-  if (ZapytajZamkniecie(d_, !sesja_.Badanie && sesja_.NiezapisaneWyniki()))
+  if (ZapytajZamkniecie(d_, !sesja_.BezZapisu() && sesja_.NiezapisaneWyniki()))
     QDialog::reject();
 }
 
@@ -786,13 +818,15 @@ bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
   okno.setWindowState(Qt::WindowMaximized);
   PamietajPolozenie(&okno, QStringLiteral("Pomiar"));
   okno.exec();
-  return okno.sesja().Zapisano;
+  return okno.sesja().Zapisano();
 }
 
 // --- Gauge study ---
 
 void Pomiar::UstawBadanie(session::BadanieMiernika *badanie) {
-  sesja_.Badanie = badanie;
+  badanie_.reset();
+  if (badanie)
+    badanie_ = std::make_unique<session::PomiarDoBadania>(sesja_, *badanie, d_);
   setWindowTitle(QStringLiteral("Sesja pomiarowa") +
                  (badanie ? QStringLiteral(" - BADANIE MIERNIKA") : QString()));
   odswiez();

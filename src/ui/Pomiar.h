@@ -17,8 +17,11 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -31,6 +34,10 @@ class QToolButton;
 namespace imagomet::platform {
 class FolderObserwowany;
 }
+namespace imagomet::session {
+class BadanieMiernika;
+class PomiarDoBadania;
+} // namespace imagomet::session
 
 namespace imagomet::ui {
 
@@ -65,6 +72,10 @@ public:
   // or the identification was cancelled).
   bool ZapiszWszystko();
 
+  // The window measures for `badanie` (which outlives it): "&Przyjmij do badania" takes the
+  // studied parameter's value in place of the save buttons; null ends that.
+  void UstawBadanie(session::BadanieMiernika *badanie);
+
   // Any close (Esc, the close box, CzyEndPom) waits while a save runs: the operator is told.
   void done(int r) override;
   // Esc and the close box ask first, saying so when measured values would be lost.
@@ -75,6 +86,17 @@ protected:
   bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+  // The constructor's parts, in the order they are built.
+  QWidget *zbudujPanelPrawy();
+  QHBoxLayout *zbudujPrzelaczniki(QWidget *prawy);
+  void zbudujLupe(QHBoxLayout *przel, QWidget *prawy);
+  void podlaczLinialy();
+  QWidget *zbudujPanelDolny();
+  QGridLayout *zbudujPrzyciski(QWidget *dol);
+  void podlaczSesje();
+  void podlaczPrzyciski();
+  void uruchomFolder();
+  void korektaPolozenia(int r, int c); // a double-click on a point's coordinate
   void odswiez();
   void klawisze(); // the window's keys
   void budujGrid1();
@@ -107,17 +129,9 @@ private:
   QToolButton *ribbon1_, *ribbon2_, *ribbon3_, *ribbon6_, *ribbon7_;
   QStatusBar *statusBar1_;
   platform::FolderObserwowany *folder_; // Timer2
-
-public:
-  // --- Gauge study ---
-  // The window measures for `badanie` (which outlives it): "&Przyjmij do badania" takes the
-  // studied parameter's value in place of the save buttons.
-  void UstawBadanie(session::BadanieMiernika *badanie);
-
-private:
-  QPushButton *przyjmij_ = nullptr;
-  // --- The rake (many-point fits) ---
-  QToolButton *grabie_ = nullptr;
+  QPushButton *przyjmij_ = nullptr;     // the gauge study's confirmation
+  QToolButton *grabie_ = nullptr;       // the rake toggle
+  std::unique_ptr<session::PomiarDoBadania> badanie_;
 };
 
 // Opens the window modally for the selected set; true when a sample was saved in it (the main

@@ -149,7 +149,7 @@ void PomiarAuto::reject() {
     d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
     return;
   }
-  if (!ZapytajZamkniecie(d_, a_.sesja().wyniki.maWartosci()))
+  if (!ZapytajZamkniecie(d_, a_.sesja().wyniki().maWartosci()))
     return;
   if (a_.PracaAutomatyczna)
     a_.StartStop();

@@ -231,17 +231,17 @@ TEST_F(StacjaDemo, ShiftedNoisyPhotosMeasureTheDrawnSizesAtTheTaughtPoints) {
       d.odpowiedz(platform::Odpowiedz::Nie); // "Obraz zmierzony, czy załadować następny obraz ?"
     sesja.PomiarAutomatyczny();
     for (size_t i = 0; i < c.oczekiwane.size(); ++i)
-      EXPECT_NEAR(sesja.wyniki.tekst(int(i) + 1, 1).toDouble(), c.oczekiwane[i], c.tolerancja)
+      EXPECT_NEAR(sesja.wyniki().tekst(int(i) + 1, 1).toDouble(), c.oczekiwane[i], c.tolerancja)
           << z.ParametryZestawu[i].Nazwa->toStdString() << ": "
-          << sesja.wyniki.tekst(int(i) + 1, 1).toStdString();
+          << sesja.wyniki().tekst(int(i) + 1, 1).toStdString();
     if (c.zestaw == 1) {
       // "Oznaczenie" (COMPARE1): the photo's stamped mark, compared with the reference's at the
       // found offset, differs by its noise only, inside the 5 % the parameter allows.
-      const QString porownanie = sesja.wyniki.tekst(3, 1);
+      const QString porownanie = sesja.wyniki().tekst(3, 1);
       ASSERT_FALSE(porownanie.isEmpty()) << "no comparison result";
       EXPECT_GE(formula::NaLiczbe(porownanie), 0.0);
       EXPECT_LT(formula::NaLiczbe(porownanie), 5.0) << porownanie.toStdString();
-      EXPECT_EQ(sesja.wyniki(3, 1).kolor, session::Kolor::Bialy);
+      EXPECT_EQ(sesja.wyniki()(3, 1).kolor, session::Kolor::Bialy);
     }
     d.odbierz();
   }
@@ -301,9 +301,9 @@ TEST_F(StacjaDemo, HandClicksFromEitherSideOfTheEdgesGiveTheDrawnSizes) {
       }
       d.odbierz();
       for (int w = 1; w <= 4; ++w)
-        EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(w, 1)), nominalne[w - 1], 0.01)
+        EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki().tekst(w, 1)), nominalne[w - 1], 0.01)
             << z.ParametryZestawu[size_t(w - 1)].Nazwa->toStdString() << ": "
-            << sesja.wyniki.tekst(w, 1).toStdString();
+            << sesja.wyniki().tekst(w, 1).toStdString();
     }
 }
 

@@ -52,47 +52,50 @@ TEST(StacjeGrabi, EvenlyFromStartToEnd) {
 TEST_F(Grabie, OneDragAlongASideGivesTheLineOfADistance) {
   s.Krawedzie.SzukanieKrawedzi = false; // the rake snaps all the same
   auto sesja = otworz({parametr("ODLEGŁOŚĆN(1-8;/;9)")});
-  EXPECT_EQ(sesja->Grabie({297, 60}, {297, 240}), 8);
+  EXPECT_EQ(session::GrabieSesji(*sesja).Przeciagnij({297, 60}, {297, 240}), 8);
   for (int r = 1; r <= 8; ++r) {
-    const auto &p = sesja->punkty(r);
+    const auto &p = sesja->punkt(r);
     ASSERT_TRUE(p.jest()) << r;
     EXPECT_NEAR(*p.X, 300, 2.5) << r; // on the edge band of the side
     EXPECT_NEAR(*p.Y, 60 + (r - 1) * 180 / 7.0, 3) << r;
   }
   EXPECT_EQ(sesja->wiersz(), 9);
-  EXPECT_TRUE(sesja->wyniki.tekst(1, 1).isEmpty()); // the point is still missing
+  EXPECT_TRUE(sesja->wyniki().tekst(1, 1).isEmpty()); // the point is still missing
   s.Krawedzie.SzukanieKrawedzi = true;
   sesja->Kliknij({363, 150});
-  EXPECT_NEAR(formula::NaLiczbe(sesja->wyniki.tekst(1, 1)), 60 * 0.05, 0.1);
+  EXPECT_NEAR(formula::NaLiczbe(sesja->wyniki().tekst(1, 1)), 60 * 0.05, 0.1);
 }
 
 TEST_F(Grabie, ThreeDragsRoundADiscFitItsDiameter) {
   auto sesja = otworz({parametr("ŚREDNICAN(1-5;/;6-10;/;11-15)")});
   for (double kat : {0.0, 120.0, 240.0})
-    EXPECT_EQ(sesja->Grabie(naKole(83, kat - 15), naKole(83, kat + 15)), 5) << kat;
+    EXPECT_EQ(session::GrabieSesji(*sesja).Przeciagnij(naKole(83, kat - 15), naKole(83, kat + 15)),
+              5)
+        << kat;
   for (int r = 1; r <= 15; ++r)
-    EXPECT_NEAR(std::hypot(*sesja->punkty(r).X - 150, *sesja->punkty(r).Y - 150), 80, 2.5) << r;
-  EXPECT_NEAR(formula::NaLiczbe(sesja->wyniki.tekst(1, 1)), 160 * 0.05, 0.15);
-  EXPECT_TRUE(sesja->PokazNastepny); // the part is complete
+    EXPECT_NEAR(std::hypot(*sesja->punkt(r).X - 150, *sesja->punkt(r).Y - 150), 80, 2.5) << r;
+  EXPECT_NEAR(formula::NaLiczbe(sesja->wyniki().tekst(1, 1)), 160 * 0.05, 0.15);
+  EXPECT_TRUE(sesja->PokazNastepny()); // the part is complete
 
   // A second drag over the full first list measures it again and keeps the row.
   sesja->WybierzWiersz(3);
-  const double stary = *sesja->punkty(1).Y;
-  EXPECT_EQ(sesja->Grabie(naKole(83, 30), naKole(83, 60)), 5);
+  const double stary = *sesja->punkt(1).Y;
+  EXPECT_EQ(session::GrabieSesji(*sesja).Przeciagnij(naKole(83, 30), naKole(83, 60)), 5);
   EXPECT_EQ(sesja->wiersz(), 3);
-  EXPECT_GT(*sesja->punkty(1).Y, stary + 20);
-  EXPECT_NEAR(formula::NaLiczbe(sesja->wyniki.tekst(1, 1)), 160 * 0.05, 0.15);
+  EXPECT_GT(*sesja->punkt(1).Y, stary + 20);
+  EXPECT_NEAR(formula::NaLiczbe(sesja->wyniki().tekst(1, 1)), 160 * 0.05, 0.15);
 }
 
 TEST_F(Grabie, NoEdgeOrNoFitPlacesNothing) {
   auto sesja = otworz({parametr("Abs(X1 - X2)"), parametr("KĄTN(3-6;/;7-10)")});
   // Row 1 belongs to no many-point function.
-  EXPECT_EQ(sesja->Grabie({297, 60}, {297, 240}), 0);
-  EXPECT_FALSE(sesja->punkty(1).jest());
+  EXPECT_EQ(session::GrabieSesji(*sesja).Przeciagnij({297, 60}, {297, 240}), 0);
+  EXPECT_FALSE(sesja->punkt(1).jest());
   // Over white paper far from any edge the search finds nothing and the rows stay free.
   sesja->WybierzWiersz(3);
-  EXPECT_EQ(sesja->Grabie({20, 280}, {120, 285}), 0);
+  EXPECT_EQ(session::GrabieSesji(*sesja).Przeciagnij({20, 280}, {120, 285}), 0);
   for (int r = 3; r <= 6; ++r)
-    EXPECT_FALSE(sesja->punkty(r).jest()) << r;
-  EXPECT_EQ(WierszeGrabi(sesja->parametry(), sesja->punkty, 8, 0), (std::vector<int>{7, 8, 9, 10}));
+    EXPECT_FALSE(sesja->punkt(r).jest()) << r;
+  EXPECT_EQ(WierszeGrabi(sesja->parametry(), sesja->punkty(), 8, 0),
+            (std::vector<int>{7, 8, 9, 10}));
 }

@@ -180,7 +180,7 @@ void Mierz(ui::Pomiar &okno, Stacja &st, Wyniki &wyniki) {
   ASSERT_EQ(sesja.LiczbaP(), 5);
   for (int czesc = 1; czesc <= 5; ++czesc) {
     SCOPED_TRACE(czesc);
-    ASSERT_EQ(sesja.NrPomiaru, czesc);
+    ASSERT_EQ(sesja.NrPomiaru(), czesc);
     QTest::mouseClick(widget<QPushButton>(okno, "Command2"), Qt::LeftButton);
     ASSERT_TRUE(sesja.jestObraz());
     ASSERT_EQ(sesja.obraz(), 0);
@@ -229,7 +229,7 @@ void Mierz(ui::Pomiar &okno, Stacja &st, Wyniki &wyniki) {
   });
   QTest::mouseClick(zapisz, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !sesja.ZapisTrwa(); }, 30000)); // saved beside
-  EXPECT_TRUE(sesja.Zapisano);
+  EXPECT_TRUE(sesja.Zapisano());
 }
 
 void Droga(kova::CelKova cel) {

@@ -105,7 +105,7 @@ TEST_F(KalibracjaT, FiveMeasurementsGiveTheFactorsAndTheZoom) {
   EXPECT_EQ(k.wyniki().tekst(1, 2), formula::formatNumber(201, "0.000"));
   EXPECT_FALSE(k.ObrazAktywny());
   k.Kliknij({50, 50}); // the picture no longer takes points
-  EXPECT_FALSE(k.sesja().punkty(1).jest());
+  EXPECT_FALSE(k.sesja().punkt(1).jest());
   EXPECT_TRUE(k.Podpowiedz().startsWith("W ostatnią kolumnę tabeli"));
   EXPECT_EQ(k.EtykietaWymiaru(1),
             "Odległość średnia " + formula::formatNumber(200, "0.000") + " w osi X to wymiar: ");

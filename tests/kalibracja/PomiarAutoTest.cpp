@@ -144,8 +144,8 @@ TEST_F(Automat, SensorEdgesMeasureTheShiftedPartAndStoreEveryThirdSample) {
   ASSERT_TRUE(czekajNa([&] { return a.stan() == StanAutomatu::CzekaNaSygnal; }));
   EXPECT_EQ(kamera.zapisanePliki, QStringList{program.file("temp.bmp")});
   EXPECT_EQ(a.NrPomiaru, 2);
-  EXPECT_EQ(a.sesja().wyniki.tekst(1, 1), formula::formatNumber(10, "0.000"));
-  EXPECT_EQ(a.sesja().wyniki.tekst(2, 1), formula::formatNumber(6, "0.000"));
+  EXPECT_EQ(a.sesja().wyniki().tekst(1, 1), formula::formatNumber(10, "0.000"));
+  EXPECT_EQ(a.sesja().wyniki().tekst(2, 1), formula::formatNumber(6, "0.000"));
 
   // Samples 3, 6 and 9 are stored; the others are computed and cleared.
   for (int czesc = 2; czesc <= 45; ++czesc) {
@@ -157,7 +157,7 @@ TEST_F(Automat, SensorEdgesMeasureTheShiftedPartAndStoreEveryThirdSample) {
   EXPECT_EQ(a.ZapisaneProbki, 3);
   EXPECT_EQ(linie(csv(2)), 3);
   EXPECT_EQ(a.NrPomiaru, 1);
-  EXPECT_TRUE(a.sesja().wyniki.tekst(1, 1).isEmpty());
+  EXPECT_TRUE(a.sesja().wyniki().tekst(1, 1).isEmpty());
   EXPECT_TRUE(s.ZapisanoProbke);
   a.StartStop();
   EXPECT_EQ(a.stan(), StanAutomatu::Bezczynny);
@@ -194,12 +194,12 @@ TEST_F(Automat, PointNotFoundRepeatsThePartAndCameraFailureStops) {
   EXPECT_EQ(a.stan(), StanAutomatu::CzekaNaSygnal);
   EXPECT_TRUE(a.Blad(1));
   EXPECT_EQ(a.NrPomiaru, 1);
-  EXPECT_TRUE(a.sesja().wyniki.tekst(1, 1).isEmpty());
+  EXPECT_TRUE(a.sesja().wyniki().tekst(1, 1).isEmpty());
   kamera.klatka = czesc({-15, 10});
   a.Recznie();
   EXPECT_FALSE(a.Blad(1));
   EXPECT_EQ(a.NrPomiaru, 2);
-  EXPECT_EQ(a.sesja().wyniki.tekst(1, 1), formula::formatNumber(10, "0.000"));
+  EXPECT_EQ(a.sesja().wyniki().tekst(1, 1), formula::formatNumber(10, "0.000"));
 
   kamera.klatka = QImage();
   a.Recznie();
@@ -285,5 +285,5 @@ TEST_F(Automat, TheNextPartWaitsForTheSaveAndStopStillWorks) {
   EXPECT_EQ(a.ZapisaneProbki, 1);
   EXPECT_EQ(linie(csv(1)), 1);
   EXPECT_EQ(a.NrPomiaru, 1);
-  EXPECT_TRUE(a.sesja().wyniki.tekst(1, 1).isEmpty());
+  EXPECT_TRUE(a.sesja().wyniki().tekst(1, 1).isEmpty());
 }

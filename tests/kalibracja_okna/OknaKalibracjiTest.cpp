@@ -120,9 +120,9 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   EXPECT_TRUE(okno.findChild<QToolButton *>("SSCommand14"));
   // The auxiliary lines switch only while the picture takes clicks (L or SSRibbon2).
   QTest::keyClick(&okno, Qt::Key_L);
-  EXPECT_TRUE(okno.kalibracja().sesja().LiniePomocnicze);
+  EXPECT_TRUE(okno.kalibracja().sesja().LiniePomocnicze());
   QTest::mouseClick(okno.findChild<QToolButton *>("SSRibbon2"), Qt::LeftButton);
-  EXPECT_FALSE(okno.kalibracja().sesja().LiniePomocnicze);
+  EXPECT_FALSE(okno.kalibracja().sesja().LiniePomocnicze());
   auto *zapisz = okno.findChild<QPushButton *>("SSCommand5");
   for (int i = 0; i < 5; ++i) {
     EXPECT_FALSE(zapisz->isVisible());
@@ -135,7 +135,7 @@ TEST_F(Okna, CalibrationWindowTakesFiveMeasurementsTheLengthsAndSaves) {
   EXPECT_EQ(grid1->model()->headerData(8, Qt::Horizontal).toString(), "Wymiar");
   EXPECT_EQ(grid1->model()->index(0, 7).data().toString(), okno.kalibracja().wyniki().tekst(1, 5));
   QTest::keyClick(&okno, Qt::Key_L); // five measurements done: no more lines
-  EXPECT_FALSE(okno.kalibracja().sesja().LiniePomocnicze);
+  EXPECT_FALSE(okno.kalibracja().sesja().LiniePomocnicze());
   okno.Wymiar(1); // "abc" is refused, then 10
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Wprowadzona wartość nie jest liczbą - Popraw !"});
   okno.Wymiar(2);
@@ -261,8 +261,8 @@ TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {
   ASSERT_TRUE(recznie->isVisible());
   QTest::mouseClick(recznie, Qt::LeftButton);
   EXPECT_EQ(okno.findChild<QTableView *>("Grid1")->model()->index(0, 3).data().toString(),
-            okno.automat().sesja().wyniki.tekst(1, 1));
-  EXPECT_FALSE(okno.automat().sesja().wyniki.tekst(1, 1).isEmpty());
+            okno.automat().sesja().wyniki().tekst(1, 1));
+  EXPECT_FALSE(okno.automat().sesja().wyniki().tekst(1, 1).isEmpty());
   fotografia(okno, "automat.png");
   d.odpowiedz(Odpowiedz::Tak); // the close box asks, the part's values would be lost
   okno.close();
@@ -340,7 +340,7 @@ TEST_F(Okna, CalibrationFitsABigPictureAndItsClicksLandOnThePicturesPixels) {
   const double skala = okno.obraz()->width() / 4000.0;
   ASSERT_LT(skala, 0.5);
   klik(okno.obraz(), QPoint(static_cast<int>(3000 * skala), static_cast<int>(1000 * skala)));
-  const auto &p = okno.kalibracja().sesja().punkty(1);
+  const auto &p = okno.kalibracja().sesja().punkt(1);
   ASSERT_TRUE(p.jest());
   EXPECT_NEAR(*p.X, 3000, 1 / skala);
   EXPECT_NEAR(p.Y.value_or(0), 1000, 1 / skala);
@@ -361,10 +361,10 @@ TEST_F(Okna, TeachingKeysShowTheAuxiliaryPictureAndSwitchTheLines) {
   QTest::keyClick(&okno, Qt::Key_F1);
   ASSERT_EQ(pokazane.size(), 1);
   EXPECT_TRUE(pokazane[0].endsWith("pom.bmp"));
-  const bool linie = okno.nauczanie().sesja().LiniePomocnicze;
+  const bool linie = okno.nauczanie().sesja().LiniePomocnicze();
   QWidget *fokus = QApplication::focusWidget();
   QTest::keyClick(fokus ? fokus : &okno, Qt::Key_L);
-  EXPECT_NE(okno.nauczanie().sesja().LiniePomocnicze, linie);
+  EXPECT_NE(okno.nauczanie().sesja().LiniePomocnicze(), linie);
   QTest::keyClick(&okno, Qt::Key_L);
-  EXPECT_EQ(okno.nauczanie().sesja().LiniePomocnicze, linie);
+  EXPECT_EQ(okno.nauczanie().sesja().LiniePomocnicze(), linie);
 }

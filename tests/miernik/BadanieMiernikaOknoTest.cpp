@@ -224,5 +224,5 @@ TEST_F(Miernik, MeasurementWindowInStudyModeTakesTheValueInsteadOfSaving) {
   // The file source runs again for the next repetition.
   QTest::qWait(50);
   EXPECT_TRUE(okno.sesja().jestObraz());
-  EXPECT_FALSE(okno.sesja().punkty(1).jest());
+  EXPECT_FALSE(okno.sesja().punkt(1).jest());
 }

@@ -158,7 +158,7 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
 
   // The second part: "Z" moves on, the file source is asked again, the same clicks.
   QTest::keyClick(&okno, Qt::Key_Z);
-  EXPECT_EQ(okno.sesja().NrPomiaru, 2);
+  EXPECT_EQ(okno.sesja().NrPomiaru(), 2);
   pytania = 0;
   QTest::mouseClick(okno.findChild<QPushButton *>("Command2"), Qt::LeftButton);
   for (const QPoint p :
@@ -182,7 +182,7 @@ TEST_F(PomiarOkno, FileClicksSnapComputeAndSave) {
   EXPECT_TRUE(linia.endsWith(";" + formula::ZSeparatorem(d1, ',') + ";" +
                              formula::ZSeparatorem(d2, ',') + "\r\n"))
       << linia.toStdString();
-  EXPECT_TRUE(okno.sesja().Zapisano);
+  EXPECT_TRUE(okno.sesja().Zapisano());
   EXPECT_EQ(grid1->model()->index(0, 3).data().toString(), "");
   QTest::qWait(20); // the queued re-run of the source
   EXPECT_EQ(pytania, 2);
@@ -213,7 +213,7 @@ TEST_F(PomiarOkno, TheFrozenMagnifierPlacesThePointBetweenPixels) {
   EXPECT_EQ(lupa->geometry(), QRect(-60, -30, 200, 200));
   QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100)); // freezes at (40, 70)
   QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(150, 50));
-  const auto &p = okno.sesja().punkty(1);
+  const auto &p = okno.sesja().punkt(1);
   EXPECT_DOUBLE_EQ(*p.X, 52.5);
   EXPECT_DOUBLE_EQ(*p.Y, 57.5);
   EXPECT_EQ(okno.sesja().wiersz(), 2);
@@ -243,7 +243,7 @@ TEST_F(PomiarOkno, FrozenMagnifierWithEdgeSearchShowsOnlyTheEdgesItHolds) {
   QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100));
   EXPECT_EQ(kolory(), (std::set<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
   QTest::mouseClick(lupa, Qt::LeftButton, {}, QPoint(100, 100)); // placed: live again
-  EXPECT_TRUE(okno.sesja().punkty(1).jest());
+  EXPECT_TRUE(okno.sesja().punkt(1).jest());
   EXPECT_GT(kolory().size(), 2u);
 }
 
@@ -262,8 +262,8 @@ TEST_F(PomiarOkno, DraggingAMarkerMovesItsPointAndKeepsTheRowSelected) {
   EXPECT_EQ(okno.sesja().wiersz(), 1);
   QTest::mouseMove(obraz, QPoint(80, 60));
   QTest::mouseRelease(obraz, Qt::LeftButton, {}, QPoint(60, 60));
-  EXPECT_DOUBLE_EQ(*okno.sesja().punkty(1).X, 60);
-  EXPECT_DOUBLE_EQ(*okno.sesja().punkty(2).X, 200);
+  EXPECT_DOUBLE_EQ(*okno.sesja().punkt(1).X, 60);
+  EXPECT_DOUBLE_EQ(*okno.sesja().punkt(2).X, 200);
   EXPECT_EQ(okno.sesja().wiersz(), 1);
   EXPECT_NEAR(formula::NaLiczbe(grid1->model()->index(0, 3).data().toString()), 140 * Skala, 1e-6);
 }
@@ -355,7 +355,7 @@ TEST_F(PomiarOkno, TheWatchedFolderNeverEmptiesTheProgramFolderAndASafeOneFeedsT
   // A BMP under a camera's JPG name: the content decides the format.
   ASSERT_TRUE(QFile::copy(plik, aparat.file("IMG_0001.JPG")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return okno.sesja().jestObraz(); }, 5000));
-  EXPECT_EQ(okno.sesja().SciezkiObrazow[0][0], program.file("temp0.bmp"));
+  EXPECT_EQ(okno.sesja().SciezkiObrazow()[0][0], program.file("temp0.bmp"));
   EXPECT_TRUE(okno.findChild<QWidget *>("Picture1")->isVisible());
   EXPECT_FALSE(QFile::exists(aparat.file("IMG_0001.JPG")));
   EXPECT_EQ(test::CzytajPlik(aparat.file("opis.txt")), "opis");
@@ -437,7 +437,7 @@ TEST_F(PomiarOkno, SaveWaitingForTheServerKeepsTheWindowAlive) {
   stacja.join();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !okno->sesja().ZapisTrwa(); }, 20000));
   EXPECT_TRUE(d.odbierzTeksty().isEmpty());
-  EXPECT_TRUE(okno->sesja().Zapisano);
+  EXPECT_TRUE(okno->sesja().Zapisano());
   EXPECT_TRUE(zapisz->isEnabled());
   EXPECT_NE(okno->findChild<QStatusBar *>("StatusBar1")->currentMessage(), "Zapisywanie…");
   QSqlQuery q(QSqlDatabase::database(nazwa));
@@ -468,13 +468,13 @@ TEST_F(PomiarOkno, AFailedSaveKeepsTheValuesAndTheButtons) {
   EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
   EXPECT_EQ(grid1->model()->index(0, 3).data().toString(), wartosc);
   EXPECT_TRUE(zapisz->isVisible() && zapisz->isEnabled());
-  EXPECT_FALSE(okno->sesja().Zapisano);
+  EXPECT_FALSE(okno->sesja().Zapisano());
 
   ASSERT_TRUE(QDir(plikCSV).removeRecursively());
   okno->wybierzPlik = [] { return QString(); }; // the source re-run after the save: cancelled
   QTest::mouseClick(zapisz, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !okno->sesja().ZapisTrwa(); }));
-  EXPECT_TRUE(okno->sesja().Zapisano);
+  EXPECT_TRUE(okno->sesja().Zapisano());
   QFile csv(plikCSV);
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   EXPECT_EQ(csv.readAll().count("\r\n"), 1);
@@ -491,7 +491,7 @@ TEST_F(PomiarOkno, EveryCloseAsksAndSaysWhenMeasuredValuesWouldBeLost) {
   auto *obraz = okno->findChild<QWidget *>("Picture1");
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(465, 300));
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(554, 300));
-  ASSERT_FALSE(okno->sesja().wyniki.tekst(1, 1).isEmpty());
+  ASSERT_FALSE(okno->sesja().wyniki().tekst(1, 1).isEmpty());
   const QString utrata = session::PytanieZamkniecia(true);
   EXPECT_NE(utrata, session::PytanieZamkniecia(false));
   d.odpowiedz(platform::Odpowiedz::Nie);
@@ -591,7 +591,7 @@ TEST_F(PomiarOkno, CommandButtonsKeepTheirPlacesAndACancelledSaveStays) {
   sprawdz("the cancelled save");
   EXPECT_TRUE(zmierzone->isVisible());
   EXPECT_TRUE(zmierzone->isEnabled());
-  EXPECT_FALSE(okno.sesja().wyniki.tekst(1, 1).isEmpty());
+  EXPECT_FALSE(okno.sesja().wyniki().tekst(1, 1).isEmpty());
   EXPECT_GE(miejsca.size(), 4u);
   d.odpowiedz(platform::Odpowiedz::Tak);
   okno.close();
@@ -624,7 +624,7 @@ TEST_F(PomiarOkno, ABigPictureIsFittedAndZoomedAndClicksLandOnItsPixels) {
   const double skala = obraz->width() / 8000.0;
   QTest::mouseClick(obraz, Qt::LeftButton, {},
                     QPoint(static_cast<int>(6000 * skala), static_cast<int>(4500 * skala)));
-  const auto &p = okno->sesja().punkty(1);
+  const auto &p = okno->sesja().punkt(1);
   ASSERT_TRUE(p.jest());
   EXPECT_NEAR(*p.X, 6000, 1 / skala);
   EXPECT_NEAR(*p.Y, 4500, 1 / skala);
@@ -646,7 +646,7 @@ TEST_F(PomiarOkno, ABigPictureIsFittedAndZoomedAndClicksLandOnItsPixels) {
   QTest::keyClick(okno.get(), Qt::Key_1, Qt::ControlModifier);
   okno->sesja().WybierzWiersz(2);
   QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(7000, 5000));
-  EXPECT_DOUBLE_EQ(*okno->sesja().punkty(2).X, 7000);
+  EXPECT_DOUBLE_EQ(*okno->sesja().punkt(2).X, 7000);
 
   // The next window of the run shows its picture as the operator last chose: fitted.
   QTest::keyClick(okno.get(), Qt::Key_0, Qt::ControlModifier);

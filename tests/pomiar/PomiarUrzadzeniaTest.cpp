@@ -85,8 +85,8 @@ TEST_F(PomiarUrzadzenia, CameraFirstPressOpensTheLiveViewTheSecondMeasuresTheGra
   EXPECT_TRUE(panel3->isVisible());
   ASSERT_TRUE(okno.sesja().jestObraz());
   EXPECT_TRUE(QFile::exists(roboczy));
-  EXPECT_EQ(okno.sesja().SciezkiObrazow[0][0], roboczy);
-  EXPECT_EQ(okno.sesja().Zrodlo, session::ZrodloObrazu::Kamera);
+  EXPECT_EQ(okno.sesja().SciezkiObrazow()[0][0], roboczy);
+  EXPECT_EQ(okno.sesja().Zrodlo(), session::ZrodloObrazu::Kamera);
   // The frame measured is the test picture: white bar first, blue bar last.
   const QImage &o = okno.sesja().obrazRoboczy();
   EXPECT_EQ(o.size(), kamera.ostatniaKlatka().size());
@@ -101,7 +101,7 @@ TEST_F(PomiarUrzadzenia, CameraFirstPressOpensTheLiveViewTheSecondMeasuresTheGra
   ASSERT_TRUE(widget<QPushButton>(okno, "SSCommand5")->isVisible());
   QTest::keyClick(&okno, Qt::Key_Z);
   QTRY_VERIFY(!okno.sesja().ZapisTrwa()); // saved beside the window
-  EXPECT_TRUE(okno.sesja().Zapisano);
+  EXPECT_TRUE(okno.sesja().Zapisano());
   QTRY_VERIFY(zywy->isVisible());
   EXPECT_FALSE(okno.sesja().jestObraz());
 }
@@ -148,8 +148,8 @@ TEST_F(PomiarUrzadzenia, ScannerAcquiresThePageIntoTheWorkingFile) {
   QTest::mouseClick(przycisk, Qt::LeftButton);
   ASSERT_TRUE(okno.sesja().jestObraz());
   EXPECT_EQ(okno.sesja().obrazRoboczy().size(), QSize(200, 100));
-  EXPECT_EQ(okno.sesja().SciezkiObrazow[0][0], okno.sesja().PlikRoboczy(0));
-  EXPECT_EQ(okno.sesja().Zrodlo, session::ZrodloObrazu::Skaner);
+  EXPECT_EQ(okno.sesja().SciezkiObrazow()[0][0], okno.sesja().PlikRoboczy(0));
+  EXPECT_EQ(okno.sesja().Zrodlo(), session::ZrodloObrazu::Skaner);
 
   // A scan that fails stops there: the picture on screen stays.
   skaner.wybierzZrodlo("test:9");
@@ -190,7 +190,7 @@ TEST_F(PomiarUrzadzenia, RulersAreReadAtEveryClickAndShownOrReportedUnavailable)
       auto *obraz = widget<QWidget>(okno, "Picture1");
       QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(10, 20));
       QTest::mouseClick(obraz, Qt::LeftButton, {}, QPoint(110, 20));
-      const auto &p1 = okno.sesja().punkty(1), &p2 = okno.sesja().punkty(2);
+      const auto &p1 = okno.sesja().punkt(1), &p2 = okno.sesja().punkt(2);
       if (otwiera) {
         EXPECT_EQ((std::array{p1.RX, p1.RY, p1.RZ}), (std::array<double, 3>{1.5, 2.25, 0}));
         EXPECT_EQ((std::array{p2.RX, p2.RY, p2.RZ}), (std::array<double, 3>{-4, 8, 1}));

@@ -77,7 +77,7 @@ TEST_P(ProbkaZeZdjeciami, AStoredSampleShowsItsValuesRecordsAndArchivedPictures)
   app::KalibracjaZestawu(s, z);
   session::SesjaPomiarowa sesja(s, z, d);
   ASSERT_NO_FATAL_FAILURE(zmierz(sesja));
-  const QString wartosc = sesja.wyniki.tekst(1, 1);
+  const QString wartosc = sesja.wyniki().tekst(1, 1);
   ASSERT_FALSE(wartosc.isEmpty());
 
   // The automatic window's save a minute earlier archives no picture; then the operator's.
@@ -195,7 +195,7 @@ TEST_P(ProbkaZeZdjeciami, EachPartsPicturesShowByPartAndAnIndividualValueSaysIts
   ASSERT_TRUE(sesja.ZPliku(zdjecia + "/1_03_2.jpg").ok());
   sesja.PomiarAutomatyczny();
   d.odbierz();
-  ASSERT_FALSE(sesja.wyniki.tekst(4, 2).isEmpty());
+  ASSERT_FALSE(sesja.wyniki().tekst(4, 2).isEmpty());
   ASSERT_TRUE(
       sesja.Zapisz({{"Jan Kowalski", "II"}}, QDateTime(QDate(2026, 12, 13), QTime(10, 15))).ok())
       << d.odbierzTeksty().join("|").toStdString();

@@ -61,10 +61,10 @@ protected:
 
   // Sample k of this test's own station (number 99) put into the session's results.
   void zmierz(session::SesjaPomiarowa &sesja, int k) {
-    sesja.SciezkiObrazow[0][0] = obraz;
+    sesja.PrzyjmijPlikObrazu(0, obraz);
     for (int c = 1; c <= test::CzesciStacji; ++c)
       for (int w = 1; w <= 2; ++w)
-        sesja.wyniki(w, c).tekst = test::WartoscStacji(99, k, c);
+        sesja.WpiszWynik(w, c, test::WartoscStacji(99, k, c));
   }
   static session::IDDanych id(int nr, int k) {
     return {{QStringLiteral("S%1").arg(nr), QString::number(k)}};

@@ -285,14 +285,14 @@ TEST_F(Badanie, ValuesComeFromTheSessionsComputationAndNoSampleIsSaved) {
   ASSERT_TRUE(b.Rozpocznij(zalozenia()).ok());
   ASSERT_TRUE(b.PrzygotujPomiar().ok());
   SesjaPomiarowa sesja(s, b.zestaw(), d);
-  sesja.Badanie = &b;
+  PomiarDoBadania pomiar(sesja, b, d);
   QSignalSpy ponow(&sesja, &SesjaPomiarowa::ponowZrodlo);
   QSignalSpy zamknij(&sesja, &SesjaPomiarowa::zamknij);
 
   // Nothing computed yet: refused and said.
   ASSERT_TRUE(sesja.ZPliku(plik).ok());
-  EXPECT_FALSE(sesja.MoznaPrzyjac());
-  sesja.PrzyjmijDoBadania();
+  EXPECT_FALSE(pomiar.MoznaPrzyjac());
+  pomiar.Przyjmij();
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Parametr Szerokość nie jest jeszcze zmierzony."});
   EXPECT_TRUE(b.wartosci().empty());
 
@@ -305,13 +305,13 @@ TEST_F(Badanie, ValuesComeFromTheSessionsComputationAndNoSampleIsSaved) {
     sesja.UstawPunkt(2, {300.0 + dx, 140});
     oczekiwane.push_back(10.0 + dx * 0.05);
     if (dx == 0)
-      EXPECT_EQ(sesja.wyniki.tekst(1, 1), "10,000");
-    ASSERT_TRUE(sesja.MoznaPrzyjac()) << i;
+      EXPECT_EQ(sesja.wyniki().tekst(1, 1), "10,000");
+    ASSERT_TRUE(pomiar.MoznaPrzyjac()) << i;
     EXPECT_FALSE(sesja.Zapisz({}, QDateTime::currentDateTime()).ok());
-    sesja.PrzyjmijDoBadania();
+    pomiar.Przyjmij();
     if (i < 24) {
-      EXPECT_FALSE(sesja.punkty(1).jest()) << "the repetition starts afresh";
-      EXPECT_TRUE(sesja.wyniki.tekst(1, 1).isEmpty());
+      EXPECT_FALSE(sesja.punkt(1).jest()) << "the repetition starts afresh";
+      EXPECT_TRUE(sesja.wyniki().tekst(1, 1).isEmpty());
     }
   }
   EXPECT_EQ(ponow.count(), 24);
@@ -328,7 +328,7 @@ TEST_F(Badanie, ValuesComeFromTheSessionsComputationAndNoSampleIsSaved) {
   EXPECT_NEAR(o.wynik.srednia, 9.998, 1e-9);
   EXPECT_NEAR(o.wynik.s, std::sqrt(0.0424 / 24), 1e-9);
   EXPECT_EQ(o.ocena, OcenaNiezdolny);
-  EXPECT_FALSE(sesja.Zapisano);
+  EXPECT_FALSE(sesja.Zapisano());
   EXPECT_FALSE(s.ZapisanoProbke);
   EXPECT_FALSE(QDir(program.file("Pliki")).exists());
 }
@@ -379,4 +379,32 @@ TEST_F(Badanie, AutomaticPathMeasuresTheCameraFramesUntilTheStudyIsDone) {
   EXPECT_EQ(b.wartosci().size(), 4u);
   EXPECT_TRUE(b.trwa());
   EXPECT_FALSE(QDir(program.file("Pliki")).exists());
+}
+
+// The study rides on the session only while it watches it: meanwhile neither save starts, and
+// once it is gone the same session saves again.
+TEST_F(Badanie, ASessionIsWithoutSavesOnlyWhileAStudyWatchesIt) {
+  BadanieMiernika b(s, 9);
+  ASSERT_TRUE(b.Rozpocznij(zalozenia()).ok());
+  ASSERT_TRUE(b.PrzygotujPomiar().ok());
+  SesjaPomiarowa sesja(s, b.zestaw(), d);
+  ASSERT_TRUE(sesja.ZPliku(plik).ok());
+  sesja.UstawPunkt(1, {100, 140});
+  sesja.UstawPunkt(2, {300, 140});
+  ASSERT_FALSE(sesja.wyniki().tekst(1, 1).isEmpty());
+  {
+    PomiarDoBadania pomiar(sesja, b, d);
+    EXPECT_TRUE(sesja.BezZapisu());
+    EXPECT_TRUE(pomiar.MoznaPrzyjac());
+    EXPECT_EQ(sesja.Zapisz({}, QDateTime::currentDateTime()).opis,
+              "Badanie miernika nie zapisuje pomiarów.");
+    EXPECT_FALSE(sesja.ZapiszWTle({}, QDateTime::currentDateTime()));
+    EXPECT_FALSE(sesja.ZapisTrwa());
+  }
+  EXPECT_FALSE(sesja.BezZapisu());
+  EXPECT_TRUE(b.wartosci().empty()); // nothing was confirmed
+  EXPECT_FALSE(sesja.wyniki().tekst(1, 1).isEmpty());
+  s.AnalitykaSPC = false; // the text files only
+  EXPECT_TRUE(sesja.Zapisz({}, QDateTime::currentDateTime()).ok());
+  EXPECT_TRUE(sesja.Zapisano());
 }

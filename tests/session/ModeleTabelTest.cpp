@@ -78,7 +78,7 @@ TEST_F(ModeleTabel, ShowTheSessionsTablesAndFollowItsChanges) {
   EXPECT_FALSE(zmianyWynikow.isEmpty());
   EXPECT_EQ(tekst(punkty, 0, 0), "10.0");
   EXPECT_EQ(tekst(punkty, 0, 1), "12.3"); // one decimal, as the window shows it
-  EXPECT_EQ(tekst(wyniki, 0, 3), sesja.wyniki.tekst(1, 1));
+  EXPECT_EQ(tekst(wyniki, 0, 3), sesja.wyniki().tekst(1, 1));
   EXPECT_FALSE(tekst(wyniki, 1, 3).isEmpty());
   const auto tlo = [&](int r, int c) {
     return wyniki.data(wyniki.index(r, c), Qt::BackgroundRole).value<QBrush>().color();
@@ -94,7 +94,7 @@ TEST_F(ModeleTabel, ShowTheSessionsTablesAndFollowItsChanges) {
   EXPECT_EQ(naglowek(wyniki, 3), "Pomiar 1");
   EXPECT_EQ(naglowek(wyniki, 4), "► Pomiar 2");
   EXPECT_EQ(tekst(punkty, 0, 0), "");
-  EXPECT_EQ(tekst(wyniki, 0, 3), sesja.wyniki.tekst(1, 1)); // the first part's values stay
+  EXPECT_EQ(tekst(wyniki, 0, 3), sesja.wyniki().tekst(1, 1)); // the first part's values stay
 }
 
 TEST_F(ModeleTabel, AnotherSourceTheShortestNumbersAndFailedPoints) {

@@ -52,20 +52,20 @@ TEST_F(Sesja, ClicksNearTheEdgesSnapAndGiveTheTrueSizes) {
   }
   sesja.Kliknij({296, 150});
   sesja.Kliknij({363, 150});
-  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(1, 1)), 160 * 0.05, 0.05);
-  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(2, 1)), 60 * 0.05, 0.05);
+  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki().tekst(1, 1)), 160 * 0.05, 0.05);
+  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki().tekst(2, 1)), 60 * 0.05, 0.05);
   for (int r = 1; r <= 3; ++r) {
-    const auto &p = sesja.punkty(r);
+    const auto &p = sesja.punkt(r);
     // On the edge band the operator draws (two pixels wide on a smooth circle).
     EXPECT_NEAR(std::hypot(*p.X - 150, *p.Y - 150), 80, 2.5) << r;
   }
   // The part is complete and another one follows.
-  EXPECT_TRUE(sesja.PokazNastepny);
-  EXPECT_FALSE(sesja.PokazZapiszWszystko);
+  EXPECT_TRUE(sesja.PokazNastepny());
+  EXPECT_FALSE(sesja.PokazZapiszWszystko());
   sesja.ZmierzNastepny();
-  EXPECT_EQ(sesja.NrPomiaru, 2);
+  EXPECT_EQ(sesja.NrPomiaru(), 2);
   EXPECT_FALSE(sesja.jestObraz());
-  EXPECT_FALSE(sesja.punkty(1).jest());
+  EXPECT_FALSE(sesja.punkt(1).jest());
 }
 
 TEST_F(Sesja, AMeasuredImageAsksForTheNextAndRerunsTheSource) {
@@ -79,10 +79,10 @@ TEST_F(Sesja, AMeasuredImageAsksForTheNextAndRerunsTheSource) {
   EXPECT_TRUE(sesja.WierszWidoczny(1));
   EXPECT_FALSE(sesja.WierszWidoczny(3));
   sesja.Kliknij({10, 10});
-  EXPECT_FALSE(sesja.PokazZapiszZmierzone);
+  EXPECT_FALSE(sesja.PokazZapiszZmierzone());
   d.odpowiedz(Odpowiedz::Tak);
   sesja.Kliknij({30, 10});
-  EXPECT_TRUE(sesja.PokazZapiszZmierzone); // a multi-image set can save what it has
+  EXPECT_TRUE(sesja.PokazZapiszZmierzone()); // a multi-image set can save what it has
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Obraz zmierzony, czy załadować następny obraz ?"});
   EXPECT_EQ(sesja.obraz(), 1);
   ASSERT_EQ(ponow.size(), 1);
@@ -91,15 +91,15 @@ TEST_F(Sesja, AMeasuredImageAsksForTheNextAndRerunsTheSource) {
   ASSERT_TRUE(sesja.ZPliku(plik).ok());
   sesja.Kliknij({10, 10});
   sesja.Kliknij({50, 10});
-  EXPECT_EQ(sesja.wyniki.tekst(1, 1), "1.000");
-  EXPECT_EQ(sesja.wyniki.tekst(2, 1), "2.000");
-  EXPECT_TRUE(sesja.PokazNastepny);
+  EXPECT_EQ(sesja.wyniki().tekst(1, 1), "1.000");
+  EXPECT_EQ(sesja.wyniki().tekst(2, 1), "2.000");
+  EXPECT_TRUE(sesja.PokazNastepny());
 
   // A re-click corrects the point without advancing or asking.
   sesja.WybierzWiersz(4);
   sesja.Kliknij({70, 10});
   EXPECT_EQ(sesja.wiersz(), 4);
-  EXPECT_EQ(sesja.wyniki.tekst(2, 1), "3.000");
+  EXPECT_EQ(sesja.wyniki().tekst(2, 1), "3.000");
 
   // Declining the question on the next part stops there.
   sesja.ZmierzNastepny();
@@ -108,7 +108,7 @@ TEST_F(Sesja, AMeasuredImageAsksForTheNextAndRerunsTheSource) {
   d.odpowiedz(Odpowiedz::Nie);
   sesja.Kliknij({20, 10});
   EXPECT_EQ(d.odbierz().size(), 1u);
-  EXPECT_TRUE(sesja.Przerwano);
+  EXPECT_TRUE(sesja.Przerwano());
   EXPECT_EQ(sesja.obraz(), 0);
 }
 
@@ -125,10 +125,10 @@ TEST_F(Sesja, FiltersChangeTheMeasuredPictureAndCorrectionsRecompute) {
   EXPECT_EQ(sesja.obrazRoboczy(), oryginal);
   sesja.Kliknij({10, 10});
   sesja.Kliknij({30, 10});
-  EXPECT_EQ(sesja.wyniki.tekst(1, 1), "1.000");
+  EXPECT_EQ(sesja.wyniki().tekst(1, 1), "1.000");
   sesja.KorektaPolozenia(2, 1, 50.04); // kept as shown, to one decimal
-  EXPECT_DOUBLE_EQ(*sesja.punkty(2).X, 50.0);
-  EXPECT_EQ(sesja.wyniki.tekst(1, 1), "2.000");
+  EXPECT_DOUBLE_EQ(*sesja.punkt(2).X, 50.0);
+  EXPECT_EQ(sesja.wyniki().tekst(1, 1), "2.000");
 }
 
 TEST_F(Sesja, TaughtPointsArePlacedAutomaticallyWithEdgeCorrection) {
@@ -146,15 +146,15 @@ TEST_F(Sesja, TaughtPointsArePlacedAutomaticallyWithEdgeCorrection) {
   sesja.WybierzObraz(0);
   ASSERT_TRUE(sesja.ZPliku(plik).ok());
   sesja.PomiarAutomatyczny();
-  EXPECT_FALSE(sesja.TrybAutomatyczny);
+  EXPECT_FALSE(sesja.TrybAutomatyczny());
   // Each taught point, 4 pixels inside the disc, moved out onto the edge band (whose inner
   // side lies up to 3 pixels inside the drawn edge).
   for (int r = 1; r <= 3; ++r) {
-    const double d = std::hypot(*sesja.punkty(r).X - 150, *sesja.punkty(r).Y - 150);
+    const double d = std::hypot(*sesja.punkt(r).X - 150, *sesja.punkt(r).Y - 150);
     EXPECT_GT(d, 76.5) << r;
     EXPECT_LT(d, 81.5) << r;
   }
-  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(1, 1)), 160 * 0.05, 2 * 0.05);
+  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki().tekst(1, 1)), 160 * 0.05, 2 * 0.05);
 
   // "," makes the window one pixel narrower and square.
   sesja.WybierzWiersz(1);
@@ -190,14 +190,14 @@ TEST_F(Sesja, AShiftedPictureIsAlignedAndTheTaughtPointsFollowTheShift) {
   SesjaPomiarowa sesja(s, zestaw, d);
   EXPECT_EQ(sesja.ListaObrazow(), QStringList{"Widok z góry"});
   sesja.WybierzObraz(0);
-  EXPECT_TRUE(sesja.JestWzorzec);
+  EXPECT_TRUE(sesja.JestWzorzec());
   ASSERT_TRUE(sesja.ZPliku(mierzony).ok());
-  EXPECT_TRUE(sesja.RamkaMiga);
+  EXPECT_TRUE(sesja.RamkaMiga());
   EXPECT_TRUE(sesja.PokazAutomatyczny());
   EXPECT_EQ(sesja.RamkaDopasowania().topLeft(), QPoint(70 + 7, 40 + 4));
   sesja.PomiarAutomatyczny();
-  EXPECT_NEAR(*sesja.punkty(1).X, 300 + 7, 2);
-  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(1, 1)), 60 * 0.05, 0.05);
+  EXPECT_NEAR(*sesja.punkt(1).X, 300 + 7, 2);
+  EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki().tekst(1, 1)), 60 * 0.05, 0.05);
 }
 
 TEST_F(Sesja, TheCircleIsPreviewedOnceItsFirstTwoPointsExist) {
@@ -235,7 +235,7 @@ TEST_F(Sesja, SubpixelEdgesOffKeepTheWholePixelSearchOnGiveFractions) {
     for (const QPointF &k : klikniecia)
       sesja.Kliknij(k);
     for (int r = 1; r <= 5; ++r) {
-      const QPointF p(*sesja.punkty(r).X, *sesja.punkty(r).Y);
+      const QPointF p(*sesja.punkt(r).X, *sesja.punkt(r).Y);
       const QPointF k = klikniecia[r - 1];
       if (!subpiksel) {
         imaging::StanKrawedzi stan;
@@ -253,8 +253,8 @@ TEST_F(Sesja, SubpixelEdgesOffKeepTheWholePixelSearchOnGiveFractions) {
       }
     }
     if (subpiksel) {
-      EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(1, 1)), 160 * 0.05, 0.01);
-      EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki.tekst(2, 1)), 60 * 0.05, 0.01);
+      EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki().tekst(1, 1)), 160 * 0.05, 0.01);
+      EXPECT_NEAR(formula::NaLiczbe(sesja.wyniki().tekst(2, 1)), 60 * 0.05, 0.01);
     }
   }
 }
@@ -279,4 +279,47 @@ TEST_F(Sesja, TheFileSourceNamesWhyAPictureCouldNotBeTaken) {
   EXPECT_FALSE(w.ok());
   EXPECT_TRUE(w.opis.contains("uciety.bmp")) << w.opis.toStdString();
   EXPECT_TRUE(w.opis.contains("niekompletny lub uszkodzony")) << w.opis.toStdString();
+}
+
+// The operator's switches change the session's state and say what to repaint: the overlays and
+// labels recompute (the whole window), the helper lines are the picture's alone.
+TEST_F(Sesja, SwitchesChangeTheStateAndSayWhatToRepaint) {
+  zestaw.ParametryZestawu = {parametr("Abs(X1 - X2)")};
+  SesjaPomiarowa sesja(s, zestaw, d);
+  ASSERT_TRUE(sesja.ZPliku(plik).ok());
+  sesja.UstawPunkt(1, {100, 100});
+  sesja.UstawPunkt(2, {160, 100});
+  ASSERT_FALSE(sesja.ostatniPrzebieg().rysunek.nakladki.empty());
+  struct Przypadek {
+    const char *nazwa;
+    std::function<void(bool)> przelacz;
+    std::function<bool()> stan;
+    bool calyWidok;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"overlays", [&](bool b) { sesja.PokazNakladki(b); },
+       [&] { return sesja.NakladkiWlaczone(); }, true},
+      {"labels", [&](bool b) { sesja.PokazOpisyPunktow(b); }, [&] { return sesja.OpisPunktow(); },
+       true},
+      {"helper lines", [&](bool b) { sesja.PokazLiniePomocnicze(b); },
+       [&] { return sesja.LiniePomocnicze(); }, false},
+      {"edge search", [&](bool b) { sesja.WlaczSzukanieKrawedzi(b); },
+       [&] { return s.Krawedzie.SzukanieKrawedzi; }, true},
+  };
+  for (const auto &p : przypadki) {
+    for (bool b : {false, true}) {
+      QSignalSpy zmiana(&sesja, &SesjaPomiarowa::zmiana);
+      QSignalSpy obraz(&sesja, &SesjaPomiarowa::zmianaObrazu);
+      p.przelacz(b);
+      EXPECT_EQ(p.stan(), b) << p.nazwa;
+      EXPECT_EQ(zmiana.count() > 0, p.calyWidok) << p.nazwa;
+      EXPECT_EQ(obraz.count() > 0, !p.calyWidok) << p.nazwa;
+    }
+  }
+  // The overlays off leave the computation without its drawing; on, it comes back.
+  sesja.PokazNakladki(false);
+  EXPECT_TRUE(sesja.ostatniPrzebieg().rysunek.nakladki.empty());
+  sesja.PokazNakladki(true);
+  EXPECT_FALSE(sesja.ostatniPrzebieg().rysunek.nakladki.empty());
+  EXPECT_EQ(sesja.wyniki().tekst(1, 1), "3.000");
 }

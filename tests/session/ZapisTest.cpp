@@ -99,10 +99,10 @@ protected:
 
   // A measured sample in the session: the image taken and every part's values filled.
   void zmierz(SesjaPomiarowa &sesja, const std::vector<std::array<const char *, 3>> &czesci) {
-    sesja.SciezkiObrazow[0][0] = plikObrazu;
+    sesja.PrzyjmijPlikObrazu(0, plikObrazu);
     for (int c = 0; c < static_cast<int>(czesci.size()); ++c)
       for (int w = 0; w < 3; ++w)
-        sesja.wyniki(w + 1, c + 1).tekst = czesci[static_cast<std::size_t>(c)][w];
+        sesja.WpiszWynik(w + 1, c + 1, czesci[static_cast<std::size_t>(c)][w]);
   }
 
   test::ScopedConfigHome home;
@@ -129,9 +129,9 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
                  {"5.000", "0", "3.5"}});
   ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Jan Kowalski", "II"}}, chwila).ok())
       << d.odbierzTeksty().join("|").toStdString();
-  EXPECT_TRUE(sesja.Zapisano);
-  EXPECT_EQ(sesja.wyniki.tekst(1, 1), ""); // cleared for the next sample
-  EXPECT_EQ(sesja.NrPomiaru, 1);
+  EXPECT_TRUE(sesja.Zapisano());
+  EXPECT_EQ(sesja.wyniki().tekst(1, 1), ""); // cleared for the next sample
+  EXPECT_EQ(sesja.NrPomiaru(), 1);
 
   // Means and ranges: 2, 4, 4, 5 with the demo parameter's limits.
   auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false);
@@ -326,8 +326,8 @@ TEST_P(Zapis, ARefusedRowLeavesNoRowAndKeepsTheResults) {
   ASSERT_EQ(t.size(), 1);
   EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
   EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 0);
-  EXPECT_FALSE(sesja.Zapisano);
-  EXPECT_EQ(sesja.wyniki.tekst(1, 4), "5.000"); // kept for another try
+  EXPECT_FALSE(sesja.Zapisano());
+  EXPECT_EQ(sesja.wyniki().tekst(1, 4), "5.000"); // kept for another try
   blisko(s.BazaSPC.ParametrKarty(1)->MinX, 24.9, "MinX unchanged");
   EXPECT_FALSE(QFile::exists(program.path() + "/Pliki/7_13.csv"));
   EXPECT_TRUE(QDir(program.path() + "/Obrazy archiwum").entryList(QDir::Files).isEmpty());
@@ -363,8 +363,8 @@ TEST_P(Zapis, ACommitWhoseRowsAreNotThereIsNoSave) {
   const QStringList t = d.odbierzTeksty();
   ASSERT_EQ(t.size(), 1);
   EXPECT_TRUE(t[0].contains("po zatwierdzeniu próbki nie ma w bazie")) << t[0].toStdString();
-  EXPECT_FALSE(sesja.Zapisano);
-  EXPECT_EQ(sesja.wyniki.tekst(1, 4), "5.000"); // kept for another try
+  EXPECT_FALSE(sesja.Zapisano());
+  EXPECT_EQ(sesja.wyniki().tekst(1, 4), "5.000"); // kept for another try
 }
 
 // A three-part sample measured part by part ("&Zmierz następny detal" in between): each part's
@@ -384,7 +384,7 @@ TEST_P(Zapis, EveryPartsPicturesAreArchivedAndLinkedByPart) {
     ASSERT_TRUE(platform::ZapiszBMP(obraz, plik).ok());
     ASSERT_TRUE(sesja.ZPliku(plik).ok());
     for (int w = 1; w <= 3; ++w)
-      sesja.wyniki(w, c).tekst = QString("%1.000").arg(c);
+      sesja.WpiszWynik(w, c, QString("%1.000").arg(c));
     if (c == 3)
       break;
     sesja.ZmierzNastepny();
@@ -439,10 +439,10 @@ TEST_P(Zapis, EveryPartsPicturesAreArchivedAndLinkedByPart) {
 TEST_P(Zapis, MoreThanFortyValuesAreRefusedBeforeAnythingIsWritten) {
   zestaw.RekordZestawu->LiczbaP = 41;
   SesjaPomiarowa sesja(s, zestaw, d);
-  sesja.SciezkiObrazow[0][0] = plikObrazu;
+  sesja.PrzyjmijPlikObrazu(0, plikObrazu);
   for (int c = 1; c <= 41; ++c)
     for (int w = 1; w <= 3; ++w)
-      sesja.wyniki(w, c).tekst = "1.000";
+      sesja.WpiszWynik(w, c, "1.000");
   EXPECT_FALSE(sesja.Zapisz(IDDanych{{"Jan", "I"}}, chwila).ok());
   const QStringList t = d.odbierzTeksty();
   ASSERT_EQ(t.size(), 1);
@@ -462,7 +462,7 @@ TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
                  {"4.000", "", ""},
                  {"4.000", "1.000", "2.5"},
                  {"5.000", "Błąd", "3.5"}});
-  sesja.SciezkiObrazow[0][0].clear(); // the frame's image row plays no part here
+  sesja.PrzyjmijPlikObrazu(0, {}); // the frame's image row plays no part here
   const auto w =
       SekwencjaZapisu(sesja, s, zestaw, IDDanych{{"Jan"}}, chwila, WariantZapisu::Automat);
   ASSERT_TRUE(w.wynik.ok()) << w.wynik.opis.toStdString();
@@ -556,7 +556,7 @@ TEST_P(Zapis, ATooLongIdentificationIsRefusedOnceAndTheResultsStay) {
   EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
   EXPECT_TRUE(t[0].endsWith("Wyniki pozostają w oknie - zapisz ponownie.")) << t[0].toStdString();
   EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 0);
-  EXPECT_EQ(sesja.wyniki.tekst(1, 4), "5.000");
+  EXPECT_EQ(sesja.wyniki().tekst(1, 4), "5.000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bazy, Zapis,
@@ -643,7 +643,7 @@ protected:
   void zmierz(SesjaPomiarowa &sesja) {
     for (int w = 1; w <= 3; ++w)
       for (int c = 1; c <= 2; ++c)
-        sesja.wyniki(w, c).tekst = QString("%1.00%2").arg(w).arg(c);
+        sesja.WpiszWynik(w, c, QString("%1.00%2").arg(w).arg(c));
   }
   // The line of parameter row w, with the file's separator.
   QByteArray linia(int w, char separator = ',') const {
@@ -672,7 +672,7 @@ TEST_F(ZapisTabeli, AFileThatCannotTakeTheLineStopsTheSaveBeforeAnyLine) {
   EXPECT_TRUE(t[0].startsWith("Nie zapisano pomiarów:\r")) << t[0].toStdString();
   EXPECT_EQ(tresc(11), "");
   EXPECT_EQ(tresc(13), "");
-  EXPECT_EQ(sesja.wyniki.tekst(3, 2), "3.002"); // kept for another try
+  EXPECT_EQ(sesja.wyniki().tekst(3, 2), "3.002"); // kept for another try
 
   ASSERT_TRUE(QDir(plik(12)).removeRecursively());
   ASSERT_TRUE(sesja.Zapisz({}, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
@@ -718,13 +718,13 @@ TEST_F(ZapisTabeli, AWriteFailingPartWayLeavesNoHalfLineAndTheRetryNoDuplicate) 
     ASSERT_EQ(d.odbierzTeksty().size(), 1);
     EXPECT_EQ(tresc(11), linia(1));
     EXPECT_EQ(tresc(13), "");
-    EXPECT_EQ(sesja.PlikiZLinia, QStringList{plik(11)});
+    EXPECT_EQ(sesja.PlikiZLinia(), QStringList{plik(11)});
 
     ASSERT_TRUE(sesja.Zapisz({}, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
     EXPECT_EQ(tresc(11), linia(1)); // not twice
     EXPECT_EQ(tresc(12), a == Awaria::LimitRozmiaru ? wczesniej + linia(2, '.') : linia(2));
     EXPECT_EQ(tresc(13), linia(3));
-    EXPECT_TRUE(sesja.PlikiZLinia.isEmpty()); // the sample is done
+    EXPECT_TRUE(sesja.PlikiZLinia().isEmpty()); // the sample is done
   }
 }
 
@@ -760,8 +760,8 @@ TEST_F(ZapisTabeli, TheLineTakesTheSeparatorOfTheFileWhateverTheLocale) {
       }
       SesjaPomiarowa sesja(s, zestaw, d);
       for (int w = 1; w <= 3; ++w) {
-        sesja.wyniki(w, 1).tekst = formula::formatNumber(-30.0312, "0.000");
-        sesja.wyniki(w, 2).tekst = formula::formatNumber(1234.5, "#,##0.0");
+        sesja.WpiszWynik(w, 1, formula::formatNumber(-30.0312, "0.000"));
+        sesja.WpiszWynik(w, 2, formula::formatNumber(1234.5, "#,##0.0"));
       }
       ASSERT_TRUE(sesja.Zapisz({}, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
       const QString z = QString(QChar::fromLatin1(p.separator));

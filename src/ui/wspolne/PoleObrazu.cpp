@@ -41,11 +41,11 @@ void RysujZnacznik(QPainter &p, QPointF punkt, const QString &etykieta, bool zEt
 }
 
 void RysujLiniePomocnicze(QPainter &p, const session::SesjaPomiarowa &s, QPointF k) {
-  if (!s.LiniePomocnicze || s.wiersz() < 2)
+  if (!s.LiniePomocnicze() || s.wiersz() < 2)
     return;
-  const QPointF d = s.OstatniPunkt - k;
+  const QPointF d = s.OstatniPunkt() - k;
   p.setPen(QPen(Qt::darkCyan, 1));
-  p.drawLine(s.OstatniPunkt, k);
+  p.drawLine(s.OstatniPunkt(), k);
   p.drawLine(QPointF(k.x() + d.y(), k.y() - d.x()), QPointF(k.x() - d.y(), k.y() + d.x()));
 }
 
