@@ -1,7 +1,7 @@
 #include "session/Grabie.h"
 
 #include "formula/FunkcjeWielopunktowe.h"
-#include "imaging/Subpiksel.h"
+#include "imaging/SzukanieKrawedzi.h"
 #include "session/SesjaPomiarowa.h"
 
 #include <algorithm>
@@ -55,22 +55,15 @@ int SesjaPomiarowa::Grabie(QPointF a, QPointF b) {
       std::all_of(wiersze.begin(), wiersze.end(), [&](int r) { return punkty(r).jest(); });
   if (StolDostepny && CzytajLinialy)
     PolozenieStolu = CzytajLinialy();
-  auto &k = stan_.Krawedzie;
-  const QSize okno = okno_;
   std::vector<QPointF> znalezione;
   std::size_t i = 0;
   for (const QPointF s : StacjeGrabi(a, b, static_cast<int>(wiersze.size()))) {
-    k.KursorX = s.x();
-    k.KursorY = s.y();
-    k.ZnalezionoKrawedz = false;
-    const imaging::ProstokatSzukania prostokat{static_cast<int>(s.x() - okno.width() / 2.0) * 1.0,
-                                               static_cast<int>(s.y() - okno.height() / 2.0) * 1.0,
-                                               okno.width(), okno.height()};
     // The same correction as a click, so the sub-pixel setting reaches the rake too.
-    imaging::SzukajKrawedziKlikniecia(obrazBazowy_, robocze_, prostokat, k, kontekst_);
-    const QPointF q(k.KursorX, k.KursorY);
+    const auto w = imaging::SzukajKrawedziKlikniecia(obrazBazowy_, s, okno_, stan_.Krawedzie,
+                                                     robocze_, kontekst_);
+    const QPointF q = w.punkt;
     // One search outcome moves the point without raising the flag; either means an edge.
-    if (!k.ZnalezionoKrawedz && q == s)
+    if (!w.znaleziono && q == s)
       continue;
     // Two stations that snap to the same pixel give one point, not a doubled weight.
     if (std::find(znalezione.begin(), znalezione.end(), q) != znalezione.end())

@@ -413,18 +413,14 @@ void SesjaPomiarowa::UstawPunkt(int r, QPointF p) {
   RysPoint(false);
 }
 
-void SesjaPomiarowa::Kliknij(QPointF p) {
+bool SesjaPomiarowa::Kliknij(QPointF p) {
   if (!jestObraz() || !punkty.istnieje(wiersz_))
-    return;
+    return false;
   const int r = wiersz_;
   const bool ponowne = punkty(r).jest();
-  auto &k = stan_.Krawedzie;
-  k.KursorX = p.x();
-  k.KursorY = p.y();
-  const QSize okno = okno_;
-  const imaging::ProstokatSzukania prostokat{static_cast<int>(p.x() - okno.width() / 2.0) * 1.0,
-                                             static_cast<int>(p.y() - okno.height() / 2.0) * 1.0,
-                                             okno.width(), okno.height()};
+  const auto &k = stan_.Krawedzie;
+  imaging::WynikSzukania trafienie{p, false};
+  const imaging::ProstokatSzukania prostokat = imaging::ProstokatKlikniecia(p, okno_);
   if (punkty.obszar(r)) {
     const int n = r - punkty.N();
     float procent = 100;
@@ -433,19 +429,20 @@ void SesjaPomiarowa::Kliknij(QPointF p) {
                                         prostokat, k, kontekst_);
     WynikiPorownan[static_cast<std::size_t>(n)] = formula::formatNumber(procent, "0.00");
   } else if (TrybAutomatyczny || k.SzukanieKrawedzi) {
-    imaging::SzukajKrawedziKlikniecia(obrazBazowy_, robocze_, prostokat, k, kontekst_);
+    trafienie = imaging::SzukajKrawedziKlikniecia(obrazBazowy_, p, okno_, k, robocze_, kontekst_);
   }
   if (StolDostepny && CzytajLinialy)
     PolozenieStolu = CzytajLinialy();
-  OstatniPunkt = {k.KursorX, k.KursorY};
+  OstatniPunkt = trafienie.punkt;
   auto &pt = punkty(r);
-  pt.X = k.KursorX;
-  pt.Y = k.KursorY;
+  pt.X = trafienie.punkt.x();
+  pt.Y = trafienie.punkt.y();
   pt.obraz = obraz_;
   pt.RX = PolozenieStolu[0];
   pt.RY = PolozenieStolu[1];
   pt.RZ = PolozenieStolu[2];
   poPunkcie(r, ponowne);
+  return trafienie.znaleziono;
 }
 
 QString PytanieZamkniecia(bool utrataWynikow) {
@@ -736,11 +733,10 @@ QImage SesjaPomiarowa::KrawedzieLupy(QImage lupa) const {
   if (lupa.isNull())
     return {};
   imaging::KontekstObrazu k;
-  imaging::StanKrawedzi stan = stan_.Krawedzie;
   imaging::PowierzchnieRobocze robocze;
   lupa = std::move(lupa).convertToFormat(QImage::Format_RGB32);
   imaging::Wyostrz(lupa, k);
-  imaging::SzukajKrawedzi(lupa, robocze, false, {}, stan, k);
+  imaging::PodgladKrawedzi(lupa, stan_.Krawedzie, robocze, k);
   return robocze.wynik;
 }
 

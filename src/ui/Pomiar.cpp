@@ -51,7 +51,7 @@ using session::SesjaPomiarowa;
 // sub-pixel resolution.
 class Lupa final : public QWidget {
 public:
-  Lupa(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, double zoom,
+  Lupa(SesjaPomiarowa &s, const imaging::UstawieniaKrawedzi &k, double zoom,
        const session::WidokObrazu &widok, QWidget *rodzic)
       : QWidget(rodzic), s_(s), k_(k), widok_(widok), zoom_(zoom) {
     setObjectName(QStringLiteral("Picture10"));
@@ -128,7 +128,7 @@ private:
   }
 
   SesjaPomiarowa &s_;
-  const imaging::StanKrawedzi &k_;
+  const imaging::UstawieniaKrawedzi &k_;
   const session::WidokObrazu &widok_;
   double zoom_;
   QImage krawedzie_;
@@ -142,7 +142,7 @@ private:
 // Positions are kept in picture pixels whatever the view.
 class ObrazPomiaru final : public PowierzchniaObrazu {
 public:
-  ObrazPomiaru(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, QWidget *rodzic)
+  ObrazPomiaru(SesjaPomiarowa &s, const imaging::UstawieniaKrawedzi &k, QWidget *rodzic)
       : PowierzchniaObrazu(s, rodzic), s_(s), k_(k) {
     setObjectName(QStringLiteral("Picture1"));
     setMouseTracking(true);
@@ -264,7 +264,7 @@ protected:
 
 private:
   SesjaPomiarowa &s_;
-  const imaging::StanKrawedzi &k_;
+  const imaging::UstawieniaKrawedzi &k_;
   std::optional<QPointF> kursor_;
   bool przeciaganie_ = false;
 
