@@ -190,8 +190,7 @@ void BM_krawedzieCalosc(benchmark::State &state, int metoda) {
   KontekstObrazu k;
   PowierzchnieRobocze r;
   PodgladKrawedzi(obraz(), u, r, k);
-  mierz(state, [&] { PodgladKrawedzi(obraz(), u, r, k); },
-        {"memcpy", "cv_sobel_magnitude"});
+  mierz(state, [&] { PodgladKrawedzi(obraz(), u, r, k); }, {"memcpy", "cv_sobel_magnitude"});
 }
 
 void BM_krawedzLokalna(benchmark::State &state) {
@@ -201,9 +200,11 @@ void BM_krawedzLokalna(benchmark::State &state) {
   // The part's left side runs through x = 1200; the cursor is 8 pixels away from it.
   const ProstokatSzukania prostokat{1192 - 25, 1500 - 25, 50, 50};
   WynikSzukania w;
-  mierz(
-      state, [&] { w = SzukajKrawedziPikselowo(obraz(), {1192, 1500}, prostokat, u, r, k); },
-      {"memcpy"});
+  mierz(state,
+        [&] {
+          w = SzukajKrawedziPikselowo(obraz(), {1192, 1500}, prostokat, u, r, k);
+        },
+        {"memcpy"});
   state.counters["moved_x"] = w.punkt.x() - 1192;
 }
 

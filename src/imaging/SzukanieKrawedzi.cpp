@@ -135,8 +135,7 @@ struct JadroBW {
 
 struct JadroLaplace {
   static constexpr int zasieg = 2, zapasKonca = 1;
-  template <int N, class Suma>
-  static void przygotuj(const std::uint8_t *const *r, Suma *s, int n) {
+  template <int N, class Suma> static void przygotuj(const std::uint8_t *const *r, Suma *s, int n) {
     sumyPieciuWierszy(r, s, n);
   }
   template <int N, class Suma>
@@ -174,10 +173,9 @@ template <class Jadro> void krokamiJadra(const BuforPikseli &g, QImage &e) {
   }
 }
 
-template <class Jadro>
-OperatorKrawedzi wierszTabeli(const char *nazwa, bool wlasnyProg = false) {
-  return {nazwa,       Jadro::zasieg, Jadro::zapasKonca, wlasnyProg, &wierszJadra<Jadro>,
-          &krokamiJadra<Jadro>};
+template <class Jadro> OperatorKrawedzi wierszTabeli(const char *nazwa, bool wlasnyProg = false) {
+  return {nazwa,      Jadro::zasieg,       Jadro::zapasKonca,
+          wlasnyProg, &wierszJadra<Jadro>, &krokamiJadra<Jadro>};
 }
 
 // Grid of the result picture: (gx, gy) from 1 at the top-left; -1 outside.
@@ -604,8 +602,8 @@ std::optional<GeometriaSzukania> lancuch(const QImage &zrodlo, const ProstokatSz
 
 // The same chain one whole step after another.
 std::optional<GeometriaSzukania> lancuchKrokami(const QImage &zrodlo, const ProstokatSzukania *p,
-                                                const UstawieniaKrawedzi &u,
-                                                PowierzchnieRobocze &r, KontekstObrazu &k) {
+                                                const UstawieniaKrawedzi &u, PowierzchnieRobocze &r,
+                                                KontekstObrazu &k) {
   PobierzPiksele(zrodlo, k.BuforObrazu);
   const auto g = zacznij(k.BuforObrazu, p, u.FiltrBW, true, r);
   if (!g)

@@ -184,18 +184,18 @@ TEST(SzukajKrawedzi, WindowCutAtABorderSnapsAsAWholeWindowDoes) {
       {"right", true, W - 8, {W - 14, 60}},  {"bottom", false, H - 10, {80, H - 16}},
       {"top-left corner", true, 6, {12, 8}}, {"top-right corner", false, 6, {W - 14, 12}},
   };
-  using Uruchom = WynikSzukania (*)(const QImage &, QPointF, const ProstokatSzukania &,
-                                    const UstawieniaKrawedzi &, PowierzchnieRobocze &,
-                                    KontekstObrazu &);
+  using Uruchom =
+      WynikSzukania (*)(const QImage &, QPointF, const ProstokatSzukania &,
+                        const UstawieniaKrawedzi &, PowierzchnieRobocze &, KontekstObrazu &);
   for (Uruchom uruchom :
        {Uruchom(SzukajKrawedziPikselowo), Uruchom(SzukajKrawedziPikselowoKrokami)})
     for (const auto &p : przypadki) {
       auto klik = [&](const QImage &obraz, QPoint kursor) {
         KontekstObrazu k;
         PowierzchnieRobocze r;
-        const WynikSzukania w = uruchom(
-            obraz, kursor, ProstokatSzukania{kursor.x() - 25.0, kursor.y() - 25.0, 50, 50},
-            UstawieniaKrawedzi{}, r, k);
+        const WynikSzukania w =
+            uruchom(obraz, kursor, ProstokatSzukania{kursor.x() - 25.0, kursor.y() - 25.0, 50, 50},
+                    UstawieniaKrawedzi{}, r, k);
         EXPECT_TRUE(w.znaleziono) << p.nazwa;
         return std::pair{w.punkt.x(), w.punkt.y()};
       };
