@@ -185,28 +185,27 @@ void naCzarnoBialy127Bufor(BuforPikseli &b) {
 // --- edge search, outline, comparison -----------------------------------------------------
 
 void BM_krawedzieCalosc(benchmark::State &state, int metoda) {
-  StanKrawedzi stan;
-  stan.MetodaPodglad = metoda;
+  UstawieniaKrawedzi u;
+  u.MetodaKrawedzie = metoda;
   KontekstObrazu k;
   PowierzchnieRobocze r;
-  SzukajKrawedzi(obraz(), r, false, ProstokatSzukania{}, stan, k);
-  mierz(state, [&] { SzukajKrawedzi(obraz(), r, false, ProstokatSzukania{}, stan, k); },
-        {"memcpy", "cv_sobel_magnitude"});
+  PodgladKrawedzi(obraz(), u, r, k);
+  mierz(state, [&] { PodgladKrawedzi(obraz(), u, r, k); }, {"memcpy", "cv_sobel_magnitude"});
 }
 
 void BM_krawedzLokalna(benchmark::State &state) {
-  StanKrawedzi stan;
+  const UstawieniaKrawedzi u;
   KontekstObrazu k;
   PowierzchnieRobocze r;
   // The part's left side runs through x = 1200; the cursor is 8 pixels away from it.
   const ProstokatSzukania prostokat{1192 - 25, 1500 - 25, 50, 50};
-  mierz(
-      state, [&] { SzukajKrawedzi(obraz(), r, true, prostokat, stan, k); }, {"memcpy"},
-      [&] {
-        stan.KursorX = 1192;
-        stan.KursorY = 1500;
-      });
-  state.counters["moved_x"] = stan.KursorX - 1192;
+  WynikSzukania w;
+  mierz(state,
+        [&] {
+          w = SzukajKrawedziPikselowo(obraz(), {1192, 1500}, prostokat, u, r, k);
+        },
+        {"memcpy"});
+  state.counters["moved_x"] = w.punkt.x() - 1192;
 }
 
 void BM_obrys(benchmark::State &state) {
@@ -217,7 +216,7 @@ void BM_obrys(benchmark::State &state) {
 
 void BM_porownaj(benchmark::State &state) {
   KontekstObrazu k;
-  StanKrawedzi stan;
+  const UstawieniaKrawedzi stan;
   PowierzchnieRobocze a, b;
   QImage roznice;
   const QImage wzorzec = obraz().copy();
@@ -248,10 +247,9 @@ void BM_pamiecKrawedzi(benchmark::State &state) {
     { std::ofstream("/proc/self/clear_refs") << "5"; } // reset the resident peak
     const long long przed = kB("VmRSS");
     {
-      StanKrawedzi stan;
       KontekstObrazu k;
       PowierzchnieRobocze r;
-      SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+      PodgladKrawedzi(zrodlo, UstawieniaKrawedzi{}, r, k);
       const long long szczyt = kB("VmHWM");
       mib = double(szczyt - przed) / 1024;
       kopie = double(szczyt - przed) * 1024 / double(Bajty);

@@ -60,21 +60,17 @@ double czasWatku() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void kliknijWszystkie(bool subpiksel, StanKrawedzi &stan, PowierzchnieRobocze &r,
+void kliknijWszystkie(bool subpiksel, UstawieniaKrawedzi &u, PowierzchnieRobocze &r,
                       KontekstObrazu &k) {
-  stan.Subpiksel = subpiksel;
+  u.Subpiksel = subpiksel;
   for (const QPoint &p : klikniecia()) {
-    stan.KursorX = p.x();
-    stan.KursorY = p.y();
-    const ProstokatSzukania prostokat{double(int(p.x() - Okno / 2.0)),
-                                      double(int(p.y() - Okno / 2.0)), Okno, Okno};
-    SzukajKrawedziKlikniecia(obraz(), r, prostokat, stan, k);
-    benchmark::DoNotOptimize(stan.KursorX);
+    const WynikSzukania w = SzukajKrawedziKlikniecia(obraz(), p, QSize(Okno, Okno), u, r, k);
+    benchmark::DoNotOptimize(w.punkt);
   }
 }
 
 void BM_SubpikselPrzeciwSnap(benchmark::State &state) {
-  StanKrawedzi stan;
+  UstawieniaKrawedzi stan;
   stan.MetodaKrawedzie = int(state.range(0));
   PowierzchnieRobocze r;
   KontekstObrazu k;

@@ -91,8 +91,7 @@ FormularzUstawien ZaladujFormularz(const sets::WierszUstawien &u, int typBazy) {
   // -1 (edge search was off) shows the default operator, so ticking the box again always
   // leaves an operator chosen.
   const int metoda = u.MetodaKrawedzie.value_or(imaging::Sobel);
-  f.Combo2 =
-      (metoda >= imaging::Laplace && metoda <= imaging::CzarnoBiale) ? metoda : imaging::Sobel;
+  f.Combo2 = imaging::operatorKrawedzi(metoda) ? metoda : imaging::Sobel;
   f.Slider1 = std::clamp(u.ProgBW.value_or(128), 0, 254);
   f.SSCheck8 = u.CzyFBW;
   f.Combo1 = u.ProgFBW.value_or(128) > 127 ? 0 : 1;
@@ -266,13 +265,13 @@ QImage ProbkaKrawedzi() {
 LogikaUstawien::LogikaUstawien(StanProgramu &s, platform::Dialogi &dialogi)
     : f(ZaladujFormularz(s.RekordUstawien, s.TypBazy)), s_(s), d_(dialogi) {
   s_.Zatwierdzono = false;
-  auto &k = s_.Krawedzie;
-  k.ProgZUstawien = false;
-  k.MetodaPodglad = f.Combo2;
-  k.ProgBWPodglad = s_.RekordUstawien.ProgBW.value_or(128);
-  k.ProgFBWPodglad = s_.RekordUstawien.ProgFBW.value_or(128);
-  k.SzukanieKrawedzi = f.SSCheck6;
-  k.FiltrBW = f.SSCheck8;
+  // The preview tries the window's values; the shared settings wait for the save.
+  podglad_ = UstawieniaKrawedziZ(s_.RekordUstawien);
+  podglad_.MetodaKrawedzie = f.Combo2;
+  podglad_.ProgBW = s_.RekordUstawien.ProgBW.value_or(128);
+  podglad_.ProgFBW = s_.RekordUstawien.ProgFBW.value_or(128);
+  podglad_.SzukanieKrawedzi = f.SSCheck6;
+  podglad_.FiltrBW = f.SSCheck8;
   probka_ = ProbkaKrawedzi();
 }
 
@@ -303,30 +302,30 @@ QString LogikaUstawien::KatalogStartowyZdjec(const QString &tekst) const {
 
 void LogikaUstawien::UstawKrawedzie(bool wlacz) {
   f.SSCheck6 = wlacz;
-  s_.Krawedzie.SzukanieKrawedzi = wlacz;
+  podglad_.SzukanieKrawedzi = wlacz;
 }
 
 void LogikaUstawien::UstawMetode(int metoda) {
   f.Combo2 = metoda;
-  s_.Krawedzie.MetodaPodglad = metoda;
-  // The B&W operator makes its own black and white picture: the noise filter goes off.
-  if (metoda == imaging::CzarnoBiale)
+  podglad_.MetodaKrawedzie = metoda;
+  // An operator that makes its own black and white picture turns the noise filter off.
+  if (const auto *op = imaging::operatorKrawedzi(metoda); op && op->wlasnyProg)
     UstawFiltrBW(false);
 }
 
 void LogikaUstawien::UstawProgBW(int prog) {
   f.Slider1 = prog;
-  s_.Krawedzie.ProgBWPodglad = prog;
+  podglad_.ProgBW = prog;
 }
 
 void LogikaUstawien::UstawZnakFBW(int znak) {
   f.Combo1 = znak;
-  s_.Krawedzie.ProgFBWPodglad = znak == 0 ? 200 : 100;
+  podglad_.ProgFBW = znak == 0 ? 200 : 100;
 }
 
 void LogikaUstawien::UstawFiltrBW(bool wlacz) {
   f.SSCheck8 = wlacz;
-  s_.Krawedzie.FiltrBW = wlacz;
+  podglad_.FiltrBW = wlacz;
 }
 
 platform::Wynik LogikaUstawien::UstawProbke(const QString &plik) {
@@ -340,7 +339,7 @@ platform::Wynik LogikaUstawien::UstawProbke(const QString &plik) {
 imaging::WynikTestuKrawedzi LogikaUstawien::Podglad() {
   if (probka_.isNull())
     return {};
-  return imaging::SprawdzKrawedzTest(probka_, robocze_, s_.Krawedzie, kontekst_);
+  return imaging::SprawdzKrawedzTest(probka_, podglad_, robocze_, kontekst_);
 }
 
 std::optional<BladUstawien> LogikaUstawien::Zapisz() {
@@ -366,7 +365,6 @@ bool LogikaUstawien::Zakoncz() {
   }
   // Saved or not, the switches follow the row again.
   KrawedzieZUstawien(s_);
-  s_.Krawedzie.ProgZUstawien = true;
   if (zmianaPowiazania)
     d_.Komunikat(TekstRestartu, 16, TytulUwaga);
   return zmianaPowiazania;

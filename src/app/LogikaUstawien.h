@@ -44,7 +44,7 @@ struct FormularzUstawien {
   QString Text6;                  // comparison tolerance in per cent of pixels
   // Tab "Krawędzie".
   bool SSCheck6 = false;       // edge search
-  int Combo2 = imaging::Sobel; // "Laplace", "Sobel", "B&W"
+  int Combo2 = imaging::Sobel; // the edge operator's place in imaging::OperatoryKrawedzi()
   int Slider1 = 128;           // B&W threshold 0..254
   bool SSCheck8 = false;       // B&W noise filter
   int Combo1 = 0;              // 0 "+", 1 "-"
@@ -96,7 +96,10 @@ public:
   bool MultiplekseryWlaczone() const;
   bool MetodaWlaczona() const { return f.SSCheck6; }
   bool ZnakFBWWlaczony() const { return f.SSCheck6 && f.SSCheck8; }
-  bool ProgBWWidoczny() const { return f.Combo2 == imaging::CzarnoBiale; }
+  bool ProgBWWidoczny() const {
+    const auto *op = imaging::operatorKrawedzi(f.Combo2);
+    return op && op->wlasnyProg;
+  }
   // Sub-pixel edges refine the edge search, so they are offered only while it is on.
   bool SubpikselWlaczony() const { return f.SSCheck6; }
   QString PodpisProgu() const;
@@ -110,7 +113,8 @@ public:
   // empty, so the chooser never proposes the program folder as the one to be emptied.
   QString KatalogStartowyZdjec(const QString &tekst) const;
 
-  // Edge controls: each sets the preview state; the window reruns the preview afterwards.
+  // Edge controls: each sets the preview's settings (the shared ones change only with the
+  // saved row); the window reruns the preview afterwards.
   void UstawKrawedzie(bool wlacz);
   void UstawMetode(int metoda);
   void UstawProgBW(int prog);
@@ -123,6 +127,7 @@ public:
   // Runs the preview on the sample with the current preview values.
   imaging::WynikTestuKrawedzi Podglad();
   const imaging::PowierzchnieRobocze &Powierzchnie() const { return robocze_; }
+  const imaging::UstawieniaKrawedzi &UstawieniaPodgladu() const { return podglad_; }
 
   // "&Zapisz": checks in order; on the first failure shows its message and returns it (the
   // window focuses the control and stays). Otherwise Zatwierdzono is set.
@@ -138,6 +143,7 @@ private:
   StanProgramu &s_;
   platform::Dialogi &d_;
   QImage probka_;
+  imaging::UstawieniaKrawedzi podglad_;
   imaging::PowierzchnieRobocze robocze_;
   imaging::KontekstObrazu kontekst_;
 };

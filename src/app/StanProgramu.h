@@ -60,9 +60,9 @@ struct StanProgramu {
   float SkalaX = 0;
   float SkalaY = 0;
 
-  // Edge search: the run-time switches (SzukanieKrawedzi, FiltrBW, ProgZUstawien), the method
-  // and thresholds copied from the settings row, and the current point.
-  imaging::StanKrawedzi Krawedzie;
+  // Edge-search settings from the settings row; SzukanieKrawedzi and FiltrBW are also toggled
+  // at run time without touching the row.
+  imaging::UstawieniaKrawedzi Krawedzie;
 
   // Run-time switches of the session windows.
   int LupaZoom = 2;
@@ -85,8 +85,10 @@ struct StanProgramu {
   qint64 ParametrNajwiecejSygnalow = 0;
 };
 
-// Copies the edge-search settings of the settings row into the run-time state (start-up, and
-// the settings window after a save).
+// The edge-search settings of a settings row.
+imaging::UstawieniaKrawedzi UstawieniaKrawedziZ(const sets::WierszUstawien &u);
+// Copies the edge-search settings and the magnifier zoom of the settings row into the run-time
+// state (start-up, and the settings window after a save).
 void KrawedzieZUstawien(StanProgramu &s);
 
 } // namespace imagomet::app

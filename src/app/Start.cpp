@@ -24,16 +24,20 @@ StanProgramu::StanProgramu() {
   NazwaPolaczeniaSPC = QString::fromLatin1(db::NazwaPolaczeniaSPC) + n;
 }
 
+imaging::UstawieniaKrawedzi UstawieniaKrawedziZ(const sets::WierszUstawien &u) {
+  imaging::UstawieniaKrawedzi k;
+  k.SzukanieKrawedzi = u.CzyKrawedzie;
+  k.FiltrBW = u.CzyFBW;
+  k.MetodaKrawedzie = u.MetodaKrawedzie.value_or(imaging::Sobel);
+  k.ProgBW = u.ProgBW.value_or(127);
+  k.ProgFBW = u.ProgFBW.value_or(127);
+  k.Subpiksel = u.CzySubpiksel;
+  return k;
+}
+
 void KrawedzieZUstawien(StanProgramu &s) {
-  const auto &u = s.RekordUstawien;
-  s.Krawedzie.SzukanieKrawedzi = u.CzyKrawedzie;
-  s.Krawedzie.FiltrBW = u.CzyFBW;
-  s.Krawedzie.MetodaKrawedzie = u.MetodaKrawedzie.value_or(imaging::Sobel);
-  s.Krawedzie.ProgBW = u.ProgBW.value_or(127);
-  s.Krawedzie.ProgFBW = u.ProgFBW.value_or(127);
-  s.LupaZoom = u.LupaZoom.value_or(2);
-  // Sub-pixel edges.
-  s.Krawedzie.Subpiksel = u.CzySubpiksel;
+  s.Krawedzie = UstawieniaKrawedziZ(s.RekordUstawien);
+  s.LupaZoom = s.RekordUstawien.LupaZoom.value_or(2);
 }
 
 namespace {
@@ -334,7 +338,6 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
                          const QString &katalogProgramu) {
   // 1-3: switches, folders, first values.
   s.OpisPunktow = true;
-  s.Krawedzie.ProgZUstawien = true;
   s.Lupa = false;
   s.KatalogProgramu = QDir::cleanPath(katalogProgramu);
   for (const char *f : {"Pliki", "Obrazy wzorcowe", "Obrazy pomocnicze"}) {

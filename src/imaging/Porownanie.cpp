@@ -137,12 +137,12 @@ bool DopasujObrys(const Obrys &wzorzec, const Obrys &znaleziony, int szerokoscEk
 
 float PorownajObszar(const QImage &biezacy, PowierzchnieRobocze &robocze, const QImage &wzorzec,
                      PowierzchnieRobocze &roboczeWzorca, QImage &roznice,
-                     const ProstokatSzukania &p, const StanKrawedzi &stan, KontekstObrazu &k) {
+                     const ProstokatSzukania &p, const UstawieniaKrawedzi &u, KontekstObrazu &k) {
   // Only the size and the cut are needed: both buffers share the surfaces' pixels.
   k.BuforObrazu.pobierzLeniwie(biezacy);
   const int wi = k.BuforObrazu.szerokosc();
   const int hi = k.BuforObrazu.wysokosc();
-  const int prog = stan.progBW();
+  const int prog = u.ProgBW;
 
   const OknoRobocze ob = oknoLokalne(p, 6, wi, hi);
   obszar(k.BuforObrazu, ob, robocze, prog, k.BuforRoboczy);

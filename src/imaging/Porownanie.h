@@ -27,7 +27,7 @@ bool DopasujObrys(const Obrys &wzorzec, const Obrys &znaleziony, int szerokoscEk
 // (white where the areas differ at the best shift). Thresholds as for the edge search.
 float PorownajObszar(const QImage &biezacy, PowierzchnieRobocze &robocze, const QImage &wzorzec,
                      PowierzchnieRobocze &roboczeWzorca, QImage &roznice,
-                     const ProstokatSzukania &prostokat, const StanKrawedzi &stan,
+                     const ProstokatSzukania &prostokat, const UstawieniaKrawedzi &u,
                      KontekstObrazu &k);
 
 } // namespace imagomet::imaging

@@ -159,41 +159,24 @@ QPointF PolozenieSubpikselowe(const QImage &szary, const Grzbiet &g) {
   return {g.piksel.x() + t * nx, g.piksel.y() + t * ny};
 }
 
-void SzukajKrawedziSubpiksel(const QImage &zrodlo, PowierzchnieRobocze &r,
-                             const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
-  const double x = stan.KursorX, y = stan.KursorY;
-  SzukajKrawedzi(zrodlo, r, true, p, stan, k);
+WynikSzukania SzukajKrawedziSubpiksel(const QImage &zrodlo, QPointF kursor,
+                                      const ProstokatSzukania &p, const UstawieniaKrawedzi &u,
+                                      PowierzchnieRobocze &r, KontekstObrazu &k) {
   // The chain's own snap is only for its picture: the point starts again from the click.
-  stan.KursorX = x;
-  stan.KursorY = y;
-  stan.ZnalezionoKrawedz = false;
+  SzukajKrawedziPikselowo(zrodlo, kursor, p, u, r, k);
   // A window cut to nothing ends the chain before it touches the surfaces, which may still hold
   // an earlier click's window.
   const OknoRobocze o = oknoLokalne(p, 4, zrodlo.width(), zrodlo.height());
   if (o.Wf < 0 || o.Hf < 0 || r.okno.size() != QSize(o.w(), o.h()))
-    return;
-  const QPoint start(int(std::lround(x)) - o.X0, int(std::lround(y)) - o.Y0);
+    return {kursor, false};
+  const QPoint start(int(std::lround(kursor.x())) - o.X0, int(std::lround(kursor.y())) - o.Y0);
   const auto g = NajblizszyGrzbiet(r.okno, start, std::max(r.okno.width(), r.okno.height()));
   if (!g)
-    return;
+    return {kursor, false};
   const QPointF w = PolozenieSubpikselowe(r.okno, *g);
-  stan.KursorX = o.X0 + w.x();
-  stan.KursorY = o.Y0 + w.y();
-  stan.ZnalezionoKrawedz = true;
   if (!r.wynik.isNull() && r.wynik.rect().contains(g->piksel))
     r.wynik.setPixel(g->piksel, qRgb(255, 0, 0));
-}
-
-} // namespace imagomet::imaging
-
-namespace imagomet::imaging {
-
-void SzukajKrawedziKlikniecia(const QImage &zrodlo, PowierzchnieRobocze &r,
-                              const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
-  if (stan.Subpiksel)
-    SzukajKrawedziSubpiksel(zrodlo, r, p, stan, k);
-  else
-    SzukajKrawedzi(zrodlo, r, true, p, stan, k);
+  return {QPointF(o.X0 + w.x(), o.Y0 + w.y()), true};
 }
 
 } // namespace imagomet::imaging

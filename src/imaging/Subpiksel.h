@@ -42,20 +42,10 @@ QPointF PolozenieSubpikselowe(const QImage &szary, const Grzbiet &g);
 // The click with the setting on: the whole-pixel chain fills the work surfaces as it always
 // does (the operator's picture is what the window shows), then the point goes from the click to
 // the nearest crest of the grey window and to its sub-pixel position, marked red on the result
-// surface. No crest in reach: the point stays where it was clicked and ZnalezionoKrawedz is
-// false.
-void SzukajKrawedziSubpiksel(const QImage &zrodlo, PowierzchnieRobocze &robocze,
-                             const ProstokatSzukania &prostokat, StanKrawedzi &stan,
-                             KontekstObrazu &k);
-
-} // namespace imagomet::imaging
-
-namespace imagomet::imaging {
-
-// The edge correction of a click: the sub-pixel search when stan.Subpiksel is on, otherwise
-// exactly today's whole-pixel SzukajKrawedzi (local).
-void SzukajKrawedziKlikniecia(const QImage &zrodlo, PowierzchnieRobocze &robocze,
-                              const ProstokatSzukania &prostokat, StanKrawedzi &stan,
-                              KontekstObrazu &k);
+// surface. No crest in reach: the point stays where it was clicked, no edge found.
+WynikSzukania SzukajKrawedziSubpiksel(const QImage &zrodlo, QPointF kursor,
+                                      const ProstokatSzukania &prostokat,
+                                      const UstawieniaKrawedzi &u, PowierzchnieRobocze &robocze,
+                                      KontekstObrazu &k);
 
 } // namespace imagomet::imaging

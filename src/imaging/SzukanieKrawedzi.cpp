@@ -1,6 +1,7 @@
 #include "imaging/SzukanieKrawedzi.h"
 
 #include "imaging/Filtry.h"
+#include "imaging/Subpiksel.h"
 #include "imaging/Wektory.h"
 
 #include <QElapsedTimer>
@@ -112,21 +113,69 @@ bool gotowaKrawedz(const BuforPikseli &g, QImage &e) {
   return !e.isNull();
 }
 
-// A 3 x 3 operator in its plain form: the bytes of columns 2 .. w - 1 of rows 2 .. h - 1, each
-// drawn one column to the right; the fourth byte of a drawn pixel is that of white.
-template <class Jadro> void rysuj3x3(const BuforPikseli &g, QImage &e, Jadro jadro) {
+// The kernels. Each reads the rows r[0] .. r[2 * zasieg] (below to above the pixel) and, where
+// it needs them, sums it prepares once a row; N is as for the value functions above.
+struct JadroSobel {
+  static constexpr int zasieg = 1, zapasKonca = 0;
+  template <int N, class Suma> static void przygotuj(const std::uint8_t *const *, Suma *, int) {}
+  template <int N, class Suma>
+  static int wartosc(const std::uint8_t *const *r, const Suma *, int i) {
+    return sobelWartosc<N>(r[0], r[1], r[2], i);
+  }
+};
+
+struct JadroBW {
+  static constexpr int zasieg = 1, zapasKonca = 0;
+  template <int N, class Suma> static void przygotuj(const std::uint8_t *const *, Suma *, int) {}
+  template <int N, class Suma>
+  static int wartosc(const std::uint8_t *const *r, const Suma *, int i) {
+    return bwWartosc<N>(r[0], r[1], r[2], i);
+  }
+};
+
+struct JadroLaplace {
+  static constexpr int zasieg = 2, zapasKonca = 1;
+  template <int N, class Suma> static void przygotuj(const std::uint8_t *const *r, Suma *s, int n) {
+    sumyPieciuWierszy(r, s, n);
+  }
+  template <int N, class Suma>
+  static int wartosc(const std::uint8_t *const *r, const Suma *s, int i) {
+    return laplaceWartosc<N>(s, r[2], i);
+  }
+};
+
+// The fast chain's row of a kernel: grey bytes, one value per column.
+template <class Jadro>
+void wierszJadra(const std::uint8_t *const *rzedy, std::int16_t *out, int w, std::int16_t *sumy) {
+  Jadro::template przygotuj<1>(rzedy, sumy, w);
+  for (int j = Jadro::zasieg; j < w - Jadro::zasieg - Jadro::zapasKonca; ++j)
+    out[j] = std::int16_t(Jadro::template wartosc<1>(rzedy, sumy, j));
+}
+
+// The plain chain's step of a kernel: the bytes of the drawn columns of the drawn rows, each
+// channel on its own and drawn one column to the right; the fourth byte of a drawn pixel is
+// that of white.
+template <class Jadro> void krokamiJadra(const BuforPikseli &g, QImage &e) {
+  constexpr int r = Jadro::zasieg;
   const int w = g.szerokosc();
   const int h = g.wysokosc();
-  if (w < 3 || h < 3 || !gotowaKrawedz(g, e))
+  if (w < 2 * r + 1 || h < 2 * r + 1 || !gotowaKrawedz(g, e))
     return;
-  for (int y = 2; y <= h - 1; ++y) {
-    const std::uint8_t *d = g.wiersz(y - 1);
-    const std::uint8_t *m = g.wiersz(y);
-    const std::uint8_t *u = g.wiersz(y + 1);
+  std::vector<int> sumy(std::size_t(4) * w);
+  for (int y = r + 1; y <= h - r - Jadro::zapasKonca; ++y) {
+    const std::uint8_t *rzedy[2 * r + 1];
+    for (int k = 0; k <= 2 * r; ++k)
+      rzedy[k] = g.wiersz(y - r + k);
+    Jadro::template przygotuj<4>(rzedy, sumy.data(), 4 * w);
     std::uint8_t *o = e.scanLine(h - y) + 4;
-    for (int i = 4; i < 4 * (w - 1); ++i)
-      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(jadro(d, m, u, i));
+    for (int i = 4 * r; i < 4 * (w - r - Jadro::zapasKonca); ++i)
+      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(Jadro::template wartosc<4>(rzedy, sumy.data(), i));
   }
+}
+
+template <class Jadro> OperatorKrawedzi wierszTabeli(const char *nazwa, bool wlasnyProg = false) {
+  return {nazwa,      Jadro::zasieg,       Jadro::zapasKonca,
+          wlasnyProg, &wierszJadra<Jadro>, &krokamiJadra<Jadro>};
 }
 
 // Grid of the result picture: (gx, gy) from 1 at the top-left; -1 outside.
@@ -160,7 +209,7 @@ Srodek srodekOkna(int w) {
 }
 
 // The search proper on a buffer that holds the result surface.
-void szukaj(QImage &wynik, const BuforPikseli &bufor, StanKrawedzi &stan, const Srodek &z) {
+WynikSzukania szukaj(QImage &wynik, const BuforPikseli &bufor, QPointF kursor, const Srodek &z) {
   const Siatka s{bufor};
   const int c = z.c;
   const int cx = z.cx;
@@ -188,10 +237,8 @@ void szukaj(QImage &wynik, const BuforPikseli &bufor, StanKrawedzi &stan, const 
     }
     bx += 1;
     by += 1;
-    stan.KursorX += bx - cx;
-    stan.KursorY += by - cy;
     zaznacz(wynik, bx - 2, by - 2, Czerwony);
-    return;
+    return {kursor + QPointF(bx - cx, by - cy), false};
   }
 
   if (s.czarny(cx, cy)) {
@@ -201,34 +248,24 @@ void szukaj(QImage &wynik, const BuforPikseli &bufor, StanKrawedzi &stan, const 
         caly = caly && s.czarny(cx + dx, cy + dy);
     if (caly) {
       zaznacz(wynik, cx - 1, cy - 2, Czerwony);
-      stan.ZnalezionoKrawedz = true;
-      stan.KursorX += 1;
-      return;
+      return {kursor + QPointF(1, 0), true};
     }
-    stan.ZnalezionoKrawedz = false;
   }
 
-  auto trafienie = [&](int gx, int gy) {
+  // A hit marks its grid place; an axis probe moves the point along its axis only.
+  auto trafienie = [&](int gx, int gy, double dx, double dy) {
     zaznacz(wynik, gx - 1, gy - 1, Czerwony);
-    stan.ZnalezionoKrawedz = true;
+    return WynikSzukania{kursor + QPointF(dx, dy), true};
   };
   for (int i = 0; i <= c - 2; ++i) {
-    if (s.czarny(cx, cy + i)) {
-      stan.KursorY += i + 1;
-      return trafienie(cx, cy + i);
-    }
-    if (s.czarny(cx + i, cy)) {
-      stan.KursorX += i + 1;
-      return trafienie(cx + i, cy);
-    }
-    if (s.czarny(cx, cy - i)) {
-      stan.KursorY += -i + 1;
-      return trafienie(cx, cy - i);
-    }
-    if (s.czarny(cx - i, cy)) {
-      stan.KursorX += -i + 1;
-      return trafienie(cx - i, cy);
-    }
+    if (s.czarny(cx, cy + i))
+      return trafienie(cx, cy + i, 0, i + 1);
+    if (s.czarny(cx + i, cy))
+      return trafienie(cx + i, cy, i + 1, 0);
+    if (s.czarny(cx, cy - i))
+      return trafienie(cx, cy - i, 0, -i + 1);
+    if (s.czarny(cx - i, cy))
+      return trafienie(cx - i, cy, -i + 1, 0);
     if (i > 1) {
       long long px = 0, py = 0;
       for (int k = 0; k <= 36; ++k) {
@@ -239,14 +276,12 @@ void szukaj(QImage &wynik, const BuforPikseli &bufor, StanKrawedzi &stan, const 
           continue;
         px = dx;
         py = dy;
-        if (s.czarny(cx + int(dx), cy + int(dy))) {
-          stan.KursorX += double(dx + 1);
-          stan.KursorY += double(dy + 1);
-          return trafienie(cx + int(dx), cy + int(dy));
-        }
+        if (s.czarny(cx + int(dx), cy + int(dy)))
+          return trafienie(cx + int(dx), cy + int(dy), double(dx + 1), double(dy + 1));
       }
     }
   }
+  return {kursor, false};
 }
 
 void ramki(QImage &s, int w, int h) {
@@ -273,22 +308,26 @@ void ramki(QImage &s, int w, int h) {
 // - the edge picture is white wherever no operator value is drawn;
 // - a row's edge values need grey rows up to two above it, its threshold only itself, and its
 //   filter the thresholded row above it, so each is ready when its row comes.
-void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int progBW, bool filtrBW,
-           int progFBW, PowierzchnieRobocze &r, BuforPikseli &bufor) {
+void potok(const BuforPikseli &obraz, const OknoRobocze &o, const UstawieniaKrawedzi &u,
+           PowierzchnieRobocze &r, BuforPikseli &bufor) {
   const int w = o.w();
   const int h = o.h();
-  const bool laplace = metoda == Laplace;
-  const bool operatorJest = metoda == Laplace || metoda == Sobel || metoda == CzarnoBiale;
-  const int zasieg = laplace ? 2 : 1;
+  const OperatorKrawedzi *op = operatorKrawedzi(u.MetodaKrawedzie);
+  const int zasieg = op ? op->zasieg : 1;
+  const bool filtrBW = u.FiltrBW;
+  const int progBW = u.ProgBW;
+  const int progFBW = u.ProgFBW;
   // Values are 0..255: thresholds beyond that range act as -1 or 255.
   const std::int16_t prog = std::int16_t(std::clamp(progBW, -1, 255));
   const std::int16_t progF = std::int16_t(std::clamp(progFBW, 0, 256));
-  std::vector<std::uint8_t> szare(std::size_t(5) * w);   // grey rows y - 2 .. y + 2
+  const int rzedow = 2 * zasieg + 1;
+  std::vector<std::uint8_t> szare(std::size_t(rzedow) * w); // grey rows y - zasieg .. y + zasieg
   std::vector<std::uint8_t> progowe(std::size_t(2) * w); // thresholded rows y - 1, y
   // Edge values of row y by column; 16 bits give twice the lanes of 32.
   std::vector<std::int16_t> wartosci(w);
-  std::vector<std::int16_t> kolumny(laplace ? w : 0); // Laplace: column sums of 5 rows
-  auto G = [&](int y) { return szare.data() + std::size_t(y % 5) * w; };
+  std::vector<std::int16_t> sumy(w); // the kernel's own sums of a row
+  std::vector<const std::uint8_t *> rzedy(std::size_t(rzedow), nullptr);
+  auto G = [&](int y) { return szare.data() + std::size_t(y % rzedow) * w; };
   auto T = [&](int y) { return progowe.data() + std::size_t(y % 2) * w; };
   bufor.przydziel(w, h, false);
 
@@ -399,23 +438,10 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, int metoda, int prog
 
     std::int16_t *v = wartosci.data();
     std::fill(wartosci.begin(), wartosci.end(), std::int16_t(255));
-    if (operatorJest && !laplace && y >= 2 && y <= h - 1) {
-      const std::uint8_t *d = G(y - 1), *m = G(y), *u = G(y + 1);
-      std::int16_t *out = v + 1; // drawn one column to the right
-      if (metoda == Sobel) {
-        for (int j = 1; j <= w - 2; ++j)
-          out[j] = std::int16_t(sobelWartosc<1>(d, m, u, j));
-      } else {
-        for (int j = 1; j <= w - 2; ++j)
-          out[j] = std::int16_t(bwWartosc<1>(d, m, u, j));
-      }
-    } else if (laplace && y >= 3 && y <= h - 3) {
-      const std::uint8_t *const rzedy[] = {G(y - 2), G(y - 1), G(y), G(y + 1), G(y + 2)};
-      std::int16_t *s = kolumny.data();
-      sumyPieciuWierszy(rzedy, s, w);
-      std::int16_t *out = v + 1;
-      for (int j = 2; j <= w - 4; ++j)
-        out[j] = std::int16_t(laplaceWartosc<1>(s, rzedy[2], j));
+    if (op && y >= zasieg + 1 && y <= h - zasieg - op->zapasKonca) {
+      for (int k = 0; k < rzedow; ++k)
+        rzedy[std::size_t(k)] = G(y - zasieg + k);
+      op->wiersz(rzedy.data(), v + 1, w, sumy.data()); // drawn one column to the right
     }
 
     // Threshold, but not the right column nor the top row.
@@ -480,11 +506,12 @@ struct GeometriaSzukania {
   Srodek srodek;
 };
 
-GeometriaSzukania geometria(bool lokalnie, const ProstokatSzukania &p, int wi, int hi) {
+// p is the search rectangle of a search; none (or all zero) takes the whole picture.
+GeometriaSzukania geometria(const ProstokatSzukania *p, int wi, int hi) {
   GeometriaSzukania g;
-  if (lokalnie && (p.L != 0 || p.T != 0 || p.Sw != 0 || p.Sh != 0)) {
-    const OknoRobocze cale = oknoCale(p, 4);
-    g.okno = oknoLokalne(p, 4, wi, hi);
+  if (p && (p->L != 0 || p->T != 0 || p->Sw != 0 || p->Sh != 0)) {
+    const OknoRobocze cale = oknoCale(*p, 4);
+    g.okno = oknoLokalne(*p, 4, wi, hi);
     g.srodek = srodekOkna(cale.w());
     g.srodek.cx -= g.okno.X0 - cale.X0;
     g.srodek.cy -= g.okno.Y0 - cale.Y0;
@@ -500,10 +527,9 @@ GeometriaSzukania geometria(bool lokalnie, const ProstokatSzukania &p, int wi, i
 // edge surface at the end). wyczysc false leaves them uncleared, for a run that writes every
 // row. Nothing when the run ends here: an outer window below zero changes nothing, a work window
 // cut to nothing empties the surfaces and the point stays.
-std::optional<GeometriaSzukania> zacznij(const BuforPikseli &obraz, bool lokalnie,
-                                         const ProstokatSzukania &p, bool filtrBW, bool wyczysc,
-                                         PowierzchnieRobocze &r) {
-  const GeometriaSzukania g = geometria(lokalnie, p, obraz.szerokosc(), obraz.wysokosc());
+std::optional<GeometriaSzukania> zacznij(const BuforPikseli &obraz, const ProstokatSzukania *p,
+                                         bool filtrBW, bool wyczysc, PowierzchnieRobocze &r) {
+  const GeometriaSzukania g = geometria(p, obraz.szerokosc(), obraz.wysokosc());
   const OknoRobocze &o = g.okno;
   if (o.Wf < 0 || o.Hf < 0)
     return std::nullopt;
@@ -555,28 +581,83 @@ OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi)
   return o;
 }
 
+namespace {
+
+// The chain up to the result surface, row by row (SzukajKrawedziPikselowo, PodgladKrawedzi):
+// the geometry of the run, nothing when it ended before the operator.
+std::optional<GeometriaSzukania> lancuch(const QImage &zrodlo, const ProstokatSzukania *p,
+                                         const UstawieniaKrawedzi &u, PowierzchnieRobocze &r,
+                                         KontekstObrazu &k) {
+  // The source is needed only for its size and the cut: the buffer shares its pixels.
+  k.BuforObrazu.pobierzLeniwie(zrodlo);
+  // Every row of the surfaces is written below, so they are not cleared first.
+  const auto g = zacznij(k.BuforObrazu, p, u.FiltrBW, false, r);
+  if (!g)
+    return g;
+  potok(k.BuforObrazu, g->okno, u, r, k.BuforRoboczy);
+  if (!u.FiltrBW)
+    r.wynik = r.krawedzie;
+  return g;
+}
+
+// The same chain one whole step after another.
+std::optional<GeometriaSzukania> lancuchKrokami(const QImage &zrodlo, const ProstokatSzukania *p,
+                                                const UstawieniaKrawedzi &u, PowierzchnieRobocze &r,
+                                                KontekstObrazu &k) {
+  PobierzPiksele(zrodlo, k.BuforObrazu);
+  const auto g = zacznij(k.BuforObrazu, p, u.FiltrBW, true, r);
+  if (!g)
+    return g;
+  const OknoRobocze &o = g->okno;
+
+  wytnijOkno(k.BuforObrazu, o.X0, o.Y0, r.okno);
+  PobierzPiksele(r.okno, k.BuforRoboczy);
+  NaSzaroscBufor(k.BuforRoboczy);
+  // Written back for display; reading it again would give the bytes the buffer already holds.
+  WstawPiksele(r.okno, k.BuforRoboczy);
+
+  if (const OperatorKrawedzi *op = operatorKrawedzi(u.MetodaKrawedzie))
+    op->krokami(k.BuforRoboczy, r.krawedzie);
+
+  ProgujKrawedzie(r.krawedzie, k.BuforRoboczy, u.ProgBW);
+  // From here on the buffer holds exactly what the next surface receives, so the search and the
+  // filter work on it without reading the surface again.
+  if (u.FiltrBW) {
+    filtrFBWBufor(k.BuforRoboczy, u.ProgFBW);
+    WstawPiksele(r.wynik, k.BuforRoboczy);
+  } else {
+    r.wynik = r.krawedzie;
+  }
+  return g;
+}
+
+} // namespace
+
+// The operators; a new one is a row here (and its kernel above, when it has a new one).
+const std::vector<OperatorKrawedzi> &OperatoryKrawedzi() {
+  static const std::vector<OperatorKrawedzi> tabela = {
+      wierszTabeli<JadroLaplace>("Laplace"),
+      wierszTabeli<JadroSobel>("Sobel"),
+      wierszTabeli<JadroBW>("B&W", true),
+  };
+  return tabela;
+}
+
+const OperatorKrawedzi *operatorKrawedzi(int metoda) {
+  const auto &t = OperatoryKrawedzi();
+  return metoda >= 0 && std::size_t(metoda) < t.size() ? &t[std::size_t(metoda)] : nullptr;
+}
+
 void KrawedzieSobel(const BuforPikseli &g, QImage &e) {
-  rysuj3x3(g, e, [](auto d, auto m, auto u, int i) { return sobelWartosc<4>(d, m, u, i); });
+  krokamiJadra<JadroSobel>(g, e);
 }
 
 void KrawedzieLaplace(const BuforPikseli &g, QImage &e) {
-  const int w = g.szerokosc();
-  const int h = g.wysokosc();
-  if (w < 5 || h < 5 || !gotowaKrawedz(g, e))
-    return;
-  std::vector<int> kolumny(std::size_t(4) * w);
-  for (int y = 3; y <= h - 3; ++y) {
-    const std::uint8_t *const rzedy[] = {g.wiersz(y - 2), g.wiersz(y - 1), g.wiersz(y),
-                                         g.wiersz(y + 1), g.wiersz(y + 2)};
-    sumyPieciuWierszy(rzedy, kolumny.data(), 4 * w);
-    std::uint8_t *o = e.scanLine(h - y) + 4;
-    for (int i = 8; i < 4 * (w - 3); ++i)
-      o[i] = (i & 3) == 3 ? 0xFF : std::uint8_t(laplaceWartosc<4>(kolumny.data(), rzedy[2], i));
-  }
+  krokamiJadra<JadroLaplace>(g, e);
 }
 
 void KrawedzieBW(const BuforPikseli &g, QImage &e) {
-  rysuj3x3(g, e, [](auto d, auto m, auto u, int i) { return bwWartosc<4>(d, m, u, i); });
+  krokamiJadra<JadroBW>(g, e);
 }
 
 void ProgujKrawedzie(QImage &krawedzie, BuforPikseli &bufor, int t) {
@@ -592,69 +673,57 @@ void FiltrFBW(const QImage &krawedzie, QImage &wynik, BuforPikseli &bufor, int f
   WstawPiksele(wynik, bufor);
 }
 
-void ZnajdzKrawedz(QImage &wynik, BuforPikseli &bufor, StanKrawedzi &stan) {
+WynikSzukania ZnajdzKrawedz(QImage &wynik, BuforPikseli &bufor, QPointF kursor) {
   PobierzPiksele(wynik, bufor);
-  szukaj(wynik, bufor, stan, srodekOkna(bufor.szerokosc()));
+  return szukaj(wynik, bufor, kursor, srodekOkna(bufor.szerokosc()));
 }
 
-void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
-                    const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
-  // The source is needed only for its size and the cut: the buffer shares its pixels.
-  k.BuforObrazu.pobierzLeniwie(zrodlo);
-  // Every row of the surfaces is written below, so they are not cleared first.
-  const auto g = zacznij(k.BuforObrazu, lokalnie, p, stan.FiltrBW, false, r);
-  if (!g)
-    return;
-  const OknoRobocze &o = g->okno;
-  potok(k.BuforObrazu, o, lokalnie ? stan.MetodaKrawedzie : stan.MetodaPodglad, stan.progBW(),
-        stan.FiltrBW, stan.progFBW(), r, k.BuforRoboczy);
-  if (!stan.FiltrBW)
-    r.wynik = r.krawedzie;
-  if (lokalnie)
-    szukaj(r.wynik, k.BuforRoboczy, stan, g->srodek);
-  ramki(r.wynik, o.w(), o.h());
+ProstokatSzukania ProstokatKlikniecia(QPointF kursor, QSize okno) {
+  return {static_cast<int>(kursor.x() - okno.width() / 2.0) * 1.0,
+          static_cast<int>(kursor.y() - okno.height() / 2.0) * 1.0, okno.width(), okno.height()};
 }
 
-void SzukajKrawedziKrokami(const QImage &zrodlo, PowierzchnieRobocze &r, bool lokalnie,
-                           const ProstokatSzukania &p, StanKrawedzi &stan, KontekstObrazu &k) {
-  PobierzPiksele(zrodlo, k.BuforObrazu);
-  const auto g = zacznij(k.BuforObrazu, lokalnie, p, stan.FiltrBW, true, r);
+WynikSzukania SzukajKrawedziPikselowo(const QImage &zrodlo, QPointF kursor,
+                                      const ProstokatSzukania &p, const UstawieniaKrawedzi &u,
+                                      PowierzchnieRobocze &r, KontekstObrazu &k) {
+  const auto g = lancuch(zrodlo, &p, u, r, k);
   if (!g)
-    return;
-  const OknoRobocze &o = g->okno;
+    return {kursor, false};
+  const WynikSzukania w = szukaj(r.wynik, k.BuforRoboczy, kursor, g->srodek);
+  ramki(r.wynik, g->okno.w(), g->okno.h());
+  return w;
+}
 
-  wytnijOkno(k.BuforObrazu, o.X0, o.Y0, r.okno);
-  PobierzPiksele(r.okno, k.BuforRoboczy);
-  NaSzaroscBufor(k.BuforRoboczy);
-  // Written back for display; reading it again would give the bytes the buffer already holds.
-  WstawPiksele(r.okno, k.BuforRoboczy);
+WynikSzukania SzukajKrawedziPikselowoKrokami(const QImage &zrodlo, QPointF kursor,
+                                             const ProstokatSzukania &p,
+                                             const UstawieniaKrawedzi &u, PowierzchnieRobocze &r,
+                                             KontekstObrazu &k) {
+  const auto g = lancuchKrokami(zrodlo, &p, u, r, k);
+  if (!g)
+    return {kursor, false};
+  const WynikSzukania w = szukaj(r.wynik, k.BuforRoboczy, kursor, g->srodek);
+  ramki(r.wynik, g->okno.w(), g->okno.h());
+  return w;
+}
 
-  switch (lokalnie ? stan.MetodaKrawedzie : stan.MetodaPodglad) {
-  case Laplace:
-    KrawedzieLaplace(k.BuforRoboczy, r.krawedzie);
-    break;
-  case Sobel:
-    KrawedzieSobel(k.BuforRoboczy, r.krawedzie);
-    break;
-  case CzarnoBiale:
-    KrawedzieBW(k.BuforRoboczy, r.krawedzie);
-    break;
-  default:
-    break;
-  }
+void PodgladKrawedzi(const QImage &zrodlo, const UstawieniaKrawedzi &u, PowierzchnieRobocze &r,
+                     KontekstObrazu &k) {
+  if (const auto g = lancuch(zrodlo, nullptr, u, r, k))
+    ramki(r.wynik, g->okno.w(), g->okno.h());
+}
 
-  ProgujKrawedzie(r.krawedzie, k.BuforRoboczy, stan.progBW());
-  // From here on the buffer holds exactly what the next surface receives, so the search and the
-  // filter work on it without reading the surface again.
-  if (stan.FiltrBW) {
-    filtrFBWBufor(k.BuforRoboczy, stan.progFBW());
-    WstawPiksele(r.wynik, k.BuforRoboczy);
-  } else {
-    r.wynik = r.krawedzie;
-  }
-  if (lokalnie)
-    szukaj(r.wynik, k.BuforRoboczy, stan, g->srodek);
-  ramki(r.wynik, o.w(), o.h());
+void PodgladKrawedziKrokami(const QImage &zrodlo, const UstawieniaKrawedzi &u,
+                            PowierzchnieRobocze &r, KontekstObrazu &k) {
+  if (const auto g = lancuchKrokami(zrodlo, nullptr, u, r, k))
+    ramki(r.wynik, g->okno.w(), g->okno.h());
+}
+
+WynikSzukania SzukajKrawedziKlikniecia(const QImage &zrodlo, QPointF kursor, QSize okno,
+                                       const UstawieniaKrawedzi &u, PowierzchnieRobocze &r,
+                                       KontekstObrazu &k) {
+  const ProstokatSzukania p = ProstokatKlikniecia(kursor, okno);
+  return u.Subpiksel ? SzukajKrawedziSubpiksel(zrodlo, kursor, p, u, r, k)
+                     : SzukajKrawedziPikselowo(zrodlo, kursor, p, u, r, k);
 }
 
 QString podpisTestuKrawedzi(int szerokosc, int wysokosc, double sekundy) {
@@ -663,11 +732,11 @@ QString podpisTestuKrawedzi(int szerokosc, int wysokosc, double sekundy) {
          QLocale().toString(sekundy, 'f', 1) + QStringLiteral(" s");
 }
 
-WynikTestuKrawedzi SprawdzKrawedzTest(const QImage &probka, PowierzchnieRobocze &robocze,
-                                      StanKrawedzi &stan, KontekstObrazu &k) {
+WynikTestuKrawedzi SprawdzKrawedzTest(const QImage &probka, const UstawieniaKrawedzi &u,
+                                      PowierzchnieRobocze &robocze, KontekstObrazu &k) {
   QElapsedTimer zegar;
   zegar.start();
-  SzukajKrawedzi(probka, robocze, false, ProstokatSzukania{}, stan, k);
+  PodgladKrawedzi(probka, u, robocze, k);
   WynikTestuKrawedzi wynik;
   wynik.sekundy = double(zegar.elapsed()) / 1000;
   wynik.podpis = podpisTestuKrawedzi(probka.width(), probka.height(), wynik.sekundy);

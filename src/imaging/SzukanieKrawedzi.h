@@ -7,41 +7,64 @@
 #include "imaging/KontekstObrazu.h"
 
 #include <QImage>
+#include <QPointF>
+#include <QSize>
 #include <QString>
+
+#include <cstdint>
+#include <vector>
 
 namespace imagomet::imaging {
 
-// Edge operators, the values of MetodaKrawedzie / MetodaPodglad. Any other value (the settings
-// row stores -1 while edge search is off) runs no operator and leaves the edge picture white.
+// The first rows of the operator table, by the value MetodaKrawedzie stores. Any value without
+// a row (the settings row stores -1 while edge search is off) runs no operator and leaves the
+// edge picture white.
 enum MetodaKrawedzi : int { Laplace = 0, Sobel = 1, CzarnoBiale = 2 };
 
-// The edge-search state the windows share (one object, handed to every window by reference).
-// MetodaKrawedzie, ProgBW and ProgFBW are the settings row's values: the windows copy them in
-// when they load and whenever the row changes.
-struct StanKrawedzi {
+// One edge operator, a row of the table beside the engine (SzukanieKrawedzi.cpp). Its value in
+// MetodaKrawedzie is its place in the table, which is also its place in the settings list. A
+// value is drawn for columns zasieg .. w - 1 - zasieg - zapasKonca and rows zasieg + 1 .. h -
+// zasieg - zapasKonca (buffer addressing), each one column right of its pixel; the rest stays
+// white.
+struct OperatorKrawedzi {
+  const char *nazwa; // as the settings list shows it
+  int zasieg;        // rows and columns read on each side of a pixel
+  int zapasKonca;    // rows and columns more left undrawn at the top and at the right
+  // It draws its own black-and-white picture: the settings show the B&W threshold for it and
+  // untick the noise filter.
+  bool wlasnyProg;
+  // The fast chain's row: rzedy are the grey rows y - zasieg .. y + zasieg, one byte a pixel;
+  // wartosci[j] receives the value of column j (already shifted by the caller), sumy is room
+  // for w values.
+  void (*wiersz)(const std::uint8_t *const *rzedy, std::int16_t *wartosci, int w,
+                 std::int16_t *sumy);
+  // The plain chain's step: the grey window in a buffer, drawn onto the edge surface.
+  void (*krokami)(const BuforPikseli &szary, QImage &krawedzie);
+};
+
+const std::vector<OperatorKrawedzi> &OperatoryKrawedzi();
+// The row of a MetodaKrawedzie value; nullptr for any value without one.
+const OperatorKrawedzi *operatorKrawedzi(int metoda);
+
+// The edge-search settings, a value built from the settings row (app::UstawieniaKrawedziZ).
+// The session windows share one; the settings window's preview passes its own.
+struct UstawieniaKrawedzi {
   int MetodaKrawedzie = Sobel;
   int ProgBW = 127;
   int ProgFBW = 127;
-
-  bool SzukanieKrawedzi = true; // edge search on
+  bool SzukanieKrawedzi = true; // edge search on (toggled at run time without the row)
   bool FiltrBW = true;          // the B&W filter of the edge picture is applied
-  double KursorX = 0;           // the current point, in pixels of the source picture;
-  double KursorY = 0;           // a local search corrects it in place
-  bool ZnalezionoKrawedz = false;
-
-  // False only while the settings window previews its own values: the thresholds then come
-  // from the preview values below instead of the settings row.
-  bool ProgZUstawien = true;
-  int MetodaPodglad = Sobel; // method of whole-picture runs
-  int ProgBWPodglad = 128;
-  int ProgFBWPodglad = 128;
-
-  int progBW() const { return ProgZUstawien ? ProgBW : ProgBWPodglad; }
-  int progFBW() const { return ProgZUstawien ? ProgFBW : ProgFBWPodglad; }
-
-  // Sub-pixel edges (the settings row's CzySubpiksel): a click goes to the nearest edge and to
-  // a fraction of a pixel (imaging/Subpiksel.h). Off: the whole-pixel search as it always was.
+  // Sub-pixel edges (CzySubpiksel): a click goes to the nearest edge and to a fraction of a
+  // pixel (imaging/Subpiksel.h). Off: the whole-pixel search.
   bool Subpiksel = false;
+  bool operator==(const UstawieniaKrawedzi &) const = default;
+};
+
+// Where a search put the point. The block rule moves it without finding an edge, so a caller
+// that needs an edge looks at znaleziono, one that takes any snap at the point too.
+struct WynikSzukania {
+  QPointF punkt; // the cursor itself when nothing moved it
+  bool znaleziono = false;
 };
 
 // The search rectangle in source pixels: the window's search frame, centred on the cursor.
@@ -81,19 +104,36 @@ struct OknoRobocze {
 };
 OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi);
 
-// The whole chain on the source picture. Local: uses the search rectangle and corrects
-// KursorX, KursorY (method MetodaKrawedzie); the rectangle is centred on the cursor, so where a
-// border of the picture cuts the window the search still starts from the cursor's place. Whole
-// picture: no search, the point stays (method MetodaPodglad). BuforObrazu is refilled from the
-// source.
-void SzukajKrawedzi(const QImage &zrodlo, PowierzchnieRobocze &robocze, bool lokalnie,
-                    const ProstokatSzukania &prostokat, StanKrawedzi &stan, KontekstObrazu &k);
-// The same run in its plain form: one whole step after another, each through the buffers and
-// surfaces. Slower and hungrier; SzukajKrawedzi must give exactly its bytes, and the tests hold
-// the two against each other.
-void SzukajKrawedziKrokami(const QImage &zrodlo, PowierzchnieRobocze &robocze, bool lokalnie,
-                           const ProstokatSzukania &prostokat, StanKrawedzi &stan,
-                           KontekstObrazu &k);
+// The search window of a click at kursor: the frame okno, its corner at the cursor less half
+// the frame, cut to whole pixels.
+ProstokatSzukania ProstokatKlikniecia(QPointF kursor, QSize okno);
+
+// The click: the whole chain on the search window of kursor, then the point to the edge, by the
+// whole-pixel rule or to a fraction of a pixel as the settings say. The surfaces show the
+// window's steps and the hit in red; BuforObrazu is refilled from the source.
+WynikSzukania SzukajKrawedziKlikniecia(const QImage &zrodlo, QPointF kursor, QSize okno,
+                                       const UstawieniaKrawedzi &u, PowierzchnieRobocze &robocze,
+                                       KontekstObrazu &k);
+// The whole-pixel search in the rectangle (centred on the cursor, so where a border of the
+// picture cuts the window the search still starts from the cursor's place).
+WynikSzukania SzukajKrawedziPikselowo(const QImage &zrodlo, QPointF kursor,
+                                      const ProstokatSzukania &prostokat,
+                                      const UstawieniaKrawedzi &u, PowierzchnieRobocze &robocze,
+                                      KontekstObrazu &k);
+// The whole picture through the chain without a search: the magnifier's edge view and the
+// settings window's preview.
+void PodgladKrawedzi(const QImage &zrodlo, const UstawieniaKrawedzi &u,
+                     PowierzchnieRobocze &robocze, KontekstObrazu &k);
+
+// The same two runs in their plain form: one whole step after another, each through the
+// buffers and surfaces. Slower and hungrier; the runs above must give exactly their bytes, and
+// the tests hold them against each other.
+WynikSzukania SzukajKrawedziPikselowoKrokami(const QImage &zrodlo, QPointF kursor,
+                                             const ProstokatSzukania &prostokat,
+                                             const UstawieniaKrawedzi &u,
+                                             PowierzchnieRobocze &robocze, KontekstObrazu &k);
+void PodgladKrawedziKrokami(const QImage &zrodlo, const UstawieniaKrawedzi &u,
+                            PowierzchnieRobocze &robocze, KontekstObrazu &k);
 
 // The steps, each usable alone. The operators read the grey window from the buffer and draw
 // into the (white) edge surface, each value one column right of the pixel it belongs to.
@@ -106,8 +146,9 @@ void KrawedzieBW(const BuforPikseli &szary, QImage &krawedzie);
 void ProgujKrawedzie(QImage &krawedzie, BuforPikseli &bufor, int t);
 // 2 x 2 filter of the edge picture into the result surface.
 void FiltrFBW(const QImage &krawedzie, QImage &wynik, BuforPikseli &bufor, int f);
-// Search on the result surface from its centre (a window no border has cut); marks the hit red.
-void ZnajdzKrawedz(QImage &wynik, BuforPikseli &bufor, StanKrawedzi &stan);
+// Search on the result surface from its centre (a window no border has cut) for the point at
+// kursor; marks the hit red.
+WynikSzukania ZnajdzKrawedz(QImage &wynik, BuforPikseli &bufor, QPointF kursor);
 
 // The settings window's preview: a whole-picture run of the sample and the caption of its frame
 // with the time it took. (The window shows the busy pointer and places the surfaces.)
@@ -115,8 +156,8 @@ struct WynikTestuKrawedzi {
   double sekundy = 0;
   QString podpis;
 };
-WynikTestuKrawedzi SprawdzKrawedzTest(const QImage &probka, PowierzchnieRobocze &robocze,
-                                      StanKrawedzi &stan, KontekstObrazu &k);
+WynikTestuKrawedzi SprawdzKrawedzTest(const QImage &probka, const UstawieniaKrawedzi &u,
+                                      PowierzchnieRobocze &robocze, KontekstObrazu &k);
 QString podpisTestuKrawedzi(int szerokosc, int wysokosc, double sekundy);
 
 } // namespace imagomet::imaging

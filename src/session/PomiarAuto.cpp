@@ -176,9 +176,8 @@ void PomiarAuto::umiesc() {
       continue;
     }
     sesja_.WybierzWiersz(r);
-    stan_.Krawedzie.ZnalezionoKrawedz = false;
-    sesja_.Kliknij(QPointF(*k->PozX, k->PozY.value_or(0)) + przesuniecie);
-    if (!sesja_.punkty().obszar(r) && !stan_.Krawedzie.ZnalezionoKrawedz)
+    const bool krawedz = sesja_.Kliknij(QPointF(*k->PozX, k->PozY.value_or(0)) + przesuniecie);
+    if (!sesja_.punkty().obszar(r) && !krawedz)
       Bledy[static_cast<std::size_t>(r)] = true;
     QCoreApplication::processEvents();
   }

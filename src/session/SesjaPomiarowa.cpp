@@ -503,18 +503,14 @@ void SesjaPomiarowa::UstawPunkt(int r, QPointF p) {
   RysPoint(false);
 }
 
-void SesjaPomiarowa::Kliknij(QPointF p) {
+bool SesjaPomiarowa::Kliknij(QPointF p) {
   if (!jestObraz() || !punkty_.istnieje(wiersz_))
-    return;
+    return false;
   const int r = wiersz_;
   const bool ponowne = punkty_(r).jest();
-  auto &k = stan_.Krawedzie;
-  k.KursorX = p.x();
-  k.KursorY = p.y();
-  const QSize okno = okno_;
-  const imaging::ProstokatSzukania prostokat{static_cast<int>(p.x() - okno.width() / 2.0) * 1.0,
-                                             static_cast<int>(p.y() - okno.height() / 2.0) * 1.0,
-                                             okno.width(), okno.height()};
+  const auto &k = stan_.Krawedzie;
+  imaging::WynikSzukania trafienie{p, false};
+  const imaging::ProstokatSzukania prostokat = imaging::ProstokatKlikniecia(p, okno_);
   if (punkty_.obszar(r)) {
     const int n = r - punkty_.N();
     float procent = 100;
@@ -523,39 +519,32 @@ void SesjaPomiarowa::Kliknij(QPointF p) {
                                         prostokat, k, kontekst_);
     wynikiPorownan_[static_cast<std::size_t>(n)] = formula::formatNumber(procent, "0.00");
   } else if (trybAutomatyczny_ || k.SzukanieKrawedzi) {
-    imaging::SzukajKrawedziKlikniecia(obrazBazowy_, robocze_, prostokat, k, kontekst_);
+    trafienie = imaging::SzukajKrawedziKlikniecia(obrazBazowy_, p, okno_, k, robocze_, kontekst_);
   }
   if (stolDostepny_ && czytajLinialy_)
     polozenieStolu_ = czytajLinialy_();
-  ostatniPunkt_ = {k.KursorX, k.KursorY};
+  ostatniPunkt_ = trafienie.punkt;
   auto &pt = punkty_(r);
-  pt.X = k.KursorX;
-  pt.Y = k.KursorY;
+  pt.X = trafienie.punkt.x();
+  pt.Y = trafienie.punkt.y();
   pt.obraz = obraz_;
   pt.RX = polozenieStolu_[0];
   pt.RY = polozenieStolu_[1];
   pt.RZ = polozenieStolu_[2];
   poPunkcie(r, ponowne);
+  return trafienie.znaleziono;
 }
 
 std::optional<QPointF> SesjaPomiarowa::KrawedzWStacji(QPointF s) {
   if (!jestObraz())
     return std::nullopt;
-  auto &k = stan_.Krawedzie;
-  const QSize okno = okno_;
-  k.KursorX = s.x();
-  k.KursorY = s.y();
-  k.ZnalezionoKrawedz = false;
-  const imaging::ProstokatSzukania prostokat{static_cast<int>(s.x() - okno.width() / 2.0) * 1.0,
-                                             static_cast<int>(s.y() - okno.height() / 2.0) * 1.0,
-                                             okno.width(), okno.height()};
   // The same correction as a click, so the sub-pixel setting reaches the rake too.
-  imaging::SzukajKrawedziKlikniecia(obrazBazowy_, robocze_, prostokat, k, kontekst_);
-  const QPointF q(k.KursorX, k.KursorY);
+  const auto w =
+      imaging::SzukajKrawedziKlikniecia(obrazBazowy_, s, okno_, stan_.Krawedzie, robocze_, kontekst_);
   // One search outcome moves the point without raising the flag; either means an edge.
-  if (!k.ZnalezionoKrawedz && q == s)
+  if (!w.znaleziono && w.punkt == s)
     return std::nullopt;
-  return q;
+  return w.punkt;
 }
 
 void SesjaPomiarowa::PostawPunkty(const std::vector<int> &wiersze,
@@ -881,11 +870,10 @@ QImage SesjaPomiarowa::KrawedzieLupy(QImage lupa) const {
   if (lupa.isNull())
     return {};
   imaging::KontekstObrazu k;
-  imaging::StanKrawedzi stan = stan_.Krawedzie;
   imaging::PowierzchnieRobocze robocze;
   lupa = std::move(lupa).convertToFormat(QImage::Format_RGB32);
   imaging::Wyostrz(lupa, k);
-  imaging::SzukajKrawedzi(lupa, robocze, false, {}, stan, k);
+  imaging::PodgladKrawedzi(lupa, stan_.Krawedzie, robocze, k);
   return robocze.wynik;
 }
 

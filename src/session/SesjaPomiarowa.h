@@ -212,7 +212,8 @@ public:
   // --- Points ---
   void WybierzWiersz(int r);
   // Point capture at a display position: snaps when edge search or the automatic mode is on.
-  void Kliknij(QPointF p);
+  // True when the search found an edge at the point.
+  bool Kliknij(QPointF p);
   // Sets a point without snapping.
   void UstawPunkt(int r, QPointF p);
   // The frozen magnifier's second click: the current row's point at a sub-pixel position

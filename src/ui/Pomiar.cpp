@@ -53,7 +53,7 @@ using session::SesjaPomiarowa;
 // Positions are kept in picture pixels whatever the view.
 class ObrazPomiaru final : public PowierzchniaObrazu {
 public:
-  ObrazPomiaru(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, QWidget *rodzic)
+  ObrazPomiaru(SesjaPomiarowa &s, const imaging::UstawieniaKrawedzi &k, QWidget *rodzic)
       : PowierzchniaObrazu(s, rodzic), s_(s), k_(k), grabieSesji_(s) {
     setObjectName(QStringLiteral("Picture1"));
     setMouseTracking(true);
@@ -175,7 +175,7 @@ protected:
 
 private:
   SesjaPomiarowa &s_;
-  const imaging::StanKrawedzi &k_;
+  const imaging::UstawieniaKrawedzi &k_;
   std::optional<QPointF> kursor_;
   bool przeciaganie_ = false;
 

@@ -1,5 +1,6 @@
 #include "ui/Ustawienia.h"
 
+#include "imaging/SzukanieKrawedzi.h"
 #include "platform/PlikObrazu.h"
 #include "ui/DialogiKamery.h"
 #include "ui/PamiecOkna.h"
@@ -418,7 +419,8 @@ QWidget *Ustawienia::zakladkaKrawedzie() {
   auto *r = new QVBoxLayout(ramka);
   ssCheck6_ = pole("Włącz wspomaganie rozpoznawania krawędzi", "SSCheck6", ramka);
   combo2_ = nazwany(new QComboBox(ramka), "Combo2");
-  combo2_->addItems({QStringLiteral("Laplace"), QStringLiteral("Sobel"), QStringLiteral("B&W")});
+  for (const auto &op : imaging::OperatoryKrawedzi())
+    combo2_->addItem(QString::fromUtf8(op.nazwa));
   etykietaProgu_ = nazwany(new QLabel(ramka), "Label20");
   slider1_ = nazwany(new QSlider(Qt::Horizontal, ramka), "Slider1");
   slider1_->setRange(0, 254);

@@ -340,7 +340,7 @@ TEST_F(Ustawienia, EveryColumnSurvivesSaveAndReload) {
   EXPECT_EQ(u->ProgFBW, 100);
   EXPECT_TRUE(u->CzyPytac && u->CzyZeroKlaw);
   // The run-time switches follow the saved row.
-  EXPECT_TRUE(s.Krawedzie.ProgZUstawien);
+  EXPECT_EQ(s.Krawedzie, app::UstawieniaKrawedziZ(*u));
   EXPECT_TRUE(s.Krawedzie.SzukanieKrawedzi && s.Krawedzie.FiltrBW);
   EXPECT_EQ(s.LupaZoom, 4);
   EXPECT_FALSE(u->CzySubpiksel || s.Krawedzie.Subpiksel);
@@ -371,16 +371,18 @@ TEST_F(Ustawienia, CancelWritesNothingAndPutsTheSwitchesBack) {
   const auto przed = s.RekordUstawien;
   {
     LogikaUstawien l(s, d);
-    EXPECT_FALSE(s.Krawedzie.ProgZUstawien);
     l.UstawKrawedzie(!przed.CzyKrawedzie);
     l.UstawFiltrBW(!przed.CzyFBW);
+    // The preview tries them; the shared settings wait for the save.
+    EXPECT_EQ(l.UstawieniaPodgladu().SzukanieKrawedzi, !przed.CzyKrawedzie);
+    EXPECT_EQ(s.Krawedzie, app::UstawieniaKrawedziZ(przed));
     l.f.Text5 = "5";
     l.Anuluj();
     EXPECT_FALSE(l.Zakoncz());
   }
   EXPECT_EQ(s.Krawedzie.SzukanieKrawedzi, przed.CzyKrawedzie);
   EXPECT_EQ(s.Krawedzie.FiltrBW, przed.CzyFBW);
-  EXPECT_TRUE(s.Krawedzie.ProgZUstawien);
+  EXPECT_EQ(s.Krawedzie, app::UstawieniaKrawedziZ(przed));
   EXPECT_EQ(s.BazaMoja.Ustawienia()->LupaZoom, przed.LupaZoom);
 }
 
@@ -449,13 +451,13 @@ TEST_F(Ustawienia, ControlRules) {
   EXPECT_TRUE(l.ZnakFBWWlaczony());
   l.UstawMetode(imaging::CzarnoBiale); // unticks the filter, shows the slider
   EXPECT_FALSE(l.f.SSCheck8);
-  EXPECT_FALSE(s.Krawedzie.FiltrBW);
+  EXPECT_FALSE(l.UstawieniaPodgladu().FiltrBW);
   EXPECT_TRUE(l.ProgBWWidoczny());
   l.UstawProgBW(42);
   EXPECT_EQ(l.PodpisProgu(), "Próg B&W: 42");
-  EXPECT_EQ(s.Krawedzie.ProgBWPodglad, 42);
+  EXPECT_EQ(l.UstawieniaPodgladu().ProgBW, 42);
   l.UstawZnakFBW(0);
-  EXPECT_EQ(s.Krawedzie.ProgFBWPodglad, 200);
+  EXPECT_EQ(l.UstawieniaPodgladu().ProgFBW, 200);
   EXPECT_EQ(l.KatalogStartowy(""), s.KatalogProgramu);
   EXPECT_EQ(l.KatalogStartowyZdjec(""), QDir::homePath()); // never the program folder
   EXPECT_EQ(l.KatalogStartowyZdjec("/srv/foto/"), "/srv/foto/");

@@ -152,7 +152,7 @@ namespace {
 
 struct Porownanie {
   KontekstObrazu k;
-  StanKrawedzi stan;
+  UstawieniaKrawedzi stan;
   PowierzchnieRobocze biezace, wzorca;
   QImage roznice;
   float porownaj(const QImage &biezacy, const QImage &wzorzec, ProstokatSzukania r) {

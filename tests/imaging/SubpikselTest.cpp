@@ -80,16 +80,12 @@ struct Klik {
   bool znaleziono = false;
 };
 Klik kliknij(const QImage &obraz, QPoint klik, bool subpiksel) {
-  StanKrawedzi stan;
-  stan.Subpiksel = subpiksel;
-  stan.KursorX = klik.x();
-  stan.KursorY = klik.y();
-  const ProstokatSzukania p{double(int(klik.x() - Okno / 2.0)), double(int(klik.y() - Okno / 2.0)),
-                            Okno, Okno};
+  UstawieniaKrawedzi u;
+  u.Subpiksel = subpiksel;
   PowierzchnieRobocze r;
   KontekstObrazu k;
-  SzukajKrawedziKlikniecia(obraz, r, p, stan, k);
-  return {{stan.KursorX, stan.KursorY}, stan.ZnalezionoKrawedz};
+  const WynikSzukania w = SzukajKrawedziKlikniecia(obraz, klik, QSize(Okno, Okno), u, r, k);
+  return {w.punkt, w.znaleziono};
 }
 
 // Errors of a group of clicks: signed along the normal, and that distance split per axis.
@@ -221,42 +217,34 @@ TEST(Subpiksel, TextureIsNoEdgeAndNoEdgeKeepsTheClick) {
     }
   int dalekoLaplace = 0;
   for (int v = 20; v < 52; v += 4) {
-    StanKrawedzi stan;
-    stan.MetodaKrawedzie = Laplace;
-    stan.KursorX = 24;
-    stan.KursorY = v;
+    UstawieniaKrawedzi u;
+    u.MetodaKrawedzie = Laplace;
     PowierzchnieRobocze r;
     KontekstObrazu k;
-    const ProstokatSzukania p{24 - 20, double(v - 20), Okno, Okno};
-    SzukajKrawedziKlikniecia(obraz, r, p, stan, k);
-    dalekoLaplace += std::abs(stan.KursorX - 30.3) > 2;
-    stan.Subpiksel = true;
-    stan.KursorX = 24;
-    stan.KursorY = v;
-    SzukajKrawedziKlikniecia(obraz, r, p, stan, k);
-    EXPECT_TRUE(stan.ZnalezionoKrawedz);
-    EXPECT_NEAR(stan.KursorX, 30.3, 0.25) << v;
-    EXPECT_EQ(stan.KursorY, v); // along a vertical edge the point stays on its row
+    const QPointF klik(24, v);
+    WynikSzukania w = SzukajKrawedziKlikniecia(obraz, klik, QSize(Okno, Okno), u, r, k);
+    dalekoLaplace += std::abs(w.punkt.x() - 30.3) > 2;
+    u.Subpiksel = true;
+    w = SzukajKrawedziKlikniecia(obraz, klik, QSize(Okno, Okno), u, r, k);
+    EXPECT_TRUE(w.znaleziono);
+    EXPECT_NEAR(w.punkt.x(), 30.3, 0.25) << v;
+    EXPECT_EQ(w.punkt.y(), v); // along a vertical edge the point stays on its row
   }
   EXPECT_GT(dalekoLaplace, 4); // the whole-pixel Laplace search stops on the texture
 
-  StanKrawedzi stan;
-  stan.Subpiksel = true;
-  stan.ZnalezionoKrawedz = true;
-  stan.KursorX = 36;
-  stan.KursorY = 36;
+  UstawieniaKrawedzi u;
+  u.Subpiksel = true;
   PowierzchnieRobocze r;
   KontekstObrazu k;
-  SzukajKrawedziKlikniecia(prosta({0, 0}, {1, 0}, Szum, 9), r, {16, 16, Okno, Okno}, stan, k);
-  EXPECT_EQ(QPointF(stan.KursorX, stan.KursorY), QPointF(36, 36));
-  EXPECT_FALSE(stan.ZnalezionoKrawedz);
+  WynikSzukania w = SzukajKrawedziSubpiksel(prosta({0, 0}, {1, 0}, Szum, 9), {36, 36},
+                                            {16, 16, Okno, Okno}, u, r, k);
+  EXPECT_EQ(w.punkt, QPointF(36, 36));
+  EXPECT_FALSE(w.znaleziono);
 
   // A window beyond the picture's right border: the surfaces keep an earlier click's window,
   // which must not be searched.
-  SzukajKrawedziKlikniecia(obraz, r, {4, 16, Okno, Okno}, stan, k);
-  stan.KursorX = 90;
-  stan.KursorY = 36;
-  SzukajKrawedziKlikniecia(obraz, r, {80, 16, Okno, Okno}, stan, k);
-  EXPECT_EQ(QPointF(stan.KursorX, stan.KursorY), QPointF(90, 36));
-  EXPECT_FALSE(stan.ZnalezionoKrawedz);
+  SzukajKrawedziSubpiksel(obraz, {36, 36}, {4, 16, Okno, Okno}, u, r, k);
+  w = SzukajKrawedziSubpiksel(obraz, {90, 36}, {80, 16, Okno, Okno}, u, r, k);
+  EXPECT_EQ(w.punkt, QPointF(90, 36));
+  EXPECT_FALSE(w.znaleziono);
 }

@@ -122,19 +122,16 @@ TEST(SubpikselZdjecia, ClicksNearOutlinesLandOnTheEdge) {
       int blisko[2] = {0, 0}, daleko[2] = {0, 0};
       for (const QPoint &k : klikniecia)
         for (int sub = 0; sub < 2; ++sub) {
-          StanKrawedzi stan;
-          stan.MetodaKrawedzie = metoda;
+          UstawieniaKrawedzi u;
+          u.MetodaKrawedzie = metoda;
           // The settings window turns the noise filter off with the B&W operator.
-          stan.FiltrBW = metoda != CzarnoBiale;
-          stan.Subpiksel = sub == 1;
-          stan.KursorX = k.x();
-          stan.KursorY = k.y();
-          const ProstokatSzukania p{double(int(k.x() - Okno / 2.0)),
-                                    double(int(k.y() - Okno / 2.0)), Okno, Okno};
+          u.FiltrBW = metoda != CzarnoBiale;
+          u.Subpiksel = sub == 1;
           PowierzchnieRobocze r;
           KontekstObrazu kontekst;
-          SzukajKrawedziKlikniecia(obraz, r, p, stan, kontekst);
-          const double d = odleglosc(w, {stan.KursorX, stan.KursorY});
+          const WynikSzukania wynik =
+              SzukajKrawedziKlikniecia(obraz, k, QSize(Okno, Okno), u, r, kontekst);
+          const double d = odleglosc(w, {wynik.punkt.x(), wynik.punkt.y()});
           blisko[sub] += d <= 0.5;
           daleko[sub] += d > 2;
         }

@@ -65,9 +65,10 @@ TEST(ZnajdzKrawedz, MovesThePointAsTheRulesSay) {
       {"5 below", 51, 51, {{25, 30}}, false, 0, 6, true, {25, 30}},
       {"ring at 40 degrees", 51, 51, {{27, 27}}, false, 3, 3, true, {27, 27}},
       {"nothing black", 51, 51, {}, false, 0, 0, false, {-1, -1}},
-      {"nothing black keeps a found", 51, 51, {}, true, 0, 0, true, {-1, -1}},
+      // An earlier search's edge (in the same buffer) is no edge of this one.
+      {"nothing black after a found", 51, 51, {}, true, 0, 0, false, {-1, -1}},
       {"single block far away", 51, 51, kwadrat(5, 5, 2), false, -19, -19, false, {5, 5}},
-      {"single block keeps found", 51, 51, kwadrat(5, 5, 2), true, -19, -19, true, {5, 5}},
+      {"single block after a found", 51, 51, kwadrat(5, 5, 2), true, -19, -19, false, {5, 5}},
       // Tests reaching outside the grid succeed: the left neighbour test moves the block right.
       {"single block in the corner", 51, 51, kwadrat(0, 0, 2), false, -23, -24, false, {1, 0}},
       // The centre row comes from the width: row 25 here, not row 15.
@@ -76,15 +77,15 @@ TEST(ZnajdzKrawedz, MovesThePointAsTheRulesSay) {
   for (const auto &p : przypadki) {
     QImage wynik = bialyZCzarnymi(p.w, p.h, p.czarne);
     const QImage przed = wynik;
-    StanKrawedzi stan;
-    stan.KursorX = 100;
-    stan.KursorY = 200;
-    stan.ZnalezionoKrawedz = p.znalezionoPrzed;
     BuforPikseli bufor;
-    ZnajdzKrawedz(wynik, bufor, stan);
-    EXPECT_EQ(stan.KursorX, 100 + p.dx) << p.nazwa;
-    EXPECT_EQ(stan.KursorY, 200 + p.dy) << p.nazwa;
-    EXPECT_EQ(stan.ZnalezionoKrawedz, p.znalezionoPo) << p.nazwa;
+    if (p.znalezionoPrzed) {
+      QImage wczesniej = bialyZCzarnymi(51, 51, {{30, 25}});
+      ASSERT_TRUE(ZnajdzKrawedz(wczesniej, bufor, {100, 200}).znaleziono);
+    }
+    const WynikSzukania w = ZnajdzKrawedz(wynik, bufor, {100, 200});
+    EXPECT_EQ(w.punkt.x(), 100 + p.dx) << p.nazwa;
+    EXPECT_EQ(w.punkt.y(), 200 + p.dy) << p.nazwa;
+    EXPECT_EQ(w.znaleziono, p.znalezionoPo) << p.nazwa;
     for (int v = 0; v < p.h; ++v)
       for (int u = 0; u < p.w; ++u) {
         const QRgb oczekiwany = QPoint(u, v) == p.znak ? qRgb(255, 0, 0) : przed.pixel(u, v);
@@ -118,9 +119,8 @@ TEST(SzukajKrawedzi, WindowGeometryAndCut) {
   };
   for (const auto &p : przypadki) {
     PowierzchnieRobocze r;
-    StanKrawedzi stan;
     KontekstObrazu k;
-    SzukajKrawedzi(zrodlo, r, true, p.r, stan, k);
+    SzukajKrawedziPikselowo(zrodlo, {}, p.r, UstawieniaKrawedzi{}, r, k);
     EXPECT_EQ(k.BuforObrazu.szerokosc(), 200);
     ASSERT_EQ(r.okno.size(), QSize(p.w, p.h)) << p.nazwa;
     EXPECT_EQ(r.krawedzie.size(), QSize(p.w, p.h)) << p.nazwa;
@@ -132,32 +132,30 @@ TEST(SzukajKrawedzi, WindowGeometryAndCut) {
 
   // Whole picture: from (1, 1), four pixels less each way.
   PowierzchnieRobocze r;
-  StanKrawedzi stan;
   KontekstObrazu k;
-  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{75, 55, 50, 50}, stan, k);
+  PodgladKrawedzi(zrodlo, UstawieniaKrawedzi{}, r, k);
   EXPECT_EQ(r.okno.size(), QSize(196, 146));
   EXPECT_EQ(r.okno.pixel(0, 0), zrodlo.pixel(1, 1));
 }
 
 TEST(SzukajKrawedzi, WindowCutToNothingLeavesThePoint) {
   const QImage zrodlo = schodek(200, 150, 100, 0, 255);
-  StanKrawedzi stan;
-  stan.KursorX = 199;
-  stan.KursorY = 50;
+  const UstawieniaKrawedzi u;
   KontekstObrazu k;
   PowierzchnieRobocze r;
   // Two columns left: the work window would be negative, the surfaces are emptied.
-  SzukajKrawedzi(zrodlo, r, true, ProstokatSzukania{198, 25, 50, 50}, stan, k);
+  WynikSzukania w =
+      SzukajKrawedziPikselowo(zrodlo, {199, 50}, ProstokatSzukania{198, 25, 50, 50}, u, r, k);
   EXPECT_TRUE(r.okno.isNull());
   EXPECT_TRUE(r.wynik.isNull());
-  EXPECT_EQ(stan.KursorX, 199);
-  EXPECT_EQ(stan.KursorY, 50);
+  EXPECT_EQ(w.punkt.x(), 199);
+  EXPECT_EQ(w.punkt.y(), 50);
 
   // Past the picture: the outer window itself is negative and nothing at all changes.
   r.wynik = jednolity(3, 3, qRgb(1, 2, 3));
-  SzukajKrawedzi(zrodlo, r, true, ProstokatSzukania{250, 25, 50, 50}, stan, k);
+  w = SzukajKrawedziPikselowo(zrodlo, {199, 50}, ProstokatSzukania{250, 25, 50, 50}, u, r, k);
   EXPECT_EQ(r.wynik.size(), QSize(3, 3));
-  EXPECT_EQ(stan.KursorX, 199);
+  EXPECT_EQ(w.punkt.x(), 199);
 }
 
 // A click within half a window of a border, where the window is cut, snaps to the edge exactly
@@ -186,20 +184,20 @@ TEST(SzukajKrawedzi, WindowCutAtABorderSnapsAsAWholeWindowDoes) {
       {"right", true, W - 8, {W - 14, 60}},  {"bottom", false, H - 10, {80, H - 16}},
       {"top-left corner", true, 6, {12, 8}}, {"top-right corner", false, 6, {W - 14, 12}},
   };
-  using Uruchom = void (*)(const QImage &, PowierzchnieRobocze &, bool, const ProstokatSzukania &,
-                           StanKrawedzi &, KontekstObrazu &);
-  for (Uruchom uruchom : {Uruchom(SzukajKrawedzi), Uruchom(SzukajKrawedziKrokami)})
+  using Uruchom =
+      WynikSzukania (*)(const QImage &, QPointF, const ProstokatSzukania &,
+                        const UstawieniaKrawedzi &, PowierzchnieRobocze &, KontekstObrazu &);
+  for (Uruchom uruchom :
+       {Uruchom(SzukajKrawedziPikselowo), Uruchom(SzukajKrawedziPikselowoKrokami)})
     for (const auto &p : przypadki) {
       auto klik = [&](const QImage &obraz, QPoint kursor) {
-        StanKrawedzi stan;
-        stan.KursorX = kursor.x();
-        stan.KursorY = kursor.y();
         KontekstObrazu k;
         PowierzchnieRobocze r;
-        uruchom(obraz, r, true, ProstokatSzukania{kursor.x() - 25.0, kursor.y() - 25.0, 50, 50},
-                stan, k);
-        EXPECT_TRUE(stan.ZnalezionoKrawedz) << p.nazwa;
-        return std::pair{stan.KursorX, stan.KursorY};
+        const WynikSzukania w =
+            uruchom(obraz, kursor, ProstokatSzukania{kursor.x() - 25.0, kursor.y() - 25.0, 50, 50},
+                    UstawieniaKrawedzi{}, r, k);
+        EXPECT_TRUE(w.znaleziono) << p.nazwa;
+        return std::pair{w.punkt.x(), w.punkt.y()};
       };
       const QPoint daleko = p.kursor + QPoint(Przesuniecie, Przesuniecie);
       const auto [xc, yc] =
@@ -224,22 +222,21 @@ TEST(SzukajKrawedzi, EveryOperatorSnapsToAStep) {
   } przypadki[] = {{Laplace, true}, {Sobel, true}, {CzarnoBiale, true}, {-1, false}};
   for (bool filtr : {true, false})
     for (const auto &p : przypadki) {
-      StanKrawedzi stan;
-      stan.MetodaKrawedzie = p.metoda;
-      stan.FiltrBW = filtr;
-      stan.KursorX = 60;
-      stan.KursorY = 40;
+      UstawieniaKrawedzi u;
+      u.MetodaKrawedzie = p.metoda;
+      u.FiltrBW = filtr;
       KontekstObrazu k;
       PowierzchnieRobocze r;
-      SzukajKrawedzi(zrodlo, r, true, ProstokatSzukania{45, 25, 30, 30}, stan, k);
-      EXPECT_EQ(stan.KursorY, 40) << p.metoda << " " << filtr;
+      const WynikSzukania w =
+          SzukajKrawedziPikselowo(zrodlo, {60, 40}, ProstokatSzukania{45, 25, 30, 30}, u, r, k);
+      EXPECT_EQ(w.punkt.y(), 40) << p.metoda << " " << filtr;
       if (p.rusza) {
-        EXPECT_GE(stan.KursorX, 69) << p.metoda << " " << filtr;
-        EXPECT_LE(stan.KursorX, 72) << p.metoda << " " << filtr;
-        EXPECT_TRUE(stan.ZnalezionoKrawedz);
+        EXPECT_GE(w.punkt.x(), 69) << p.metoda << " " << filtr;
+        EXPECT_LE(w.punkt.x(), 72) << p.metoda << " " << filtr;
+        EXPECT_TRUE(w.znaleziono);
       } else {
-        EXPECT_EQ(stan.KursorX, 60) << filtr;
-        EXPECT_FALSE(stan.ZnalezionoKrawedz);
+        EXPECT_EQ(w.punkt.x(), 60) << filtr;
+        EXPECT_FALSE(w.znaleziono);
         // Inside the frames the edge picture is white: threshold and filter keep it so.
         EXPECT_EQ(r.krawedzie.pixel(15, 15), qRgb(255, 255, 255));
       }
@@ -385,50 +382,46 @@ TEST(FiltrFBW, BlockMeanRaisedAgainstTheThreshold) {
   }
 }
 
-// Whole-picture runs use MetodaPodglad; while the settings window previews (ProgZUstawien
-// false) the thresholds are the preview values, not the settings row's.
-TEST(SzukajKrawedzi, WholePictureUsesPreviewMethodAndThresholds) {
+// Whole-picture runs take the method and thresholds of the settings they are given: the
+// settings window's preview passes its own, the magnifier the shared ones.
+TEST(PodgladKrawedzi, UsesTheGivenMethodAndThresholds) {
   const QImage zrodlo = schodek(60, 40, 30, 30, 220);
-  StanKrawedzi stan;
-  stan.MetodaKrawedzie = -1;
-  stan.MetodaPodglad = Sobel;
-  stan.FiltrBW = false;
+  UstawieniaKrawedzi u;
+  u.MetodaKrawedzie = Sobel;
+  u.FiltrBW = false;
   KontekstObrazu k;
   PowierzchnieRobocze r;
-  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  PodgladKrawedzi(zrodlo, u, r, k);
   // The step (source column 30, window column 29) comes out black one column right.
   EXPECT_EQ(r.krawedzie.pixel(29, 20), qRgb(0, 0, 0));
   EXPECT_EQ(r.krawedzie.pixel(20, 20), qRgb(255, 255, 255));
 
-  stan.MetodaPodglad = -1; // white edge picture: only the threshold decides
-  stan.ProgBW = 255;
-  stan.ProgBWPodglad = 128;
-  stan.ProgZUstawien = true;
-  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  u.MetodaKrawedzie = -1; // white edge picture: only the threshold decides
+  u.ProgBW = 255;
+  PodgladKrawedzi(zrodlo, u, r, k);
   EXPECT_EQ(r.wynik.pixel(20, 20), qRgb(0, 0, 0));
-  stan.ProgZUstawien = false;
-  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  u.ProgBW = 128;
+  PodgladKrawedzi(zrodlo, u, r, k);
   EXPECT_EQ(r.wynik.pixel(20, 20), qRgb(255, 255, 255));
 
   // Same for the filter threshold: a white picture passes 255 but not 256.
-  stan.FiltrBW = true;
-  stan.ProgFBW = 256;
-  stan.ProgFBWPodglad = 255;
-  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  u.FiltrBW = true;
+  u.ProgFBW = 255;
+  PodgladKrawedzi(zrodlo, u, r, k);
   EXPECT_EQ(r.wynik.pixel(20, 20), qRgb(255, 255, 255));
-  stan.ProgZUstawien = true;
-  stan.ProgBW = 0;
-  SzukajKrawedzi(zrodlo, r, false, ProstokatSzukania{}, stan, k);
+  u.ProgBW = 0;
+  u.ProgFBW = 256;
+  PodgladKrawedzi(zrodlo, u, r, k);
   EXPECT_EQ(r.wynik.pixel(20, 20), qRgb(0, 0, 0));
 }
 
 TEST(SzukajKrawedzi, ThreeWhiteFramesOnTheResult) {
-  StanKrawedzi stan;
-  stan.MetodaPodglad = -1;
-  stan.ProgBW = 255; // all black before the frames
+  UstawieniaKrawedzi u;
+  u.MetodaKrawedzie = -1;
+  u.ProgBW = 255; // all black before the frames
   KontekstObrazu k;
   PowierzchnieRobocze r;
-  SzukajKrawedzi(jednolity(30, 24, qRgb(9, 9, 9)), r, false, ProstokatSzukania{}, stan, k);
+  PodgladKrawedzi(jednolity(30, 24, qRgb(9, 9, 9)), u, r, k);
   ASSERT_EQ(r.wynik.size(), QSize(26, 20));
   const QRgb bialy = qRgb(255, 255, 255), czarny = qRgb(0, 0, 0);
   const int w = 26, h = 20, v = 10;
@@ -453,10 +446,9 @@ TEST(SprawdzKrawedzTest, CaptionWithSizeAndTime) {
   EXPECT_EQ(podpisTestuKrawedzi(320, 240, 12),
             QStringLiteral("Przykad 320 x 240  w czasie 12,0 s"));
 
-  StanKrawedzi stan;
   KontekstObrazu k;
   PowierzchnieRobocze r;
-  const WynikTestuKrawedzi t = SprawdzKrawedzTest(losowy(64, 48, 2), r, stan, k);
+  const WynikTestuKrawedzi t = SprawdzKrawedzTest(losowy(64, 48, 2), UstawieniaKrawedzi{}, r, k);
   QLocale::setDefault(przed);
   EXPECT_TRUE(t.podpis.startsWith(QStringLiteral("Przykad 64 x 48  w czasie ")))
       << t.podpis.toStdString();
@@ -488,19 +480,21 @@ TEST(SzukajKrawedzi, RowByRowRunMatchesTheStepByStepRun) {
         for (bool filtr : {true, false})
           for (bool lokalnie : {true, false}) {
             const auto &prog = progi[los() % 5];
-            StanKrawedzi a;
-            a.MetodaKrawedzie = a.MetodaPodglad = metoda;
-            a.FiltrBW = filtr;
-            a.ProgBW = prog[0];
-            a.ProgFBW = prog[1];
-            a.KursorX = 40;
-            a.KursorY = 30;
-            a.ZnalezionoKrawedz = los() % 2;
-            StanKrawedzi b = a;
+            UstawieniaKrawedzi u;
+            u.MetodaKrawedzie = metoda;
+            u.FiltrBW = filtr;
+            u.ProgBW = prog[0];
+            u.ProgFBW = prog[1];
             KontekstObrazu ka, kb;
             PowierzchnieRobocze ra, rb;
-            SzukajKrawedzi(zrodlo, ra, lokalnie, p, a, ka);
-            SzukajKrawedziKrokami(zrodlo, rb, lokalnie, p, b, kb);
+            WynikSzukania a{{40, 30}, false}, b = a;
+            if (lokalnie) {
+              a = SzukajKrawedziPikselowo(zrodlo, a.punkt, p, u, ra, ka);
+              b = SzukajKrawedziPikselowoKrokami(zrodlo, b.punkt, p, u, rb, kb);
+            } else {
+              PodgladKrawedzi(zrodlo, u, ra, ka);
+              PodgladKrawedziKrokami(zrodlo, u, rb, kb);
+            }
             const std::string opis = std::to_string(przypadki++) + " method " +
                                      std::to_string(metoda) + " filter " + std::to_string(filtr) +
                                      " local " + std::to_string(lokalnie);
@@ -516,8 +510,38 @@ TEST(SzukajKrawedzi, RowByRowRunMatchesTheStepByStepRun) {
                 EXPECT_EQ(0, std::memcmp(x->dane(), y->dane(), x->bajty())) << opis;
               }
             }
-            EXPECT_EQ(a.KursorX, b.KursorX) << opis;
-            EXPECT_EQ(a.KursorY, b.KursorY) << opis;
-            EXPECT_EQ(a.ZnalezionoKrawedz, b.ZnalezionoKrawedz) << opis;
+            EXPECT_EQ(a.punkt, b.punkt) << opis;
+            EXPECT_EQ(a.znaleziono, b.znaleziono) << opis;
           }
+}
+
+// Every row of the operator table, run on a click left of a step: both chains snap onto the
+// step and give the same bytes, also on noise, where the row's reach and border rule show.
+TEST(OperatoryKrawedzi, EveryRowSnapsToAStepAndBothChainsAgree) {
+  const QImage schody = schodek(120, 80, 70, 30, 220);
+  const QImage szum = losowy(64, 48, 31);
+  const auto &tabela = OperatoryKrawedzi();
+  ASSERT_FALSE(tabela.empty());
+  for (int metoda = 0; metoda < int(tabela.size()); ++metoda) {
+    const std::string nazwa = tabela[std::size_t(metoda)].nazwa;
+    ASSERT_EQ(operatorKrawedzi(metoda), &tabela[std::size_t(metoda)]);
+    UstawieniaKrawedzi u;
+    u.MetodaKrawedzie = metoda;
+    u.FiltrBW = !tabela[std::size_t(metoda)].wlasnyProg;
+    const ProstokatSzukania p{45, 25, 30, 30};
+    KontekstObrazu ka, kb;
+    PowierzchnieRobocze ra, rb;
+    const WynikSzukania a = SzukajKrawedziPikselowo(schody, {60, 40}, p, u, ra, ka);
+    const WynikSzukania b = SzukajKrawedziPikselowoKrokami(schody, {60, 40}, p, u, rb, kb);
+    EXPECT_TRUE(a.znaleziono) << nazwa;
+    EXPECT_GE(a.punkt.x(), 69) << nazwa;
+    EXPECT_LE(a.punkt.x(), 72) << nazwa;
+    EXPECT_EQ(a.punkt, b.punkt) << nazwa;
+    PodgladKrawedzi(szum, u, ra, ka);
+    PodgladKrawedziKrokami(szum, u, rb, kb);
+    EXPECT_TRUE(teSameBajty(ra.krawedzie, rb.krawedzie)) << nazwa;
+    EXPECT_TRUE(teSameBajty(ra.wynik, rb.wynik)) << nazwa;
+  }
+  EXPECT_EQ(operatorKrawedzi(-1), nullptr);
+  EXPECT_EQ(operatorKrawedzi(int(tabela.size())), nullptr);
 }

@@ -238,15 +238,12 @@ TEST_F(Sesja, SubpixelEdgesOffKeepTheWholePixelSearchOnGiveFractions) {
       const QPointF p(*sesja.punkt(r).X, *sesja.punkt(r).Y);
       const QPointF k = klikniecia[r - 1];
       if (!subpiksel) {
-        imaging::StanKrawedzi stan;
-        stan.KursorX = k.x();
-        stan.KursorY = k.y();
         imaging::PowierzchnieRobocze robocze;
         imaging::KontekstObrazu kontekst;
-        imaging::SzukajKrawedzi(czesc(), robocze, true,
-                                {double(int(k.x() - 10)), double(int(k.y() - 10)), 20, 20}, stan,
-                                kontekst);
-        EXPECT_EQ(p, QPointF(stan.KursorX, stan.KursorY)) << r;
+        const imaging::WynikSzukania w = imaging::SzukajKrawedziPikselowo(
+            czesc(), k, {double(int(k.x() - 10)), double(int(k.y() - 10)), 20, 20},
+            imaging::UstawieniaKrawedzi{}, robocze, kontekst);
+        EXPECT_EQ(p, w.punkt) << r;
       } else if (r <= 3) {
         EXPECT_NEAR(std::hypot(p.x() - 149.5, p.y() - 149.5), 80, 0.25) << r;
         EXPECT_NE(p.x(), std::round(p.x())) << r;

@@ -172,7 +172,7 @@ TEST_F(UstawieniaOkno, EdgeControlsDriveThePreview) {
   if (krawedzie->isChecked())
     krawedzie->click();
   EXPECT_FALSE(metoda->isEnabled());
-  EXPECT_FALSE(s.Krawedzie.SzukanieKrawedzi);
+  EXPECT_FALSE(l.UstawieniaPodgladu().SzukanieKrawedzi);
   auto *subpiksel = w<QCheckBox>(o, "SSCheck16"); // sub-pixel edges follow the edge search
   EXPECT_FALSE(subpiksel->isEnabled());
   krawedzie->click();
@@ -191,7 +191,7 @@ TEST_F(UstawieniaOkno, EdgeControlsDriveThePreview) {
   EXPECT_FALSE(znak->isEnabled());
   prog->setValue(90);
   EXPECT_EQ(w<QLabel>(o, "Label20")->text(), "Próg B&W: 90");
-  EXPECT_EQ(s.Krawedzie.ProgBWPodglad, 90);
+  EXPECT_EQ(l.UstawieniaPodgladu().ProgBW, 90);
   EXPECT_FALSE(w<QLabel>(o, "Picture4")->pixmap().isNull());
   emit metoda->activated(1);
   EXPECT_TRUE(prog->isHidden());

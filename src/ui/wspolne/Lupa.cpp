@@ -7,7 +7,7 @@ namespace imagomet::ui {
 
 using session::SesjaPomiarowa;
 
-Lupa::Lupa(SesjaPomiarowa &s, const imaging::StanKrawedzi &k, double zoom,
+Lupa::Lupa(SesjaPomiarowa &s, const imaging::UstawieniaKrawedzi &k, double zoom,
            const session::WidokObrazu &widok, QWidget *rodzic)
     : QWidget(rodzic), s_(s), k_(k), widok_(widok), zoom_(zoom) {
   setObjectName(QStringLiteral("Picture10"));

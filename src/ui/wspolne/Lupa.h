@@ -17,7 +17,7 @@ namespace imagomet::ui {
 // sub-pixel resolution.
 class Lupa final : public QWidget {
 public:
-  Lupa(session::SesjaPomiarowa &s, const imaging::StanKrawedzi &k, double zoom,
+  Lupa(session::SesjaPomiarowa &s, const imaging::UstawieniaKrawedzi &k, double zoom,
        const session::WidokObrazu &widok, QWidget *rodzic);
   bool zamrozona() const { return zamrozona_; }
   // `naPolu` is the cursor on the shown picture; the magnifier shows the picture's own pixels.
@@ -33,7 +33,7 @@ private:
   QRectF zrodlo() const;
 
   session::SesjaPomiarowa &s_;
-  const imaging::StanKrawedzi &k_;
+  const imaging::UstawieniaKrawedzi &k_;
   const session::WidokObrazu &widok_;
   double zoom_;
   QImage krawedzie_;
