@@ -177,7 +177,7 @@ void BM_ZapisPostgreSQL(benchmark::State &state) {
     st.sesja->SciezkiObrazow[0][0] = plik; // the picture taken, so every parameter is stored
     for (int w = 1; w <= 20; ++w)
       for (int c = 1; c <= 5; ++c)
-        st.sesja->wyniki(w, c).tekst = QString::number(25 + 0.01 * c, 'f', 3);
+        st.sesja->wyniki(w, c).ustaw(QString::number(25 + 0.01 * c, 'f', 3));
     if (!st.sesja->Zapisz(session::IDDanych{{"Bench", "I"}}, QDateTime::currentDateTime()))
       state.SkipWithError("save failed");
   }

@@ -678,7 +678,7 @@ void Pomiar::odswiez() {
     grid1_->setRowHidden(i - 1, !sesja_.ParametrWidoczny(i));
     for (int c = 1; c <= sesja_.LiczbaP(); ++c) {
       auto *it = grid1_->item(i - 1, c + 2);
-      it->setText(sesja_.wyniki(i, c).tekst);
+      it->setText(sesja_.wyniki(i, c).tekst());
       it->setBackground(tlo(sesja_.wyniki(i, c).kolor));
       it->setToolTip(sesja_.wyniki(i, c).podpowiedz); // the points a fit dropped
     }

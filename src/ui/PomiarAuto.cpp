@@ -152,7 +152,7 @@ void PomiarAuto::odswiez() {
   const auto &w = a_.sesja().wyniki;
   for (int i = 1; i <= w.parametry(); ++i)
     for (int c = 1; c <= w.czesci(); ++c) {
-      ustaw(grid1_, i - 1, c + 2, w(i, c).tekst);
+      ustaw(grid1_, i - 1, c + 2, w(i, c).tekst());
       grid1_->item(i - 1, c + 2)->setBackground(tlo(w(i, c).kolor));
     }
   for (int c = 1; c <= w.czesci(); ++c)

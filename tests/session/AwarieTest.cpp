@@ -64,7 +64,7 @@ protected:
     sesja.SciezkiObrazow[0][0] = obraz;
     for (int c = 1; c <= test::CzesciStacji; ++c)
       for (int w = 1; w <= 2; ++w)
-        sesja.wyniki(w, c).tekst = test::WartoscStacji(99, k, c);
+        sesja.wyniki(w, c).ustaw(test::WartoscStacji(99, k, c));
   }
   static session::IDDanych id(int nr, int k) {
     return {{QStringLiteral("S%1").arg(nr), QString::number(k)}};

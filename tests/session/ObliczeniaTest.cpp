@@ -115,7 +115,7 @@ TEST(Obliczenia, CasesOfOnePass) {
   };
   for (const auto &c : przypadki) {
     const Komorka k = policz(c);
-    EXPECT_EQ(k.tekst, c.oczekiwany) << c.nazwa;
+    EXPECT_EQ(k.tekst(), c.oczekiwany) << c.nazwa;
     EXPECT_EQ(k.kolor, c.kolor) << c.nazwa;
   }
 }
@@ -138,18 +138,18 @@ TEST(Obliczenia, PVariablesReadTheTableAsThePassLeavesIt) {
   t(1).X = 5;
   t(1).Y = 0;
   auto r = RysPoint(d, w);
-  EXPECT_EQ(w(1, 1).tekst, "");
-  EXPECT_EQ(w(2, 1).tekst, "");
-  EXPECT_EQ(w(3, 1).tekst, "5.0");
+  EXPECT_EQ(w(1, 1).tekst(), "");
+  EXPECT_EQ(w(2, 1).tekst(), "");
+  EXPECT_EQ(w(3, 1).tekst(), "5.0");
   EXPECT_FALSE(r.WszystkieObliczone);
   r = RysPoint(d, w);
-  EXPECT_EQ(w(1, 1).tekst, "6.0");
-  EXPECT_EQ(w(2, 1).tekst, "12.0");
+  EXPECT_EQ(w(1, 1).tekst(), "6.0");
+  EXPECT_EQ(w(2, 1).tekst(), "12.0");
   EXPECT_TRUE(r.WszystkieObliczone);
   t(1).X = 7;
   RysPoint(d, w);
-  EXPECT_EQ(w(1, 1).tekst, "6.0"); // still the value before this pass
-  EXPECT_EQ(w(3, 1).tekst, "7.0");
+  EXPECT_EQ(w(1, 1).tekst(), "6.0"); // still the value before this pass
+  EXPECT_EQ(w(3, 1).tekst(), "7.0");
 }
 
 TEST(Obliczenia, CountingAndTheOverlaysOfEachKind) {
@@ -185,7 +185,7 @@ TEST(Obliczenia, CountingAndTheOverlaysOfEachKind) {
                                                   RodzajNakladki::Prz, RodzajNakladki::Pole,
                                                   RodzajNakladki::Srednica, RodzajNakladki::Kat}));
   EXPECT_EQ(r.rysunek.punkty.size(), 8u);
-  EXPECT_EQ(w(7, 1).tekst, "12.50");
+  EXPECT_EQ(w(7, 1).tekst(), "12.50");
   EXPECT_EQ(w(7, 1).kolor, Kolor::Czerwony); // above ProcentPix
   EXPECT_EQ(r.rysunek.nakladki[4].wartosc, " 200.000"); // uncorrected diameter in the label
 

@@ -27,6 +27,13 @@ using namespace imagomet::session;
 
 namespace {
 
+// The automatic window's save of the session's sample, in this thread.
+WynikZapisuProbki zapiszAutomat(const SesjaPomiarowa &sesja, app::StanProgramu &s,
+                                const IDDanych &id, const QDateTime &chwila) {
+  const ProbkaDoZapisu p = sesja.DoZapisu(id, chwila, WariantZapisu::Automat);
+  return SekwencjaZapisu(p, ZrobUstawienia(s, p), s.BazaSPC, s.BazaMoja);
+}
+
 struct Baza {
   const char *nazwa;
   const char *prefiks; // test-server variables; none for the SQLite file
@@ -102,7 +109,7 @@ protected:
     sesja.SciezkiObrazow[0][0] = plikObrazu;
     for (int c = 0; c < static_cast<int>(czesci.size()); ++c)
       for (int w = 0; w < 3; ++w)
-        sesja.wyniki(w + 1, c + 1).tekst = czesci[static_cast<std::size_t>(c)][w];
+        sesja.wyniki(w + 1, c + 1).ustaw(czesci[static_cast<std::size_t>(c)][w]);
   }
 
   test::ScopedConfigHome home;
@@ -384,7 +391,7 @@ TEST_P(Zapis, EveryPartsPicturesAreArchivedAndLinkedByPart) {
     ASSERT_TRUE(platform::ZapiszBMP(obraz, plik).ok());
     ASSERT_TRUE(sesja.ZPliku(plik).ok());
     for (int w = 1; w <= 3; ++w)
-      sesja.wyniki(w, c).tekst = QString("%1.000").arg(c);
+      sesja.wyniki(w, c).ustaw(QString("%1.000").arg(c));
     if (c == 3)
       break;
     sesja.ZmierzNastepny();
@@ -442,7 +449,7 @@ TEST_P(Zapis, MoreThanFortyValuesAreRefusedBeforeAnythingIsWritten) {
   sesja.SciezkiObrazow[0][0] = plikObrazu;
   for (int c = 1; c <= 41; ++c)
     for (int w = 1; w <= 3; ++w)
-      sesja.wyniki(w, c).tekst = "1.000";
+      sesja.wyniki(w, c).ustaw("1.000");
   EXPECT_FALSE(sesja.Zapisz(IDDanych{{"Jan", "I"}}, chwila).ok());
   const QStringList t = d.odbierzTeksty();
   ASSERT_EQ(t.size(), 1);
@@ -463,8 +470,7 @@ TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
                  {"4.000", "1.000", "2.5"},
                  {"5.000", "Błąd", "3.5"}});
   sesja.SciezkiObrazow[0][0].clear(); // the frame's image row plays no part here
-  const auto w =
-      SekwencjaZapisu(sesja, s, zestaw, IDDanych{{"Jan"}}, chwila, WariantZapisu::Automat);
+  const auto w = zapiszAutomat(sesja, s, IDDanych{{"Jan"}}, chwila);
   ASSERT_TRUE(w.wynik.ok()) << w.wynik.opis.toStdString();
   EXPECT_EQ(w.wierszySPC, 2);
   EXPECT_TRUE(w.plikiCSV.isEmpty());
@@ -529,7 +535,7 @@ TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
 
   s.AnalitykaSPC = false;
   zestaw.ParametryZestawu[2].Formula.reset();
-  ASSERT_TRUE(SekwencjaZapisu(sesja, s, zestaw, {}, chwila, WariantZapisu::Automat).wynik.ok());
+  ASSERT_TRUE(zapiszAutomat(sesja, s, {}, chwila).wynik.ok());
   QFile csv(program.path() + "/Pliki/7_13.csv");
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1,5;;2,5;3,5\r\n"));
@@ -643,7 +649,7 @@ protected:
   void zmierz(SesjaPomiarowa &sesja) {
     for (int w = 1; w <= 3; ++w)
       for (int c = 1; c <= 2; ++c)
-        sesja.wyniki(w, c).tekst = QString("%1.00%2").arg(w).arg(c);
+        sesja.wyniki(w, c).ustaw(QString("%1.00%2").arg(w).arg(c));
   }
   // The line of parameter row w, with the file's separator.
   QByteArray linia(int w, char separator = ',') const {
@@ -760,8 +766,8 @@ TEST_F(ZapisTabeli, TheLineTakesTheSeparatorOfTheFileWhateverTheLocale) {
       }
       SesjaPomiarowa sesja(s, zestaw, d);
       for (int w = 1; w <= 3; ++w) {
-        sesja.wyniki(w, 1).tekst = formula::formatNumber(-30.0312, "0.000");
-        sesja.wyniki(w, 2).tekst = formula::formatNumber(1234.5, "#,##0.0");
+        sesja.wyniki(w, 1).ustaw(formula::formatNumber(-30.0312, "0.000"));
+        sesja.wyniki(w, 2).ustaw(formula::formatNumber(1234.5, "#,##0.0"));
       }
       ASSERT_TRUE(sesja.Zapisz({}, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
       const QString z = QString(QChar::fromLatin1(p.separator));

@@ -72,8 +72,8 @@ int main(int argc, char **argv) {
     sesja.SciezkiObrazow[0][0] = obraz;
     for (int c = 1; c <= test::CzesciStacji; ++c)
       for (int w = 1; w <= 2; ++w)
-        sesja.wyniki(w, c).tekst = tabele ? QStringLiteral("%1/%2/%3").arg(nr).arg(k).arg(c)
-                                          : test::WartoscStacji(nr, k, c);
+        sesja.wyniki(w, c).ustaw(tabele ? QStringLiteral("%1/%2/%3").arg(nr).arg(k).arg(c)
+                                          : test::WartoscStacji(nr, k, c));
     const session::IDDanych id{{QStringLiteral("S%1").arg(nr), QString::number(k)}};
     if (ponawiaj) {
       int proby = 0;
