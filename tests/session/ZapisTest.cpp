@@ -431,8 +431,8 @@ TEST_P(Zapis, ASampleWrittenDownByHandIsSavedWithoutASession) {
   EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1,5;2,5\r\n"));
 
   const QStringList archiwum = QDir(u.folderArchiwum).entryList(QDir::Files, QDir::Name);
-  ASSERT_EQ(archiwum, (QStringList{"MP1_2026_12_13_11_30_001_d1.jpg",
-                                   "MP1_2026_12_13_11_30_001_d2.jpg"}));
+  ASSERT_EQ(archiwum,
+            (QStringList{"MP1_2026_12_13_11_30_001_d1.jpg", "MP1_2026_12_13_11_30_001_d2.jpg"}));
   const QColor oczekiwane[] = {Qt::red, Qt::blue};
   for (int c = 0; c < 2; ++c) {
     const QImage a(u.folderArchiwum + "/" + archiwum[c]);

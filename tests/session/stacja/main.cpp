@@ -73,7 +73,7 @@ int main(int argc, char **argv) {
     for (int c = 1; c <= test::CzesciStacji; ++c)
       for (int w = 1; w <= 2; ++w)
         sesja.wyniki(w, c).ustaw(tabele ? QStringLiteral("%1/%2/%3").arg(nr).arg(k).arg(c)
-                                          : test::WartoscStacji(nr, k, c));
+                                        : test::WartoscStacji(nr, k, c));
     const session::IDDanych id{{QStringLiteral("S%1").arg(nr), QString::number(k)}};
     if (ponawiaj) {
       int proby = 0;
