@@ -435,13 +435,24 @@ WynikObrazu WczytajMiniature(const QString &plik, QSize rozmiar) {
   return wynik;
 }
 
+namespace {
+
+// The fourth byte of a surface carries nothing a saved picture should keep.
+QImage koloryObrazu(const QImage &obraz) {
+  return obraz.isNull() || obraz.format() == QImage::Format_RGB32
+             ? obraz
+             : obraz.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 WynikPliku ZapiszBMP(const QImage &obraz, const QString &plik) {
-  // The fourth byte of a surface carries nothing a BMP should keep: the colour bytes are
-  // written as they are (Format_RGB32 becomes a 24-bit BMP).
-  const QImage kolory = obraz.isNull() || obraz.format() == QImage::Format_RGB32
-                            ? obraz
-                            : obraz.convertToFormat(QImage::Format_RGB32);
-  return zapisz(kolory, plik, "bmp", -1);
+  // The colour bytes are written as they are (Format_RGB32 becomes a 24-bit BMP).
+  return zapisz(koloryObrazu(obraz), plik, "bmp", -1);
+}
+
+WynikPliku ZapiszJPG(const QImage &obraz, const QString &plik, int jakosc) {
+  return zapisz(koloryObrazu(obraz), plik, "jpeg", std::clamp(jakosc, 10, 100));
 }
 
 WynikPliku KonwertujBMPNaJPG(const QString &plikBMP, const QString &plikJPG, int jakosc) {

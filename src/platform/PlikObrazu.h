@@ -85,6 +85,11 @@ WynikObrazu WczytajObrazZDanych(const QByteArray &dane);
 // names the file and the system's reason (a full disk as "brak miejsca na dysku").
 WynikPliku ZapiszBMP(const QImage &obraz, const QString &plik);
 
+// Writes `obraz` to `plik` as a baseline JPG, replacing any file of that name; `jakosc` as for
+// KonwertujBMPNaJPG. The colour bytes only, as ZapiszBMP keeps them: the file is the one the
+// picture's BMP would convert to.
+WynikPliku ZapiszJPG(const QImage &obraz, const QString &plik, int jakosc);
+
 // Converts the picture file `plikBMP` (normally a BMP; anything `WczytajObraz` reads is taken)
 // into the baseline JPG `plikJPG`. `jakosc` is the archive setting, 10 (small file) to 100
 // (best picture), handed unchanged to the encoder's 0..100 quality scale; values outside 10..100

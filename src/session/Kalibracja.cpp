@@ -119,7 +119,7 @@ QString Kalibracja::PodpowiedzRuchu() const {
 double Kalibracja::Srednia(int wiersz) const {
   double suma = 0;
   for (int c = 1; c <= LiczbaPowtorzen; ++c)
-    suma += formula::NaLiczbe(wyniki_.tekst(wiersz, c));
+    suma += wyniki_.liczba(wiersz, c).value_or(0);
   return suma / LiczbaPowtorzen;
 }
 
@@ -143,19 +143,18 @@ bool Kalibracja::UstawWymiar(int wiersz, const QString &tekst) {
     return false;
   }
   const auto &p = parametry().at(static_cast<std::size_t>(wiersz - 1));
-  wyniki_(wiersz, KolumnaWymiaru).tekst =
-      formula::formatNumber(formula::NaLiczbe(tekst), p.Format.value_or(QString()));
+  wyniki_(wiersz, KolumnaWymiaru)
+      .ustaw(formula::formatNumber(formula::NaLiczbe(tekst), p.Format.value_or(QString())));
   return true;
 }
 
 std::optional<double> Kalibracja::Wspolczynnik(int wiersz) const {
   if (wiersz < 1 || wiersz > wyniki_.parametry())
     return std::nullopt;
-  const QString wymiar = wyniki_.tekst(wiersz, KolumnaWymiaru);
   const double srednia = Srednia(wiersz);
-  if (wymiar.isEmpty() || srednia == 0)
+  if (wyniki_.tekst(wiersz, KolumnaWymiaru).isEmpty() || srednia == 0)
     return std::nullopt;
-  return formula::NaLiczbe(wymiar) / srednia;
+  return wyniki_.liczba(wiersz, KolumnaWymiaru).value_or(0) / srednia;
 }
 
 QString Kalibracja::OpisSkali() const {
@@ -189,10 +188,8 @@ Wynik Kalibracja::Zapisz() {
       dialogi_.Komunikat(t, 16, platform::TytulUwaga);
       return Wynik::Blad(t);
     }
-  const float kx =
-      static_cast<float>(formula::NaLiczbe(wyniki_.tekst(1, KolumnaWymiaru)) / sredniaX);
-  const float ky =
-      static_cast<float>(formula::NaLiczbe(wyniki_.tekst(2, KolumnaWymiaru)) / sredniaY);
+  const float kx = static_cast<float>(wyniki_.liczba(1, KolumnaWymiaru).value_or(0) / sredniaX);
+  const float ky = static_cast<float>(wyniki_.liczba(2, KolumnaWymiaru).value_or(0) / sredniaY);
   const Wynik w =
       stan_.BazaMoja.ZapiszKalibracje(kal_.RekordZestawu->ID, kx, ky, static_cast<float>(zoom_));
   if (!w) {

@@ -123,7 +123,7 @@ QVariant ModelWynikow::data(const QModelIndex &i, int rola) const {
   const Komorka &k = wyniki()(wiersz, czesc);
   switch (rola) {
   case Qt::DisplayRole:
-    return k.tekst;
+    return k.tekst();
   case Qt::BackgroundRole:
     return TloKomorki(k.kolor);
   case Qt::ToolTipRole:

@@ -131,6 +131,11 @@ namespace {
 
 const QString Blad = QStringLiteral("Błąd");
 
+// A cell without a number ("Błąd") is judged as 0, as it always was.
+Kolor ocena(const Komorka &k, const WierszParametru &p) {
+  return Ocena(static_cast<float>(k.liczba().value_or(0)), p);
+}
+
 // One parameter's pass; the shared inputs and the outputs of the whole pass.
 class Przebieg {
 public:
@@ -160,7 +165,7 @@ public:
       arytmetyczna(f, p, k);
       break;
     }
-    if (p.NrObraz.value_or(0) == d_.obraz + 1 && k.tekst.isEmpty())
+    if (p.NrObraz.value_or(0) == d_.obraz + 1 && k.pusta())
       out_.WidoczneObliczone = false;
     if (d_.LiczbaO > 1 && !(rodzaj == RodzajFormuly::Arytmetyczna && brakZmiennej_))
       out_.PokazZapiszZmierzone = true;
@@ -182,12 +187,12 @@ private:
     const QString w = n >= 1 && n < static_cast<int>(d_.WynikiPorownan.size())
                           ? d_.WynikiPorownan[static_cast<std::size_t>(n)]
                           : QString();
-    k.tekst = w;
+    k.ustaw(w);
     if (w.isEmpty()) {
       out_.WszystkieObliczone = false;
       return;
     }
-    if (d_.ProcentPix && NaLiczbe(w) > *d_.ProcentPix)
+    if (d_.ProcentPix && k.liczba().value_or(0) > *d_.ProcentPix)
       k.kolor = Kolor::Czerwony;
   }
 
@@ -195,7 +200,7 @@ private:
     const auto pk = punktyFunkcji(f);
     if (!pk) {
       // A function that cannot be split is reported like a formula the parser rejects.
-      k.tekst.clear();
+      k.wyczysc();
       out_.WszystkieObliczone = false;
       return;
     }
@@ -255,23 +260,23 @@ private:
     }
     if (!surowa) {
       // Collinear points have no circle and a zero arm no angle.
-      k.tekst = Blad;
+      k.ustaw(Blad);
     } else {
       double v = *surowa + p.Korekta.value_or(0);
       if (p.Suma.value_or(0) == 1)
         v += p.WN.value_or(0);
-      k.tekst = formatNumber(v, format);
+      k.ustaw(formatNumber(v, format));
     }
     const bool oceniana = rodzaj == RodzajFormuly::Kat || nazwa == QStringLiteral("ŚREDNICA3");
     if (oceniana)
-      k.kolor = Ocena(NaLiczbe(k.tekst), p);
+      k.kolor = ocena(k, p);
   }
 
   // Many-point fits: every listed point must exist; a fit without a result shows "Błąd".
   void funkcjaN(const QString &f, const WierszParametru &p, Komorka &k) {
     const auto fn = formula::RozbierzFunkcjeN(f);
     if (!fn.poprawna) {
-      k.tekst.clear(); // as a function that cannot be split
+      k.wyczysc(); // as a function that cannot be split
       out_.WszystkieObliczone = false;
       return;
     }
@@ -289,21 +294,21 @@ private:
                                  w.nakladki.end());
     k.podpowiedz = OpisOdrzuconych(w.odrzucone);
     if (!w.wartosc) {
-      k.tekst = Blad;
+      k.ustaw(Blad);
     } else {
       double v = *w.wartosc + p.Korekta.value_or(0);
       if (p.Suma.value_or(0) == 1)
         v += p.WN.value_or(0);
-      k.tekst = formatNumber(v, format);
+      k.ustaw(formatNumber(v, format));
     }
     if (OcenianaN(fn.rodzaj))
-      k.kolor = Ocena(NaLiczbe(k.tekst), p);
+      k.kolor = ocena(k, p);
   }
 
   void arytmetyczna(const QString &f, const WierszParametru &p, Komorka &k) {
     clsMathParser parser;
     if (!parser.StoreExpression(f)) {
-      k.tekst.clear();
+      k.wyczysc();
       out_.WszystkieObliczone = false;
       return;
     }
@@ -324,9 +329,8 @@ private:
         if (jest)
           wartosc = litera == QLatin1Char('Y') ? kalib(n).y() : pkt_(n).RZ;
       } else if (jest && litera == QLatin1Char('P')) {
-        const QString t = wyn_.tekst(n, d_.NrPomiaru);
-        jest = !t.isEmpty();
-        wartosc = NaLiczbe(t);
+        jest = !wyn_.tekst(n, d_.NrPomiaru).isEmpty();
+        wartosc = wyn_.liczba(n, d_.NrPomiaru).value_or(0);
       } else if (jest) {
         continue; // the parser's own value
       }
@@ -337,7 +341,7 @@ private:
       parser.VarValue(i, wartosc);
     }
     if (brakZmiennej_) {
-      k.tekst.clear();
+      k.wyczysc();
       out_.WszystkieObliczone = false;
       return;
     }
@@ -345,20 +349,19 @@ private:
     try {
       const double surowa = parser.Eval();
       // Rounded to the display first, so the corrections act on what the operator sees.
-      QString t = formatNumber(surowa, format);
-      if (formula::isNumberText(t)) {
-        double v = NaLiczbe(t) + p.Korekta.value_or(0);
+      k.ustaw(formatNumber(surowa, format));
+      if (formula::isNumberText(k.tekst())) {
+        double v = k.liczba().value_or(0) + p.Korekta.value_or(0);
         if (p.Suma.value_or(0) == 1)
           v += p.WN.value_or(0);
-        t = formatNumber(v, format);
+        k.ustaw(formatNumber(v, format));
       }
-      k.tekst = t;
     } catch (const FormulaError &) {
-      k.tekst = Blad;
+      k.ustaw(Blad);
     }
-    k.kolor = Ocena(NaLiczbe(k.tekst), p);
+    k.kolor = ocena(k, p);
     if (d_.nakladki && naObrazie(numery))
-      dwaPunkty(f, numery, k.tekst);
+      dwaPunkty(f, numery, k.tekst());
   }
 
   // The two-point overlay kinds, chosen from the variables and the formula text.

@@ -196,9 +196,9 @@ bool PomiarAuto::zapiszProbke() {
     id_ = *id;
     IdentyfikacjaWprowadzona = true;
   }
-  ProbkaDoZapisu p = ZrobProbke(sesja_, stan_, zestaw_, WariantZapisu::Automat);
+  ProbkaDoZapisu p = sesja_.DoZapisu(id_, zegar(), WariantZapisu::Automat);
   UstawieniaZapisu u = ZrobUstawienia(stan_, p);
-  if (!zapis_.Uruchom(std::move(p), std::move(u), stan_, id_, zegar(), WariantZapisu::Automat))
+  if (!zapis_.Uruchom(std::move(p), std::move(u), stan_))
     return false;
   stanAutomatu_ = StanAutomatu::Zapisuje;
   Podpowiedz = QStringLiteral("Zapisywanie…");

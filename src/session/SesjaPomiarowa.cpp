@@ -165,7 +165,7 @@ void SesjaPomiarowa::PrzyjmijPlikObrazu(int i, const QString &plik) {
 }
 
 void SesjaPomiarowa::WpiszWynik(int parametr, int czesc, const QString &tekst) {
-  wyniki_(parametr, czesc).tekst = tekst;
+  wyniki_(parametr, czesc).ustaw(tekst);
 }
 
 void SesjaPomiarowa::WyczyscWyniki() {
@@ -733,7 +733,7 @@ void SesjaPomiarowa::OtworzCzesc(int czesc) {
   emit zmiana();
 }
 
-QImage SesjaPomiarowa::ObrazDoArchiwum(int i, int czesc) {
+QImage SesjaPomiarowa::ObrazDoArchiwum(int i, int czesc) const {
   const QString plik = sciezkiObrazow_.at(static_cast<std::size_t>(i))[0];
   QImage obraz = wczytajWyswietlany(plik);
   if (obraz.isNull())
@@ -747,12 +747,60 @@ QImage SesjaPomiarowa::ObrazDoArchiwum(int i, int czesc) {
   return obraz;
 }
 
+ProbkaDoZapisu SesjaPomiarowa::DoZapisu(const IDDanych &id, const QDateTime &chwila,
+                                        WariantZapisu wariant) const {
+  ProbkaDoZapisu p;
+  p.idZestawu = zestaw_.id();
+  p.parametry = parametry();
+  p.liczbaP = LiczbaP();
+  p.id = id;
+  p.chwila = chwila;
+  p.wariant = wariant;
+  for (int w = 1; w <= static_cast<int>(p.parametry.size()); ++w) {
+    std::vector<Komorka> wiersz;
+    for (int c = 1; c <= p.liczbaP; ++c)
+      wiersz.push_back(wyniki_.istnieje(w, c) ? wyniki_(w, c) : Komorka());
+    p.komorki.push_back(std::move(wiersz));
+    p.formuly << TekstFormuly(w);
+  }
+  p.plikiZLinia = plikiZLinia_;
+  p.niepewne = niepewneWiersze_;
+  p.czesciNiepewnych = czesciNiepewnych_;
+  // Only the measurement window with SPC analysis archives its pictures.
+  const bool archiwum = wariant == WariantZapisu::Pomiar && stan_.AnalitykaSPC;
+  const int czesc = CzescBiezaca();
+  std::vector<ZdjecieCzesci> biezace;
+  for (int i = 0; i < LiczbaO(); ++i) {
+    const bool pobrany = i < static_cast<int>(sciezkiObrazow_.size()) &&
+                         !sciezkiObrazow_[static_cast<std::size_t>(i)][0].isEmpty();
+    p.pobrane.push_back(pobrany);
+    if (pobrany && archiwum)
+      if (QImage o = ObrazDoArchiwum(i, czesc); !o.isNull())
+        biezace.push_back({czesc, i + 1, QString(), std::move(o)});
+  }
+  if (archiwum) {
+    // The parts left before, except the pictures the current part has taken again.
+    for (const ZdjecieCzesci &z : zdjeciaCzesci_)
+      if (z.czesc <= p.liczbaP &&
+          std::none_of(biezace.begin(), biezace.end(),
+                       [&](const ZdjecieCzesci &b) { return b.czesc == z.czesc && b.nr == z.nr; }))
+        p.zdjecia.push_back(z);
+    p.zdjecia.insert(p.zdjecia.end(), std::make_move_iterator(biezace.begin()),
+                     std::make_move_iterator(biezace.end()));
+    std::stable_sort(p.zdjecia.begin(), p.zdjecia.end(), [](const auto &a, const auto &b) {
+      return std::pair(a.czesc, a.nr) < std::pair(b.czesc, b.nr);
+    });
+  }
+  return p;
+}
+
 Wynik SesjaPomiarowa::Zapisz(const IDDanych &id, const QDateTime &chwila) {
   if (BezZapisu()) // a gauge study measures a reference part, never a sample
     return Wynik::Blad(powodBezZapisu_);
   if (ZapisTrwa())
     return Wynik::Blad(QStringLiteral("Trwa zapisywanie pomiarów."));
-  return poZapisie(SekwencjaZapisu(*this, stan_, zestaw_, id, chwila));
+  const ProbkaDoZapisu p = DoZapisu(id, chwila);
+  return poZapisie(SekwencjaZapisu(p, ZrobUstawienia(stan_, p), stan_.BazaSPC, stan_.BazaMoja));
 }
 
 bool SesjaPomiarowa::ZapiszWTle(const IDDanych &id, const QDateTime &chwila) {
@@ -763,12 +811,9 @@ bool SesjaPomiarowa::ZapiszWTle(const IDDanych &id, const QDateTime &chwila) {
     connect(zapis_, &ZapisWTle::zakonczony, this,
             [this](const WynikZapisuProbki &w) { poZapisie(w); });
   }
-  ProbkaDoZapisu p = ZrobProbke(*this, stan_, zestaw_, WariantZapisu::Pomiar);
-  p.plikiZLinia = plikiZLinia_;
-  p.niepewne = niepewneWiersze_;
-  p.czesciNiepewnych = czesciNiepewnych_;
+  ProbkaDoZapisu p = DoZapisu(id, chwila);
   UstawieniaZapisu u = ZrobUstawienia(stan_, p);
-  if (!zapis_->Uruchom(std::move(p), std::move(u), stan_, id, chwila, WariantZapisu::Pomiar))
+  if (!zapis_->Uruchom(std::move(p), std::move(u), stan_))
     return false;
   emit zmiana();
   return true;

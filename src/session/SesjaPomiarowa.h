@@ -34,11 +34,6 @@
 
 namespace imagomet::session {
 
-// The identification of a sample as the operator entered it (window IDDanych): the values of
-// the fields ID1..IDk in order.
-struct IDDanych {
-  QStringList wartosci;
-};
 
 // One identification field of the window IDDanych.
 struct PoleIdentyfikacji {
@@ -280,9 +275,14 @@ public:
   // for them first, so it never stores the sample twice. Emptied when the sample is saved.
   const std::vector<spc::WierszBazySPC> &NiepewneWiersze() const { return niepewneWiersze_; }
   const std::vector<int> &CzesciNiepewnych() const { return czesciNiepewnych_; }
+  // The sample as it stands, by value, for a save of the given window's rules (the archive
+  // pictures are drawn here, on the caller's thread, and only where the variant archives); with
+  // the files and rows an earlier try of it left behind.
+  ProbkaDoZapisu DoZapisu(const IDDanych &id, const QDateTime &chwila,
+                          WariantZapisu wariant = WariantZapisu::Pomiar) const;
   // The overlays of image i for part `czesc` (its points must be the ones in the points table),
   // drawn into its picture (the archive's picture).
-  QImage ObrazDoArchiwum(int i, int czesc);
+  QImage ObrazDoArchiwum(int i, int czesc) const;
   // The part whose pictures and points the session holds now (NrPomiaru, at most LiczbaP).
   int CzescBiezaca() const { return std::min(nrPomiaru_, LiczbaP()); }
   // The archive pictures of the parts left before the current one (by "&Zmierz następny detal"

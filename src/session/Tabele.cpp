@@ -1,8 +1,18 @@
 #include "session/Tabele.h"
 
+#include "formula/LiczbyTekst.h"
+
 #include <algorithm>
 
 namespace imagomet::session {
+
+void Komorka::ustaw(const QString &tekst) {
+  tekst_ = tekst;
+  // Read back as the text is shown, so the number is the displayed value to the last bit.
+  const bool cyfra =
+      std::any_of(tekst.begin(), tekst.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  liczba_ = cyfra ? std::optional<double>(formula::NaLiczbe(tekst)) : std::nullopt;
+}
 
 void TabelaPunktow::zbuduj(int n, int m) {
   n_ = std::max(n, 0);
@@ -33,16 +43,20 @@ const Komorka &TabelaWynikow::operator()(int wiersz, int czesc) const {
 }
 
 QString TabelaWynikow::tekst(int wiersz, int czesc) const {
-  return istnieje(wiersz, czesc) ? (*this)(wiersz, czesc).tekst : QString();
+  return istnieje(wiersz, czesc) ? (*this)(wiersz, czesc).tekst() : QString();
+}
+
+std::optional<double> TabelaWynikow::liczba(int wiersz, int czesc) const {
+  return istnieje(wiersz, czesc) ? (*this)(wiersz, czesc).liczba() : std::nullopt;
 }
 
 bool TabelaWynikow::pelna() const {
   return p_ > 0 && c_ > 0 &&
-         std::all_of(k_.begin(), k_.end(), [](const Komorka &k) { return !k.tekst.isEmpty(); });
+         std::all_of(k_.begin(), k_.end(), [](const Komorka &k) { return !k.pusta(); });
 }
 
 bool TabelaWynikow::maWartosci() const {
-  return std::any_of(k_.begin(), k_.end(), [](const Komorka &k) { return !k.tekst.isEmpty(); });
+  return std::any_of(k_.begin(), k_.end(), [](const Komorka &k) { return !k.pusta(); });
 }
 
 void TabelaWynikow::wyczysc() {

@@ -40,11 +40,25 @@ private:
 
 enum class Kolor { Bialy, Zolty, Czerwony };
 
-struct Komorka {
-  QString tekst;
+// A results cell: the text the operator sees and the number it stands for. The number is set
+// here only, from the text, so what is judged, computed on and stored is exactly the value
+// shown (rounded to the parameter's pattern, in whatever locale it was written); nothing for
+// an empty cell or a text without a number ("Błąd").
+class Komorka {
+public:
+  const QString &tekst() const { return tekst_; }
+  std::optional<double> liczba() const { return liczba_; }
+  void ustaw(const QString &tekst);
+  void wyczysc() { ustaw(QString()); }
+  bool pusta() const { return tekst_.isEmpty(); }
+
   Kolor kolor = Kolor::Bialy;
   // Many-point fits: which points the fit dropped (the cell's tooltip); empty otherwise.
   QString podpowiedz;
+
+private:
+  QString tekst_;
+  std::optional<double> liczba_;
 };
 
 // Rows are parameters in Lp order (1-based), columns the parts 1..LiczbaP.
@@ -60,6 +74,8 @@ public:
   const Komorka &operator()(int wiersz, int czesc) const;
   // The text of a cell, empty for a cell beyond the table.
   QString tekst(int wiersz, int czesc) const;
+  // The number of a cell, nothing for a cell beyond the table.
+  std::optional<double> liczba(int wiersz, int czesc) const;
   // Every cell of every part filled (ShowZapisz).
   bool pelna() const;
   // Some cell holds a value: closing now would lose it.

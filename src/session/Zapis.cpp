@@ -4,7 +4,6 @@
 #include "db/BledyBazy.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
-#include "session/SesjaPomiarowa.h"
 #include "spc/Probka.h"
 
 #include <QDir>
@@ -53,11 +52,11 @@ Wynik dopisz(QFile &f, const QByteArray &b) {
 }
 
 // The values as the file's lines already write them, whatever locale showed them.
-QStringList komorkiPliku(const QString &plik, const QStringList &komorki) {
+QStringList komorkiPliku(const QString &plik, const std::vector<Komorka> &komorki) {
   const QChar separator = app::SeparatorPliku(plik);
   QStringList w;
-  for (const QString &k : komorki)
-    w << formula::ZSeparatorem(k, separator);
+  for (const Komorka &k : komorki)
+    w << formula::ZSeparatorem(k.tekst(), separator);
   return w;
 }
 
@@ -213,48 +212,6 @@ QString KomunikatBleduZapisu(const Wynik &w, bool wynikiWOknie) {
   }
 }
 
-ProbkaDoZapisu ZrobProbke(SesjaPomiarowa &sesja, const app::StanProgramu &stan,
-                          const sets::WybranyZestaw &zestaw, WariantZapisu wariant) {
-  ProbkaDoZapisu p;
-  p.idZestawu = zestaw.id();
-  p.parametry = zestaw.ParametryZestawu;
-  p.liczbaP = sesja.LiczbaP();
-  for (int w = 1; w <= static_cast<int>(p.parametry.size()); ++w) {
-    QStringList l;
-    for (int c = 1; c <= p.liczbaP; ++c)
-      l << sesja.wyniki().tekst(w, c);
-    p.komorki.push_back(l);
-    p.formuly << sesja.TekstFormuly(w);
-  }
-  // Only the measurement window with SPC analysis archives its pictures.
-  const bool archiwum = wariant == WariantZapisu::Pomiar && stan.AnalitykaSPC;
-  const int czesc = sesja.CzescBiezaca();
-  std::vector<ZdjecieCzesci> biezace;
-  for (int i = 0; i < sesja.LiczbaO(); ++i) {
-    const bool pobrany = i < static_cast<int>(sesja.SciezkiObrazow().size()) &&
-                         !sesja.SciezkiObrazow()[static_cast<std::size_t>(i)][0].isEmpty();
-    p.pobrane.push_back(pobrany);
-    p.plikiRobocze.push_back(sesja.PlikRoboczy(i));
-    if (pobrany && archiwum)
-      if (QImage o = sesja.ObrazDoArchiwum(i, czesc); !o.isNull())
-        biezace.push_back({czesc, i + 1, QString(), std::move(o)});
-  }
-  if (archiwum) {
-    // The parts left before, except the pictures the current part has taken again.
-    for (const ZdjecieCzesci &z : sesja.ZdjeciaCzesci())
-      if (z.czesc <= p.liczbaP &&
-          std::none_of(biezace.begin(), biezace.end(),
-                       [&](const ZdjecieCzesci &b) { return b.czesc == z.czesc && b.nr == z.nr; }))
-        p.zdjecia.push_back(z);
-    p.zdjecia.insert(p.zdjecia.end(), std::make_move_iterator(biezace.begin()),
-                     std::make_move_iterator(biezace.end()));
-    std::stable_sort(p.zdjecia.begin(), p.zdjecia.end(), [](const auto &a, const auto &b) {
-      return std::pair(a.czesc, a.nr) < std::pair(b.czesc, b.nr);
-    });
-  }
-  return p;
-}
-
 UstawieniaZapisu ZrobUstawienia(const app::StanProgramu &stan, const ProbkaDoZapisu &p) {
   UstawieniaZapisu u;
   u.katalogProgramu = stan.KatalogProgramu;
@@ -267,29 +224,19 @@ UstawieniaZapisu ZrobUstawienia(const app::StanProgramu &stan, const ProbkaDoZap
   return u;
 }
 
-WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan,
-                                  const sets::WybranyZestaw &zestaw, const IDDanych &id,
-                                  const QDateTime &chwila, WariantZapisu wariant) {
-  ProbkaDoZapisu p = ZrobProbke(sesja, stan, zestaw, wariant);
-  p.plikiZLinia = sesja.PlikiZLinia();
-  p.niepewne = sesja.NiepewneWiersze();
-  p.czesciNiepewnych = sesja.CzesciNiepewnych();
-  return SekwencjaZapisu(p, ZrobUstawienia(stan, p), stan.BazaSPC, stan.BazaMoja, id, chwila,
-                         wariant);
-}
-
 WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const UstawieniaZapisu &u,
-                                  spc::MagazynSPC &baza, sets::MagazynZestawow &bazaMoja,
-                                  const IDDanych &id, const QDateTime &chwila,
-                                  WariantZapisu wariant) {
-  const bool automat = wariant == WariantZapisu::Automat;
+                                  spc::MagazynSPC &baza, sets::MagazynZestawow &bazaMoja) {
+  const bool automat = probka.wariant == WariantZapisu::Automat;
+  const QDateTime &chwila = probka.chwila;
   WynikZapisuProbki wynik;
   const QString data = chwila.toString(QStringLiteral("yyyy-MM-dd"));
   const QString czas = chwila.toString(QStringLiteral("HH:mm"));
   const auto &par = probka.parametry;
   const int liczbaP = probka.liczbaP;
-  const auto tekst = [&](int wiersz, int c) {
-    return probka.komorki[static_cast<std::size_t>(wiersz - 1)].value(c - 1);
+  static const Komorka pusta;
+  const auto komorka = [&](int wiersz, int c) -> const Komorka & {
+    const auto &w = probka.komorki[static_cast<std::size_t>(wiersz - 1)];
+    return c >= 1 && c <= static_cast<int>(w.size()) ? w[static_cast<std::size_t>(c - 1)] : pusta;
   };
   const QString katalogCSV = u.katalogProgramu + QStringLiteral("/Pliki/");
   const auto plikCSV = [&](const sets::WierszParametru &p) {
@@ -329,13 +276,13 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
     }
     const int nrObrazu = par[i].NrObraz.value_or(1) - 1;
     if (nrObrazu < 0 || nrObrazu >= static_cast<int>(probka.pobrane.size()) ||
-        !probka.pobrane[static_cast<std::size_t>(nrObrazu)] || tekst(w, 1).isEmpty())
+        !probka.pobrane[static_cast<std::size_t>(nrObrazu)] || komorka(w, 1).pusta())
       continue;
     (par[i].IDPP.value_or(0) > 0 ? linked : tekstowe).push_back({w, &par[i]});
   }
 
   QStringList ident;
-  for (const QString &v : id.wartosci)
+  for (const QString &v : probka.id.wartosci)
     ident << v;
   std::vector<spc::WierszBazySPC> zapisane; // the rows of the committed try, with their keys
   std::vector<int> czesciZapisanych;        // per row: its part (an individual value), else 0
@@ -395,10 +342,10 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
             return w;
         }
         for (int c = 1; c <= liczbaP; ++c) {
-          const QString t = tekst(d.wiersz, c);
-          if (t.isEmpty())
+          const Komorka &k = komorka(d.wiersz, c);
+          if (k.pusta())
             continue; // a part not measured has no value to chart
-          const float x = formula::NaLiczbe(t);
+          const float x = static_cast<float>(k.liczba().value_or(0));
           r = spc::WypX(s, x, poprzednie, dz);
           if (auto w = dodaj(r, c); !w)
             return w;
@@ -413,9 +360,9 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
         // the sample: counting it as 0 would wreck the mean, the range and the chart.
         std::vector<float> x;
         for (int c = 1; c <= liczbaP; ++c) {
-          const QString t = tekst(d.wiersz, c);
-          if (automat || !t.isEmpty())
-            x.push_back(formula::NaLiczbe(t));
+          const Komorka &k = komorka(d.wiersz, c);
+          if (automat || !k.pusta())
+            x.push_back(static_cast<float>(k.liczba().value_or(0)));
         }
         if (x.empty())
           continue;
@@ -522,18 +469,16 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
                   [&](const ZdjecieCzesci &z) { return z.czesc != probka.zdjecia[0].czesc; });
   for (const ZdjecieCzesci &zc : probka.zdjecia) {
     const int nr = zc.nr;
-    const bool zachowany = !zc.plik.isEmpty(); // kept on disk when its part was finished
-    const QString bmp =
-        zachowany ? zc.plik : probka.plikiRobocze.at(static_cast<std::size_t>(nr - 1));
     const QString folder = u.folderArchiwum;
     const QString jpg =
         ZarezerwujNazweArchiwum(folder, u.oznaczenieS, chwila, nr, wieleCzesci ? zc.czesc : 0);
     platform::WynikPliku z;
-    if (!zachowany)
-      z = platform::ZapiszBMP(zc.obraz, bmp);
-    if (z.ok() && !jpg.isEmpty())
-      z = platform::KonwertujBMPNaJPG(bmp, jpg, u.jakoscJPG);
-    QFile::remove(bmp);
+    if (!jpg.isEmpty() && zc.plik.isEmpty()) {
+      z = platform::ZapiszJPG(zc.obraz, jpg, u.jakoscJPG);
+    } else if (!jpg.isEmpty()) { // a part finished before, kept in the session's file
+      const platform::WynikObrazu o = platform::WczytajObraz(zc.plik);
+      z = o.ok() ? platform::ZapiszJPG(o.obraz, jpg, u.jakoscJPG) : platform::WynikPliku(o);
+    }
     if (!z.ok() || jpg.isEmpty()) {
       if (!jpg.isEmpty())
         QFile::remove(jpg);
@@ -593,8 +538,7 @@ ZapisWTle::~ZapisWTle() {
   }
 }
 
-bool ZapisWTle::Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::StanProgramu &stan,
-                        IDDanych id, QDateTime chwila, WariantZapisu wariant) {
+bool ZapisWTle::Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::StanProgramu &stan) {
   if (watek_)
     return false;
   const QString nazwaSPC = stan.AnalitykaSPC ? stan.NazwaPolaczeniaSPC : QString();
@@ -603,7 +547,7 @@ bool ZapisWTle::Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::St
   const int nr = ++numerZapisu;
   auto wynik = std::make_shared<WynikZapisuProbki>();
   wynik_ = wynik;
-  watek_ = QThread::create([=, probka = std::move(probka), u = std::move(u), id = std::move(id)] {
+  watek_ = QThread::create([=, probka = std::move(probka), u = std::move(u)] {
     const QString przyrostek = QStringLiteral("/zapis%1").arg(nr);
     KlonPolaczenia spc(nazwaSPC, nazwaSPC + przyrostek);
     KlonPolaczenia moje(nazwaMoje, nazwaMoje + przyrostek);
@@ -614,7 +558,7 @@ bool ZapisWTle::Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::St
         wynik->wynik = Wynik::Blad(spc.db().lastError().text(), platform::RodzajBledu::Polaczenie);
         return;
       }
-      *wynik = SekwencjaZapisu(probka, u, baza, bazaMoja, id, chwila, wariant);
+      *wynik = SekwencjaZapisu(probka, u, baza, bazaMoja);
     }
   });
   watek_->setObjectName(QStringLiteral("Zapis"));

@@ -4,6 +4,7 @@
 
 #include "app/StanProgramu.h"
 #include "platform/Wynik.h"
+#include "session/Tabele.h"
 #include "sets/Zestawy.h"
 #include "spc/MagazynSPC.h"
 
@@ -21,8 +22,11 @@ class QThread;
 
 namespace imagomet::session {
 
-class SesjaPomiarowa;
-struct IDDanych;
+// The identification of a sample as the operator entered it (window IDDanych): the values of
+// the fields ID1..IDk in order.
+struct IDDanych {
+  QStringList wartosci;
+};
 
 struct WynikZapisuProbki {
   platform::Wynik wynik;
@@ -50,8 +54,8 @@ enum class WariantZapisu {
 };
 
 // One archive picture of a saved sample: image `nr` (1-based) of part `czesc`, either kept on
-// disk since its part was finished (`plik`, a BMP the save converts and then removes) or drawn
-// now (`obraz`).
+// disk since its part was finished (`plik`, a BMP of the session's, which the save reads) or
+// drawn now (`obraz`).
 struct ZdjecieCzesci {
   int czesc = 0;
   int nr = 0;
@@ -59,18 +63,22 @@ struct ZdjecieCzesci {
   QImage obraz;
 };
 
-// The sample as it stood when the operator saved it, by value: the save reads only this, so it
-// can run beside the window while the window goes on living.
+// The sample as it stood when the operator saved it, by value: the save reads only this (the
+// session builds it, SesjaPomiarowa::DoZapisu), so it runs without a session, beside the window
+// while the window goes on living.
 struct ProbkaDoZapisu {
   int idZestawu = 0;
   std::vector<sets::WierszParametru> parametry;
   int liczbaP = 0;
-  std::vector<QStringList> komorki; // per parameter row: the texts of parts 1..liczbaP
-  QStringList formuly;              // per parameter row: the results table's column 2
-  std::vector<bool> pobrane;        // per image: taken in the saved part
+  // Per parameter row: the cells of parts 1..liczbaP, each its text and its number.
+  std::vector<std::vector<Komorka>> komorki;
+  QStringList formuly;       // per parameter row: the results table's column 2
+  std::vector<bool> pobrane; // per image: taken in the saved part
   // The archive pictures of every measured part with their overlays, by part, then image.
   std::vector<ZdjecieCzesci> zdjecia;
-  std::vector<QString> plikiRobocze; // per image: its working BMP
+  IDDanych id;
+  QDateTime chwila; // the sample's date and time, also in the archive names
+  WariantZapisu wariant = WariantZapisu::Pomiar;
   // Text files that already took this sample's line in an earlier, partly failed try.
   QStringList plikiZLinia;
   // The rows of an earlier try whose commit is not known to have failed (WynikZapisuProbki).
@@ -88,10 +96,6 @@ struct UstawieniaZapisu {
   spc::TabliceSPC tablice;
 };
 
-// The copies a save of `sesja` needs (the archive pictures are drawn here, on the caller's
-// thread, and only where the variant archives).
-ProbkaDoZapisu ZrobProbke(SesjaPomiarowa &sesja, const app::StanProgramu &stan,
-                          const sets::WybranyZestaw &zestaw, WariantZapisu wariant);
 UstawieniaZapisu ZrobUstawienia(const app::StanProgramu &stan, const ProbkaDoZapisu &p);
 
 // The save's tries of one transaction, by what the failure means: a lost connection is
@@ -117,15 +121,9 @@ inline const QString KomunikatTrwaZapis =
 // Nothing is written to the files when the database refuses, so a repeated save does not
 // double them. Once the rows are committed, each is linked to the
 // save's archive pictures in the own database (Imagomet_ZdjeciaProbek), for the sample window.
+// The values stored are the cells' numbers, the lines of the text files their texts.
 WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const UstawieniaZapisu &u,
-                                  spc::MagazynSPC &baza, sets::MagazynZestawow &bazaMoja,
-                                  const IDDanych &id, const QDateTime &chwila,
-                                  WariantZapisu wariant = WariantZapisu::Pomiar);
-// The same on the session and the program's own connections, in the caller's thread.
-WynikZapisuProbki SekwencjaZapisu(SesjaPomiarowa &sesja, app::StanProgramu &stan,
-                                  const sets::WybranyZestaw &zestaw, const IDDanych &id,
-                                  const QDateTime &chwila,
-                                  WariantZapisu wariant = WariantZapisu::Pomiar);
+                                  spc::MagazynSPC &baza, sets::MagazynZestawow &bazaMoja);
 
 // One save in a thread of its own, so that a slow or stuck server never holds the window: the
 // thread opens its own connections as clones of the program's named ones (a Qt connection
@@ -137,9 +135,8 @@ public:
   explicit ZapisWTle(QObject *rodzic = nullptr);
   ~ZapisWTle() override;
   bool trwa() const { return watek_ != nullptr; }
-  // False (and nothing started) while another save runs.
-  bool Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::StanProgramu &stan,
-               IDDanych id, QDateTime chwila, WariantZapisu wariant);
+  // False (and nothing started) while another save runs. `stan` names the connections to clone.
+  bool Uruchom(ProbkaDoZapisu probka, UstawieniaZapisu u, const app::StanProgramu &stan);
 
 signals:
   void zakonczony(const imagomet::session::WynikZapisuProbki &wynik);

@@ -49,7 +49,7 @@ Przebieg policz(const WierszParametru &p, const std::vector<std::optional<QPoint
     }
   TabelaWynikow w;
   w.zbuduj(1, 1);
-  w(1, 1).tekst = poprzedni;
+  w(1, 1).ustaw(poprzedni);
   DaneObliczen d;
   d.parametry = &par;
   d.punkty = &t;
@@ -89,7 +89,7 @@ TEST(FunkcjeN, ValuesOnCalibratedPoints) {
   };
   for (const auto &c : przypadki) {
     const auto w = policz(parametr(QString::fromUtf8(c.formula)), c.p);
-    EXPECT_EQ(w.komorka.tekst, QString::fromLatin1(c.oczekiwany)) << c.formula;
+    EXPECT_EQ(w.komorka.tekst(), QString::fromLatin1(c.oczekiwany)) << c.formula;
     EXPECT_TRUE(w.komorka.podpowiedz.isEmpty()) << c.formula;
     EXPECT_TRUE(w.wynik.WszystkieObliczone) << c.formula;
   }
@@ -98,7 +98,7 @@ TEST(FunkcjeN, ValuesOnCalibratedPoints) {
   p.Korekta = 0.1f;
   p.OG = 10.05f;
   const auto w = policz(p, kolo);
-  EXPECT_EQ(w.komorka.tekst, "10.100");
+  EXPECT_EQ(w.komorka.tekst(), "10.100");
   EXPECT_EQ(w.komorka.kolor, Kolor::Czerwony);
   // The label shows the fit before the correction.
   ASSERT_FALSE(w.wynik.rysunek.nakladki.empty());
@@ -111,7 +111,7 @@ TEST(FunkcjeN, AGrossOutlierIsDroppedShownAndCrossedOut) {
   auto kolo = okrag({200, 200}, 100, 24);
   *kolo[9] += QPointF(0, 30); // row 10
   const auto w = policz(parametr("ŚREDNICAN(1-24)"), kolo);
-  EXPECT_EQ(w.komorka.tekst, "100.000");
+  EXPECT_EQ(w.komorka.tekst(), "100.000");
   EXPECT_EQ(w.komorka.podpowiedz, "Odrzucone punkty (poza 3 sigma): 1 - nr 10");
   const auto &n = w.wynik.rysunek.nakladki;
   ASSERT_EQ(n.size(), 2u);
@@ -138,15 +138,15 @@ TEST(FunkcjeN, NoFitShowsBladAndAMissingPointKeepsTheCell) {
   };
   for (const auto &c : przypadki) {
     const auto w = policz(parametr(QString::fromUtf8(c.formula)), c.p, "7.5");
-    EXPECT_EQ(w.komorka.tekst, QString::fromUtf8(c.oczekiwany)) << c.formula;
+    EXPECT_EQ(w.komorka.tekst(), QString::fromUtf8(c.oczekiwany)) << c.formula;
   }
   const auto same = punkty({{3, 3}, {3, 3}, {3, 3}, {8, 1}});
-  EXPECT_EQ(policz(parametr("ODLEGŁOŚĆN(1-3;/;4)"), same).komorka.tekst, "Błąd");
+  EXPECT_EQ(policz(parametr("ODLEGŁOŚĆN(1-3;/;4)"), same).komorka.tekst(), "Błąd");
 
   auto brak = okrag({20, 30}, 10, 8);
   brak[5].reset();
   const auto w = policz(parametr("ŚREDNICAN(1-8)"), brak, "7.5");
-  EXPECT_EQ(w.komorka.tekst, "7.5");
+  EXPECT_EQ(w.komorka.tekst(), "7.5");
   EXPECT_FALSE(w.wynik.WszystkieObliczone);
 }
 

@@ -492,6 +492,30 @@ TEST(PlikObrazu, ConvertsToBaselineJpgAtTheGivenQuality) {
   EXPECT_EQ(entries(dir.path()).size(), 2);
 }
 
+// A picture written straight as a JPG is, byte for byte, the JPG its BMP converts to (the
+// archive used to go that way), also where the picture carries an alpha channel.
+TEST(PlikObrazu, AJpgWrittenDirectlyIsTheOneItsBmpConvertsTo) {
+  TempFolder dir;
+  QImage przezroczysty = stripesImage().convertToFormat(QImage::Format_ARGB32);
+  for (int x = 0; x < przezroczysty.width(); ++x)
+    przezroczysty.setPixelColor(x, 3, QColor(200, 40, 90, 100));
+  const QString bmp = dir.file(QStringLiteral("temp0.bmp"));
+  const QString przezBMP = dir.file(QStringLiteral("przez.jpg"));
+  const QString wprost = dir.file(QStringLiteral("wprost.jpg"));
+  for (const QImage &obraz : {stripesImage(), przezroczysty})
+    for (int jakosc : {10, 50, 100}) {
+      SCOPED_TRACE(jakosc);
+      ASSERT_TRUE(ZapiszBMP(obraz, bmp).ok());
+      ASSERT_TRUE(KonwertujBMPNaJPG(bmp, przezBMP, jakosc).ok());
+      const WynikPliku w = ZapiszJPG(obraz, wprost, jakosc);
+      ASSERT_TRUE(w.ok()) << w.opis.toStdString();
+      EXPECT_EQ(readFile(wprost), readFile(przezBMP));
+    }
+  const WynikPliku w = ZapiszJPG(stripesImage(), dir.file(QStringLiteral("brak/a.jpg")), 50);
+  EXPECT_EQ(w.blad, BladObrazu::BladZapisu);
+  EXPECT_TRUE(w.opis.contains(QStringLiteral("brak/a.jpg"))) << w.opis.toStdString();
+}
+
 TEST(PlikObrazu, FailedConversionKeepsTheOldTarget) {
   TempFolder dir;
   const QString jpg = dir.file(QStringLiteral("archiwum.jpg"));

@@ -84,7 +84,9 @@ TEST_P(ProbkaZeZdjeciami, AStoredSampleShowsItsValuesRecordsAndArchivedPictures)
   const QDateTime automat(QDate(2026, 12, 13), QTime(10, 14));
   const QDateTime chwila(QDate(2026, 12, 13), QTime(10, 15));
   const session::IDDanych id{{"Jan Kowalski", "II"}};
-  ASSERT_TRUE(session::SekwencjaZapisu(sesja, s, z, id, automat, session::WariantZapisu::Automat)
+  const auto doZapisu = sesja.DoZapisu(id, automat, session::WariantZapisu::Automat);
+  ASSERT_TRUE(session::SekwencjaZapisu(doZapisu, session::ZrobUstawienia(s, doZapisu), s.BazaSPC,
+                                       s.BazaMoja)
                   .wynik.ok());
   ASSERT_TRUE(sesja.Zapisz(id, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
 

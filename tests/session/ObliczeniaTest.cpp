@@ -2,6 +2,8 @@
 // verdicts, the geometric functions and their failures, and the counting of point rows.
 #include "session/Obliczenia.h"
 
+#include "LocaleScope.h"
+
 #include <gtest/gtest.h>
 
 using namespace imagomet;
@@ -115,8 +117,41 @@ TEST(Obliczenia, CasesOfOnePass) {
   };
   for (const auto &c : przypadki) {
     const Komorka k = policz(c);
-    EXPECT_EQ(k.tekst, c.oczekiwany) << c.nazwa;
+    EXPECT_EQ(k.tekst(), c.oczekiwany) << c.nazwa;
     EXPECT_EQ(k.kolor, c.kolor) << c.nazwa;
+  }
+}
+
+// A cell's number is the value it shows, whichever separator the locale wrote: rounded to the
+// pattern before it is judged, read by a P variable and stored.
+TEST(Obliczenia, ACellsNumberIsTheValueItShowsInEitherLocale) {
+  for (const char *locale : test::kLocales) {
+    SCOPED_TRACE(locale);
+    test::LocaleScope l(locale);
+    // 25.0125 shows as 25.013, above the upper limit it equals: red.
+    std::vector<WierszParametru> par{granice(parametr("X2 - X1"), 25.0125f, {}, {}, {}),
+                                     parametr("P1 * 2", "0.00"), z(parametr("X1", "0.0"), 0.04f),
+                                     parametr("1 / (X1 - X1)"), parametr("X9")};
+    TabelaPunktow t;
+    t.zbuduj(2, 0);
+    t(1).X = 1.26;
+    t(1).Y = 0;
+    t(2).X = 26.2725;
+    t(2).Y = 0;
+    TabelaWynikow w;
+    w.zbuduj(static_cast<int>(par.size()), 1);
+    DaneObliczen d;
+    d.parametry = &par;
+    d.punkty = &t;
+    d.SkalaX = d.SkalaY = 1;
+    RysPoint(d, w);
+    EXPECT_EQ(w.liczba(1, 1), std::optional<double>(25.013f)) << w.tekst(1, 1).toStdString();
+    EXPECT_EQ(w(1, 1).kolor, Kolor::Czerwony);
+    EXPECT_EQ(w.liczba(2, 1), std::optional<double>(50.03f)) << w.tekst(2, 1).toStdString();
+    EXPECT_EQ(w.liczba(3, 1), std::optional<double>(1.3f)) << w.tekst(3, 1).toStdString();
+    EXPECT_EQ(w.tekst(4, 1), "Błąd");
+    EXPECT_EQ(w.liczba(4, 1), std::nullopt);
+    EXPECT_EQ(w.liczba(5, 1), std::nullopt); // not computed: empty
   }
 }
 
@@ -138,18 +173,18 @@ TEST(Obliczenia, PVariablesReadTheTableAsThePassLeavesIt) {
   t(1).X = 5;
   t(1).Y = 0;
   auto r = RysPoint(d, w);
-  EXPECT_EQ(w(1, 1).tekst, "");
-  EXPECT_EQ(w(2, 1).tekst, "");
-  EXPECT_EQ(w(3, 1).tekst, "5.0");
+  EXPECT_EQ(w(1, 1).tekst(), "");
+  EXPECT_EQ(w(2, 1).tekst(), "");
+  EXPECT_EQ(w(3, 1).tekst(), "5.0");
   EXPECT_FALSE(r.WszystkieObliczone);
   r = RysPoint(d, w);
-  EXPECT_EQ(w(1, 1).tekst, "6.0");
-  EXPECT_EQ(w(2, 1).tekst, "12.0");
+  EXPECT_EQ(w(1, 1).tekst(), "6.0");
+  EXPECT_EQ(w(2, 1).tekst(), "12.0");
   EXPECT_TRUE(r.WszystkieObliczone);
   t(1).X = 7;
   RysPoint(d, w);
-  EXPECT_EQ(w(1, 1).tekst, "6.0"); // still the value before this pass
-  EXPECT_EQ(w(3, 1).tekst, "7.0");
+  EXPECT_EQ(w(1, 1).tekst(), "6.0"); // still the value before this pass
+  EXPECT_EQ(w(3, 1).tekst(), "7.0");
 }
 
 TEST(Obliczenia, CountingAndTheOverlaysOfEachKind) {
@@ -185,7 +220,7 @@ TEST(Obliczenia, CountingAndTheOverlaysOfEachKind) {
                                                   RodzajNakladki::Prz, RodzajNakladki::Pole,
                                                   RodzajNakladki::Srednica, RodzajNakladki::Kat}));
   EXPECT_EQ(r.rysunek.punkty.size(), 8u);
-  EXPECT_EQ(w(7, 1).tekst, "12.50");
+  EXPECT_EQ(w(7, 1).tekst(), "12.50");
   EXPECT_EQ(w(7, 1).kolor, Kolor::Czerwony); // above ProcentPix
   EXPECT_EQ(r.rysunek.nakladki[4].wartosc, " 200.000"); // uncorrected diameter in the label
 

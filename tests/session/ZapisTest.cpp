@@ -27,6 +27,13 @@ using namespace imagomet::session;
 
 namespace {
 
+// The automatic window's save of the session's sample, in this thread.
+WynikZapisuProbki zapiszAutomat(const SesjaPomiarowa &sesja, app::StanProgramu &s,
+                                const IDDanych &id, const QDateTime &chwila) {
+  const ProbkaDoZapisu p = sesja.DoZapisu(id, chwila, WariantZapisu::Automat);
+  return SekwencjaZapisu(p, ZrobUstawienia(s, p), s.BazaSPC, s.BazaMoja);
+}
+
 struct Baza {
   const char *nazwa;
   const char *prefiks; // test-server variables; none for the SQLite file
@@ -367,6 +374,81 @@ TEST_P(Zapis, ACommitWhoseRowsAreNotThereIsNoSave) {
   EXPECT_EQ(sesja.wyniki().tekst(1, 4), "5.000"); // kept for another try
 }
 
+// The save needs no session: a sample written down by hand (a Polish-comma value, a part not
+// measured, one part's picture kept in a file and the other's drawn) stores the cells' numbers,
+// appends the unlinked parameter's line and writes each archive picture straight as a JPG,
+// leaving the kept file to its owner and no BMP anywhere.
+TEST_P(Zapis, ASampleWrittenDownByHandIsSavedWithoutASession) {
+  QImage czerwony(40, 30, QImage::Format_RGB32), niebieski(40, 30, QImage::Format_ARGB32);
+  czerwony.fill(Qt::red);
+  niebieski.fill(Qt::blue);
+  const QString zachowany = program.file("czesci/1_0.bmp");
+  QDir().mkpath(program.path() + "/czesci");
+  ASSERT_TRUE(platform::ZapiszBMP(czerwony, zachowany).ok());
+
+  ProbkaDoZapisu p;
+  p.idZestawu = 7;
+  p.parametry = zestaw.ParametryZestawu;
+  p.liczbaP = 2;
+  const QStringList teksty[] = {{"25,013", "24.987"}, {"3.000", ""}, {"1,5", "2,5"}};
+  for (const QStringList &wiersz : teksty) {
+    std::vector<Komorka> k(2);
+    for (int c = 0; c < 2; ++c)
+      k[std::size_t(c)].ustaw(wiersz[c]);
+    p.komorki.push_back(k);
+    p.formuly << "f";
+  }
+  p.pobrane = {true};
+  p.zdjecia = {{1, 1, zachowany, {}}, {2, 1, {}, niebieski}};
+  p.id = IDDanych{{"Anna", "II"}};
+  p.chwila = chwila;
+  UstawieniaZapisu u;
+  u.katalogProgramu = program.path();
+  u.analitykaSPC = true;
+  u.folderArchiwum = program.path() + "/Archiwum";
+  QDir().mkpath(u.folderArchiwum);
+  u.oznaczenieS = "MP1";
+  u.jakoscJPG = 50;
+
+  const WynikZapisuProbki w = SekwencjaZapisu(p, u, s.BazaSPC, s.BazaMoja);
+  ASSERT_TRUE(w.wynik.ok()) << w.wynik.opis.toStdString();
+  EXPECT_TRUE(w.ostrzezenia.isEmpty()) << w.ostrzezenia.join("|").toStdString();
+  EXPECT_EQ(w.wierszySPC, 2);
+
+  const auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false);
+  ASSERT_EQ(xr.size(), 1u);
+  EXPECT_EQ(xr[0].IDn[0], "Anna");
+  EXPECT_EQ(xr[0].LP, 2);
+  EXPECT_EQ(xr[0].W[0], 25.013f);
+  EXPECT_EQ(xr[0].W[1], 24.987f);
+  const auto x = s.BazaSPC.Ostatnie(1, 5, 2, false);
+  ASSERT_EQ(x.size(), 1u); // the part not measured has no row
+  EXPECT_EQ(x[0].W[0], 3.0f);
+
+  EXPECT_EQ(w.plikiCSV, QStringList{program.path() + "/Pliki/7_13.csv"});
+  QFile csv(program.path() + "/Pliki/7_13.csv");
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1,5;2,5\r\n"));
+
+  const QStringList archiwum = QDir(u.folderArchiwum).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(archiwum,
+            (QStringList{"MP1_2026_12_13_11_30_001_d1.jpg", "MP1_2026_12_13_11_30_001_d2.jpg"}));
+  const QColor oczekiwane[] = {Qt::red, Qt::blue};
+  for (int c = 0; c < 2; ++c) {
+    const QImage a(u.folderArchiwum + "/" + archiwum[c]);
+    ASSERT_FALSE(a.isNull()) << c;
+    const QColor k = a.pixelColor(20, 15), o = oczekiwane[c];
+    EXPECT_LT(std::abs(k.red() - o.red()) + std::abs(k.green() - o.green()) +
+                  std::abs(k.blue() - o.blue()),
+              40)
+        << c;
+  }
+  EXPECT_TRUE(QFile::exists(zachowany));
+  EXPECT_EQ(QDir(program.path()).entryList({"*.bmp"}, QDir::Files), QStringList{"czesc.bmp"});
+  EXPECT_TRUE(QDir(u.folderArchiwum).entryList({"*.bmp"}, QDir::Files).isEmpty());
+  EXPECT_EQ(zdjecia(), 3); // the sample's row to both pictures, part 1's value to its own
+}
+
 // A three-part sample measured part by part ("&Zmierz następny detal" in between): each part's
 // picture (a colour of its own) is kept on disk, not in memory, until the save archives it under
 // its part's name and links it to the rows: the sample's row to all three, each individual value
@@ -463,8 +545,7 @@ TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
                  {"4.000", "1.000", "2.5"},
                  {"5.000", "Błąd", "3.5"}});
   sesja.PrzyjmijPlikObrazu(0, {}); // the frame's image row plays no part here
-  const auto w =
-      SekwencjaZapisu(sesja, s, zestaw, IDDanych{{"Jan"}}, chwila, WariantZapisu::Automat);
+  const auto w = zapiszAutomat(sesja, s, IDDanych{{"Jan"}}, chwila);
   ASSERT_TRUE(w.wynik.ok()) << w.wynik.opis.toStdString();
   EXPECT_EQ(w.wierszySPC, 2);
   EXPECT_TRUE(w.plikiCSV.isEmpty());
@@ -529,7 +610,7 @@ TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
 
   s.AnalitykaSPC = false;
   zestaw.ParametryZestawu[2].Formula.reset();
-  ASSERT_TRUE(SekwencjaZapisu(sesja, s, zestaw, {}, chwila, WariantZapisu::Automat).wynik.ok());
+  ASSERT_TRUE(zapiszAutomat(sesja, s, {}, chwila).wynik.ok());
   QFile csv(program.path() + "/Pliki/7_13.csv");
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   EXPECT_EQ(csv.readAll(), QByteArray("2026-12-13;11:30;1,5;;2,5;3,5\r\n"));
