@@ -9,22 +9,6 @@ namespace imagomet::spc {
 
 namespace {
 
-// Widen towards a field; an empty field leaves the value, an empty value takes the field.
-Wartosc Wiekszy(const Wartosc &a, const Wartosc &b) {
-  if (!b)
-    return a;
-  if (!a)
-    return b;
-  return std::max(*a, *b);
-}
-Wartosc Mniejszy(const Wartosc &a, const Wartosc &b) {
-  if (!b)
-    return a;
-  if (!a)
-    return b;
-  return std::min(*a, *b);
-}
-
 bool Ustawiony(const Klucz &k) {
   return k && *k != 0;
 }
@@ -42,38 +26,6 @@ std::optional<KolorPanelu> KolorWedlugProgow(float v, const WierszSetapSPC &p) {
 }
 
 } // namespace
-
-Zakres UstawZakresyP(const WierszSetapSPC &p, float Xsr, const Zakres &start) {
-  Zakres z = start;
-  if (p.OG && p.OD) {
-    z.gora = p.OG;
-    z.dol = p.OD;
-  } else if (p.OD) {
-    z.dol = p.OD;
-    z.gora = p.GLK ? *p.GLK : *p.OD + 2 * std::fabs(Xsr - *p.OD);
-  } else if (p.OG) {
-    z.gora = p.OG;
-    z.dol = p.DLK ? *p.DLK : *p.OG - 2 * std::fabs(*p.OG - Xsr);
-  }
-  z.gora = Wiekszy(z.gora, p.GLK);
-  z.dol = Mniejszy(z.dol, p.DLK);
-  z.gora = Wiekszy(z.gora, p.MaxX);
-  z.dol = Mniejszy(z.dol, p.MinX);
-  return z;
-}
-
-Wartosc WartoscWykresu(const WierszBazySPC &w, std::optional<int> typKarty) {
-  return typKarty.value_or(0) == 1 ? w.W[0] : w.Srednia;
-}
-
-std::vector<float> WartosciHistogramu(const WierszBazySPC &w, std::optional<int> typKarty) {
-  const int ile = typKarty.value_or(0) == 1 ? 1 : std::clamp(w.LP.value_or(0), 0, 40);
-  std::vector<float> v;
-  for (int i = 0; i < ile; ++i)
-    if (w.W[i])
-      v.push_back(*w.W[i]);
-  return v;
-}
 
 std::optional<double> XProbki(int i, double W, std::optional<int> gestosc) {
   if (!gestosc || *gestosc <= 0)

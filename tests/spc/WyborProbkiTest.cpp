@@ -28,6 +28,7 @@ protected:
     o.wiersze = {test::WierszSredniej(10.0f), test::WierszSredniej(10.5f),
                  test::WierszSredniej(10.2f), test::WierszSredniej(9.5f)};
     o.wiersze[2].Srednia.reset(); // no plotted value: no marker
+    PoliczRamke(o);
   }
   // Where the chart rule puts sample i with value v, in twips of the frame.
   QPointF srodek(int i, double v) const {
