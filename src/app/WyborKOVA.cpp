@@ -82,8 +82,7 @@ bool WyborKOVA::OtworzProgram(int wiersz) {
   if (parametry_.empty()) {
     d_.Komunikat(QStringLiteral("Wzkazany program kontroli nie zawiera definicji parametrów "
                                 "nadzorowanych na kartach ") +
-                     rodzaj.opis +
-                     QChar(13) + QStringLiteral(" Wskaż inny program kontroli."),
+                     rodzaj.opis + QChar(13) + QStringLiteral(" Wskaż inny program kontroli."),
                  16, platform::TytulUwaga);
     return false;
   }

@@ -14,13 +14,6 @@ QString sformatuj(float v, const std::optional<QString> &format) {
   return formula::formatNumber(v, format.value_or(QStringLiteral("0.000")));
 }
 
-// t of value v; nothing when the range is unknown or empty.
-std::optional<double> tWartosci(float v, const Zakres &z) {
-  if (!z.gora || !z.dol || *z.gora == *z.dol)
-    return std::nullopt;
-  return (double(v) - *z.dol) / (double(*z.gora) - *z.dol);
-}
-
 } // namespace
 
 RamkaWykresu PrzygotujRamke(std::span<const WierszBazySPC> wiersze, const ZrodlaStatystyk &zrodla,
@@ -37,17 +30,15 @@ RamkaWykresu PrzygotujRamke(std::span<const WierszBazySPC> wiersze, const Zrodla
   r.statystyki = ObliczStatystyki(wiersze, p.IleCp, zrodla, r.zakres, true);
   const WynikRegul wynikRegul = SprawdzReguly(wiersze, p.TypKarty, reguly);
 
-  const bool gestosc = p.Gestosc && *p.Gestosc > 0;
-  r.krok = gestosc ? 1.0 / *p.Gestosc : 0;
-  auto t = [&](const Wartosc &v) { return v ? tWartosci(*v, r.zakres) : std::nullopt; };
+  r.krok = UProbki(1, p.Gestosc).value_or(0);
+  auto t = [&](const Wartosc &v) { return v ? TWartosci(*v, r.zakres) : std::nullopt; };
   std::vector<float> doHistogramu;
   r.punkty.reserve(wiersze.size());
   for (std::size_t i = 0; i < wiersze.size(); ++i) {
     const WierszBazySPC &w = wiersze[i];
     PunktWykresu pt;
     pt.wartosc = rodzaj.wartoscPunktu(w);
-    if (gestosc)
-      pt.u = double(i) / *p.Gestosc;
+    pt.u = UProbki(int(i), p.Gestosc);
     pt.t = t(pt.wartosc);
     if (rodzaj.rozrzut) {
       pt.tMini = t(w.Mini);
@@ -70,11 +61,11 @@ RamkaWykresu PrzygotujRamke(std::span<const WierszBazySPC> wiersze, const Zrodla
 
   // Tolerance labels and lines, then the control-limit labels.
   auto etykieta = [&](float v, double wyzej, int kolor) {
-    if (const auto tv = tWartosci(v, r.zakres))
+    if (const auto tv = TWartosci(v, r.zakres))
       r.etykiety.push_back({*tv, wyzej, kolor, sformatuj(v, p.Format)});
   };
   auto linia = [&](float v) {
-    if (const auto tv = tWartosci(v, r.zakres))
+    if (const auto tv = TWartosci(v, r.zakres))
       r.linie.push_back(*tv);
   };
   if (p.OG) {
@@ -95,12 +86,6 @@ RamkaWykresu PrzygotujRamke(std::span<const WierszBazySPC> wiersze, const Zrodla
     etykieta(*p.LS, 90, Paleta::JasnyNiebieski);
   }
   return r;
-}
-
-QTransform UkladWykresu(double W, double H) {
-  // The margins the chart has always kept: 50 twips left, 1100 for the labels, 50 above and
-  // below the range.
-  return QTransform(W - 1100, 0, 0, -(H - 100), 50, H - 50);
 }
 
 bool MaWykres(const ObrazRamki &o) {

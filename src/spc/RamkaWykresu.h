@@ -59,9 +59,6 @@ struct RamkaWykresu {
 RamkaWykresu PrzygotujRamke(std::span<const WierszBazySPC> wiersze, const ZrodlaStatystyk &zrodla,
                             int kolorTla = Paleta::TloWykresu, const WyborRegul &reguly = {});
 
-// Frame units to twips of a chart picture W x H.
-QTransform UkladWykresu(double W, double H);
-
 // The command column's colours, to which the Cp panel is reset.
 inline constexpr KolorPanelu KolorKolumnyPolecen{Paleta::TloPolecen, Paleta::TekstPolecen};
 

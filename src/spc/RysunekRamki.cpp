@@ -203,8 +203,8 @@ void RysujRamke(QPainter &p, double w, double h, const ObrazRamki &o) {
   const QRectF &c = u.picture2;
   p.fillRect(c, KolorPalety(Paleta::TloWykresu));
   p.fillRect(u.picture3, KolorPalety(Paleta::TloWykresu));
-  ListaWartosciRysuj(p, u.list1, o.komunikat.isEmpty() ? o.wykres.listaWartosci
-                                                       : std::vector<QString>{});
+  ListaWartosciRysuj(p, u.list1,
+                     o.komunikat.isEmpty() ? o.wykres.listaWartosci : std::vector<QString>{});
   Panel(p, u.panel2, o.cp);
   Panel(p, u.panel3, o.cpk);
 

@@ -27,16 +27,30 @@ std::optional<KolorPanelu> KolorWedlugProgow(float v, const WierszSetapSPC &p) {
 
 } // namespace
 
-std::optional<double> XProbki(int i, double W, std::optional<int> gestosc) {
+std::optional<double> UProbki(int i, std::optional<int> gestosc) {
   if (!gestosc || *gestosc <= 0)
     return std::nullopt;
-  return 50 + i * ((W - 1100) / *gestosc);
+  return double(i) / *gestosc;
+}
+
+std::optional<double> TWartosci(float v, const Zakres &z) {
+  if (!z.gora || !z.dol || *z.gora == *z.dol)
+    return std::nullopt;
+  return (double(v) - *z.dol) / (double(*z.gora) - *z.dol);
+}
+
+QTransform UkladWykresu(double W, double H) {
+  return QTransform(W - 1100, 0, 0, -(H - 100), 50, H - 50);
+}
+
+std::optional<double> XProbki(int i, double W, std::optional<int> gestosc) {
+  const auto u = UProbki(i, gestosc);
+  return u ? std::optional<double>(UkladWykresu(W, 0).map(QPointF(*u, 0)).x()) : std::nullopt;
 }
 
 std::optional<double> YWartosci(float v, const Zakres &z, double H) {
-  if (!z.gora || !z.dol || *z.gora == *z.dol)
-    return std::nullopt;
-  return (H - 50) - (double(v) - *z.dol) * (H - 100) / (double(*z.gora) - *z.dol);
+  const auto t = TWartosci(v, z);
+  return t ? std::optional<double>(UkladWykresu(0, H).map(QPointF(0, *t)).y()) : std::nullopt;
 }
 
 std::vector<int> KlasyHistogramu(std::span<const float> wartosci, const Zakres &z,

@@ -7,6 +7,7 @@
 #include "spc/Statystyki.h"
 
 #include <QString>
+#include <QTransform>
 
 #include <span>
 #include <vector>
@@ -26,10 +27,16 @@ inline constexpr int TloPolecen = -2;
 inline constexpr int TekstPolecen = -3;
 } // namespace Paleta
 
-// x of sample i (0 = oldest shown) on a chart picture of width W; nothing when Gestosc is not
-// positive.
+// Where a sample and a value land, in frame units that no size changes: u of sample i (0 = oldest
+// shown) is i / Gestosc, nothing when Gestosc is not positive; t of value v is its place in the
+// range (0 at the bottom, 1 at the top), nothing when the range is unknown or empty.
+std::optional<double> UProbki(int i, std::optional<int> gestosc);
+std::optional<double> TWartosci(float v, const Zakres &zakres);
+// Frame units to twips of a chart picture W x H: 50 twips left of the first sample, 1100 of the
+// width kept for the labels, the range 50 twips inside the top and bottom.
+QTransform UkladWykresu(double W, double H);
+// The same in twips of a chart picture of width W / height H.
 std::optional<double> XProbki(int i, double W, std::optional<int> gestosc);
-// y of value v on a chart picture of height H; nothing when the range is unknown or empty.
 std::optional<double> YWartosci(float v, const Zakres &zakres, double H);
 
 // Counts per class b = 1..hist (index b - 1) of equal classes over [dol, gora); each class is
