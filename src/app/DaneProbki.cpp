@@ -2,6 +2,7 @@
 
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
+#include "spc/RodzajKarty.h"
 
 #include <QFileInfo>
 
@@ -144,7 +145,7 @@ DaneProbki ZbierzProbke(const StanProgramu &s, const spc::ObrazRamki &o, int ind
   }
   for (std::size_t i = 0; i < w.W.size(); ++i)
     dodaj(d.wartosci, QStringLiteral("W%1").arg(i + 1), tekst(w.W[i], p));
-  if (p.TypKarty.value_or(0) == 1 && w.LP.value_or(1) == 1) {
+  if (spc::Rodzaj(p.TypKarty).indywidualne && w.LP.value_or(1) == 1) {
     // An individual value: its row's figures run over the moving window that ends with it.
     const int okno = p.Probka.value_or(1);
     d.tytulStatystyk = okno > 1 ? QStringLiteral("Statystyki okna ruchomego (do %1 ostatnich "

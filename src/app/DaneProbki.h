@@ -6,7 +6,7 @@
 // before the link existed, or by another station) says so instead of guessing.
 
 #include "app/StanProgramu.h"
-#include "spc/RysunekRamki.h"
+#include "spc/RamkaWykresu.h"
 
 #include <QImage>
 #include <QSize>

@@ -57,11 +57,7 @@ spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p,
     o.komunikat = BrakDanychDoPrzetwarzania;
     return o;
   }
-  const spc::ZrodlaStatystyk zrodla{o.parametr, o.program, o.ustawienia, s.TabliceSPC};
-  const spc::Zakres zakres = spc::ZakresDlaStatystyk(o.wiersze, o.parametr.IleCp, o.parametr);
-  const spc::WynikStatystyk st =
-      spc::ObliczStatystyki(o.wiersze, o.parametr.IleCp, zrodla, zakres, true);
-  spc::KolorCp(o.cp, o.cpk, spc::KolorKolumnyPolecen, o.parametr, st.Cp, st.Cpk);
+  spc::PoliczRamke(o);
   return o;
 }
 

@@ -16,7 +16,7 @@ QDate DataProbki(const spc::WierszBazySPC &w) {
 } // namespace
 
 bool RamkaZDanymi(const spc::ObrazRamki &r) {
-  return !r.tabela && r.komunikat.isEmpty() && r.tablice && !r.wiersze.empty();
+  return spc::MaWykres(r);
 }
 
 std::pair<QDate, QDate> OkresRamki(const spc::ObrazRamki &r) {

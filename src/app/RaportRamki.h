@@ -4,7 +4,7 @@
 // these read the samples and write the file.
 
 #include "app/StanProgramu.h"
-#include "spc/RysunekRamki.h"
+#include "spc/RamkaWykresu.h"
 
 #include <QDate>
 

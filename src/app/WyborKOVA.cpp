@@ -1,6 +1,7 @@
 #include "app/WyborKOVA.h"
 
 #include "formula/LiczbyTekst.h"
+#include "spc/RodzajKarty.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,15 +77,12 @@ bool WyborKOVA::OtworzProgram(int wiersz) {
   WybierzProgram(wiersz);
   if (wybranyProgram_ < 0)
     return false;
-  const int typKarty = liczbaP_ == 1 ? 1 : 0;
-  parametry_ = s_.BazaSPC.ParametryProgramu(programy_[wybranyProgram_].ID, typKarty);
+  const spc::RodzajKarty &rodzaj = spc::RodzajDlaCzesci(liczbaP_);
+  parametry_ = s_.BazaSPC.ParametryProgramu(programy_[wybranyProgram_].ID, *rodzaj.typ);
   if (parametry_.empty()) {
     d_.Komunikat(QStringLiteral("Wzkazany program kontroli nie zawiera definicji parametrów "
                                 "nadzorowanych na kartach ") +
-                     (liczbaP_ == 1
-                          ? QStringLiteral("średniej ruchomej (X-Mr) - liczność próbki 1.")
-                          : QStringLiteral("średniej i rozstępu (X-R) - liczność próbki >1.")) +
-                     QChar(13) + QStringLiteral(" Wskaż inny program kontroli."),
+                     rodzaj.opis + QChar(13) + QStringLiteral(" Wskaż inny program kontroli."),
                  16, platform::TytulUwaga);
     return false;
   }
@@ -199,7 +197,7 @@ NowyParametrKarty DodajParametrKarty(StanProgramu &s, const spc::WierszSetapSPC 
   w.OG = liczba(pola.OG);
   w.OD = liczba(pola.OD);
   w.Format = pola.Format;
-  w.TypKarty = liczbaP == 1 ? 1 : 0;
+  w.TypKarty = spc::RodzajDlaCzesci(liczbaP).typ;
   w.Probka = liczbaP;
   w.Gestosc = wzor.Gestosc;
   w.IleCp = wzor.IleCp;

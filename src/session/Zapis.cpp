@@ -5,6 +5,7 @@
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
 #include "spc/Probka.h"
+#include "spc/RodzajKarty.h"
 
 #include <QDir>
 #include <QFile>
@@ -327,7 +328,7 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
         ++wynik.wierszySPC;
         return {};
       };
-      if (!automat && s.TypKarty.value_or(0) == 1) {
+      if (!automat && spc::Rodzaj(s.TypKarty).indywidualne) {
         // Individual values: every measured part is a row of its own, in part order, its moving
         // window the part's value followed by the values before it (this sample's earlier
         // parts, then the stored rows), newest first.

@@ -1,6 +1,7 @@
 #include "spc/EksportCsv.h"
 
 #include "formula/LiczbyTekst.h"
+#include "spc/RodzajKarty.h"
 
 #include <QSaveFile>
 #include <QStringList>
@@ -23,7 +24,7 @@ QString CsvProbek(std::span<const WierszBazySPC> wiersze, const WierszSetapSPC &
   auto liczba = [&](const Wartosc &v) { return v ? formula::formatNumber(*v, format) : QString(); };
   // As many identification and value columns as the captions or any sample need.
   int ileId = std::min<int>(int(opisId.size()), 5);
-  int ileW = parametr.TypKarty.value_or(0) == 1 ? 1 : 0;
+  int ileW = Rodzaj(parametr.TypKarty).kolumnyWartosci;
   for (const auto &w : wiersze) {
     for (int i = 0; i < 5; ++i)
       if (w.IDn[size_t(i)])

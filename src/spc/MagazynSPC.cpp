@@ -2,6 +2,7 @@
 
 #include "db/BledyBazy.h"
 #include "db/Rekordy.h"
+#include "spc/RodzajKarty.h"
 #include "spc/ZapytanieOstatnie.h"
 
 #include <QSqlError>
@@ -396,7 +397,7 @@ Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usunie
         Zakoncz(false);
         return w;
       }
-      if (p && p->TypKarty.value_or(0) == 1) {
+      if (p && Rodzaj(p->TypKarty).indywidualne) {
         const auto wiersze = Ostatnie(1, czesci, idpk, false, 0, &w);
         if (!w) {
           Zakoncz(false);

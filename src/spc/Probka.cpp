@@ -1,5 +1,7 @@
 #include "spc/Probka.h"
 
+#include "spc/RodzajKarty.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -50,7 +52,7 @@ StatystykiProbki ObliczProbke(std::span<const float> x) {
 
 std::optional<QString> SprawdzRozmiarProbki(std::optional<int> typKarty, int liczbaP,
                                             std::optional<int> probka) {
-  if (typKarty.value_or(0) == 1) {
+  if (Rodzaj(typKarty).indywidualne) {
     if (probka.value_or(1) > MaksWartosciWWierszu)
       return QStringLiteral("Liczność próbki parametru SPC (%1) przekracza 40 pomiarów, które "
                             "mieści wiersz bazy SPC - Przerywam !")

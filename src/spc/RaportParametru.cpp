@@ -18,12 +18,7 @@ ObrazRamki RamkaOkresu(const DaneRaportu &d) {
   o.parametr.IleCp = n; // the whole period, also in the panels
   o.cp = {KolorKolumnyPolecen, {}};
   o.cpk = {KolorKolumnyPolecen, QStringLiteral("Cpk")};
-  if (o.tablice && n > 0) {
-    const ZrodlaStatystyk zrodla{o.parametr, o.program, o.ustawienia, *o.tablice};
-    const WynikStatystyk st =
-        ObliczStatystyki(o.wiersze, n, zrodla, ZakresDlaStatystyk(o.wiersze, n, o.parametr), true);
-    KolorCp(o.cp, o.cpk, KolorKolumnyPolecen, o.parametr, st.Cp, st.Cpk);
-  }
+  PoliczRamke(o);
   return o;
 }
 

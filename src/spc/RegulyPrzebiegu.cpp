@@ -1,6 +1,6 @@
 #include "spc/RegulyPrzebiegu.h"
 
-#include "spc/Wykres.h"
+#include "spc/RodzajKarty.h"
 
 #include <QStringList>
 

@@ -1,6 +1,5 @@
 #include "spc/RysunekRamki.h"
 
-#include "formula/LiczbyTekst.h"
 #include "spc/RysunekRegul.h"
 
 #include <QGuiApplication>
@@ -32,10 +31,6 @@ QPen Pioro(int kolor, double piksele, Qt::PenStyle styl = Qt::SolidLine) {
   return pen;
 }
 
-QString Sformatuj(float v, const std::optional<QString> &format) {
-  return formula::formatNumber(v, format.value_or(QStringLiteral("0.000")));
-}
-
 // Text with its top-left (or top-centre) corner at (x, y).
 void Napis(QPainter &p, double x, double y, const QString &t, Qt::Alignment poziom) {
   const QFontMetricsF m(p.font());
@@ -60,10 +55,11 @@ void Panel(QPainter &p, const QRectF &r, const PanelCp &panel) {
              QString(panel.napis).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
-// The control chart in twips of its picture (W x H); `d` was prepared for that size.
-void Wykres(QPainter &p, double W, double H, const RamkaWykresu &d, const WierszSetapSPC &par) {
-  const double krok = par.Gestosc && *par.Gestosc > 0 ? (W - 1100) / *par.Gestosc : 0;
-  auto y = [&](float v) { return YWartosci(v, d.zakres, H); };
+// The control chart in twips of its picture (W x H).
+void Wykres(QPainter &p, double W, double H, const RamkaWykresu &d) {
+  const QTransform uklad = UkladWykresu(W, H);
+  auto punkt = [&](double u, double t) { return uklad.map(QPointF(u, t)); };
+  auto y = [&](double t) { return punkt(0, t).y(); };
 
   p.setFont(Czcionka(8));
   p.setPen(Pioro(Paleta::Czarny, 1, Qt::DotLine));
@@ -77,80 +73,55 @@ void Wykres(QPainter &p, double W, double H, const RamkaWykresu &d, const Wiersz
   p.drawLine(QPointF(W - 900, 0), QPointF(W - 900, H));
 
   const auto &pt = d.punkty;
-  auto schodek = [&](const std::optional<double> &a, const std::optional<double> &b, double xa,
-                     double xb, int kolor) {
+  const double pol = d.krok / 2;
+  // A sample's limit runs from half a step after it to half a step after the next sample.
+  auto schodek = [&](const std::optional<double> &a, const std::optional<double> &b, double ua,
+                     double ub, int kolor) {
     if (!a)
       return;
     p.setPen(Pioro(kolor, 1));
-    p.drawLine(QPointF(xa + krok / 2, *a), QPointF(xb + krok / 2, *a));
+    p.drawLine(punkt(ua + pol, *a), punkt(ub + pol, *a));
     if (b && *b != *a)
-      p.drawLine(QPointF(xb + krok / 2, *a), QPointF(xb + krok / 2, *b));
+      p.drawLine(punkt(ub + pol, *a), punkt(ub + pol, *b));
   };
   for (std::size_t i = 0; i + 1 < pt.size(); ++i) {
     const auto &a = pt[i];
     const auto &b = pt[i + 1];
-    if (!a.x || !b.x)
+    if (!a.u || !b.u)
       continue;
-    if (a.y && b.y) {
+    if (a.t && b.t) {
       p.setPen(Pioro(Paleta::Czarny, 2));
-      p.drawLine(QPointF(*a.x, *a.y), QPointF(*b.x, *b.y));
+      p.drawLine(punkt(*a.u, *a.t), punkt(*b.u, *b.t));
     }
-    schodek(a.yGX, b.yGX, *a.x, *b.x, Paleta::JasnyCzerwony);
-    schodek(a.yDX, b.yDX, *a.x, *b.x, Paleta::JasnyCzerwony);
-    schodek(a.ySX, b.ySX, *a.x, *b.x, Paleta::JasnyNiebieski);
+    schodek(a.tGX, b.tGX, *a.u, *b.u, Paleta::JasnyCzerwony);
+    schodek(a.tDX, b.tDX, *a.u, *b.u, Paleta::JasnyCzerwony);
+    schodek(a.tSX, b.tSX, *a.u, *b.u, Paleta::JasnyNiebieski);
   }
   // Spread lines and markers over the lines, so that every marker stays whole.
+  p.setPen(Pioro(Paleta::Czarny, 1));
+  for (const auto &a : pt)
+    if (a.u && a.tMini && a.tMaxi)
+      p.drawLine(punkt(*a.u, *a.tMini), punkt(*a.u, *a.tMaxi));
   for (const auto &a : pt) {
-    if (!a.x)
-      continue;
-    if (a.yMini && a.yMaxi) {
-      p.setPen(Pioro(Paleta::Czarny, 1));
-      p.drawLine(QPointF(*a.x, *a.yMini), QPointF(*a.x, *a.yMaxi));
-    }
-  }
-  for (const auto &a : pt) {
-    if (!a.x || !a.y)
+    if (!a.u || !a.t)
       continue;
     p.setPen(Pioro(a.znacznik.obrys, 2));
     p.setBrush(KolorPalety(a.znacznik.wypelnienie));
-    p.drawEllipse(QPointF(*a.x, *a.y), 50, 50);
+    p.drawEllipse(punkt(*a.u, *a.t), 50, 50);
   }
   p.setBrush(Qt::NoBrush);
 
-  // Tolerance lines and labels, then the control-limit labels.
-  auto etykieta = [&](float v, double przesuniecie, int kolor) {
-    if (const auto yv = y(v)) {
-      p.setPen(KolorPalety(kolor));
-      Napis(p, W - 800, *yv - przesuniecie, Sformatuj(v, par.Format), Qt::AlignLeft);
-    }
-  };
-  auto linia = [&](float v) {
-    if (const auto yv = y(v)) {
-      p.setPen(Pioro(Paleta::Czarny, 1));
-      p.drawLine(QPointF(50, *yv), QPointF(W - 900, *yv));
-    }
-  };
-  if (par.OG) {
-    etykieta(*par.OG, 50, Paleta::Czarny);
-    if (d.liniaOG)
-      linia(*par.OG);
+  p.setPen(Pioro(Paleta::Czarny, 1));
+  for (double t : d.linie)
+    p.drawLine(QPointF(50, y(t)), QPointF(W - 900, y(t)));
+  for (const auto &e : d.etykiety) {
+    p.setPen(KolorPalety(e.kolor));
+    Napis(p, W - 800, y(e.t) - e.wyzej, e.tekst, Qt::AlignLeft);
   }
-  if (par.OD) {
-    etykieta(*par.OD, 190, Paleta::Czarny);
-    if (d.liniaOD)
-      linia(*par.OD);
-  }
-  if (par.LS) {
-    if (par.GLK)
-      etykieta(*par.GLK, 90, Paleta::JasnyCzerwony);
-    if (par.DLK)
-      etykieta(*par.DLK, 90, Paleta::JasnyCzerwony);
-    etykieta(*par.LS, 90, Paleta::JasnyNiebieski);
-  }
+  RysujPierscienie(p, pt, uklad);
 }
 
-void Histogram(QPainter &p, double W3, double H3, double H, const RamkaWykresu &d,
-               const WierszSetapSPC &par) {
+void Histogram(QPainter &p, double W3, double H3, double H, const RamkaWykresu &d) {
   p.setPen(Pioro(Paleta::Czarny, 1, Qt::DotLine));
   for (int k = 1; k <= 4; ++k) {
     const double yk = (H - 50) - k * H / 5;
@@ -158,7 +129,7 @@ void Histogram(QPainter &p, double W3, double H3, double H, const RamkaWykresu &
     const double xk = 50 + k * W3 / 5;
     p.drawLine(QPointF(xk, 0), QPointF(xk, H3));
   }
-  const int hist = par.Hist.value_or(0);
+  const int hist = int(d.histogram.size());
   const int M = d.histogram.empty() ? 0 : *std::max_element(d.histogram.begin(), d.histogram.end());
   p.setPen(Pioro(Paleta::Czarny, 1));
   p.setBrush(KolorPalety(Paleta::Bialy));
@@ -211,32 +182,6 @@ QColor KolorPalety(int n) {
   }
 }
 
-UkladRamki RozmiescRamke(double w, double h) {
-  UkladRamki u;
-  const double gora = WysokoscPodpisu;
-  const double wys = std::max(0.0, h - 350);
-  const double panelW = 900;
-  const double panelH = std::max(0.0, wys / 2 - 15);
-  u.panel2 = QRectF(w - 60 - panelW, gora, panelW, panelH);
-  u.panel3 = QRectF(u.panel2.left(), gora + panelH + 30, panelW, panelH);
-  const double w3 = std::min(wys, 3000.0);
-  u.picture3 = QRectF(u.panel2.left() - 90 - w3, gora, w3, wys);
-  const double listaW = 1200;
-  u.list1 = QRectF(u.picture3.left() - 60 - listaW, gora, listaW, wys);
-  u.picture2 = QRectF(60, gora, std::max(0.0, u.list1.left() - 120), wys);
-  u.grid2 = QRectF(75, gora, std::max(0.0, w - 150), std::max(0.0, h - 330));
-  return u;
-}
-
-std::vector<QString> ListaWartosci(const ObrazRamki &o) {
-  std::vector<QString> l;
-  if (o.wiersze.empty())
-    return l;
-  for (float v : WartosciHistogramu(o.wiersze.back(), o.parametr.TypKarty))
-    l.push_back(Sformatuj(v, o.parametr.Format));
-  return l;
-}
-
 void RysujRamke(QPainter &p, double w, double h, const ObrazRamki &o) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -258,31 +203,27 @@ void RysujRamke(QPainter &p, double w, double h, const ObrazRamki &o) {
   const QRectF &c = u.picture2;
   p.fillRect(c, KolorPalety(Paleta::TloWykresu));
   p.fillRect(u.picture3, KolorPalety(Paleta::TloWykresu));
-  const auto wartosci = ListaWartosci(o);
-  ListaWartosciRysuj(p, u.list1, o.komunikat.isEmpty() ? wartosci : std::vector<QString>{});
+  ListaWartosciRysuj(p, u.list1,
+                     o.komunikat.isEmpty() ? o.wykres.listaWartosci : std::vector<QString>{});
   Panel(p, u.panel2, o.cp);
   Panel(p, u.panel3, o.cpk);
 
   p.save();
   p.translate(c.topLeft());
   p.setClipRect(QRectF(0, 0, c.width(), c.height()));
-  if (!o.komunikat.isEmpty() || !o.tablice || o.wiersze.empty()) {
+  if (!MaWykres(o)) {
     Komunikat(p, c, o.komunikat);
     p.restore();
     p.restore();
     return;
   }
-  const ZrodlaStatystyk zrodla{o.parametr, o.program, o.ustawienia, *o.tablice};
-  const RamkaWykresu d =
-      PrzygotujRamke(o.wiersze, zrodla, {c.width(), c.height(), Paleta::TloWykresu});
-  Wykres(p, c.width(), c.height(), d, o.parametr);
-  RysujPierscienie(p, d.punkty, SprawdzReguly(o.wiersze, o.parametr.TypKarty, o.reguly));
+  Wykres(p, c.width(), c.height(), o.wykres);
   p.restore();
 
   p.save();
   p.translate(u.picture3.topLeft());
   p.setClipRect(QRectF(0, 0, u.picture3.width(), u.picture3.height()));
-  Histogram(p, u.picture3.width(), u.picture3.height(), c.height(), d, o.parametr);
+  Histogram(p, u.picture3.width(), u.picture3.height(), c.height(), o.wykres);
   p.restore();
   p.restore();
 }

@@ -6,10 +6,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStringList>
+#include <QTransform>
 
 namespace imagomet::spc {
 
-void RysujPierscienie(QPainter &p, std::span<const PunktWykresu> punkty, const WynikRegul &wynik) {
+void RysujPierscienie(QPainter &p, std::span<const PunktWykresu> punkty, const QTransform &uklad) {
   p.save();
   QPen pen(KolorPalety(Paleta::JasnyCzerwony), 2);
   pen.setCosmetic(true); // pixels of the device, as every chart line
@@ -20,14 +21,13 @@ void RysujPierscienie(QPainter &p, std::span<const PunktWykresu> punkty, const W
   f.setBold(true);
   p.setFont(f);
   const QFontMetricsF m(f);
-  for (std::size_t i = 0; i < punkty.size() && i < wynik.punkty.size(); ++i) {
-    const auto &pt = punkty[i];
-    if (wynik.punkty[i].empty() || !pt.x || !pt.y)
+  for (const PunktWykresu &pt : punkty) {
+    if (pt.reguly.empty() || !pt.u || !pt.t)
       continue;
-    const QPointF c(*pt.x, *pt.y);
+    const QPointF c = uklad.map(QPointF(*pt.u, *pt.t));
     p.drawEllipse(c, PromienPierscienia, PromienPierscienia);
     QStringList numery;
-    for (int r : wynik.punkty[i])
+    for (int r : pt.reguly)
       numery << QString::number(r);
     // Above and to the right of the ring; below it when the point is near the top.
     const double x = c.x() + PromienPierscienia * 0.7;

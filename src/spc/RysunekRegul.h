@@ -4,18 +4,19 @@
 // the rest of the frame.
 
 #include "spc/RamkaWykresu.h"
-#include "spc/RegulyPrzebiegu.h"
 
 #include <span>
 
 class QPainter;
+class QTransform;
 
 namespace imagomet::spc {
 
 // The ring's radius: clear of the sample marker (radius 50) and its outline.
 inline constexpr double PromienPierscienia = 110;
 
-// `punkty` and `wynik` are of the same samples, oldest first.
-void RysujPierscienie(QPainter &p, std::span<const PunktWykresu> punkty, const WynikRegul &wynik);
+// A ring on every point that completes a rule; `uklad` maps the points' frame units to the
+// painter's twips.
+void RysujPierscienie(QPainter &p, std::span<const PunktWykresu> punkty, const QTransform &uklad);
 
 } // namespace imagomet::spc

@@ -1,17 +1,14 @@
 #include "spc/Statystyki.h"
 
-#include "spc/Wykres.h"
+#include "spc/RodzajKarty.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace imagomet::spc {
 
 namespace {
-
-bool Indywidualne(const WierszSetapSPC &p) {
-  return p.TypKarty.value_or(0) == 1;
-}
 
 // Indices of the rows used, newest first: rows with CzyOb true, at most `ile` of them.
 std::vector<std::size_t> UzyteWiersze(std::span<const WierszBazySPC> wiersze,
@@ -46,10 +43,10 @@ std::optional<float> Korekcja(const WierszSetapSPC &p) {
 }
 
 float SredniaZWierszy(std::span<const WierszBazySPC> wiersze, const std::vector<std::size_t> &uzyte,
-                      bool indywidualne) {
+                      const RodzajKarty &rodzaj) {
   float sumaX = 0;
   for (std::size_t i : uzyte)
-    Dodaj(sumaX, indywidualne ? wiersze[i].W[0] : wiersze[i].Srednia);
+    Dodaj(sumaX, rodzaj.wartoscPunktu(wiersze[i]));
   return uzyte.empty() ? 0.0f : sumaX / static_cast<float>(uzyte.size());
 }
 
@@ -57,7 +54,33 @@ float SredniaZWierszy(std::span<const WierszBazySPC> wiersze, const std::vector<
 
 float SredniaOgolna(std::span<const WierszBazySPC> wiersze, std::optional<int> ile,
                     const WierszSetapSPC &parametr) {
-  return SredniaZWierszy(wiersze, UzyteWiersze(wiersze, ile), Indywidualne(parametr));
+  return SredniaZWierszy(wiersze, UzyteWiersze(wiersze, ile), Rodzaj(parametr.TypKarty));
+}
+
+Zakres UstawZakresyP(const WierszSetapSPC &p, float Xsr, const Zakres &start) {
+  // Widen towards a field; an empty field leaves the end, an empty end takes the field.
+  const auto wiekszy = [](const Wartosc &a, const Wartosc &b) {
+    return !b ? a : !a ? b : Wartosc(std::max(*a, *b));
+  };
+  const auto mniejszy = [](const Wartosc &a, const Wartosc &b) {
+    return !b ? a : !a ? b : Wartosc(std::min(*a, *b));
+  };
+  Zakres z = start;
+  if (p.OG && p.OD) {
+    z.gora = p.OG;
+    z.dol = p.OD;
+  } else if (p.OD) {
+    z.dol = p.OD;
+    z.gora = p.GLK ? *p.GLK : *p.OD + 2 * std::fabs(Xsr - *p.OD);
+  } else if (p.OG) {
+    z.gora = p.OG;
+    z.dol = p.DLK ? *p.DLK : *p.OG - 2 * std::fabs(*p.OG - Xsr);
+  }
+  z.gora = wiekszy(z.gora, p.GLK);
+  z.dol = mniejszy(z.dol, p.DLK);
+  z.gora = wiekszy(z.gora, p.MaxX);
+  z.dol = mniejszy(z.dol, p.MinX);
+  return z;
 }
 
 Zakres ZakresDlaStatystyk(std::span<const WierszBazySPC> wiersze, std::optional<int> ile,
@@ -69,7 +92,7 @@ WynikStatystyk ObliczStatystyki(std::span<const WierszBazySPC> wiersze, std::opt
                                 const ZrodlaStatystyk &zrodla, const Zakres &zakres,
                                 bool zamianaJakCp4) {
   const WierszSetapSPC &p = zrodla.parametr;
-  const bool indywidualne = Indywidualne(p);
+  const RodzajKarty &rodzaj = Rodzaj(p.TypKarty);
   const std::vector<std::size_t> uzyte = UzyteWiersze(wiersze, ile);
   WynikStatystyk w;
 
@@ -81,7 +104,7 @@ WynikStatystyk ObliczStatystyki(std::span<const WierszBazySPC> wiersze, std::opt
     Dodaj(sumaS, wiersze[i].Odchylenie);
   }
   if (w.m > 0) {
-    w.Xsr = SredniaZWierszy(wiersze, uzyte, indywidualne);
+    w.Xsr = SredniaZWierszy(wiersze, uzyte, rodzaj);
     w.Rsr = sumaR / static_cast<float>(w.m);
     w.Ssr = sumaS / static_cast<float>(w.m);
   }
@@ -114,12 +137,7 @@ WynikStatystyk ObliczStatystyki(std::span<const WierszBazySPC> wiersze, std::opt
   }
 
   // Sigma from the mean range and mean deviation through the constants table.
-  std::optional<int> k;
-  if (indywidualne)
-    k = p.Probka;
-  else if (w.m > 0)
-    k = w.N / w.m;
-  if (k) {
+  if (const std::optional<int> k = rodzaj.licznosc(p, w.m, w.N)) {
     if (const auto t = zrodla.tablice.wiersz(*k)) {
       if (t->R != 0)
         w.SigmaR = w.Rsr / static_cast<float>(t->R);

@@ -53,6 +53,12 @@ WynikStatystyk ObliczStatystyki(std::span<const WierszBazySPC> wiersze, std::opt
                                 const ZrodlaStatystyk &zrodla, const Zakres &zakres,
                                 bool zamianaJakCp4 = true);
 
+// The chart's value range from the tolerance and control limits, the grand mean and the stored
+// extremes. `start` is the range before the call; an end that neither the start nor any field
+// gives stays unknown. The chart code starts from an empty range, so one parameter's range
+// never leaks into the next frame.
+Zakres UstawZakresyP(const WierszSetapSPC &parametr, float Xsr, const Zakres &start);
+
 // The parameter's own chart range for the zero-spread rule: UstawZakresyP of the parameter row
 // and the grand mean, starting from an empty range.
 Zakres ZakresDlaStatystyk(std::span<const WierszBazySPC> wiersze, std::optional<int> ile,

@@ -1,6 +1,6 @@
 #include "spc/WyborProbki.h"
 
-#include "spc/RamkaWykresu.h"
+#include "spc/RysunekRamki.h"
 
 #include <QPainter>
 
@@ -11,17 +11,20 @@ namespace imagomet::spc {
 
 std::vector<std::optional<QPointF>> PolozeniaProbek(const ObrazRamki &o, double w, double h) {
   std::vector<std::optional<QPointF>> polozenia(o.wiersze.size());
-  if (o.tabela || !o.komunikat.isEmpty() || !o.tablice || o.wiersze.empty())
+  if (!MaWykres(o))
     return polozenia;
+  // The very points the painting draws, through the same transform.
   const QRectF c = RozmiescRamke(w, h).picture2;
-  const ZrodlaStatystyk zrodla{o.parametr, o.program, o.ustawienia, *o.tablice};
-  const RamkaWykresu d =
-      PrzygotujRamke(o.wiersze, zrodla, {c.width(), c.height(), Paleta::TloWykresu});
-  for (std::size_t i = 0; i < d.punkty.size() && i < polozenia.size(); ++i) {
-    const auto &pt = d.punkty[i];
+  const QTransform uklad = UkladPunktow(w, h);
+  const auto &punkty = o.wykres.punkty;
+  for (std::size_t i = 0; i < punkty.size() && i < polozenia.size(); ++i) {
+    const auto &pt = punkty[i];
+    if (!pt.u || !pt.t)
+      continue;
+    const QPointF srodek = uklad.map(QPointF(*pt.u, *pt.t));
     // Markers outside the chart picture are clipped away, so they cannot be chosen either.
-    if (pt.x && pt.y && *pt.y >= 0 && *pt.y <= c.height())
-      polozenia[i] = c.topLeft() + QPointF(*pt.x, *pt.y);
+    if (srodek.y() >= c.top() && srodek.y() <= c.bottom())
+      polozenia[i] = srodek;
   }
   return polozenia;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Choosing a sample on a chart frame: where each sample's marker lies in the frame, which one a
 // click hits, how the keyboard selection moves along them, and the selection's own marker.
-// Positions are twips of the frame, laid out as RysujRamke lays them out.
+// Positions are twips of the frame: the points of the frame's value (PoliczRamke) through the
+// transform the painting uses.
 
-#include "spc/RysunekRamki.h"
+#include "spc/RamkaWykresu.h"
 
 #include <QPointF>
 

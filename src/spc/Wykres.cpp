@@ -9,22 +9,6 @@ namespace imagomet::spc {
 
 namespace {
 
-// Widen towards a field; an empty field leaves the value, an empty value takes the field.
-Wartosc Wiekszy(const Wartosc &a, const Wartosc &b) {
-  if (!b)
-    return a;
-  if (!a)
-    return b;
-  return std::max(*a, *b);
-}
-Wartosc Mniejszy(const Wartosc &a, const Wartosc &b) {
-  if (!b)
-    return a;
-  if (!a)
-    return b;
-  return std::min(*a, *b);
-}
-
 bool Ustawiony(const Klucz &k) {
   return k && *k != 0;
 }
@@ -43,48 +27,30 @@ std::optional<KolorPanelu> KolorWedlugProgow(float v, const WierszSetapSPC &p) {
 
 } // namespace
 
-Zakres UstawZakresyP(const WierszSetapSPC &p, float Xsr, const Zakres &start) {
-  Zakres z = start;
-  if (p.OG && p.OD) {
-    z.gora = p.OG;
-    z.dol = p.OD;
-  } else if (p.OD) {
-    z.dol = p.OD;
-    z.gora = p.GLK ? *p.GLK : *p.OD + 2 * std::fabs(Xsr - *p.OD);
-  } else if (p.OG) {
-    z.gora = p.OG;
-    z.dol = p.DLK ? *p.DLK : *p.OG - 2 * std::fabs(*p.OG - Xsr);
-  }
-  z.gora = Wiekszy(z.gora, p.GLK);
-  z.dol = Mniejszy(z.dol, p.DLK);
-  z.gora = Wiekszy(z.gora, p.MaxX);
-  z.dol = Mniejszy(z.dol, p.MinX);
-  return z;
+std::optional<double> UProbki(int i, std::optional<int> gestosc) {
+  if (!gestosc || *gestosc <= 0)
+    return std::nullopt;
+  return double(i) / *gestosc;
 }
 
-Wartosc WartoscWykresu(const WierszBazySPC &w, std::optional<int> typKarty) {
-  return typKarty.value_or(0) == 1 ? w.W[0] : w.Srednia;
+std::optional<double> TWartosci(float v, const Zakres &z) {
+  if (!z.gora || !z.dol || *z.gora == *z.dol)
+    return std::nullopt;
+  return (double(v) - *z.dol) / (double(*z.gora) - *z.dol);
 }
 
-std::vector<float> WartosciHistogramu(const WierszBazySPC &w, std::optional<int> typKarty) {
-  const int ile = typKarty.value_or(0) == 1 ? 1 : std::clamp(w.LP.value_or(0), 0, 40);
-  std::vector<float> v;
-  for (int i = 0; i < ile; ++i)
-    if (w.W[i])
-      v.push_back(*w.W[i]);
-  return v;
+QTransform UkladWykresu(double W, double H) {
+  return QTransform(W - 1100, 0, 0, -(H - 100), 50, H - 50);
 }
 
 std::optional<double> XProbki(int i, double W, std::optional<int> gestosc) {
-  if (!gestosc || *gestosc <= 0)
-    return std::nullopt;
-  return 50 + i * ((W - 1100) / *gestosc);
+  const auto u = UProbki(i, gestosc);
+  return u ? std::optional<double>(UkladWykresu(W, 0).map(QPointF(*u, 0)).x()) : std::nullopt;
 }
 
 std::optional<double> YWartosci(float v, const Zakres &z, double H) {
-  if (!z.gora || !z.dol || *z.gora == *z.dol)
-    return std::nullopt;
-  return (H - 50) - (double(v) - *z.dol) * (H - 100) / (double(*z.gora) - *z.dol);
+  const auto t = TWartosci(v, z);
+  return t ? std::optional<double>(UkladWykresu(0, H).map(QPointF(0, *t)).y()) : std::nullopt;
 }
 
 std::vector<int> KlasyHistogramu(std::span<const float> wartosci, const Zakres &z,

@@ -3,9 +3,11 @@
 // sample and a value land (in twips of the chart picture), the histogram classes, the colours of
 // the sample markers and of the Cp/Cpk panels. Colours are numbers of the 16-colour palette.
 
-#include "spc/WierszeSPC.h"
+#include "spc/RodzajKarty.h"
+#include "spc/Statystyki.h"
 
 #include <QString>
+#include <QTransform>
 
 #include <span>
 #include <vector>
@@ -19,23 +21,22 @@ inline constexpr int JasnyZielony = 10;
 inline constexpr int JasnyCzerwony = 12;
 inline constexpr int JasnyZolty = 14;
 inline constexpr int Bialy = 15;
+// Beyond the 16-colour palette: the chart background and the command column's colours.
+inline constexpr int TloWykresu = -1;
+inline constexpr int TloPolecen = -2;
+inline constexpr int TekstPolecen = -3;
 } // namespace Paleta
 
-// The chart's value range from the tolerance and control limits, the grand mean and the stored
-// extremes. `start` is the range before the call; an end that neither the start nor any field
-// gives stays unknown. The chart code starts from an empty range, so one parameter's range
-// never leaks into the next frame.
-Zakres UstawZakresyP(const WierszSetapSPC &parametr, float Xsr, const Zakres &start);
-
-// The value plotted for a sample: Srednia for means-and-ranges charts, W1 for individual values.
-Wartosc WartoscWykresu(const WierszBazySPC &wiersz, std::optional<int> typKarty);
-// The values a sample adds to the histogram: W1 to W(LP), or W1 alone for individual values.
-std::vector<float> WartosciHistogramu(const WierszBazySPC &wiersz, std::optional<int> typKarty);
-
-// x of sample i (0 = oldest shown) on a chart picture of width W; nothing when Gestosc is not
-// positive.
+// Where a sample and a value land, in frame units that no size changes: u of sample i (0 = oldest
+// shown) is i / Gestosc, nothing when Gestosc is not positive; t of value v is its place in the
+// range (0 at the bottom, 1 at the top), nothing when the range is unknown or empty.
+std::optional<double> UProbki(int i, std::optional<int> gestosc);
+std::optional<double> TWartosci(float v, const Zakres &zakres);
+// Frame units to twips of a chart picture W x H: 50 twips left of the first sample, 1100 of the
+// width kept for the labels, the range 50 twips inside the top and bottom.
+QTransform UkladWykresu(double W, double H);
+// The same in twips of a chart picture of width W / height H.
 std::optional<double> XProbki(int i, double W, std::optional<int> gestosc);
-// y of value v on a chart picture of height H; nothing when the range is unknown or empty.
 std::optional<double> YWartosci(float v, const Zakres &zakres, double H);
 
 // Counts per class b = 1..hist (index b - 1) of equal classes over [dol, gora); each class is

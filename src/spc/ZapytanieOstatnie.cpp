@@ -1,5 +1,7 @@
 #include "spc/ZapytanieOstatnie.h"
 
+#include "spc/RodzajKarty.h"
+
 namespace imagomet::spc {
 
 using db::Dialekt;
@@ -8,7 +10,7 @@ QString ZapytanieOstatnie(const Dialekt &dialekt, int typKarty, int n, qint64 id
                           const QString &tabela, bool zawin, qint64 idProgramu) {
   const QString t = tabela.isEmpty() ? QStringLiteral("SPC_Baza") : tabela;
   const QString liczba = QString::number(n);
-  const bool parametru = typKarty == 0 || typKarty == 1;
+  const bool parametru = Rodzaj(typKarty).parametru;
   const QString kolumny = dialekt.kolumny(t);
 
   // The shared database's texts differ in small ways between the two kinds of query (spaces in

@@ -25,6 +25,11 @@ struct Otoczenie {
   ZrodlaStatystyk zrodla() const { return {parametr, program, ustawienia, tablice}; }
 };
 
+// A point of the frame value on a chart picture 6100 x 3100 twips.
+QPointF twipy(const std::optional<double> &u, const std::optional<double> &t) {
+  return UkladWykresu(6100, 3100).map(QPointF(u.value_or(0), t.value_or(0)));
+}
+
 } // namespace
 
 TEST(PrzygotujRamke, FewerRowsThanTheChartHolds) {
@@ -32,16 +37,17 @@ TEST(PrzygotujRamke, FewerRowsThanTheChartHolds) {
   const std::vector<WierszBazySPC> wiersze{WierszZWartosci({10.0, 10.1}),
                                            WierszZWartosci({9.6, 9.7}, false),
                                            WierszZWartosci({10.2, 10.3})};
-  const auto r = PrzygotujRamke(wiersze, o.zrodla(), {6100, 3100, 7});
+  const auto r = PrzygotujRamke(wiersze, o.zrodla(), 7);
   ASSERT_EQ(r.punkty.size(), 3u);
   // Step (6100 - 1100) / 10 whatever the number of rows: the points start at the left.
-  EXPECT_EQ(r.punkty[0].x, 50.0);
-  EXPECT_EQ(r.punkty[2].x, 1050.0);
+  EXPECT_EQ(twipy(r.punkty[0].u, 0).x(), 50.0);
+  EXPECT_EQ(twipy(r.punkty[2].u, 0).x(), 1050.0);
   EXPECT_FLOAT_EQ(*r.zakres.gora, 10.4f);
   EXPECT_FLOAT_EQ(*r.zakres.dol, 9.5f);
   // y = 3050 - (10.05 - 9.5) * 3000 / 0.9
-  EXPECT_NEAR(*r.punkty[0].y, 1216.667, 0.05);
-  EXPECT_NEAR(*r.punkty[2].yMaxi, 3050 - 0.8 * 3000 / 0.9, 0.05);
+  ASSERT_TRUE(r.punkty[0].t && r.punkty[2].tMaxi);
+  EXPECT_NEAR(twipy(0, r.punkty[0].t).y(), 1216.667, 0.05);
+  EXPECT_NEAR(twipy(0, r.punkty[2].tMaxi).y(), 3050 - 0.8 * 3000 / 0.9, 0.05);
   // The row left out of the statistics is outlined white but still fills the histogram.
   EXPECT_EQ(r.punkty[1].znacznik.obrys, Paleta::Bialy);
   EXPECT_EQ(r.punkty[1].znacznik.wypelnienie, 7);
@@ -58,13 +64,13 @@ TEST(PrzygotujRamke, SingleIndividualValue) {
   o.parametr.TypKarty = 1;
   auto w = WierszZWartosci({10.1});
   w.GX = 10.3f;
-  const auto r = PrzygotujRamke(std::vector<WierszBazySPC>{w}, o.zrodla(), {6100, 3100, 7});
+  const auto r = PrzygotujRamke(std::vector<WierszBazySPC>{w}, o.zrodla(), 7);
   ASSERT_EQ(r.punkty.size(), 1u);
-  EXPECT_FALSE(r.punkty[0].yMaxi); // no spread line for individual values
-  EXPECT_TRUE(r.punkty[0].yGX);
-  EXPECT_FALSE(r.punkty[0].yDX);
+  EXPECT_FALSE(r.punkty[0].tMaxi); // no spread line for individual values
+  EXPECT_TRUE(r.punkty[0].tGX);
+  EXPECT_FALSE(r.punkty[0].tDX);
   EXPECT_EQ(r.histogram, (std::vector<int>{0, 0, 1, 0}));
-  EXPECT_TRUE(PrzygotujRamke({}, o.zrodla(), {6100, 3100, 7}).punkty.empty());
+  EXPECT_TRUE(PrzygotujRamke({}, o.zrodla(), 7).punkty.empty());
 }
 
 TEST(PasekKlasy, BarsStackFromTheBottom) {

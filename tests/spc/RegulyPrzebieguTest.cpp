@@ -235,6 +235,7 @@ TEST(RegulyPrzebiegu, AViolatingPointGetsARingOnThePaintedChart) {
   o.parametr.OD = 5;
   o.wiersze = Probki({0.5, -0.5, 3.5, 0.5, -0.5});
   auto rysuj = [&] {
+    PoliczRamke(o);
     QImage obraz(int(W * skala), int(H * skala), QImage::Format_RGB32);
     obraz.fill(Qt::gray);
     QPainter p(&obraz);

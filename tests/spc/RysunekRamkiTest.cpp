@@ -48,7 +48,8 @@ protected:
     o.wiersze = {w0, w1, w2};
   }
 
-  QImage rysuj() const {
+  QImage rysuj() {
+    PoliczRamke(o);
     QImage obraz(int(Ramka_w * Skala), int(Ramka_h * Skala), QImage::Format_RGB32);
     obraz.fill(Qt::gray);
     QPainter p(&obraz);

@@ -3,8 +3,13 @@
 // that have no marker.
 #include "spc/WyborProbki.h"
 #include "FixturySPC.h"
+#include "spc/RysunekRamki.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace imagomet::spc;
 
@@ -28,6 +33,7 @@ protected:
     o.wiersze = {test::WierszSredniej(10.0f), test::WierszSredniej(10.5f),
                  test::WierszSredniej(10.2f), test::WierszSredniej(9.5f)};
     o.wiersze[2].Srednia.reset(); // no plotted value: no marker
+    PoliczRamke(o);
   }
   // Where the chart rule puts sample i with value v, in twips of the frame.
   QPointF srodek(int i, double v) const {
@@ -103,4 +109,60 @@ TEST_F(Wybor, TheKeyboardSelectionStartsAtTheNewestAndSkipsSamplesWithoutAMarker
     EXPECT_FALSE(PrzesunWybor(puste, std::nullopt, 0));
     EXPECT_FALSE(ProbkaPod(puste, srodek(1, 10.5)));
   }
+}
+
+// A full frame of 100 samples painted as the main window paints it (one pixel is 15 twips): at
+// the pixel of every point of the frame's value the painted marker is, and a click there chooses
+// that very sample; the sample without a value has neither.
+TEST(WyborProbkiNaRysunku, AClickOnEveryPaintedMarkerChoosesItsSample) {
+  constexpr double w = 40000, h = 6000, skala = 1.0 / 15;
+  constexpr int n = 100;
+  TabliceSPC tablice;
+  ObrazRamki o;
+  o.tablice = &tablice;
+  o.parametr.ID = 1;
+  o.parametr.TypKarty = 0;
+  o.parametr.Gestosc = n;
+  o.parametr.IleCp = n;
+  o.parametr.Hist = 8;
+  o.parametr.OG = 11;
+  o.parametr.OD = 9;
+  for (int i = 0; i < n; ++i) {
+    auto r = test::WierszSredniej(float(10 + 0.8 * std::sin(i * 0.7)));
+    r.IDNot = 1; // a white fill, unlike anything else on the chart
+    o.wiersze.push_back(r);
+  }
+  o.wiersze[37].Srednia.reset();
+  PoliczRamke(o);
+
+  QImage obraz(int(w * skala), int(h * skala), QImage::Format_RGB32);
+  obraz.fill(Qt::gray);
+  {
+    QPainter p(&obraz);
+    p.scale(skala, skala);
+    RysujRamke(p, w, h, o);
+  }
+  const auto polozenia = PolozeniaProbek(o, w, h);
+  const QTransform uklad = UkladPunktow(w, h);
+  ASSERT_EQ(o.wykres.punkty.size(), size_t(n));
+  int trafione = 0;
+  for (int i = 0; i < n; ++i) {
+    const auto &pt = o.wykres.punkty[size_t(i)];
+    if (i == 37) {
+      EXPECT_FALSE(pt.t);
+      EXPECT_FALSE(polozenia[size_t(i)]);
+      continue;
+    }
+    ASSERT_TRUE(pt.u && pt.t) << i;
+    const QPointF srodek = uklad.map(QPointF(*pt.u, *pt.t));
+    const QPoint piksel(int(std::floor(srodek.x() * skala)), int(std::floor(srodek.y() * skala)));
+    EXPECT_EQ(obraz.pixelColor(piksel), KolorPalety(Paleta::Bialy)) << i;
+    // The window hit-tests a click's pixel, scaled back to twips.
+    EXPECT_EQ(ProbkaPod(polozenia, QPointF(piksel) / skala), i) << i;
+    trafione += ProbkaPod(polozenia, QPointF(piksel) / skala) == i;
+  }
+  EXPECT_EQ(trafione, n - 1);
+  // Where the sample without a value would lie, neither a marker nor a choice.
+  const QPointF brak = uklad.map(QPointF(*o.wykres.punkty[37].u, 0.5));
+  EXPECT_NE(obraz.pixelColor((brak * skala).toPoint()), KolorPalety(Paleta::Bialy));
 }

@@ -3,6 +3,7 @@
 #include "db/Wiersze.h"
 #include "sets/EdycjaZestawu.h"
 #include "spc/Probka.h"
+#include "spc/RodzajKarty.h"
 
 #include <QDate>
 #include <QDir>
@@ -216,14 +217,15 @@ bool DodajParametrSPC(app::StanProgramu &s, const ParametrDemo &p, QString *blad
     r.CzyOb = i != 6; // one sample left out of the statistics: its marker has a white outline
     r.Data = Dzien(i);
     r.Czas = Godzina(i);
-    const int n = p.typKarty == 1 ? 1 : p.probka;
+    const bool indywidualne = spc::Rodzaj(p.typKarty).indywidualne;
+    const int n = indywidualne ? 1 : p.probka;
     std::vector<float> x;
     for (int k = 0; k < n; ++k) {
       x.push_back(Wartosc(p, i, k));
       r.W[size_t(k)] = x.back();
     }
     r.LP = n;
-    if (p.typKarty == 1) {
+    if (indywidualne) {
       // Individual values: the statistics run over the new value and the earlier ones.
       for (size_t k = 0; k < poprzednie.size() && int(x.size()) < p.probka; ++k)
         x.push_back(poprzednie[k]);

@@ -156,10 +156,7 @@ Scena regulyPrzebiegu(const QString &) {
     r.DX = float(srodek - 3 * sigma);
     o.wiersze.push_back(r);
   }
-  const spc::ZrodlaStatystyk zrodla{p, o.program, o.ustawienia, s->tablice};
-  const auto st = spc::ObliczStatystyki(o.wiersze, p.IleCp, zrodla,
-                                        spc::ZakresDlaStatystyk(o.wiersze, p.IleCp, p), true);
-  spc::KolorCp(o.cp, o.cpk, spc::KolorKolumnyPolecen, p, st.Cp, st.Cpk);
+  spc::PoliczRamke(o);
   s->okno = std::make_unique<ui::RamkaWykresuOkno>(0);
   s->okno->setWindowTitle(QStringLiteral("Reguły przebiegu"));
   s->okno->pokaz(o);
