@@ -101,7 +101,7 @@ TEST_F(ModeleTabel, AnotherSourceTheShortestNumbersAndFailedPoints) {
   SesjaPomiarowa sesja(s, zestaw, d);
   TabelaWynikow wlasne;
   wlasne.zbuduj(2, 3);
-  wlasne(1, 3).tekst = "12.5";
+  wlasne(1, 3).ustaw("12.5");
   wlasne(2, 1).kolor = Kolor::Zolty;
   int biezacy = 2;
   ModelWynikow wyniki(sesja, {&sesja.parametry(), &wlasne,
