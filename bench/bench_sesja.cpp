@@ -156,11 +156,11 @@ void BM_KlikniecieIPrzerysowanie(benchmark::State &state) {
 BENCHMARK(BM_KlikniecieIPrzerysowanie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A fresh session's first clicks against its later ones: each iteration opens a new session on
-// the 12-megapixel picture and scales it to the window once, as the window does on a new picture
-// (not timed), then clicks five points of the part's outline with the edge search on, each click
-// followed by the window's paint: the scaled picture and the overlays over it. first_ms is a
-// session's first click, later_ms the mean of the other four, first_process_ms the very first
-// click of the process (nothing warmed by an earlier session).
+// the 12-megapixel picture, scales it to the window and paints it, as the window does with a new
+// picture (not timed), then clicks five points of the part's outline with the edge search on,
+// each click followed by the window's paint: the scaled picture and the overlays over it.
+// first_ms is a session's first click, later_ms the mean of the other four, first_process_ms
+// the very first click of the process (nothing warmed by an earlier session).
 void BM_PierwszeKlikniecia(benchmark::State &state) {
   Stanowisko st;
   st.s.KatalogProgramu = st.katalog.path();
@@ -175,15 +175,17 @@ void BM_PierwszeKlikniecia(benchmark::State &state) {
   QImage ekran(W * skala, H * skala, QImage::Format_RGB32); // the window's surface
   QImage pomniejszony;
   double pierwsze = 0, pozniejsze = 0, pierwszeProcesu = -1;
-  const auto klik = [&](int r) {
-    const double t0 = czasWatku();
-    st.sesja->WybierzWiersz(r);
-    st.sesja->Kliknij(QPointF(1000 + 3 * r, 800 + 200 * r)); // near the part's left edge
+  const auto maluj = [&] {
     QPainter p(&ekran);
     p.drawImage(0, 0, pomniejszony);
     p.scale(skala, skala);
     st.sesja->Nakladki(p);
-    p.end();
+  };
+  const auto klik = [&](int r) {
+    const double t0 = czasWatku();
+    st.sesja->WybierzWiersz(r);
+    st.sesja->Kliknij(QPointF(1000 + 3 * r, 800 + 200 * r)); // near the part's left edge
+    maluj();
     return czasWatku() - t0;
   };
   for (auto _ : state) {
@@ -193,6 +195,7 @@ void BM_PierwszeKlikniecia(benchmark::State &state) {
     st.sesja->ZPliku(plik);
     pomniejszony = st.sesja->obrazRoboczy().scaled(ekran.size(), Qt::IgnoreAspectRatio,
                                                    Qt::SmoothTransformation);
+    maluj(); // the new picture is shown before it is clicked
     state.ResumeTiming();
     const double t = klik(1);
     pierwsze += t;

@@ -300,6 +300,7 @@ bool SesjaPomiarowa::ZaladujObraz(const QString &plik, QString *powod) {
   if (JestWzorzec)
     przesCompare();
   Podpowiedz.clear();
+  RozgrzejNakladki(styl());
   RysPoint(true);
   return true;
 }
