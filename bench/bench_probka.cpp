@@ -1,14 +1,17 @@
-// From a click on a chart point to the sample window shown with five 12-megapixel archive
-// pictures as thumbnails, against decoding one such picture at full size, in one run.
+// From a click on a chart point to the sample window shown with its text, and on until its five
+// 12-megapixel archive pictures are in as thumbnails, against decoding one such picture at full
+// size, in one run.
 //
 //   build/bench/bench_probka
 //
 // The shared database is the demo KOVA SQLite file; the newest sample of its means-and-ranges
 // parameter is linked to five 4000 x 3000 JPGs (quality 50, the archive's default).
 // BM_KlikDoOkna: a left click on that sample's marker in a shown chart frame; the hook gathers
-// the sample (rows, records, link, thumbnails by scaled decoding), builds the sample window,
-// shows it and lets it paint. BM_PelnyDekod: one of the pictures decoded at full size. The
-// ratio of the two is printed at the end; the goal is a click under 150 ms.
+// the sample (rows, records, link) as the main window's does, builds the sample window, shows it
+// and lets it paint: the time to the window with its text (goal: under 50 ms). It then waits
+// until the thumbnails, decoded on the thread pool, are all in: miniatury_ms from the click.
+// BM_PelnyDekod: one of the pictures decoded at full size. The ratios are printed at the end;
+// the goal for the five thumbnails is under half of one full decode.
 #include "app/DaneProbki.h"
 #include "app/PoleceniaGlowne.h"
 #include "app/Start.h"
@@ -27,7 +30,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -51,7 +56,8 @@ struct Srodowisko {
   app::StanProgramu s;
   QStringList zdjecia;
   std::unique_ptr<ui::RamkaWykresuOkno> ramka;
-  QPoint punkt; // the newest sample's marker in the frame
+  QPoint punkt;                     // the newest sample's marker in the frame
+  std::unique_ptr<ui::Probka> okno; // the last one opened
   int otwarte = 0;
   bool gotowe = false;
 };
@@ -116,13 +122,13 @@ bool Przygotuj(Srodowisko &e) {
   if (polozenia.empty() || !polozenia.back())
     return false;
   e.punkt = polozenia.back()->toPoint();
-  // The main window's hook, without its modal wait: the window is shown, painted and closed.
+  // The main window's hook, without its modal wait: the window is shown and painted, then kept
+  // until its thumbnails are in.
   QObject::connect(e.ramka.get(), &ui::RamkaWykresuOkno::otworzProbke, [&e](int, int probka) {
-    ui::Probka okno(app::ZbierzProbke(e.s, e.ramka->obraz(), probka));
-    okno.show();
-    okno.repaint();
-    QCoreApplication::processEvents();
-    e.otwarte += okno.findChildren<QWidget *>(QStringLiteral("Zdjecie5")).size();
+    e.okno = std::make_unique<ui::Probka>(app::ZbierzProbke(e.s, e.ramka->obraz(), probka, {}));
+    e.okno->show();
+    e.okno->repaint();
+    e.otwarte += e.okno->findChildren<QWidget *>(QStringLiteral("Zdjecie5")).size();
   });
   return true;
 }
@@ -156,23 +162,39 @@ void BM_KlikDoOkna(benchmark::State &state) {
   Srodowisko &e = Przygotowane(state);
   if (!e.gotowe)
     return;
-  double suma = 0, procesor = 0;
+  double suma = 0, procesor = 0, miniatury = 0;
   for (auto _ : state) {
     const int przed = e.otwarte;
     QElapsedTimer t;
     t.start();
     const double c0 = CzasProcesu();
     QTest::mouseClick(e.ramka.get(), Qt::LeftButton, {}, e.punkt);
-    procesor += CzasProcesu() - c0;
     suma += double(t.nsecsElapsed()) / 1e6;
-    if (e.otwarte != przed + 1) {
+    if (e.otwarte != przed + 1 || !e.okno) {
       state.SkipWithError("the click did not open the sample window with five pictures");
+      return;
+    }
+    state.PauseTiming();
+    while (!e.okno->miniaturyGotowe())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    miniatury += double(t.nsecsElapsed()) / 1e6;
+    procesor += CzasProcesu() - c0;
+    const bool wszystkie = e.okno->findChildren<QToolButton *>().size() == 5 &&
+                           std::ranges::all_of(e.okno->findChildren<QToolButton *>(),
+                                               [](auto *b) { return b->isEnabled(); });
+    e.okno.reset();
+    state.ResumeTiming();
+    if (!wszystkie) {
+      state.SkipWithError("a thumbnail did not decode");
       return;
     }
   }
   Zapamietaj(state, "klik", suma);
-  if (state.iterations() > 0)
+  Zapamietaj(state, "miniatury", miniatury);
+  if (state.iterations() > 0) {
+    state.counters["miniatury_ms"] = miniatury / double(state.iterations());
     state.counters["cpu_all_threads_ms"] = procesor / double(state.iterations());
+  }
 }
 
 void BM_PelnyDekod(benchmark::State &state) {
@@ -220,9 +242,10 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (czasy.count("klik") && czasy.count("dekod"))
-    std::printf("click to sample window %.1f ms, one full decode %.1f ms: ratio %.2f (goal: "
-                "click under 150 ms)\n",
-                czasy["klik"], czasy["dekod"], czasy["klik"] / czasy["dekod"]);
+    std::printf("click to sample window shown %.1f ms (goal: under 50 ms); five thumbnails in "
+                "%.1f ms, one full decode %.1f ms: ratio %.2f (goal: under 0.5)\n",
+                czasy["klik"], czasy["miniatury"], czasy["dekod"],
+                czasy["miniatury"] / czasy["dekod"]);
   delete srodowisko;
   return 0;
 }

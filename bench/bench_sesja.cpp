@@ -46,13 +46,26 @@ sets::WybranyZestaw zestaw20() {
   r.LiczbaP = 5;
   r.LiczbaO = 1;
   r.SkalaD = 1;
-  const char *f[] = {"Abs(X1 - X2)",     "Abs(Y3 - Y4)",     "Sqr((X5-X6)^2+(Y5-Y6)^2)",
-                     "(X7-X8)*(Y7-Y8)",  "ŚREDNICA3(9;10;11)", "OŚX3(9;10;11)",
-                     "OŚY3(9;10;11)",    "KĄT3(12;13;14)",   "Abs(X15 - X16)",
-                     "Abs(Y17 - Y18)",   "ŚREDNICA3(18;19;20)", "KĄT3(1;3;5)",
-                     "P1 + P2",          "Abs(X2 - X9)",     "Abs(Y4 - Y12)",
-                     "Sqr((X1-X20)^2+(Y1-Y20)^2)", "Abs(X13 - X14)", "Abs(Y15 - Y16)",
-                     "P5 / 2",           "Abs(X19 - X20)"};
+  const char *f[] = {"Abs(X1 - X2)",
+                     "Abs(Y3 - Y4)",
+                     "Sqr((X5-X6)^2+(Y5-Y6)^2)",
+                     "(X7-X8)*(Y7-Y8)",
+                     "ŚREDNICA3(9;10;11)",
+                     "OŚX3(9;10;11)",
+                     "OŚY3(9;10;11)",
+                     "KĄT3(12;13;14)",
+                     "Abs(X15 - X16)",
+                     "Abs(Y17 - Y18)",
+                     "ŚREDNICA3(18;19;20)",
+                     "KĄT3(1;3;5)",
+                     "P1 + P2",
+                     "Abs(X2 - X9)",
+                     "Abs(Y4 - Y12)",
+                     "Sqr((X1-X20)^2+(Y1-Y20)^2)",
+                     "Abs(X13 - X14)",
+                     "Abs(Y15 - Y16)",
+                     "P5 / 2",
+                     "Abs(X19 - X20)"};
   int i = 0;
   for (const char *t : f) {
     sets::WierszParametru p;
@@ -140,6 +153,62 @@ void BM_KlikniecieIPrzerysowanie(benchmark::State &state) {
 }
 BENCHMARK(BM_KlikniecieIPrzerysowanie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A fresh session's first clicks against its later ones: each iteration opens a new session on
+// the 12-megapixel picture, scales it to the window and paints it, as the window does with a new
+// picture (not timed), then clicks five points of the part's outline with the edge search on,
+// each click followed by the window's paint: the scaled picture and the overlays over it.
+// first_ms is a session's first click, later_ms the mean of the other four, first_process_ms
+// the very first click of the process (nothing warmed by an earlier session).
+void BM_PierwszeKlikniecia(benchmark::State &state) {
+  Stanowisko st;
+  st.s.KatalogProgramu = st.katalog.path();
+  st.s.SkalaX = st.s.SkalaY = 0.01f;
+  st.s.Krawedzie.SzukanieKrawedzi = true;
+  QImage obraz(W, H, QImage::Format_RGB32);
+  obraz.fill(QColor(200, 200, 200));
+  QPainter(&obraz).fillRect(1000, 800, 2000, 1400, QColor(50, 50, 50));
+  const QString plik = st.katalog.filePath("obraz.bmp");
+  platform::ZapiszBMP(obraz, plik);
+  constexpr double skala = 0.25;
+  QImage ekran(W * skala, H * skala, QImage::Format_RGB32); // the window's surface
+  QImage pomniejszony;
+  double pierwsze = 0, pozniejsze = 0, pierwszeProcesu = -1;
+  const auto maluj = [&] {
+    QPainter p(&ekran);
+    p.drawImage(0, 0, pomniejszony);
+    p.scale(skala, skala);
+    st.sesja->Nakladki(p);
+  };
+  const auto klik = [&](int r) {
+    const double t0 = czasWatku();
+    st.sesja->WybierzWiersz(r);
+    st.sesja->Kliknij(QPointF(1000 + 3 * r, 800 + 200 * r)); // near the part's left edge
+    maluj();
+    return czasWatku() - t0;
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    st.sesja.reset();
+    st.sesja = std::make_unique<session::SesjaPomiarowa>(st.s, st.z, st.d);
+    st.sesja->ZPliku(plik);
+    pomniejszony = st.sesja->obrazRoboczy().scaled(ekran.size(), Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation);
+    maluj(); // the new picture is shown before it is clicked
+    state.ResumeTiming();
+    const double t = klik(1);
+    pierwsze += t;
+    if (pierwszeProcesu < 0)
+      pierwszeProcesu = t;
+    for (int r = 2; r <= 5; ++r)
+      pozniejsze += klik(r) / 4;
+    benchmark::DoNotOptimize(ekran.constBits());
+  }
+  state.counters["first_ms"] = 1e3 * pierwsze / double(state.iterations());
+  state.counters["later_ms"] = 1e3 * pozniejsze / double(state.iterations());
+  state.counters["first_process_ms"] = 1e3 * pierwszeProcesu;
+}
+BENCHMARK(BM_PierwszeKlikniecia)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 void BM_ZapisPostgreSQL(benchmark::State &state) {
   const QString serwer = qEnvironmentVariable("IMAGOMET_PG_SERVER");
   if (serwer.isEmpty()) {
@@ -181,7 +250,8 @@ void BM_ZapisPostgreSQL(benchmark::State &state) {
   }
   QSqlQuery q(QSqlDatabase::database(st.s.NazwaPolaczeniaSPC));
   q.exec("Select count(*) from SPC_Baza Where ID1='Bench'");
-  state.counters["rows_per_save"] = q.next() ? q.value(0).toDouble() / double(state.iterations()) : 0;
+  state.counters["rows_per_save"] =
+      q.next() ? q.value(0).toDouble() / double(state.iterations()) : 0;
 }
 BENCHMARK(BM_ZapisPostgreSQL)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 

@@ -78,7 +78,6 @@ void zdjecia(const StanProgramu &s, const spc::WierszBazySPC &w, QSize rozmiar, 
     return std::pair(a.NrCzesci.value_or(0), a.NrObraz.value_or(0)) <
            std::pair(b.NrCzesci.value_or(0), b.NrObraz.value_or(0));
   });
-  std::vector<std::future<QImage>> obrazy;
   for (const auto &z : wiersze) {
     if (!z.Plik || z.Plik->isEmpty())
       continue;
@@ -87,24 +86,19 @@ void zdjecia(const StanProgramu &s, const spc::WierszBazySPC &w, QSize rozmiar, 
     zd.nr = z.NrObraz.value_or(0);
     zd.plik = *z.Plik;
     d.zdjecia.push_back(zd);
-    // The pictures decode side by side: each is a separate file and reader.
-    obrazy.push_back(std::async(std::launch::async, Miniatura, zd.plik, rozmiar));
   }
   if (d.zdjecia.empty()) {
     d.brakZdjec = ProbkaBezZdjec;
     return;
   }
-  for (std::size_t i = 0; i < d.zdjecia.size(); ++i) {
-    auto &zd = d.zdjecia[i];
-    zd.miniatura = obrazy[i].get();
-    const QFileInfo f(zd.plik);
-    if (!f.exists())
-      zd.podpis = QStringLiteral("Brak pliku zdjęcia: ") + zd.plik;
-    else if (zd.miniatura.isNull())
-      zd.podpis = QStringLiteral("Nie można odczytać zdjęcia: ") + zd.plik;
-    else
-      zd.podpis = QStringLiteral("%1. %2").arg(zd.nr).arg(f.fileName());
-  }
+  if (rozmiar.isEmpty())
+    return;
+  // The pictures decode side by side: each is a separate file and reader.
+  std::vector<std::future<ZdjecieProbki>> obrazy;
+  for (const auto &zd : d.zdjecia)
+    obrazy.push_back(std::async(std::launch::async, ZMiniatura, zd, rozmiar));
+  for (std::size_t i = 0; i < d.zdjecia.size(); ++i)
+    d.zdjecia[i] = obrazy[i].get();
 }
 
 } // namespace
@@ -123,6 +117,18 @@ QString PodpisCzesci(int czesc) {
 
 QImage Miniatura(const QString &plik, QSize rozmiar) {
   return platform::WczytajMiniature(plik, rozmiar).obraz;
+}
+
+ZdjecieProbki ZMiniatura(ZdjecieProbki z, QSize rozmiar) {
+  z.miniatura = Miniatura(z.plik, rozmiar);
+  const QFileInfo f(z.plik);
+  if (!f.exists())
+    z.podpis = QStringLiteral("Brak pliku zdjęcia: ") + z.plik;
+  else if (z.miniatura.isNull())
+    z.podpis = QStringLiteral("Nie można odczytać zdjęcia: ") + z.plik;
+  else
+    z.podpis = QStringLiteral("%1. %2").arg(z.nr).arg(f.fileName());
+  return z;
 }
 
 DaneProbki ZbierzProbke(const StanProgramu &s, const spc::ObrazRamki &o, int indeks,

@@ -26,8 +26,9 @@ struct ZdjecieProbki {
   int czesc = 0;    // the part of the sample (1-based); 0 for a save that did not keep it
   int nr = 0;       // the picture's number in the set (1-based)
   QString plik;     // the archive file
-  QImage miniatura; // null when the file is missing or unreadable
-  QString podpis;   // under the thumbnail: the file name, or why there is no picture
+  QImage miniatura; // null when the file is missing or unreadable, or not decoded yet
+  QString podpis;   // under the thumbnail: the file name, or why there is no picture; empty
+                    // while the thumbnail is not decoded
 };
 
 // A caption with its value, as the window lists them.
@@ -58,9 +59,13 @@ QString PodpisCzesci(int czesc);
 // The thumbnails' box in pixels.
 inline constexpr QSize RozmiarMiniatury{240, 180};
 
-// The content for sample `indeks` of the frame `o` (an index into o.wiersze).
+// The content for sample `indeks` of the frame `o` (an index into o.wiersze). With `miniatura`
+// empty the thumbnails are left undecoded, for a window that shows first and decodes after.
 DaneProbki ZbierzProbke(const StanProgramu &s, const spc::ObrazRamki &o, int indeks,
                         QSize miniatura = RozmiarMiniatury);
+
+// `z` with its thumbnail decoded at `rozmiar` and the caption that goes with it. Any thread.
+ZdjecieProbki ZMiniatura(ZdjecieProbki z, QSize rozmiar);
 
 // A picture file decoded straight at thumbnail size (a JPG decodes at a fraction of its size
 // without ever holding the full picture); null when it cannot be read.

@@ -1,6 +1,7 @@
 #include "session/Nakladki.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -30,7 +31,8 @@ void kreska(QPainter &p, QPointF a) {
 }
 
 // A label led by a symbol chosen by its first two characters; the text is the rest.
-void piszEtykiete(QPainter &p, const QFontMetricsF &m, double x, double y, const QString &symbol, const QString &t) {
+void piszEtykiete(QPainter &p, const QFontMetricsF &m, double x, double y, const QString &symbol,
+                  const QString &t) {
   const double s = x + 2;
   double start;
   if (symbol == QStringLiteral("ŚR")) {
@@ -202,6 +204,25 @@ void RysujNakladki(QPainter &p, const ObrazNakladek &n, const StylNakladek &styl
     }
   }
   p.restore();
+}
+
+void RozgrzejNakladki(const StylNakladek &styl) {
+  ObrazNakladek n;
+  n.punkty.push_back({QPointF(10, 20), QStringLiteral("1234567890")});
+  const QString cyfry = QStringLiteral("0123456789,.-");
+  for (const auto rodzaj : {RodzajNakladki::OSX, RodzajNakladki::Srednica, RodzajNakladki::Kat}) {
+    Nakladka o;
+    o.rodzaj = rodzaj;
+    o.p1 = QPointF(10, 10);
+    o.p2 = o.c = QPointF(60, 40);
+    o.srodek = o.wierzcholek = QPointF(30, 30);
+    o.r = 10;
+    o.wartosc = cyfry;
+    n.nakladki.push_back(o);
+  }
+  QImage obraz(64, 64, QImage::Format_RGB32);
+  QPainter p(&obraz);
+  RysujNakladki(p, n, styl);
 }
 
 } // namespace imagomet::session

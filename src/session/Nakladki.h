@@ -22,25 +22,33 @@ struct ZnacznikPunktu {
 };
 
 enum class RodzajNakladki {
-  OSX, OSY, Prz, Pole, Srednica, OsX, OsY, Kat,
+  OSX,
+  OSY,
+  Prz,
+  Pole,
+  Srednica,
+  OsX,
+  OsY,
+  Kat,
   // Many-point fits: a fitted line's stretch p1-p2 (with the value beside p2 when given), and a
   // point the fit dropped as an outlier (a cross at p1).
-  Prosta, Odrzucony
+  Prosta,
+  Odrzucony
 };
 
 struct Nakladka {
   RodzajNakladki rodzaj = RodzajNakladki::OSX;
-  QPointF p1, p2;   // two-point kinds: the points of variables 1 and 2
-  QPointF c;        // circle: the third point; angle: point a
-  QPointF srodek;   // circle centre / angle: point b
+  QPointF p1, p2;      // two-point kinds: the points of variables 1 and 2
+  QPointF c;           // circle: the third point; angle: point a
+  QPointF srodek;      // circle centre / angle: point b
   QPointF wierzcholek; // angle: the vertex
-  double r = 0;     // circle radius / arc radius, display pixels
-  QString wartosc;  // the label's value text
+  double r = 0;        // circle radius / arc radius, display pixels
+  QString wartosc;     // the label's value text
 };
 
 struct StylNakladek {
-  QColor kolor = Qt::black; // KolorP
-  QFont czcionka;           // CzcionkaP at RozmiarP
+  QColor kolor = Qt::black;     // KolorP
+  QFont czcionka;               // CzcionkaP at RozmiarP
   bool etykietyNaKoncu = false; // CzyPomiarEndKlik
   bool etykietyPunktow = true;  // row labels beside the dots (the window's labels)
 };
@@ -55,5 +63,10 @@ QColor KolorZUstawien(int kolor);
 
 // Paints the points and overlays; the painter's device is the display picture.
 void RysujNakladki(QPainter &p, const ObrazNakladek &n, const StylNakladek &styl);
+
+// Paints a few sample overlays in `styl` out of sight, so that the font files, their shaping and
+// glyph caches are loaded when a picture loads rather than at the operator's first click (about
+// 10 ms there); cheap once warm.
+void RozgrzejNakladki(const StylNakladek &styl);
 
 } // namespace imagomet::session

@@ -390,6 +390,7 @@ bool SesjaPomiarowa::ZaladujObraz(const QString &plik, QString *powod) {
   if (jestWzorzec_)
     przesCompare();
   podpowiedz_.clear();
+  RozgrzejNakladki(styl());
   RysPoint(true);
   return true;
 }

@@ -4,16 +4,23 @@
 #include "ui/Podglad.h"
 #include "ui/Twipy.h"
 
+#include <QFileInfo>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPromise>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <memory>
 
 namespace imagomet::ui {
 
@@ -41,33 +48,38 @@ QGroupBox *grupa(const QString &tytul, const std::vector<app::Pozycja> &pozycje,
   return g;
 }
 
-// The thumbnails of one part in a row; a click opens the picture.
-QWidget *rzadMiniatur(const std::vector<const app::ZdjecieProbki *> &zdjecia,
-                      const std::function<void(const QString &)> &pokaz, QWidget *rodzic) {
+// The buttons of one part's thumbnails in a row, added to `przyciski` at the pictures' indexes;
+// their pictures are set by Probka::wstawMiniature.
+QWidget *rzadMiniatur(const std::vector<app::ZdjecieProbki> &zdjecia, int czesc,
+                      std::vector<QToolButton *> &przyciski, QWidget *rodzic) {
   auto *rzad = new QWidget(rodzic);
   auto *u = new QHBoxLayout(rzad);
   u->setContentsMargins(0, 0, 0, 0);
-  for (const auto *z : zdjecia) {
+  for (std::size_t i = 0; i < zdjecia.size(); ++i) {
+    const auto &z = zdjecia[i];
+    if (z.czesc != czesc)
+      continue;
     auto *b = new QToolButton(rzad);
-    b->setObjectName(QStringLiteral("Zdjecie%1").arg(z->nr) +
-                     (z->czesc > 0 ? QStringLiteral("_%1").arg(z->czesc) : QString()));
+    b->setObjectName(QStringLiteral("Zdjecie%1").arg(z.nr) +
+                     (z.czesc > 0 ? QStringLiteral("_%1").arg(z.czesc) : QString()));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setText(z->podpis);
-    b->setToolTip(z->plik);
+    b->setToolTip(z.plik);
     b->setAutoRaise(true);
-    if (z->miniatura.isNull()) {
-      b->setEnabled(false);
-      b->setMinimumSize(app::RozmiarMiniatury.width(), app::RozmiarMiniatury.height() / 2);
-    } else {
-      b->setIcon(QPixmap::fromImage(z->miniatura));
-      b->setIconSize(z->miniatura.size());
-      const QString plik = z->plik;
-      QObject::connect(b, &QToolButton::clicked, rzad, [pokaz, plik] { pokaz(plik); });
-    }
+    przyciski[i] = b;
     u->addWidget(b);
   }
   u->addStretch(1);
   return rzad;
+}
+
+// A thumbnail still decoding: a blank box of the thumbnail's size over the file's name.
+void zaslepka(QToolButton *b, const app::ZdjecieProbki &z) {
+  QPixmap puste(app::RozmiarMiniatury);
+  puste.fill(b->palette().color(QPalette::Midlight));
+  b->setIcon(puste);
+  b->setIconSize(app::RozmiarMiniatury);
+  b->setText(QFileInfo(z.plik).fileName());
+  b->setEnabled(false);
 }
 
 } // namespace
@@ -128,22 +140,51 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
     l->setWordWrap(true);
     uz->addWidget(l);
   }
-  const auto pokaz = [this](const QString &plik) { pokazZdjecie(plik); };
-  const auto czesci_ = [&](int c) {
-    std::vector<const app::ZdjecieProbki *> l;
-    for (const auto &z : dane.zdjecia)
-      if (z.czesc == c)
-        l.push_back(&z);
-    return l;
-  };
+  przyciski_.assign(dane.zdjecia.size(), nullptr);
   if (czesci.size() > 1) {
     auto *karty = new QTabWidget(zdjecia);
     karty->setObjectName(QStringLiteral("Czesci"));
     for (const int c : czesci)
-      karty->addTab(rzadMiniatur(czesci_(c), pokaz, karty), app::PodpisCzesci(c));
+      karty->addTab(rzadMiniatur(dane.zdjecia, c, przyciski_, karty), app::PodpisCzesci(c));
     uz->addWidget(karty, 1);
   } else if (czesci.size() == 1) {
-    uz->addWidget(rzadMiniatur(czesci_(czesci[0]), pokaz, zdjecia), 1);
+    uz->addWidget(rzadMiniatur(dane.zdjecia, czesci[0], przyciski_, zdjecia), 1);
+  }
+  // Pictures gathered without their thumbnails are decoded here, after the window shows.
+  std::vector<std::size_t> doDekodowania;
+  for (std::size_t i = 0; i < dane.zdjecia.size(); ++i) {
+    if (dane.zdjecia[i].podpis.isEmpty()) {
+      zaslepka(przyciski_[i], dane.zdjecia[i]);
+      doDekodowania.push_back(i);
+    } else {
+      wstawMiniature(i, dane.zdjecia[i]);
+    }
+  }
+  brakujace_ = int(doDekodowania.size());
+  if (!doDekodowania.empty()) {
+    // One result per picture at its own index, reported as soon as it is decoded; the tasks
+    // hold only the promise and the pictures' values, never the window.
+    auto obietnica = std::make_shared<QPromise<app::ZdjecieProbki>>();
+    dekodowanie_ = obietnica->future();
+    obietnica->start();
+    auto *obserwator = new QFutureWatcher<app::ZdjecieProbki>(this);
+    connect(obserwator, &QFutureWatcher<app::ZdjecieProbki>::resultReadyAt, this,
+            [this, obserwator, doDekodowania](int k) {
+              wstawMiniature(doDekodowania[std::size_t(k)], obserwator->resultAt(k));
+              if (--brakujace_ == 0)
+                emit miniaturyWczytane();
+            });
+    obserwator->setFuture(dekodowanie_);
+    const int n = brakujace_;
+    auto pozostale = std::make_shared<std::atomic_int>(n);
+    for (int k = 0; k < n; ++k)
+      QThreadPool::globalInstance()->start(
+          [obietnica, pozostale, k, z = dane.zdjecia[doDekodowania[std::size_t(k)]]] {
+            if (!obietnica->isCanceled())
+              obietnica->addResult(app::ZMiniatura(z, app::RozmiarMiniatury), k);
+            if (--*pozostale == 0)
+              obietnica->finish();
+          });
   }
   auto *przewijanie = new QScrollArea(this);
   przewijanie->setWidget(zdjecia);
@@ -169,9 +210,29 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
   resize(Piksele(16500), sizeHint().height());
 }
 
+Probka::~Probka() {
+  dekodowanie_.cancel();
+}
+
+void Probka::wstawMiniature(std::size_t i, const app::ZdjecieProbki &z) {
+  QToolButton *b = przyciski_[i];
+  b->setText(z.podpis);
+  if (z.miniatura.isNull()) {
+    b->setIcon(QIcon());
+    b->setEnabled(false);
+    b->setMinimumSize(app::RozmiarMiniatury.width(), app::RozmiarMiniatury.height() / 2);
+  } else {
+    b->setIcon(QPixmap::fromImage(z.miniatura));
+    b->setIconSize(z.miniatura.size());
+    b->setEnabled(true);
+    const QString plik = z.plik;
+    connect(b, &QToolButton::clicked, this, [this, plik] { pokazZdjecie(plik); });
+  }
+}
+
 void OtworzProbke(const app::StanProgramu &s, const spc::ObrazRamki &o, int indeks,
                   QWidget *rodzic) {
-  Probka okno(app::ZbierzProbke(s, o, indeks), rodzic);
+  Probka okno(app::ZbierzProbke(s, o, indeks, QSize()), rodzic);
   PamietajPolozenie(&okno, QStringLiteral("Probka"));
   okno.exec();
 }

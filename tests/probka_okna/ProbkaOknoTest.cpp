@@ -9,15 +9,19 @@
 #include "ui/RamkaWykresuOkno.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 using namespace imagomet;
@@ -200,4 +204,86 @@ TEST(ProbkaOkno, PicturesOfSeveralPartsShowOnATabPerPart) {
   ASSERT_TRUE(druga->isVisible());
   QTest::mouseClick(druga, Qt::LeftButton);
   EXPECT_EQ(otwarte, QStringList{d.zdjecia[2].plik});
+}
+
+// Pictures gathered without thumbnails: the window is up with its text and a blank box per
+// picture before anything is decoded, then each box fills in as its picture is ready; a file
+// that is gone or broken gets the same caption as when the gathering decoded it.
+TEST(ProbkaOkno, ShowsAtOnceAndFillsTheThumbnailsInAsTheyDecode) {
+  test::TempFolder t;
+  QImage zdjecie(1600, 1200, QImage::Format_RGB32);
+  zdjecie.fill(Qt::darkCyan);
+  app::DaneProbki d;
+  d.tytul = "Próbka 2026-12-13 10:15 - 1. Czop/10";
+  d.wartosci = {{"W1", "10.100"}};
+  const auto dodaj = [&](int nr, const QString &plik) {
+    app::ZdjecieProbki z;
+    z.nr = nr;
+    z.plik = plik;
+    d.zdjecia.push_back(z);
+  };
+  for (int nr = 1; nr <= 3; ++nr) {
+    dodaj(nr, t.file(QString("MP1_%1.jpg").arg(nr)));
+    ASSERT_TRUE(zdjecie.save(d.zdjecia.back().plik));
+  }
+  dodaj(4, t.file("brak.jpg"));
+  dodaj(5, t.file("uszkodzony.jpg"));
+  {
+    QFile f(d.zdjecia.back().plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xFF\xD8\xFF not a picture after all");
+  }
+
+  ui::Probka okno(d);
+  okno.show();
+  EXPECT_FALSE(okno.miniaturyGotowe());
+  QStringList teksty;
+  for (auto *l : okno.findChildren<QLabel *>())
+    teksty << l->text();
+  EXPECT_TRUE(teksty.contains("10.100"));
+  for (const auto &z : d.zdjecia) {
+    auto *b = okno.findChild<QToolButton *>(QString("Zdjecie%1").arg(z.nr));
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isEnabled()) << z.nr;
+    EXPECT_EQ(b->text(), QFileInfo(z.plik).fileName());
+    EXPECT_EQ(b->iconSize(), app::RozmiarMiniatury);
+  }
+
+  QStringList otwarte;
+  okno.pokazZdjecie = [&](const QString &plik) { otwarte << plik; };
+  QSignalSpy gotowe(&okno, &ui::Probka::miniaturyWczytane);
+  ASSERT_TRUE(gotowe.wait(10000));
+  EXPECT_TRUE(okno.miniaturyGotowe());
+  for (const auto &z : d.zdjecia) {
+    const app::ZdjecieProbki oczekiwane = app::ZMiniatura(z, app::RozmiarMiniatury);
+    auto *b = okno.findChild<QToolButton *>(QString("Zdjecie%1").arg(z.nr));
+    EXPECT_EQ(b->text(), oczekiwane.podpis);
+    EXPECT_EQ(b->isEnabled(), !oczekiwane.miniatura.isNull()) << z.nr;
+  }
+  EXPECT_EQ(okno.findChild<QToolButton *>("Zdjecie2")->iconSize(), QSize(240, 180));
+  QTest::mouseClick(okno.findChild<QToolButton *>("Zdjecie2"), Qt::LeftButton);
+  EXPECT_EQ(otwarte, QStringList{d.zdjecia[1].plik});
+}
+
+// Closed while its pictures decode: the decoding left over finds no window to fill.
+TEST(ProbkaOkno, ClosedWhileDecodingLeavesNothingBehind) {
+  test::TempFolder t;
+  QImage zdjecie(3000, 2000, QImage::Format_RGB32);
+  zdjecie.fill(Qt::darkYellow);
+  app::DaneProbki d;
+  for (int nr = 1; nr <= 8; ++nr) {
+    app::ZdjecieProbki z;
+    z.nr = nr;
+    z.plik = t.file(QString("MP1_%1.jpg").arg(nr));
+    ASSERT_TRUE(zdjecie.save(z.plik));
+    d.zdjecia.push_back(z);
+  }
+  for (int i = 0; i < 3; ++i) {
+    auto okno = std::make_unique<ui::Probka>(d);
+    okno->show();
+    QCoreApplication::processEvents();
+    okno.reset();
+  }
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
 }

@@ -194,9 +194,9 @@ Scena probka(const QString &katalog) {
       for (int i = 0; i < 2; ++i) {
         sesja.WybierzObraz(i);
         if (!sesja
-                 .ZPliku(zdjecia + QStringLiteral("/1_%1_%2.jpg")
-                                       .arg(czesc, 2, 10, QLatin1Char('0'))
-                                       .arg(i + 1))
+                 .ZPliku(
+                     zdjecia +
+                     QStringLiteral("/1_%1_%2.jpg").arg(czesc, 2, 10, QLatin1Char('0')).arg(i + 1))
                  .ok())
           return {};
         sesja.PomiarAutomatyczny();

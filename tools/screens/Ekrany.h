@@ -1,7 +1,9 @@
 #pragma once
 // The screens kept in docs/: each scene prepares a program folder and a window the way an
 // operator would see it. The tool shows the window on the display it runs on (Xvfb in
-// scripts/screens) and takes a real screenshot of that display.
+// scripts/screens) and takes a real screenshot of that display. The dialogs of the set editors
+// and of the login, settings and quality records are drawn by the windows themselves, a folder
+// of pictures each.
 
 #include "ui/DialogiOkienne.h"
 
@@ -33,5 +35,11 @@ const std::vector<OpisSceny> &Sceny();
 // The PDF report of the demo set's first parameter over all its samples, written to `plik`
 // from a program folder made in `katalog`.
 bool RaportDemo(const QString &katalog, const QString &plik);
+
+// The set editors' dialogs on a demo set, as <dialog>.png into `katalog` (docs/ekrany).
+bool EkranyEdytorow(const QString &katalog);
+// The login, settings (each tab) and quality-record windows on a demo KOVA database, into
+// `katalog` (docs/screens).
+bool EkranyZapisow(const QString &katalog);
 
 } // namespace imagomet::ekrany

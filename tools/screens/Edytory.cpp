@@ -1,6 +1,7 @@
-// imagomet-ekrany: draws each set-editor dialog on a demo set and saves it as a PNG, so the
-// screens in docs/ can be renewed after a change (scripts/screens runs it).
-//   imagomet-ekrany OUTPUT_FOLDER
+// The set editors' dialogs on a demo set, each drawn and saved as a PNG (docs/ekrany).
+#include "DialogiCiche.h"
+#include "Ekrany.h"
+
 #include "app/StanProgramu.h"
 #include "app/WyborKOVA.h"
 #include "db/Polaczenia.h"
@@ -12,24 +13,21 @@
 #include "ui/KOVA.h"
 #include "ui/Klikniecia.h"
 #include "ui/MaleOkna.h"
-#include "ui/Okno.h"
 #include "ui/NowySPC.h"
+#include "ui/Okno.h"
 #include "ui/Podglad.h"
 #include "ui/Zestaw.h"
 
-#include "screens/DialogiCiche.h"
-
 #include <QApplication>
-#include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-using namespace imagomet;
+namespace imagomet::ekrany {
 
 namespace {
-
 
 // A stepped shaft on a light background, as a camera would show the part.
 QString rysujWalek(const QString &plik, bool pomocniczy) {
@@ -58,16 +56,10 @@ void zapisz(QWidget &okno, const QString &katalog, const QString &nazwa) {
 
 } // namespace
 
-int main(int argc, char **argv) {
-  QApplication aplikacja(argc, argv);
-  if (argc < 2) {
-    QTextStream(stderr) << "użycie: imagomet-ekrany KATALOG\n";
-    return 2;
-  }
-  const QString wyjscie = QString::fromLocal8Bit(argv[1]);
+bool EkranyEdytorow(const QString &wyjscie) {
   QDir().mkpath(wyjscie);
   QTemporaryDir program, spc, zrodla;
-  ekrany::DialogiCiche d(platform::Odpowiedz::Tak);
+  DialogiCiche d(platform::Odpowiedz::Tak);
   app::StanProgramu s;
   s.KatalogProgramu = program.path();
   s.AnalitykaSPC = true;
@@ -82,7 +74,7 @@ int main(int argc, char **argv) {
   QString blad;
   if (!kova::utworzBazeKova(cel, opcje, &blad)) {
     QTextStream(stderr) << blad << '\n';
-    return 1;
+    return false;
   }
   s.BazaSPC = spc::MagazynSPC(
       db::OtworzSQLite(db::PlikBazySPC(spc.path()), QStringLiteral("ekrany_spc"), &blad), 1);
@@ -170,5 +162,7 @@ int main(int argc, char **argv) {
     QApplication::processEvents();
     p.grab().save(QDir(wyjscie).filePath(QStringLiteral("Podglad.png")));
   }
-  return 0;
+  return true;
 }
+
+} // namespace imagomet::ekrany

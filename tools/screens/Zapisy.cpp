@@ -1,6 +1,8 @@
-// imagomet-ekrany-zapisy: draws the login, settings and quality-record windows on a demo KOVA database
-// and saves each as a PNG, so the pictures in docs/ can be made again after a change
-// (scripts/screens). Everything it makes lives in a temporary folder.
+// The login, settings and quality-record windows on a demo KOVA database, each drawn and saved as
+// a PNG (docs/screens). Everything it makes lives in a temporary folder.
+#include "DialogiCiche.h"
+#include "Ekrany.h"
+
 #include "app/LogikaUstawien.h"
 #include "app/Start.h"
 #include "devices/KameraGStreamer.h"
@@ -12,8 +14,6 @@
 #include "ui/Notatka.h"
 #include "ui/StabProces.h"
 #include "ui/Ustawienia.h"
-
-#include "screens/DialogiCiche.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,10 +27,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-using namespace imagomet;
+namespace imagomet::ekrany {
 
 namespace {
-
 
 bool zapisz(QWidget &okno, const QString &plik) {
   okno.show();
@@ -44,17 +43,9 @@ bool zapisz(QWidget &okno, const QString &plik) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+bool EkranyZapisow(const QString &katalog) {
   QTemporaryDir tymczasowy;
-  // The demo's KOVA_SPC values go to a private configuration, never the user's.
-  qputenv("XDG_CONFIG_HOME", tymczasowy.filePath(QStringLiteral("config")).toUtf8());
-  QApplication aplikacja(argc, argv);
-  const QStringList argumenty = QCoreApplication::arguments();
-  if (argumenty.size() != 2) {
-    QTextStream(stderr) << "użycie: imagomet-ekrany-zapisy KATALOG_WYJŚCIOWY\n";
-    return 2;
-  }
-  const QDir wyjscie(argumenty[1]);
+  const QDir wyjscie(katalog);
   QDir().mkpath(wyjscie.path());
 
   kova::CelKova cel;
@@ -65,14 +56,14 @@ int main(int argc, char **argv) {
   QString blad;
   if (!kova::utworzBazeKova(cel, opcje, &blad) || !kova::zapiszRejestrKova(cel, &blad)) {
     QTextStream(stderr) << blad << '\n';
-    return 1;
+    return false;
   }
   const QString program = tymczasowy.filePath(QStringLiteral("program"));
   QDir().mkpath(program);
-  ekrany::DialogiCiche d(platform::Odpowiedz::Nie);
+  DialogiCiche d(platform::Odpowiedz::Nie);
   app::StanProgramu s;
   if (app::UruchomStart(s, d, program) != app::WynikStartu::Dalej)
-    return 1;
+    return false;
 
   bool ok = true;
   {
@@ -88,7 +79,7 @@ int main(int argc, char **argv) {
   zestaw.ParametryZestawu.push_back(p);
   auto cel1 = app::CelZapisuJakosci(s, zestaw, d);
   if (!cel1 || !s.UstawieniaSPC)
-    return 1;
+    return false;
   {
     app::LogikaNotatki logika(s.BazaSPC, d, *cel1);
     ui::Notatka okno(logika);
@@ -141,5 +132,7 @@ int main(int argc, char **argv) {
     logika.Anuluj();
     logika.Zakoncz();
   }
-  return ok ? 0 : 1;
+  return ok;
 }
+
+} // namespace imagomet::ekrany
