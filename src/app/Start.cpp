@@ -1,5 +1,6 @@
 #include "app/Start.h"
 
+#include "db/Dialekt.h"
 #include "db/Polaczenia.h"
 #include "db/SchematMoj.h"
 #include "platform/Pliki.h"
@@ -272,7 +273,8 @@ bool initODBC(db::ParametryODBC &odbc, platform::Dialogi &dialogi) {
 
 // Steps 9-10: opens the shared database; false when the program must stop (message shown).
 bool otworzSPC(StanProgramu &s, platform::Dialogi &dialogi) {
-  s.RodzajBazy = s.TypBazy == 1 ? QStringLiteral("MDB") : QStringLiteral("SQL");
+  const db::RodzajBazy *rodzaj = db::RodzajDla(s.TypBazy);
+  s.RodzajBazy = QString::fromLatin1(rodzaj ? rodzaj->skrot : "SQL");
   db::ParametryODBC odbc;
   QString opis;
   if (s.RodzajBazy == QLatin1String("MDB")) {

@@ -630,12 +630,13 @@ qint64 MagazynSPC::wstawZKluczem(const QString &tabela, const QStringList &nazwy
     return 0;
   }
   // The key of this very insert, never the table's largest one: another station may have
-  // inserted a row in between. MariaDB's ODBC path has no lastInsertId; its own function reads
+  // inserted a row in between. Where the driver cannot tell it, the kind's own function reads
   // the same connection's last key.
   QVariant klucz;
-  if (dialekt_.typBazy() == 3) {
+  const db::RodzajBazy *rodzaj = dialekt_.rodzaj();
+  if (rodzaj && rodzaj->kluczWstawienia == db::KluczWstawienia::ZapytaniemSQL) {
     QSqlQuery k(db_);
-    if (k.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && k.next())
+    if (k.exec(QString::fromLatin1(rodzaj->zapytanieKlucza)) && k.next())
       klucz = k.value(0);
   } else {
     klucz = q.lastInsertId();
