@@ -86,7 +86,7 @@ int main(int argc, char **argv) {
   }
   s.BazaSPC = spc::MagazynSPC(
       db::OtworzSQLite(db::PlikBazySPC(spc.path()), QStringLiteral("ekrany_spc"), &blad), 1);
-  s.OpisBaz = s.BazaSPC.OpisBaz();
+  s.OpisBaz = *s.BazaSPC.OpisBaz();
 
   // The demo set: two images, three parameters, click descriptions.
   {
