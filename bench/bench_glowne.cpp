@@ -198,7 +198,7 @@ void BM_WierszeTypowane(benchmark::State &state) {
   for (auto _ : state)
     for (int i = 0; i < 4; ++i)
       benchmark::DoNotOptimize(
-          e.s.BazaSPC.Ostatnie(0, 100, *e.zestaw.ParametryZestawu[size_t(i)].IDPP, true));
+          e.s.BazaSPC.OstatnieDoRamki(0, 100, *e.zestaw.ParametryZestawu[size_t(i)].IDPP, true));
 }
 
 void BM_Rysowanie(benchmark::State &state) {

@@ -36,18 +36,17 @@ void zapamietajBlad(DaneProbki &d, const platform::Wynik &w) {
 }
 
 void zapisyJakosci(const StanProgramu &s, const spc::WierszBazySPC &w, DaneProbki &d) {
-  platform::Wynik wynik;
   if (w.IDNot) {
-    const auto opis = s.BazaSPC.OpisNotatki(*w.IDNot, &wynik);
-    zapamietajBlad(d, wynik);
-    d.notatka = opis ? *opis : QStringLiteral("(notatka %1 nie istnieje)").arg(*w.IDNot);
+    const auto opis = s.BazaSPC.OpisNotatki(*w.IDNot);
+    zapamietajBlad(d, opis);
+    d.notatka = *opis ? **opis : QStringLiteral("(notatka %1 nie istnieje)").arg(*w.IDNot);
   }
   const spc::WierszUstawienSPC u = s.UstawieniaSPC.value_or(spc::WierszUstawienSPC{});
   const auto nazwa = [&](spc::ListaJakosci glowna, spc::ListaJakosci naKlucz, bool zGlownej,
                          qint64 id) {
-    const auto n = s.BazaSPC.NazwaWLiscie(zGlownej ? glowna : naKlucz, id, &wynik);
-    zapamietajBlad(d, wynik);
-    return n ? *n : QStringLiteral("(pozycja %1 nie istnieje na liście)").arg(id);
+    const auto n = s.BazaSPC.NazwaWLiscie(zGlownej ? glowna : naKlucz, id);
+    zapamietajBlad(d, n);
+    return *n ? **n : QStringLiteral("(pozycja %1 nie istnieje na liście)").arg(id);
   };
   if (w.IDPrz && *w.IDPrz != 0)
     d.dzialanie = nazwa(spc::ListaJakosci::Dzialania, spc::ListaJakosci::PDzialania,

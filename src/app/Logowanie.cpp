@@ -1,5 +1,6 @@
 #include "app/Logowanie.h"
 
+#include "app/PoleceniaGlowne.h"
 #include "db/Polaczenia.h"
 #include "platform/KluczeRejestru.h"
 #include "platform/Rejestr.h"
@@ -22,8 +23,15 @@ WynikLogowania Logowanie::Rozpocznij(const QString &haslo) {
     s_.Zatwierdzono = true;
     return WynikLogowania::Anonim;
   }
-  // Read errors count as a wrong password.
-  if (s_.BazaSPC.HasloAdministratora(haslo)) {
+  // A read that fails is said as such and costs no attempt: the password was never checked.
+  const auto bladOdczytu = [&](const platform::Wynik &w) {
+    d_.Komunikat(BladBazySPC(w), 16, platform::TytulUwaga);
+    return WynikLogowania::Ponownie;
+  };
+  const auto administrator = s_.BazaSPC.HasloAdministratora(haslo);
+  if (!administrator)
+    return bladOdczytu(administrator);
+  if (*administrator) {
     p.P.fill(true);
     p.Haslo = haslo;
     p.Uzytkownik = QStringLiteral("admin");
@@ -32,7 +40,10 @@ WynikLogowania Logowanie::Rozpocznij(const QString &haslo) {
     s_.Zatwierdzono = true;
     return WynikLogowania::Administrator;
   }
-  if (const auto u = s_.BazaSPC.UzytkownikPoHasle(haslo)) {
+  const auto uzytkownik = s_.BazaSPC.UzytkownikPoHasle(haslo);
+  if (!uzytkownik)
+    return bladOdczytu(uzytkownik);
+  if (const auto &u = *uzytkownik) {
     for (int i = 0; i < 40; ++i)
       p.P[i] = u->P[i].value_or(false);
     p.Haslo = haslo;

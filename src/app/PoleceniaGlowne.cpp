@@ -29,28 +29,33 @@ spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p,
     o.komunikat = BladBazySPC(blad);
     return true;
   };
-  const auto program = s.BazaSPC.Program(p.IDPK.value_or(0), &blad);
+  const auto program = s.BazaSPC.Program(p.IDPK.value_or(0));
+  blad = program;
   if (zawiodlo())
     return o;
-  if (!program) {
+  if (!*program) {
     o.podpis = o.komunikat = BrakProgramuKontroli;
     return o;
   }
-  o.program = *program;
-  const auto parametr = s.BazaSPC.Parametr(p.IDPP.value_or(0), &blad);
+  o.program = **program;
+  const auto parametr = s.BazaSPC.Parametr(p.IDPP.value_or(0));
+  blad = parametr;
   if (zawiodlo())
     return o;
-  if (!parametr) {
+  if (!*parametr) {
     o.podpis = o.komunikat = BrakMiejscaDocelowego;
     return o;
   }
-  o.parametr = *parametr;
+  o.parametr = **parametr;
   o.podpis = PodpisRamki(pozycja, p);
   if (s.UstawieniaSPC)
     o.ustawienia = *s.UstawieniaSPC;
   o.reguly = WybraneReguly(s.RekordUstawien);
-  o.wiersze = s.BazaSPC.Ostatnie(o.parametr.TypKarty.value_or(0), o.parametr.Gestosc.value_or(0),
-                                 o.parametr.ID.value_or(0), true, 0, &blad);
+  auto wiersze = s.BazaSPC.OstatnieDoRamki(o.parametr.TypKarty.value_or(0),
+                                           o.parametr.Gestosc.value_or(0), o.parametr.ID.value_or(0),
+                                           true);
+  blad = wiersze;
+  o.wiersze = *std::move(wiersze);
   if (zawiodlo())
     return o;
   if (o.wiersze.empty()) {
@@ -77,11 +82,14 @@ std::optional<spc::WynikOceny> Ocena(StanProgramu &s, platform::Dialogi &d,
     po.CzyWysW = p.CzyWysW;
     const int idpp = p.IDPP.value_or(0);
     if (!p.CzyWysW || parametry.empty()) {
-      platform::Wynik w1, w2, w3;
-      po.setap = s.BazaSPC.Parametr(idpp, &w1);
-      po.wiersze = s.BazaSPC.Probki(idpp, &w2);
-      if (const auto prog = s.BazaSPC.Program(p.IDPK.value_or(0), &w3))
-        po.program = *prog;
+      auto setap = s.BazaSPC.Parametr(idpp);
+      auto probki = s.BazaSPC.Probki(idpp);
+      const auto prog = s.BazaSPC.Program(p.IDPK.value_or(0));
+      po.setap = *setap;
+      po.wiersze = *std::move(probki);
+      if (*prog)
+        po.program = **prog;
+      const platform::Wynik w1 = setap, w2 = probki, w3 = prog;
       for (const auto *w : {&w1, &w2, &w3})
         if (!*w) {
           d.Komunikat(BladBazySPC(*w), 16, platform::TytulUwaga);
@@ -133,7 +141,7 @@ std::map<qint64, qint64> NajnowszeProbki(const StanProgramu &s, const sets::Wybr
     const qint64 idpp = p.IDPP.value_or(0);
     if (idpp <= 0 || n.count(idpp))
       continue;
-    const auto w = s.BazaSPC.Ostatnie(0, 1, idpp, false);
+    const auto w = *s.BazaSPC.Ostatnie(0, 1, idpp, false);
     if (!w.empty() && w.front().ID)
       n[idpp] = *w.front().ID;
   }

@@ -30,7 +30,10 @@ std::pair<QDate, QDate> OkresRamki(const spc::ObrazRamki &r) {
 std::vector<spc::WierszBazySPC> ProbkiOkresu(const StanProgramu &s, const spc::ObrazRamki &r,
                                              QDate od, QDate do_, platform::Wynik *wynik) {
   // Filtered here rather than in SQL: the stored date is a text, compared as a date.
-  std::vector<spc::WierszBazySPC> wszystkie = s.BazaSPC.Probki(r.parametr.ID.value_or(0), wynik);
+  auto czytane = s.BazaSPC.Probki(r.parametr.ID.value_or(0));
+  if (wynik)
+    *wynik = czytane;
+  std::vector<spc::WierszBazySPC> wszystkie = *std::move(czytane);
   std::vector<spc::WierszBazySPC> okres;
   for (auto &w : wszystkie) {
     const QDate d = DataProbki(w);

@@ -1,5 +1,6 @@
 #include "app/Start.h"
 
+#include "db/Dialekt.h"
 #include "db/Polaczenia.h"
 #include "db/SchematMoj.h"
 #include "platform/Pliki.h"
@@ -213,30 +214,32 @@ Wynik parametryKalibracji(StanProgramu &s) {
 
 // Steps 1-3 and 9 of the loader on the shared database.
 Wynik opisySPC(StanProgramu &s) {
-  Wynik w;
-  s.OpisBaz = s.BazaSPC.OpisBaz(&w);
-  if (!w)
-    return w;
-  s.OpisId = s.BazaSPC.OpisId(&w);
-  if (!w)
-    return w;
+  auto opisBaz = s.BazaSPC.OpisBaz();
+  if (!opisBaz)
+    return opisBaz;
+  s.OpisBaz = *std::move(opisBaz);
+  auto opisId = s.BazaSPC.OpisId();
+  if (!opisId)
+    return opisId;
+  s.OpisId = *std::move(opisId);
   s.LiczbaOpisBaz = int(std::count_if(s.OpisBaz.begin(), s.OpisBaz.end(),
                                       [](const auto &o) { return o.Nazwa.has_value(); }));
   s.LiczbaOpisId = int(std::count_if(s.OpisId.begin(), s.OpisId.end(),
                                      [](const auto &o) { return o.Nazwa.has_value(); }));
-  auto tablice = s.BazaSPC.Tablice(&w);
-  if (tablice)
-    s.TabliceSPC = std::move(*tablice);
-  return w;
+  auto tablice = s.BazaSPC.Tablice();
+  if (*tablice)
+    s.TabliceSPC = std::move(**tablice);
+  return tablice;
 }
 
 Wynik rekordySPC(StanProgramu &s) {
-  Wynik w;
-  s.UstawieniaSPC = s.BazaSPC.Ustawienia(&w);
-  if (!w)
-    return w;
-  s.ParametrySPC = s.BazaSPC.ParametryKart(&w);
-  return w;
+  auto ustawienia = s.BazaSPC.Ustawienia();
+  s.UstawieniaSPC = *ustawienia;
+  if (!ustawienia)
+    return ustawienia;
+  auto parametry = s.BazaSPC.ParametryKart();
+  s.ParametrySPC = *std::move(parametry);
+  return parametry;
 }
 
 // UstawSB: the database file of kind 1, recovered from its spare copy when the operator agrees.
@@ -276,7 +279,8 @@ bool initODBC(db::ParametryODBC &odbc, platform::Dialogi &dialogi) {
 
 // Steps 9-10: opens the shared database; false when the program must stop (message shown).
 bool otworzSPC(StanProgramu &s, platform::Dialogi &dialogi) {
-  s.RodzajBazy = s.TypBazy == 1 ? QStringLiteral("MDB") : QStringLiteral("SQL");
+  const db::RodzajBazy *rodzaj = db::RodzajDla(s.TypBazy);
+  s.RodzajBazy = QString::fromLatin1(rodzaj ? rodzaj->skrot : "SQL");
   db::ParametryODBC odbc;
   QString opis;
   if (s.RodzajBazy == QLatin1String("MDB")) {

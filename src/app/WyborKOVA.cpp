@@ -1,5 +1,6 @@
 #include "app/WyborKOVA.h"
 
+#include "app/PoleceniaGlowne.h"
 #include "formula/LiczbyTekst.h"
 #include "spc/RodzajKarty.h"
 
@@ -13,9 +14,15 @@ WyborKOVA::WyborKOVA(const StanProgramu &s, platform::Dialogi &d, int liczbaP, q
     : s_(s), d_(d), liczbaP_(liczbaP), idpk_(idpk), idpp_(idpp) {}
 
 bool WyborKOVA::Laduj() {
-  programy_ =
+  auto programy =
       s_.BazaSPC.ProgramyKOVA(static_cast<int>(s_.OpisBaz.size()), sortuj_, filtrKolumna_, filtr_);
+  programy_ = *std::move(programy);
   wybranyProgram_ = -1;
+  if (!programy) {
+    d_.Komunikat(BladBazySPC(programy), 16, platform::TytulUwaga);
+    zatwierdzono_ = false;
+    return false;
+  }
   if (programy_.empty()) {
     d_.Komunikat(QStringLiteral("Brak zdefiniowanych programów kontroli w KOVA - Przerywam !"), 16,
                  platform::TytulUwaga);
@@ -78,7 +85,12 @@ bool WyborKOVA::OtworzProgram(int wiersz) {
   if (wybranyProgram_ < 0)
     return false;
   const spc::RodzajKarty &rodzaj = spc::RodzajDlaCzesci(liczbaP_);
-  parametry_ = s_.BazaSPC.ParametryProgramu(programy_[wybranyProgram_].ID, *rodzaj.typ);
+  auto parametry = s_.BazaSPC.ParametryProgramu(programy_[wybranyProgram_].ID, *rodzaj.typ);
+  parametry_ = *std::move(parametry);
+  if (!parametry) {
+    d_.Komunikat(BladBazySPC(parametry), 16, platform::TytulUwaga);
+    return false;
+  }
   if (parametry_.empty()) {
     d_.Komunikat(QStringLiteral("Wzkazany program kontroli nie zawiera definicji parametrów "
                                 "nadzorowanych na kartach ") +
@@ -210,11 +222,14 @@ NowyParametrKarty DodajParametrKarty(StanProgramu &s, const spc::WierszSetapSPC 
   w.Cp3 = wzor.Cp3;
   // Last in the program's order.
   int lp = 0;
-  for (int typ : {0, 1})
-    for (const auto &p : s.BazaSPC.ParametryProgramu(w.IDP.value_or(0), typ, &n.wynik))
+  for (int typ : {0, 1}) {
+    auto parametry = s.BazaSPC.ParametryProgramu(w.IDP.value_or(0), typ);
+    n.wynik = parametry;
+    if (!n.wynik)
+      return n;
+    for (const auto &p : *parametry)
       lp = std::max(lp, p.LP.value_or(0));
-  if (!n.wynik)
-    return n;
+  }
   w.LP = lp + 1;
   n.wynik = s.BazaSPC.DodajParametrKarty(w);
   if (!n.wynik)

@@ -18,14 +18,14 @@ std::optional<CelZapisu> CelZapisuJakosci(StanProgramu &s, const sets::WybranyZe
   cel.IDPP = zestaw.ParametryZestawu.front().IDPP.value_or(0);
   const qint64 idpk = idpkOceny ? idpkOceny : cel.IDPP;
   // A parameter not linked to a control program has no samples.
-  std::vector<spc::WierszBazySPC> ostatnia;
-  Wynik odczyt;
+  platform::WynikZ<std::vector<spc::WierszBazySPC>> odczyt;
   if (idpk)
-    ostatnia = s.BazaSPC.Ostatnie(0, 1, idpk, false, 0, &odczyt);
+    odczyt = s.BazaSPC.Ostatnie(0, 1, idpk, false, 0);
   if (!odczyt) {
     dialogi.Komunikat(BladBazySPC(odczyt), 16, TytulUwaga);
     return std::nullopt;
   }
+  const auto &ostatnia = *odczyt;
   if (ostatnia.empty() || !ostatnia.front().ID) {
     dialogi.Komunikat(QStringLiteral("Brak pomiarów dla parametru - Przerywam !"), 16, TytulUwaga);
     return std::nullopt;
@@ -104,8 +104,13 @@ template <class F> Wynik wTransakcji(spc::MagazynSPC &baza, F &&zapis) {
 
 LogikaNotatki::LogikaNotatki(spc::MagazynSPC &baza, platform::Dialogi &dialogi, CelZapisu cel)
     : baza_(baza), d_(dialogi), cel_(std::move(cel)) {
-  if (cel_.Probka.IDNot.value_or(0) != 0)
-    notatka_ = baza_.Notatka(cel_.IDPP, *cel_.Probka.IDNot);
+  if (cel_.Probka.IDNot.value_or(0) != 0) {
+    // A note that cannot be read is said so, not shown empty as if there were none.
+    const auto odczyt = baza_.Notatka(cel_.IDPP, *cel_.Probka.IDNot);
+    if (!odczyt)
+      d_.Komunikat(BladBazySPC(odczyt), 16, TytulUwaga);
+    notatka_ = *odczyt;
+  }
   if (notatka_)
     tekst_ = notatka_->Opis.value_or(QString());
 }
@@ -150,8 +155,11 @@ LogikaListy::LogikaListy(spc::MagazynSPC &baza, platform::Dialogi &dialogi,
                 : (glowna ? spc::ListaJakosci::Niezgodnosci : spc::ListaJakosci::PNiezgodnosci);
   dopisz_ = !glowna && (dzialania ? Prawda(u.CzyDopiszDN) : Prawda(u.CzyDopiszN));
   liczba_ = !dzialania && Prawda(u.CzyLiczbaNiez);
-  // Read errors leave the list empty; the save then says there is nothing to save.
-  wiersze_ = baza_.Lista(zrodlo_, cel_.IDPP);
+  // A list that cannot be read is said so; it stays empty and the save then has nothing to save.
+  auto lista = baza_.Lista(zrodlo_, cel_.IDPP);
+  if (!lista)
+    d_.Komunikat(BladBazySPC(lista), 16, TytulUwaga);
+  wiersze_ = *std::move(lista);
   wybrany_ = wiersze_.empty() ? -1 : 0;
   const spc::Klucz &klucz = dzialania ? cel_.Probka.IDPrz : cel_.Probka.IDNie;
   if (klucz.value_or(0) != 0)
@@ -175,8 +183,9 @@ QString LogikaListy::PodpisNowej() const {
 bool LogikaListy::Dodaj(const QString &nazwa) {
   if (!dopisz_ || nazwa.isEmpty())
     return false;
-  Wynik w;
-  if (baza_.JestWLiscie(zrodlo_, cel_.IDPP, nazwa, &w)) {
+  const auto jest = baza_.JestWLiscie(zrodlo_, cel_.IDPP, nazwa);
+  Wynik w = jest;
+  if (*jest) {
     d_.Komunikat(rodzaj_ == RodzajListy::Dzialania
                      ? QStringLiteral("Działanie naprawcze o podanej nazwie istnieje - Przerywam !")
                      : QStringLiteral("Niezgodność o podanej nazwie istnieje - Przerywam !"),

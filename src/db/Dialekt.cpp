@@ -3,27 +3,81 @@
 #include "db/SchematSPC.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace imagomet::db {
 
+namespace {
+
+constexpr const char *ustawieniaMariaDB[] = {"SET SESSION innodb_lock_wait_timeout = 5",
+                                             "SET SESSION idle_transaction_timeout = 30"};
+constexpr const char *ustawieniaPostgreSQL[] = {"SET lock_timeout = '5s'",
+                                                "SET idle_in_transaction_session_timeout = '30s'"};
+
+// clang-format off
+constexpr RodzajBazy rodzaje[] = {
+    {.typ = 1, .nazwa = "plik SQLite", .skrot = "MDB", .limit = LimitBazy::LimitNaKoncu,
+     .alias = "", .kursorSerwera = false, .uklad = UkladPolaczenia::Plik, .opcja = "",
+     .kluczPortu = "", .sterownik = "", .silnik = SilnikBazy::SQLite, .schematWTransakcji = true,
+     .kluczWstawienia = KluczWstawienia::OdSterownika, .zapytanieKlucza = "", .blokada = "",
+     .ustawieniaSesji = {}, .podwojneRzeczywiste = false, .duzeOrderByProgramu = false},
+    {.typ = 2, .nazwa = "serwer ODBC (TOP)", .skrot = "SQL", .limit = LimitBazy::Top,
+     .alias = " T", .kursorSerwera = false, .uklad = UkladPolaczenia::Wielkie, .opcja = "",
+     .kluczPortu = "Port", .sterownik = "", .silnik = SilnikBazy::Inny,
+     .schematWTransakcji = false, .kluczWstawienia = KluczWstawienia::OdSterownika,
+     .zapytanieKlucza = "", .blokada = "", .ustawieniaSesji = {}, .podwojneRzeczywiste = false,
+     .duzeOrderByProgramu = true},
+    {.typ = 3, .nazwa = "MariaDB", .skrot = "SQL", .limit = LimitBazy::LimitNaKoncu,
+     .alias = " As T", .kursorSerwera = true, .uklad = UkladPolaczenia::Wielkie, .opcja = "3",
+     .kluczPortu = "PORT", .sterownik = "MariaDB Unicode", .silnik = SilnikBazy::MariaDB,
+     // MariaDB commits each DDL on its own.
+     .schematWTransakcji = false,
+     // Its ODBC path has no lastInsertId; its own function reads the connection's last key.
+     .kluczWstawienia = KluczWstawienia::ZapytaniemSQL,
+     .zapytanieKlucza = "SELECT LAST_INSERT_ID()",
+     .blokada = "Select LP from SPC_Tablice Where LP=1 For Update",
+     .ustawieniaSesji = ustawieniaMariaDB, .podwojneRzeczywiste = true,
+     .duzeOrderByProgramu = false},
+    {.typ = 4, .nazwa = "serwer ODBC (rownum)", .skrot = "SQL", .limit = LimitBazy::Rownum,
+     .alias = "", .kursorSerwera = false, .uklad = UkladPolaczenia::Mieszane, .opcja = "",
+     .kluczPortu = "Port", .sterownik = "", .silnik = SilnikBazy::Inny,
+     .schematWTransakcji = false, .kluczWstawienia = KluczWstawienia::OdSterownika,
+     .zapytanieKlucza = "", .blokada = "", .ustawieniaSesji = {}, .podwojneRzeczywiste = false,
+     .duzeOrderByProgramu = false},
+    {.typ = 5, .nazwa = "PostgreSQL", .skrot = "SQL", .limit = LimitBazy::LimitNaKoncu,
+     .alias = " As T", .kursorSerwera = true, .uklad = UkladPolaczenia::Wielkie, .opcja = "",
+     .kluczPortu = "Port", .sterownik = "PostgreSQL Unicode", .silnik = SilnikBazy::PostgreSQL,
+     .schematWTransakcji = true, .kluczWstawienia = KluczWstawienia::OdSterownika,
+     .zapytanieKlucza = "", .blokada = "Lock Table SPC_Baza In Share Row Exclusive Mode",
+     .ustawieniaSesji = ustawieniaPostgreSQL, .podwojneRzeczywiste = false,
+     .duzeOrderByProgramu = false},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const RodzajBazy> RodzajeBazy() {
+  return rodzaje;
+}
+
+const RodzajBazy *RodzajDla(int typBazy) {
+  for (const RodzajBazy &r : rodzaje)
+    if (r.typ == typBazy)
+      return &r;
+  return nullptr;
+}
+
 Dialekt Dialekt::dla(int typBazy) {
-  switch (typBazy) {
-  case 1: // SQLite file: no TOP, no alias needed
-    return {1, Limit::LimitNaKoncu, QString(), false};
-  case 2:
-    return {2, Limit::Top, QStringLiteral(" T"), false};
-  case 3:
-  case 5:
-    return {typBazy, Limit::LimitNaKoncu, QStringLiteral(" As T"), true};
-  case 4:
-    return {4, Limit::Rownum, QString(), false};
-  default:
-    return {typBazy, Limit::Brak, QString(), false};
-  }
+  return {typBazy, RodzajDla(typBazy)};
+}
+
+QString Dialekt::porzadekPochodnej(bool parametru) const {
+  return (rodzaj_ && rodzaj_->duzeOrderByProgramu && !parametru) ? QStringLiteral(" Order By ")
+                                                                 : QStringLiteral(" Order by ");
 }
 
 QString Dialekt::kolumny(const QString &tabela) const {
-  if (typ_ != 3)
+  if (!rodzaj_ || !rodzaj_->podwojneRzeczywiste)
     return QStringLiteral("*");
   static const QHash<QString, QString> listy = [] {
     QHash<QString, QString> l;
@@ -45,28 +99,35 @@ QString Dialekt::kolumny(const QString &tabela) const {
   return listy.value(tabela.toLower(), QStringLiteral("*"));
 }
 
+QString Dialekt::kolumny(const QString &tabela, const QStringList &nazwy) const {
+  if (!rodzaj_ || !rodzaj_->podwojneRzeczywiste)
+    return nazwy.join(QLatin1Char(','));
+  // The described real columns of the table, found once per table.
+  static const QHash<QString, QSet<QString>> rzeczywiste = [] {
+    QHash<QString, QSet<QString>> r;
+    for (const TabelaSPC &t : TabeleSPC())
+      for (const KolumnaSPC &k : t.kolumny)
+        if (k.typ == KolumnaSPC::Typ::Rzeczywista)
+          r[t.nazwa.toLower()].insert(k.nazwa.toLower());
+    return r;
+  }();
+  const QSet<QString> doRzutu = rzeczywiste.value(tabela.toLower());
+  QStringList l;
+  for (const QString &n : nazwy)
+    l << (doRzutu.contains(n.toLower()) ? QStringLiteral("CAST(%1 AS DOUBLE) AS %1").arg(n) : n);
+  return l.join(QLatin1Char(','));
+}
+
 QString Dialekt::blokadaZapisu() const {
-  switch (typ_) {
-  case 3:
-    return QStringLiteral("Select LP from SPC_Tablice Where LP=1 For Update");
-  case 5:
-    return QStringLiteral("Lock Table SPC_Baza In Share Row Exclusive Mode");
-  default:
-    return QString();
-  }
+  return rodzaj_ ? QString::fromLatin1(rodzaj_->blokada) : QString();
 }
 
 QStringList Dialekt::ustawieniaSesji() const {
-  switch (typ_) {
-  case 3:
-    return {QStringLiteral("SET SESSION innodb_lock_wait_timeout = 5"),
-            QStringLiteral("SET SESSION idle_transaction_timeout = 30")};
-  case 5:
-    return {QStringLiteral("SET lock_timeout = '5s'"),
-            QStringLiteral("SET idle_in_transaction_session_timeout = '30s'")};
-  default:
-    return {};
-  }
+  QStringList l;
+  if (rodzaj_)
+    for (const char *s : rodzaj_->ustawieniaSesji)
+      l << QString::fromLatin1(s);
+  return l;
 }
 
 } // namespace imagomet::db

@@ -1,5 +1,6 @@
 #include "db/Polaczenia.h"
 
+#include "db/Dialekt.h"
 #include "platform/Pliki.h"
 #include "platform/Rejestr.h"
 
@@ -33,34 +34,35 @@ struct OpisTekstu {
   const char *koniec = ""; // what follows the last value
 };
 
-// The keys of kinds 2-5 in the system's order and spelling; no keys for any other kind.
+// The keys of a server kind in the system's order and spelling; no keys for any other kind.
 OpisTekstu opisODBC(int typBazy, const ParametryODBC &p) {
-  switch (typBazy) {
-  case 2:
-  case 3:
-  case 5: {
+  const RodzajBazy *r = RodzajDla(typBazy);
+  switch (r ? r->uklad : UkladPolaczenia::Brak) {
+  case UkladPolaczenia::Wielkie: {
     OpisTekstu o{{{"", "DRIVER", p.Driver},
                   {";", "SERVER", p.Server, Zapis::Serwer},
                   {"; ", "DATABASE", p.Database},
                   {";", "UID", p.UID},
                   {";", "PWD", p.PWD}},
                  ";"};
-    if (typBazy == 3) {
+    if (*r->opcja) {
       // The closing ";" and the one before OPTION stand together.
-      o.klucze.append({";;", "OPTION", QStringLiteral("3")});
+      o.klucze.append({";;", "OPTION", QString::fromLatin1(r->opcja)});
       o.koniec = "";
     }
     return o;
   }
-  case 4:
+  case UkladPolaczenia::Mieszane:
     return {{{"", "Driver", p.Driver, Zapis::Klamry},
              {"; ", "Server", p.Server, Zapis::Serwer},
              {"; ", "Uid", p.UID},
              {";", "Pwd", p.PWD}},
             ";"};
-  default:
-    return {};
+  case UkladPolaczenia::Plik:
+  case UkladPolaczenia::Brak:
+    break;
   }
+  return {};
 }
 
 QString wKlamrach(const QString &v) {
@@ -103,7 +105,7 @@ QString dlaSterownika(const Klucz &k) {
 } // namespace
 
 QString TekstPolaczeniaSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p) {
-  if (typBazy == 1)
+  if (const RodzajBazy *r = RodzajDla(typBazy); r && r->uklad == UkladPolaczenia::Plik)
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + katalogSPC +
            QStringLiteral("\\Kova.mdb");
   const OpisTekstu o = opisODBC(typBazy, p);
@@ -174,7 +176,8 @@ QString PlikBazySPC(const QString &katalogSPC) {
 
 QSqlDatabase OtworzSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p,
                        const QString &nazwa, QString *blad) {
-  if (typBazy == 1) {
+  const RodzajBazy *rodzaj = RodzajDla(typBazy);
+  if (rodzaj && rodzaj->uklad == UkladPolaczenia::Plik) {
     const QString plik = PlikBazySPC(katalogSPC);
     if (!platform::JestPlik(plik)) {
       if (blad)
@@ -183,7 +186,7 @@ QSqlDatabase OtworzSPC(int typBazy, const QString &katalogSPC, const ParametryOD
     }
     return OtworzSQLite(plik, nazwa, blad);
   }
-  if (typBazy < 2 || typBazy > 5) {
+  if (!rodzaj) {
     if (blad)
       *blad = QStringLiteral("Nieznany rodzaj bazy danych: ") + QString::number(typBazy);
     return {};

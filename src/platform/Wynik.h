@@ -1,7 +1,8 @@
 #pragma once
 // The outcome of an operation that can fail: success, or the reason as the operator is to read
-// it (Polish, or the driver's own text). The picture files use their own richer form
-// (WynikPliku) with the same ok()/opis shape.
+// it (Polish, or the driver's own text). A read gives WynikZ: its value and the same outcome in
+// one, so that a caller cannot take a failed read for an empty one. The picture files use their
+// own richer form (WynikPliku) with the same ok()/opis shape.
 
 #include <QString>
 #include <utility>
@@ -27,6 +28,23 @@ struct Wynik {
   static Wynik Blad(QString powod, RodzajBledu r = RodzajBledu::Inny) {
     return {false, std::move(powod), r};
   }
+};
+
+// A read's value with its outcome. On failure the value is the empty one (T{}) and `opis` says
+// why. It is a Wynik, so a failure passes on as one.
+template <class T> struct WynikZ : Wynik {
+  T wartosc{};
+
+  WynikZ() = default;
+  WynikZ(T w) : wartosc(std::move(w)) {}
+  WynikZ(Wynik w, T v = T{}) : Wynik(std::move(w)), wartosc(std::move(v)) {}
+
+  const T &operator*() const & { return wartosc; }
+  T &operator*() & { return wartosc; }
+  // A temporary gives its value away (so a loop over a read's value owns it).
+  T operator*() && { return std::move(wartosc); }
+  const T *operator->() const { return &wartosc; }
+  T *operator->() { return &wartosc; }
 };
 
 } // namespace imagomet::platform

@@ -56,9 +56,9 @@ std::vector<PoleIdentyfikacji> PolaIdentyfikacji(const app::StanProgramu &s,
     p.lista = spc::Prawda(o.Pole);
     p.maksDlugosc = dlugoscIdentyfikacji(i);
     if (p.lista)
-      p.wartosci = s.BazaSPC.ListaIdentyfikacji(i);
+      p.wartosci = *s.BazaSPC.ListaIdentyfikacji(i);
     else if (idpp)
-      p.wartosci = s.BazaSPC.UzyteIdentyfikacje(i, *idpp);
+      p.wartosci = *s.BazaSPC.UzyteIdentyfikacje(i, *idpp);
     pola.push_back(std::move(p));
   }
   return pola;

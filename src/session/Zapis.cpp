@@ -293,10 +293,10 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
     // Every linked parameter is read and checked before the first row is written.
     std::vector<std::pair<DoBazy, spc::WierszSetapSPC>> doZapisu;
     for (const auto &d : linked) {
-      Wynik w;
-      auto s = baza.ParametrKarty(*d.p->IDPP, &w);
-      if (!w)
-        return w;
+      const auto czytany = baza.ParametrKarty(*d.p->IDPP);
+      if (!czytany)
+        return czytany;
+      const auto &s = *czytany;
       if (!s)
         continue; // not a chart parameter of kind 0 or 1: skipped
       const std::optional<int> typ = automat ? std::optional<int>(0) : s->TypKarty;
@@ -335,12 +335,12 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
         std::vector<float> poprzednie;
         const int m = s.Probka.value_or(1);
         if (m > 1) {
-          Wynik w;
-          for (const auto &b : baza.Ostatnie(1, m - 1, s.ID.value_or(0), false, 0, &w))
+          const auto w = baza.Ostatnie(1, m - 1, s.ID.value_or(0), false, 0);
+          for (const auto &b : *w)
             if (b.W[0])
               poprzednie.push_back(*b.W[0]);
           if (!w)
-            return w;
+            return Wynik(w);
         }
         for (int c = 1; c <= liczbaP; ++c) {
           const Komorka &k = komorka(d.wiersz, c);
@@ -384,11 +384,15 @@ WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const Ustawienia
   // Whether the rows of `zapisane` are stored; a read that fails re-opens the connection (a
   // driver can leave it unusable after a lost commit) and reads once more.
   const auto szukajZapisanych = [&](Wynik &odczyt) {
-    if (baza.SaZapisane(zapisane, &odczyt))
+    auto jest = baza.SaZapisane(zapisane);
+    odczyt = jest;
+    if (*jest)
       return true;
     if (odczyt || !baza.PolaczPonownie())
       return false;
-    return baza.SaZapisane(zapisane, &odczyt);
+    jest = baza.SaZapisane(zapisane);
+    odczyt = jest;
+    return *jest;
   };
   const auto nieznany = [](const Wynik &odczyt) {
     return Wynik::Blad(odczyt.opis, platform::RodzajBledu::Polaczenie);

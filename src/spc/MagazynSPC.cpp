@@ -107,22 +107,22 @@ Wynik MagazynSPC::rozpoznany(Wynik w) {
   return db::Rozpoznany(std::move(w));
 }
 
-std::vector<WierszOpisuBazy> MagazynSPC::OpisBaz(Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszOpisuBazy> {
+platform::WynikZ<std::vector<WierszOpisuBazy>> MagazynSPC::OpisBaz() const {
+  return czytaj([&](Wynik *wynik) -> std::vector<WierszOpisuBazy> {
     return wszystkie<WierszOpisuBazy>(db_, QStringLiteral("Select * from SPC_OpisBaz Order by ID"),
                                       wynik);
   });
 }
 
-std::vector<WierszOpisuId> MagazynSPC::OpisId(Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszOpisuId> {
+platform::WynikZ<std::vector<WierszOpisuId>> MagazynSPC::OpisId() const {
+  return czytaj([&](Wynik *wynik) -> std::vector<WierszOpisuId> {
     return wszystkie<WierszOpisuId>(db_, QStringLiteral("Select * from SPC_OpisId Order by ID"),
                                     wynik);
   });
 }
 
-std::optional<TabliceSPC> MagazynSPC::Tablice(Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<TabliceSPC> {
+platform::WynikZ<std::optional<TabliceSPC>> MagazynSPC::Tablice() const {
+  return czytaj([&](Wynik *wynik) -> std::optional<TabliceSPC> {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Tablice")) +
@@ -159,8 +159,8 @@ std::optional<TabliceSPC> MagazynSPC::Tablice(Wynik *wynik) const {
   });
 }
 
-std::optional<WierszUstawienSPC> MagazynSPC::Ustawienia(Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszUstawienSPC> {
+platform::WynikZ<std::optional<WierszUstawienSPC>> MagazynSPC::Ustawienia() const {
+  return czytaj([&](Wynik *wynik) -> std::optional<WierszUstawienSPC> {
     auto w = wszystkie<WierszUstawienSPC>(db_,
                                           QStringLiteral("Select ") +
                                               dialekt_.kolumny(QStringLiteral("SPC_Ustawienia")) +
@@ -172,8 +172,8 @@ std::optional<WierszUstawienSPC> MagazynSPC::Ustawienia(Wynik *wynik) const {
   });
 }
 
-std::vector<WierszSetapSPC> MagazynSPC::ParametryKart(Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszSetapSPC> {
+platform::WynikZ<std::vector<WierszSetapSPC>> MagazynSPC::ParametryKart() const {
+  return czytaj([&](Wynik *wynik) -> std::vector<WierszSetapSPC> {
     return wszystkie<WierszSetapSPC>(
         db_,
         QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
@@ -182,29 +182,35 @@ std::vector<WierszSetapSPC> MagazynSPC::ParametryKart(Wynik *wynik) const {
   });
 }
 
-std::vector<WierszBazySPC> MagazynSPC::Ostatnie(int typKarty, int n, qint64 id, bool zawin,
-                                                qint64 idProgramu, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszBazySPC> {
-    std::vector<WierszBazySPC> wiersze;
-    const QString sql = ZapytanieOstatnie(dialekt_, typKarty, n, id, QString(), zawin, idProgramu);
+platform::WynikZ<std::vector<WierszBazySPC>> MagazynSPC::ostatnie(int typKarty, int n, qint64 id,
+                                                                  bool zawin, qint64 idProgramu,
+                                                                  const QStringList &nazwy) const {
+  return czytaj([&](Wynik *wynik) -> std::vector<WierszBazySPC> {
+    const QString sql =
+        ZapytanieOstatnie(dialekt_, typKarty, n, id, QString(), zawin, idProgramu, nazwy);
     if (sql.isEmpty()) {
-      if (wynik)
-        *wynik = Wynik::Blad(QStringLiteral("Nieznany rodzaj bazy danych: ") +
-                             QString::number(dialekt_.typBazy()));
-      return wiersze;
+      *wynik = Wynik::Blad(QStringLiteral("Nieznany rodzaj bazy danych: ") +
+                           QString::number(dialekt_.typBazy()));
+      return {};
     }
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.exec(sql)) {
-      if (wynik)
-        *wynik = Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
-      return wiersze;
+      *wynik = Wynik::Blad(QStringLiteral("SPC_Baza: ") + q.lastError().text());
+      return {};
     }
-    wiersze = probki(q);
-    if (wynik)
-      *wynik = {};
-    return wiersze;
+    return probki(q);
   });
+}
+
+platform::WynikZ<std::vector<WierszBazySPC>>
+MagazynSPC::Ostatnie(int typKarty, int n, qint64 id, bool zawin, qint64 idProgramu) const {
+  return ostatnie(typKarty, n, id, zawin, idProgramu, {});
+}
+
+platform::WynikZ<std::vector<WierszBazySPC>>
+MagazynSPC::OstatnieDoRamki(int typKarty, int n, qint64 id, bool zawin) const {
+  return ostatnie(typKarty, n, id, zawin, 0, WierszBazySPC::KolumnyRamki());
 }
 
 Wynik MagazynSPC::DodajProbke(WierszBazySPC &w) {
@@ -258,9 +264,9 @@ Wynik MagazynSPC::Zakoncz(bool zatwierdz) {
 
 // --- Control-program picker (window KOVA) ---
 
-std::vector<ProgramKOVA> MagazynSPC::ProgramyKOVA(int kolumny, int sortuj, int filtrKolumna,
-                                                  const QString &filtr, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<ProgramKOVA> {
+platform::WynikZ<std::vector<ProgramKOVA>>
+MagazynSPC::ProgramyKOVA(int kolumny, int sortuj, int filtrKolumna, const QString &filtr) const {
+  return czytaj([&](Wynik *wynik) -> std::vector<ProgramKOVA> {
     // Column names come from numbers only; the filter text travels as a bound value.
     QString sql = QStringLiteral("Select * from SPC_Programy Where Lx>0 AND ArchP=0");
     if (filtrKolumna > 0)
@@ -287,9 +293,9 @@ std::vector<ProgramKOVA> MagazynSPC::ProgramyKOVA(int kolumny, int sortuj, int f
   });
 }
 
-std::vector<WierszSetapSPC> MagazynSPC::ParametryProgramu(qint64 idProgramu, int typKarty,
-                                                          Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszSetapSPC> {
+platform::WynikZ<std::vector<WierszSetapSPC>> MagazynSPC::ParametryProgramu(qint64 idProgramu,
+                                                                            int typKarty) const {
+  return czytaj([&](Wynik *wynik) -> std::vector<WierszSetapSPC> {
     auto w = db::CzytajWiersze<WierszSetapSPC>(
         db_,
         QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
@@ -315,15 +321,15 @@ std::optional<W> jeden(const QSqlDatabase &db, const QString &sql, qint64 id, Wy
 
 } // namespace
 
-std::optional<WierszProgramuSPC> MagazynSPC::Program(qint64 id, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszProgramuSPC> {
+platform::WynikZ<std::optional<WierszProgramuSPC>> MagazynSPC::Program(qint64 id) const {
+  return czytaj([&](Wynik *wynik) -> std::optional<WierszProgramuSPC> {
     return jeden<WierszProgramuSPC>(db_, QStringLiteral("Select * from SPC_Programy Where ID=?"),
                                     id, wynik);
   });
 }
 
-std::optional<WierszSetapSPC> MagazynSPC::Parametr(qint64 id, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszSetapSPC> {
+platform::WynikZ<std::optional<WierszSetapSPC>> MagazynSPC::Parametr(qint64 id) const {
+  return czytaj([&](Wynik *wynik) -> std::optional<WierszSetapSPC> {
     return jeden<WierszSetapSPC>(db_,
                                  QStringLiteral("Select ") +
                                      dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
@@ -332,8 +338,8 @@ std::optional<WierszSetapSPC> MagazynSPC::Parametr(qint64 id, Wynik *wynik) cons
   });
 }
 
-std::vector<WierszBazySPC> MagazynSPC::Probki(qint64 idpk, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszBazySPC> {
+platform::WynikZ<std::vector<WierszBazySPC>> MagazynSPC::Probki(qint64 idpk) const {
+  return czytaj([&](Wynik *wynik) -> std::vector<WierszBazySPC> {
     std::vector<WierszBazySPC> wiersze;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
@@ -391,18 +397,18 @@ Wynik MagazynSPC::UsunOstatnie(const std::vector<qint64> &parametry, int *usunie
     std::vector<qint64> doUsuniecia{q.value(0).toLongLong()};
     q.finish();
     if (czesci > 1) {
-      Wynik w;
-      const auto p = ParametrKarty(idpk, &w);
-      if (!w) {
+      const auto p = ParametrKarty(idpk);
+      if (!p) {
         Zakoncz(false);
-        return w;
+        return p;
       }
-      if (p && Rodzaj(p->TypKarty).indywidualne) {
-        const auto wiersze = Ostatnie(1, czesci, idpk, false, 0, &w);
-        if (!w) {
+      if (*p && Rodzaj((*p)->TypKarty).indywidualne) {
+        const auto czytane = Ostatnie(1, czesci, idpk, false, 0);
+        if (!czytane) {
           Zakoncz(false);
-          return w;
+          return czytane;
         }
+        const auto &wiersze = *czytane;
         if (!wiersze.empty() && wiersze[0].ID == doUsuniecia[0] && wiersze[0].LP.value_or(1) == 1)
           for (std::size_t i = 1; i < wiersze.size() && tenSamZapis(wiersze[i - 1], wiersze[i]);
                ++i)
@@ -443,8 +449,8 @@ Wynik MagazynSPC::ZablokujProbki() {
   return {};
 }
 
-std::optional<WierszSetapSPC> MagazynSPC::ParametrKarty(qint64 id, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszSetapSPC> {
+platform::WynikZ<std::optional<WierszSetapSPC>> MagazynSPC::ParametrKarty(qint64 id) const {
+  return czytaj([&](Wynik *wynik) -> std::optional<WierszSetapSPC> {
     auto w = db::CzytajWiersze<WierszSetapSPC>(
         db_,
         QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
@@ -457,14 +463,11 @@ std::optional<WierszSetapSPC> MagazynSPC::ParametrKarty(qint64 id, Wynik *wynik)
   });
 }
 
-bool MagazynSPC::SaZapisane(const std::vector<WierszBazySPC> &wiersze, Wynik *odczyt) const {
-  if (odczyt)
-    *odczyt = {};
+platform::WynikZ<bool> MagazynSPC::SaZapisane(const std::vector<WierszBazySPC> &wiersze) const {
   if (wiersze.empty())
     return false;
   for (const auto &w : wiersze) {
-    platform::Wynik wynik;
-    const bool jest = czytaj(&wynik, [&](Wynik *blad) {
+    auto jest = czytaj([&](Wynik *blad) {
       QSqlQuery q(db_);
       q.setForwardOnly(true);
       q.prepare(QStringLiteral("Select IDPK, Data, Czas, ID1, ID2, ID3, ID4, ID5 from SPC_Baza "
@@ -485,10 +488,8 @@ bool MagazynSPC::SaZapisane(const std::vector<WierszBazySPC> &wiersze, Wynik *od
           return false;
       return true;
     });
-    if (!wynik && odczyt)
-      *odczyt = wynik;
-    if (!jest)
-      return false;
+    if (!jest || !*jest)
+      return jest;
   }
   return true;
 }
@@ -545,8 +546,8 @@ QStringList teksty(const QSqlDatabase &db, const QString &sql, const QVariantLis
 
 } // namespace
 
-QStringList MagazynSPC::ListaIdentyfikacji(int i, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> QStringList {
+platform::WynikZ<QStringList> MagazynSPC::ListaIdentyfikacji(int i) const {
+  return czytaj([&](Wynik *wynik) -> QStringList {
     if (i < 1 || i > 5)
       return {};
     return teksty(db_, QStringLiteral("Select Nazwa from SPC_OpisID%1 Order by Nazwa").arg(i), {},
@@ -554,8 +555,8 @@ QStringList MagazynSPC::ListaIdentyfikacji(int i, Wynik *wynik) const {
   });
 }
 
-QStringList MagazynSPC::UzyteIdentyfikacje(int i, qint64 idpk, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> QStringList {
+platform::WynikZ<QStringList> MagazynSPC::UzyteIdentyfikacje(int i, qint64 idpk) const {
+  return czytaj([&](Wynik *wynik) -> QStringList {
     if (i < 1 || i > 5)
       return {};
     QStringList l =
@@ -584,9 +585,9 @@ bool zHaslem(QSqlQuery &q, const QSqlDatabase &db, const QString &sql, const QSt
 
 } // namespace
 
-std::optional<WierszUzytkownikaSPC> MagazynSPC::UzytkownikPoHasle(const QString &haslo,
-                                                                  Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszUzytkownikaSPC> {
+platform::WynikZ<std::optional<WierszUzytkownikaSPC>>
+MagazynSPC::UzytkownikPoHasle(const QString &haslo) const {
+  return czytaj([&](Wynik *wynik) -> std::optional<WierszUzytkownikaSPC> {
     QSqlQuery q(db_);
     const bool ok = zHaslem(
         q, db_, QStringLiteral("Select * from SPC_Wektor Where Haslo=? Order by ID"), haslo, wynik);
@@ -608,8 +609,8 @@ std::optional<WierszUzytkownikaSPC> MagazynSPC::UzytkownikPoHasle(const QString 
   });
 }
 
-bool MagazynSPC::HasloAdministratora(const QString &haslo, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> bool {
+platform::WynikZ<bool> MagazynSPC::HasloAdministratora(const QString &haslo) const {
+  return czytaj([&](Wynik *wynik) -> bool {
     QSqlQuery q(db_);
     const bool ok =
         zHaslem(q, db_, QStringLiteral("Select Has from SPC_Ustawienia Where Has=?"), haslo, wynik);
@@ -631,12 +632,13 @@ qint64 MagazynSPC::wstawZKluczem(const QString &tabela, const QStringList &nazwy
     return 0;
   }
   // The key of this very insert, never the table's largest one: another station may have
-  // inserted a row in between. MariaDB's ODBC path has no lastInsertId; its own function reads
+  // inserted a row in between. Where the driver cannot tell it, the kind's own function reads
   // the same connection's last key.
   QVariant klucz;
-  if (dialekt_.typBazy() == 3) {
+  const db::RodzajBazy *rodzaj = dialekt_.rodzaj();
+  if (rodzaj && rodzaj->kluczWstawienia == db::KluczWstawienia::ZapytaniemSQL) {
     QSqlQuery k(db_);
-    if (k.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && k.next())
+    if (k.exec(QString::fromLatin1(rodzaj->zapytanieKlucza)) && k.next())
       klucz = k.value(0);
   } else {
     klucz = q.lastInsertId();
@@ -648,8 +650,8 @@ qint64 MagazynSPC::wstawZKluczem(const QString &tabela, const QStringList &nazwy
   return id;
 }
 
-std::optional<WierszNotatkiSPC> MagazynSPC::Notatka(qint64 idp, qint64 id, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<WierszNotatkiSPC> {
+platform::WynikZ<std::optional<WierszNotatkiSPC>> MagazynSPC::Notatka(qint64 idp, qint64 id) const {
+  return czytaj([&](Wynik *wynik) -> std::optional<WierszNotatkiSPC> {
     auto w = db::CzytajWiersze<WierszNotatkiSPC>(
         db_, QStringLiteral("Select * from SPC_Notatki Where IDP=? And ID=?"),
         WierszNotatkiSPC::Kolumny(), wynik, {idp, id});
@@ -700,8 +702,8 @@ Wynik MagazynSPC::ZmienNotatke(const WierszNotatkiSPC &w) {
   return wynik;
 }
 
-std::vector<WierszListySPC> MagazynSPC::Lista(ListaJakosci l, qint64 idp, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::vector<WierszListySPC> {
+platform::WynikZ<std::vector<WierszListySPC>> MagazynSPC::Lista(ListaJakosci l, qint64 idp) const {
+  return czytaj([&](Wynik *wynik) -> std::vector<WierszListySPC> {
     const QString tabela = TabelaListy(l);
     std::vector<WierszListySPC> w;
     if (ListaNaKlucz(l))
@@ -718,8 +720,9 @@ std::vector<WierszListySPC> MagazynSPC::Lista(ListaJakosci l, qint64 idp, Wynik 
   });
 }
 
-bool MagazynSPC::JestWLiscie(ListaJakosci l, qint64 idp, const QString &nazwa, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> bool {
+platform::WynikZ<bool> MagazynSPC::JestWLiscie(ListaJakosci l, qint64 idp,
+                                               const QString &nazwa) const {
+  return czytaj([&](Wynik *wynik) -> bool {
     const QString tabela = TabelaListy(l);
     QVariantList parametry{nazwa};
     QString sql = QStringLiteral("Select ID from ") + tabela + QStringLiteral(" Where Nazwa=?");
@@ -761,8 +764,8 @@ Wynik MagazynSPC::PolaczZProbka(qint64 idProbki, const QStringList &pola,
 }
 
 // --- Sample window ---
-std::optional<QString> MagazynSPC::OpisNotatki(qint64 id, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<QString> {
+platform::WynikZ<std::optional<QString>> MagazynSPC::OpisNotatki(qint64 id) const {
+  return czytaj([&](Wynik *wynik) -> std::optional<QString> {
     const auto w = db::CzytajWiersze<WierszNotatkiSPC>(
         db_, QStringLiteral("Select * from SPC_Notatki Where ID=?"), WierszNotatkiSPC::Kolumny(),
         wynik, {id});
@@ -773,8 +776,8 @@ std::optional<QString> MagazynSPC::OpisNotatki(qint64 id, Wynik *wynik) const {
   });
 }
 
-std::optional<QString> MagazynSPC::NazwaWLiscie(ListaJakosci l, qint64 id, Wynik *wynik) const {
-  return czytaj(wynik, [&](Wynik *wynik) -> std::optional<QString> {
+platform::WynikZ<std::optional<QString>> MagazynSPC::NazwaWLiscie(ListaJakosci l, qint64 id) const {
+  return czytaj([&](Wynik *wynik) -> std::optional<QString> {
     const QString tabela = TabelaListy(l);
     const auto w = db::CzytajWiersze<WierszListySPC>(
         db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Where ID=?"),

@@ -41,21 +41,25 @@ public:
   const db::Dialekt &dialekt() const { return dialekt_; }
 
   // SPC_OpisBaz and SPC_OpisId in ID order.
-  std::vector<WierszOpisuBazy> OpisBaz(platform::Wynik *wynik = nullptr) const;
-  std::vector<WierszOpisuId> OpisId(platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszOpisuBazy>> OpisBaz() const;
+  platform::WynikZ<std::vector<WierszOpisuId>> OpisId() const;
   // The constants table: 40 consecutive rows by LP, each stored at its own LP. Fewer rows is an
   // error (the reason names how many there were).
-  std::optional<TabliceSPC> Tablice(platform::Wynik *wynik = nullptr) const;
-  // The settings row (nullopt when the table is empty or cannot be read).
-  std::optional<WierszUstawienSPC> Ustawienia(platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::optional<TabliceSPC>> Tablice() const;
+  // The settings row (nullopt when the table is empty).
+  platform::WynikZ<std::optional<WierszUstawienSPC>> Ustawienia() const;
   // The parameters of chart types 0 and 1 by LP.
-  std::vector<WierszSetapSPC> ParametryKart(platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszSetapSPC>> ParametryKart() const;
 
   // The newest `n` samples of a parameter (typKarty 0/1) or of a control program's rows that
   // belong to no parameter; newest first, or oldest first when `zawin`.
-  std::vector<WierszBazySPC> Ostatnie(int typKarty, int n, qint64 id, bool zawin,
-                                      qint64 idProgramu = 0,
-                                      platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszBazySPC>> Ostatnie(int typKarty, int n, qint64 id, bool zawin,
+                                                        qint64 idProgramu = 0) const;
+  // The same rows of a parameter as a chart frame reads them: only the columns the frame, its
+  // statistics, stability rules, value list and sample window use (KolumnyRamki), which is what
+  // keeps a redraw close to the bare query on a server.
+  platform::WynikZ<std::vector<WierszBazySPC>> OstatnieDoRamki(int typKarty, int n, qint64 id,
+                                                               bool zawin) const;
   // Appends a sample; gives it the next free ID, which is written back into `w`.
   platform::Wynik DodajProbke(WierszBazySPC &w);
   // One field of one row (notes, actions and non-conformities attach to samples this way).
@@ -69,21 +73,20 @@ public:
   // The active programs (Lx>0, ArchP=0) with their first `kolumny` identifying columns, sorted
   // by ID`sortuj` (0: NrP). With `filtrKolumna` > 0 only those whose ID`filtrKolumna` begins
   // with `filtr`; the typed text is a bound parameter, never part of the statement.
-  std::vector<ProgramKOVA> ProgramyKOVA(int kolumny, int sortuj, int filtrKolumna,
-                                        const QString &filtr,
-                                        platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<ProgramKOVA>> ProgramyKOVA(int kolumny, int sortuj, int filtrKolumna,
+                                                          const QString &filtr) const;
   // The parameters of program `idProgramu` of one chart type, by LP.
-  std::vector<WierszSetapSPC> ParametryProgramu(qint64 idProgramu, int typKarty,
-                                                platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszSetapSPC>> ParametryProgramu(qint64 idProgramu,
+                                                                  int typKarty) const;
   // Adds a chart parameter, every value bound; `w.ID` gets the new key (the largest + 1).
   platform::Wynik DodajParametrKarty(WierszSetapSPC &w);
 
   // --- Main window: charts, stability evaluation, deleting the last measurement ---
   // One control program or control-program parameter by ID (nullopt when there is none).
-  std::optional<WierszProgramuSPC> Program(qint64 id, platform::Wynik *wynik = nullptr) const;
-  std::optional<WierszSetapSPC> Parametr(qint64 id, platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::optional<WierszProgramuSPC>> Program(qint64 id) const;
+  platform::WynikZ<std::optional<WierszSetapSPC>> Parametr(qint64 id) const;
   // Every sample of a control-program parameter, oldest first (by Data, Czas, ID).
-  std::vector<WierszBazySPC> Probki(qint64 idpk, platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszBazySPC>> Probki(qint64 idpk) const;
   // Deletes the newest sample (by Data, Czas, ID) of each listed parameter in one transaction:
   // all of them or, on any failure, none. `usuniete` gets the number of rows deleted.
   // `klucze` gets the IDs of the deleted rows (once the deletion is committed).
@@ -113,25 +116,24 @@ public:
   platform::Wynik ZablokujProbki();
   // The chart-type 0/1 parameter `id`, read afresh (its extremes may have been widened by
   // another station); nothing when there is no such parameter.
-  std::optional<WierszSetapSPC> ParametrKarty(qint64 id, platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::optional<WierszSetapSPC>> ParametrKarty(qint64 id) const;
   // Whether every row of `wiersze` is stored under the key it was given, with its parameter,
   // date, time and identification: after a connection lost during a commit, that tells whether
-  // the commit went through, so a sample is never stored twice. False when it cannot be read.
-  // `odczyt` tells a failed read (nothing known) from rows that are not there.
-  bool SaZapisane(const std::vector<WierszBazySPC> &wiersze,
-                  platform::Wynik *odczyt = nullptr) const;
+  // the commit went through, so a sample is never stored twice. A failed read (nothing known)
+  // is a failure, told apart from rows that are not there (false).
+  platform::WynikZ<bool> SaZapisane(const std::vector<WierszBazySPC> &wiersze) const;
   // Writes the extremes that changed.
   platform::Wynik ZapiszEkstrema(const WierszSetapSPC &p, const ZmianyEkstremow &z);
   // The fixed list of identification field i (SPC_OpisID1..5), by name.
-  QStringList ListaIdentyfikacji(int i, platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<QStringList> ListaIdentyfikacji(int i) const;
   // The values of field ID<i> used before in the samples of control-program parameter `idpk`.
-  QStringList UzyteIdentyfikacje(int i, qint64 idpk, platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<QStringList> UzyteIdentyfikacje(int i, qint64 idpk) const;
 
 private:
   // Runs a read; when it failed because the connection is gone, and no transaction is open on
   // it, re-opens the connection and runs it once more. The reason of a failure always reaches
-  // the caller's `wynik`, with its kind.
-  template <class F> auto czytaj(platform::Wynik *wynik, F &&odczyt) const {
+  // the caller, with its kind.
+  template <class F> auto czytaj(F &&odczyt) const {
     platform::Wynik w;
     decltype(odczyt(&w)) r{};
     // A re-opening that failed earlier (the server was still down) left it closed.
@@ -147,11 +149,14 @@ private:
         w = rozpoznany(std::move(w));
       }
     }
-    if (wynik)
-      *wynik = w;
-    return r;
+    if (!w)
+      r = {};
+    return platform::WynikZ<decltype(r)>(std::move(w), std::move(r));
   }
   static platform::Wynik rozpoznany(platform::Wynik w);
+  platform::WynikZ<std::vector<WierszBazySPC>> ostatnie(int typKarty, int n, qint64 id, bool zawin,
+                                                        qint64 idProgramu,
+                                                        const QStringList &nazwy) const;
   void ograniczCzekanie() const;
 
   QSqlDatabase db_;
@@ -163,25 +168,22 @@ public:
   // The first user (by ID) whose password is exactly `haslo`. The typed text is only ever a
   // bound parameter; rows the server's collation matches loosely (letter case, trailing blanks)
   // are compared again here, so only the exact password logs in.
-  std::optional<WierszUzytkownikaSPC> UzytkownikPoHasle(const QString &haslo,
-                                                        platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::optional<WierszUzytkownikaSPC>>
+  UzytkownikPoHasle(const QString &haslo) const;
   // Whether `haslo` is exactly the administrator password of SPC_Ustawienia. The password itself
   // never leaves this call.
-  bool HasloAdministratora(const QString &haslo, platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<bool> HasloAdministratora(const QString &haslo) const;
 
   // --- Quality records ---
   // The note `id` among the notes of parameter `idp` (nullopt when there is none).
-  std::optional<WierszNotatkiSPC> Notatka(qint64 idp, qint64 id,
-                                          platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::optional<WierszNotatkiSPC>> Notatka(qint64 idp, qint64 id) const;
   // Adds a note; its key is the one the database gave the inserted row, written back into `w`.
   platform::Wynik DodajNotatke(WierszNotatkiSPC &w);
   platform::Wynik ZmienNotatke(const WierszNotatkiSPC &w);
   // A list by Nazwa: a common one whole, a per-parameter one for parameter `idp`.
-  std::vector<WierszListySPC> Lista(ListaJakosci l, qint64 idp,
-                                    platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszListySPC>> Lista(ListaJakosci l, qint64 idp) const;
   // Whether the per-parameter list of `idp` already holds `nazwa` (a bound comparison).
-  bool JestWLiscie(ListaJakosci l, qint64 idp, const QString &nazwa,
-                   platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<bool> JestWLiscie(ListaJakosci l, qint64 idp, const QString &nazwa) const;
   // Adds a row to a per-parameter list; its key comes from the database as for notes.
   platform::Wynik DodajDoListy(ListaJakosci l, WierszListySPC &w);
   // Links a record to a sample: the given fields of the SPC_Baza row `idProbki` (the caller
@@ -191,10 +193,9 @@ public:
 
   // --- Sample window ---
   // The text of note `id` (nullopt when there is no such note).
-  std::optional<QString> OpisNotatki(qint64 id, platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::optional<QString>> OpisNotatki(qint64 id) const;
   // The name of row `id` of a list (nullopt when there is no such row).
-  std::optional<QString> NazwaWLiscie(ListaJakosci l, qint64 id,
-                                      platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::optional<QString>> NazwaWLiscie(ListaJakosci l, qint64 id) const;
 
 private:
   // Inserts the named values and returns the key the database gave the new row (0 on failure).

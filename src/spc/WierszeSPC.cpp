@@ -26,6 +26,20 @@ std::span<const db::Kolumna<WierszBazySPC>> WierszBazySPC::Kolumny() {
   return k;
 }
 
+const QStringList &WierszBazySPC::KolumnyRamki() {
+  static const QStringList k = [] {
+    QStringList l{"ID",         "IDP",     "IDPK", "CzyOb", "Data",  "Czas",  "Lp",    "Srednia",
+                  "Odchylenie", "Rozstep", "Mini", "Maxi",  "GX",    "DX",    "SX",    "GR",
+                  "DR",         "GS",      "DS",   "IDNot", "IDPrz", "IDNie", "IleNie"};
+    for (int i = 1; i <= 5; ++i)
+      l << QStringLiteral("ID%1").arg(i);
+    for (int i = 1; i <= MaksWartosciWWierszu; ++i)
+      l << QStringLiteral("W%1").arg(i);
+    return l;
+  }();
+  return k;
+}
+
 std::span<const db::Kolumna<WierszSetapSPC>> WierszSetapSPC::Kolumny() {
   using W = WierszSetapSPC;
   static const db::Kolumna<W> k[] = {

@@ -7,6 +7,7 @@
 #include "db/Wiersze.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -41,6 +42,9 @@ struct WierszBazySPC {
   static const QString Tabela;
   // The single-valued columns; ID1..ID5 and W1..W40 are mapped by the storage class.
   static std::span<const db::Kolumna<WierszBazySPC>> Kolumny();
+  // What a chart frame reads of a row (its points, limits, statistics, stability rules, value
+  // list, records and sample window): the rest of the table's 120-odd columns it never shows.
+  static const QStringList &KolumnyRamki();
 };
 
 // One parameter of a control program (SPC_Setap).

@@ -7,11 +7,12 @@ namespace imagomet::spc {
 using db::Dialekt;
 
 QString ZapytanieOstatnie(const Dialekt &dialekt, int typKarty, int n, qint64 id,
-                          const QString &tabela, bool zawin, qint64 idProgramu) {
+                          const QString &tabela, bool zawin, qint64 idProgramu,
+                          const QStringList &nazwy) {
   const QString t = tabela.isEmpty() ? QStringLiteral("SPC_Baza") : tabela;
   const QString liczba = QString::number(n);
   const bool parametru = Rodzaj(typKarty).parametru;
-  const QString kolumny = dialekt.kolumny(t);
+  const QString kolumny = nazwy.isEmpty() ? dialekt.kolumny(t) : dialekt.kolumny(t, nazwy);
 
   // The shared database's texts differ in small ways between the two kinds of query (spaces in
   // the Order by, "Order By" when kind 2 wraps the program query); they are kept as they are.
@@ -45,8 +46,7 @@ QString ZapytanieOstatnie(const Dialekt &dialekt, int typKarty, int n, qint64 id
   if (!zawin)
     return sql;
 
-  const QString porzadek = (dialekt.typBazy() == 2 && !parametru) ? QStringLiteral(" Order By ")
-                                                                  : QStringLiteral(" Order by ");
+  const QString porzadek = dialekt.porzadekPochodnej(parametru);
   const QString pola = dialekt.kwalifikujAlias() ? QStringLiteral("T.Data, T.Czas, T.ID")
                                                  : QStringLiteral("Data, Czas, ID");
   return QStringLiteral("Select * from (") + sql + QStringLiteral(")") + dialekt.aliasPochodnej() +

@@ -159,6 +159,23 @@ TEST_P(Logowanie, EmptyRightsCountAsNotGrantedAndEscapeConfirmsNothing) {
   EXPECT_FALSE(s->Zatwierdzono);
 }
 
+// A users table that cannot be read is said with its reason, and costs no attempt: it was never
+// a wrong password.
+TEST_P(Logowanie, AFailedReadIsSaidAndCostsNoAttempt) {
+  {
+    QSqlQuery q(QSqlDatabase::database(s->NazwaPolaczeniaSPC));
+    ASSERT_TRUE(q.exec("Drop Table SPC_Wektor")) << q.lastError().text().toStdString();
+  }
+  app::Logowanie l(*s, d);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(l.Rozpocznij(HasloOperatora), WynikLogowania::Ponownie) << i;
+  EXPECT_EQ(l.proby(), 0);
+  const QStringList teksty = d.odbierzTeksty();
+  ASSERT_EQ(teksty.size(), 3);
+  EXPECT_TRUE(teksty[0].startsWith("Błąd odczytu bazy danych SPC: SPC_Wektor: "))
+      << teksty[0].toStdString();
+}
+
 TEST_P(Logowanie, CaptionNamesTheDatabase) {
   app::Logowanie l(*s, d);
   if (GetParam().typBazy == 1)

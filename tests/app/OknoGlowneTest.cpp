@@ -269,7 +269,7 @@ TEST_F(Polecenia, FrameDataForTheThreeMissingCasesAndRealRows) {
   EXPECT_EQ(spc::ListaWartosci(o).size(), size_t(DemoKova::liczbaWartosciXR));
 
   // No rows: the caption stays, the message replaces the chart.
-  const size_t n = p.s.BazaSPC.Probki(DemoKova::idParametruXR).size();
+  const size_t n = p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.size();
   for (size_t i = 0; i < n; ++i)
     ASSERT_TRUE(p.s.BazaSPC.UsunOstatnie({DemoKova::idParametruXR}));
   o = app::DaneRamki(p.s, z.ParametryZestawu[0], 1, cp, cpk);
@@ -311,14 +311,14 @@ TEST_F(Polecenia, OcenaRefusesThenReportsAndKeepsTheMostFindingsKey) {
 
   // Prepared newest rows: the means parameter's mean beyond its control lines and a value out
   // of tolerance; the individual parameter's value only out of tolerance.
-  const auto xr = *p.s.BazaSPC.Parametr(DemoKova::idParametruXR);
-  spc::WierszBazySPC w = p.s.BazaSPC.Probki(DemoKova::idParametruXR).back();
+  const auto xr = *p.s.BazaSPC.Parametr(DemoKova::idParametruXR).wartosc;
+  spc::WierszBazySPC w = p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.back();
   w.Data = "2027-01-01";
   w.Srednia = *xr.GLK + 1;
   w.W[0] = *xr.OG + 1;
   ASSERT_TRUE(p.s.BazaSPC.DodajProbke(w));
-  const auto xmr = *p.s.BazaSPC.Parametr(DemoKova::idParametruXMr);
-  w = p.s.BazaSPC.Probki(DemoKova::idParametruXMr).back();
+  const auto xmr = *p.s.BazaSPC.Parametr(DemoKova::idParametruXMr).wartosc;
+  w = p.s.BazaSPC.Probki(DemoKova::idParametruXMr).wartosc.back();
   w.Data = "2027-01-01";
   w.W[0] = *xmr.OD - 1;
   ASSERT_TRUE(p.s.BazaSPC.DodajProbke(w));
@@ -345,12 +345,12 @@ TEST_F(Polecenia, DeleteLastIsAllOrNothing) {
   QSqlQuery q(test::PolaczenieTestowe(p.katalogKova.file("Kova.MDB")));
   ASSERT_TRUE(q.exec("Create Trigger blokada Before Delete On SPC_Baza When old.IDPK=2 "
                      "Begin Select Raise(Abort, 'zablokowane'); End"));
-  const auto przed = p.s.BazaSPC.Probki(DemoKova::idParametruXR).size();
+  const auto przed = p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.size();
   int usuniete = -1;
   const auto w =
       p.s.BazaSPC.UsunOstatnie({DemoKova::idParametruXR, DemoKova::idParametruXMr}, &usuniete);
   EXPECT_FALSE(w);
   EXPECT_TRUE(w.opis.contains("zablokowane")) << w.opis.toStdString();
   EXPECT_EQ(usuniete, 0);
-  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXR).size(), przed);
+  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.size(), przed);
 }

@@ -73,8 +73,9 @@ TEST_P(StartSerwery, ToolCreatedDatabaseLoadsAtStartUp) {
   w.GX = 13.f;
   ASSERT_TRUE(s.BazaSPC.DodajProbke(w).ok());
   ASSERT_TRUE(w.ID);
-  platform::Wynik wynik;
-  auto wiersze = s.BazaSPC.Ostatnie(0, 1, 1, false, 0, &wynik);
+  const auto czytane = s.BazaSPC.Ostatnie(0, 1, 1, false, 0);
+  platform::Wynik wynik = czytane;
+  auto wiersze = czytane.wartosc;
   ASSERT_TRUE(wynik.ok()) << wynik.opis.toStdString();
   ASSERT_EQ(wiersze.size(), 1u);
   EXPECT_EQ(wiersze[0].ID, w.ID);
@@ -87,7 +88,9 @@ TEST_P(StartSerwery, ToolCreatedDatabaseLoadsAtStartUp) {
   EXPECT_FALSE(wiersze[0].DX);
   // Every read of single-precision columns gives back what was written: the whole history and
   // a chart parameter's limits too.
-  const auto historia = s.BazaSPC.Probki(1, &wynik);
+  const auto czytanaHistoria = s.BazaSPC.Probki(1);
+  wynik = czytanaHistoria;
+  const auto &historia = czytanaHistoria.wartosc;
   ASSERT_TRUE(wynik.ok()) << wynik.opis.toStdString();
   const auto nasza = std::find_if(historia.begin(), historia.end(),
                                   [&](const spc::WierszBazySPC &h) { return h.ID == w.ID; });
@@ -99,7 +102,9 @@ TEST_P(StartSerwery, ToolCreatedDatabaseLoadsAtStartUp) {
     ASSERT_TRUE(q.exec("Update SPC_Setap Set OG=25.00137 Where ID=1"))
         << q.lastError().text().toStdString();
   }
-  const auto parametr = s.BazaSPC.Parametr(1, &wynik);
+  const auto czytanyParametr = s.BazaSPC.Parametr(1);
+  wynik = czytanyParametr;
+  const auto &parametr = czytanyParametr.wartosc;
   ASSERT_TRUE(parametr && wynik.ok()) << wynik.opis.toStdString();
   EXPECT_EQ(parametr->OG, 25.00137f);
 
@@ -111,7 +116,7 @@ TEST_P(StartSerwery, ToolCreatedDatabaseLoadsAtStartUp) {
                                                                 {"P", "O'Neil 1"},
                                                                 {"GX", QVariant()}})
     ASSERT_TRUE(s.BazaSPC.AktualizujPole("SPC_Baza", pole, wartosc, id).ok()) << pole;
-  wiersze = s.BazaSPC.Ostatnie(0, 1, 1, false);
+  wiersze = s.BazaSPC.Ostatnie(0, 1, 1, false).wartosc;
   ASSERT_EQ(wiersze.size(), 1u);
   EXPECT_EQ(wiersze[0].IDNot, 5);
   EXPECT_EQ(wiersze[0].CzyOb, std::optional<bool>(false));

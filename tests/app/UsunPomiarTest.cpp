@@ -37,12 +37,12 @@ TEST_P(UsunPomiar, DeleteLastTakesOneRowPerLinkedParameterAndNothingElse) {
   p.dodajParametr(1, 12, 3, "Niepołączony", 0, 0);
   sets::WybranyZestaw z = p.s.BazaMoja.Zawartosc(p.s.BazaMoja.Zestawy().front());
   // A newer row by date that copies the oldest row: the date decides, not the key.
-  auto w = p.s.BazaSPC.Probki(DemoKova::idParametruXR).front();
+  auto w = p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.front();
   w.Data = "2027-01-01";
   ASSERT_TRUE(p.s.BazaSPC.DodajProbke(w));
   const qint64 najnowszy = *w.ID;
-  const auto przedXR = p.s.BazaSPC.Probki(DemoKova::idParametruXR);
-  const auto przedXMr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr);
+  const auto przedXR = p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc;
+  const auto przedXMr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr).wartosc;
 
   // The chart frame reads the same rows, oldest first, newest last.
   const auto ramka = app::DaneRamki(p.s, z.ParametryZestawu[0], 1, {}, {});
@@ -53,8 +53,8 @@ TEST_P(UsunPomiar, DeleteLastTakesOneRowPerLinkedParameterAndNothingElse) {
   const auto wynik = app::UsunOstatniPomiar(p.s, z, &usuniete);
   ASSERT_TRUE(wynik) << wynik.opis.toStdString();
   EXPECT_EQ(usuniete, 2);
-  const auto poXR = p.s.BazaSPC.Probki(DemoKova::idParametruXR);
-  const auto poXMr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr);
+  const auto poXR = p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc;
+  const auto poXMr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr).wartosc;
   ASSERT_EQ(poXR.size(), przedXR.size() - 1);
   ASSERT_EQ(poXMr.size(), przedXMr.size() - 1);
   for (size_t i = 0; i < poXR.size(); ++i)
@@ -77,8 +77,8 @@ TEST_P(UsunPomiar, TheDeletedSamplesPictureRowsGoTooAndAFailureThereIsTold) {
     r.Plik = plik;
     return r;
   };
-  const auto xr = p.s.BazaSPC.Probki(DemoKova::idParametruXR);
-  const auto xmr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr);
+  const auto xr = p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc;
+  const auto xmr = p.s.BazaSPC.Probki(DemoKova::idParametruXMr).wartosc;
   ASSERT_GE(xr.size(), 2u);
   const qint64 nowyXR = *xr.back().ID, nowyXMr = *xmr.back().ID, starszy = *xr[xr.size() - 2].ID;
   ASSERT_TRUE(
@@ -97,7 +97,7 @@ TEST_P(UsunPomiar, TheDeletedSamplesPictureRowsGoTooAndAFailureThereIsTold) {
   const auto blad = app::UsunOstatniPomiar(p.s, z);
   EXPECT_FALSE(blad);
   EXPECT_TRUE(blad.opis.contains("Imagomet_ZdjeciaProbek")) << blad.opis.toStdString();
-  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXR).size(), xr.size() - 2);
+  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.size(), xr.size() - 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bazy, UsunPomiar,

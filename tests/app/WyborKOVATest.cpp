@@ -53,7 +53,7 @@ protected:
     for (const char *n : {"Wyrób", "Klient", "Operacja"})
       wykonaj("Insert into SPC_OpisBaz (ID, Nazwa, Dlugosc) Values (?, ?, ?)",
               {++opisy, QString::fromUtf8(n), 10});
-    s.OpisBaz = s.BazaSPC.OpisBaz();
+    s.OpisBaz = s.BazaSPC.OpisBaz().wartosc;
     // NrP, Lx, ArchP, ID1, ID2, ID3
     program(1, 3, 1, 0, "120-A", "O'Brien", "toczenie");
     program(2, 1, 1, 0, "121", "Acme", "szlif");
@@ -130,6 +130,27 @@ TEST_P(WyborKOVAT, ListSearchAndFilterWithHostileText) {
               QStringList{"Brak zdefiniowanych programów kontroli w KOVA - Przerywam !"});
   }
   EXPECT_EQ(liczbaProgramow(), 5);
+}
+
+// A table that cannot be read is said with the driver's reason, never taken for a database
+// without programs or parameters.
+TEST_P(WyborKOVAT, AFailedReadShowsItsReasonNotNoData) {
+  app::WyborKOVA w(s, d, 5, 0, 3);
+  ASSERT_TRUE(w.Laduj());
+  wykonaj("Drop Table SPC_Setap", {});
+  EXPECT_FALSE(w.OtworzProgram(2));
+  QStringList teksty = d.odbierzTeksty();
+  ASSERT_EQ(teksty.size(), 1);
+  EXPECT_TRUE(teksty[0].startsWith("Błąd odczytu bazy danych SPC: SPC_Setap: ") &&
+              teksty[0].size() > 45)
+      << teksty[0].toStdString();
+  wykonaj("Drop Table SPC_Programy", {});
+  EXPECT_FALSE(w.Laduj());
+  teksty = d.odbierzTeksty();
+  ASSERT_EQ(teksty.size(), 1);
+  EXPECT_TRUE(teksty[0].startsWith("Błąd odczytu bazy danych SPC: SPC_Programy: ") &&
+              teksty[0].size() > 48)
+      << teksty[0].toStdString();
 }
 
 // Opening a program offers only the chart type that fits the sample size; choosing a parameter
@@ -212,7 +233,7 @@ TEST_P(WyborKOVAT, LinkListsWhatItChanges) {
 // A chart parameter for a new part in the chosen program keeps the parameter's own name,
 // nominal and tolerances; every value is bound, so a name with quotes is stored as typed.
 TEST_P(WyborKOVAT, NewChartParameterFromTheParametersOwnValues) {
-  s.ParametrySPC = s.BazaSPC.ParametryKart();
+  s.ParametrySPC = s.BazaSPC.ParametryKart().wartosc;
   const size_t bylo = s.ParametrySPC.size();
   app::WyborKOVA w(s, d, 5, 0, 0);
   ASSERT_TRUE(w.Laduj());
@@ -229,7 +250,7 @@ TEST_P(WyborKOVAT, NewChartParameterFromTheParametersOwnValues) {
   const auto nowy = app::DodajParametrKarty(s, *wzor, p, 5);
   ASSERT_TRUE(nowy.parametr) << nowy.wynik.opis.toStdString();
   EXPECT_EQ(nowy.parametr->IDP, 1);
-  const auto r = s.BazaSPC.Parametr(nowy.parametr->ID);
+  const auto r = s.BazaSPC.Parametr(nowy.parametr->ID).wartosc;
   ASSERT_TRUE(r);
   EXPECT_EQ(r->Nazwa, p.Nazwa);
   EXPECT_NEAR(*r->WN, 20.0, 1e-5);

@@ -40,7 +40,7 @@ protected:
   QSqlDatabase db() const { return QSqlDatabase::database(s->NazwaPolaczeniaSPC); }
   // The newest sample of a parameter as stored.
   spc::WierszBazySPC najnowsza(qint64 idpk) const {
-    auto w = s->BazaSPC.Ostatnie(0, 1, idpk, false);
+    auto w = s->BazaSPC.Ostatnie(0, 1, idpk, false).wartosc;
     EXPECT_EQ(w.size(), 1u);
     return w.empty() ? spc::WierszBazySPC{} : w.front();
   }
@@ -87,7 +87,7 @@ TEST_P(Zapisy, NoteIsAddedThenChangedInPlace) {
   const auto p = najnowsza(DemoKova::idParametruXR);
   ASSERT_TRUE(p.IDNot);
   EXPECT_EQ(liczba("Select count(*) from SPC_Notatki"), notatki + 1);
-  const auto zapisana = s->BazaSPC.Notatka(DemoKova::idParametruXR, *p.IDNot);
+  const auto zapisana = s->BazaSPC.Notatka(DemoKova::idParametruXR, *p.IDNot).wartosc;
   ASSERT_TRUE(zapisana);
   EXPECT_EQ(zapisana->Opis, "Zmiana narzędzia 'T4'");
 
@@ -97,7 +97,7 @@ TEST_P(Zapisy, NoteIsAddedThenChangedInPlace) {
   ASSERT_TRUE(n.Zapisz("Poprawiona"));
   EXPECT_EQ(liczba("Select count(*) from SPC_Notatki"), notatki + 1);
   EXPECT_EQ(najnowsza(DemoKova::idParametruXR).IDNot, p.IDNot);
-  EXPECT_EQ(s->BazaSPC.Notatka(DemoKova::idParametruXR, *p.IDNot)->Opis, "Poprawiona");
+  EXPECT_EQ(s->BazaSPC.Notatka(DemoKova::idParametruXR, *p.IDNot).wartosc->Opis, "Poprawiona");
 
   // The other parameter's sample is untouched.
   const auto po = najnowsza(DemoKova::idParametruXMr);
@@ -117,7 +117,7 @@ TEST_P(Zapisy, NoteWhoseRowWasDeletedIsAddedAgain) {
   const auto klucz = najnowsza(DemoKova::idParametruXR).IDNot;
   ASSERT_TRUE(klucz);
   EXPECT_NE(*klucz, 999);
-  EXPECT_EQ(s->BazaSPC.Notatka(DemoKova::idParametruXR, *klucz)->Opis, "Nowa");
+  EXPECT_EQ(s->BazaSPC.Notatka(DemoKova::idParametruXR, *klucz).wartosc->Opis, "Nowa");
 }
 
 TEST_P(Zapisy, CorrectiveActionsFromThePerParameterList) {

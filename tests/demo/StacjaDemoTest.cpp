@@ -68,12 +68,12 @@ void SprawdzZapisyIZakres(app::StanProgramu &s, const sets::WierszParametru &p,
   const auto u = s.UstawieniaSPC.value_or(spc::WierszUstawienSPC{});
   const auto wLiscie = [&](bool glowna, spc::ListaJakosci wspolna, spc::ListaJakosci wlasna,
                            qint64 id) {
-    const auto lista = s.BazaSPC.Lista(glowna ? wspolna : wlasna, idpp);
+    const auto lista = s.BazaSPC.Lista(glowna ? wspolna : wlasna, idpp).wartosc;
     return std::any_of(lista.begin(), lista.end(), [&](const auto &w) { return w.ID == id; });
   };
   for (const spc::WierszBazySPC &r : probki) {
     if (r.IDNot) {
-      EXPECT_TRUE(s.BazaSPC.Notatka(idpp, *r.IDNot)) << "note " << *r.IDNot;
+      EXPECT_TRUE(s.BazaSPC.Notatka(idpp, *r.IDNot).wartosc) << "note " << *r.IDNot;
     }
     if (r.IDPrz) {
       EXPECT_TRUE(wLiscie(u.CzyBazyGlowne.value_or(false), spc::ListaJakosci::Dzialania,
@@ -86,7 +86,7 @@ void SprawdzZapisyIZakres(app::StanProgramu &s, const sets::WierszParametru &p,
           << "non-conformity " << *r.IDNie;
     }
   }
-  const auto parametr = s.BazaSPC.Parametr(idpp);
+  const auto parametr = s.BazaSPC.Parametr(idpp).wartosc;
   ASSERT_TRUE(parametr);
   const spc::Zakres zakres = spc::UstawZakresyP(*parametr, parametr->WN.value_or(0), {});
   ASSERT_TRUE(zakres.gora && zakres.dol);
@@ -137,7 +137,7 @@ void SprawdzStacje(StacjaDemo &t, kova::CelKova cel) {
         continue;
       ++polaczone;
       EXPECT_TRUE(app::Wyswietlany(p, true, s.ParametrySPC));
-      const auto probki = s.BazaSPC.Probki(p.IDPP.value_or(0));
+      const auto probki = s.BazaSPC.Probki(p.IDPP.value_or(0)).wartosc;
       ASSERT_EQ(probki.size(), 30u) << p.Nazwa->toStdString();
       // A month: the stable start, the drift, one sample out of tolerance, notes and actions.
       EXPECT_NE(probki.front().Data, probki.back().Data);
@@ -173,7 +173,7 @@ void SprawdzStacje(StacjaDemo &t, kova::CelKova cel) {
   // A second run leaves the station as it is.
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
   EXPECT_EQ(s.BazaMoja.Zestawy().size(), 2u);
-  EXPECT_EQ(s.BazaSPC.Probki(3).size(), 30u);
+  EXPECT_EQ(s.BazaSPC.Probki(3).wartosc.size(), 30u);
 }
 
 TEST_F(StacjaDemo, NeverTouchesAStationThatHasASet) {

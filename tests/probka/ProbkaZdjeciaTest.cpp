@@ -100,7 +100,7 @@ TEST_P(ProbkaZeZdjeciami, AStoredSampleShowsItsValuesRecordsAndArchivedPictures)
   n.IDP = p.IDPP;
   n.Opis = "Zmiana narzędzia po pomiarze";
   ASSERT_TRUE(s.BazaSPC.DodajNotatke(n).ok());
-  const auto niezgodnosci = s.BazaSPC.Lista(spc::ListaJakosci::Niezgodnosci, 0);
+  const auto niezgodnosci = s.BazaSPC.Lista(spc::ListaJakosci::Niezgodnosci, 0).wartosc;
   ASSERT_FALSE(niezgodnosci.empty());
   ASSERT_TRUE(s.BazaSPC
                   .WTransakcji([&] {

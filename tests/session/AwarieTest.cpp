@@ -83,8 +83,8 @@ protected:
   std::map<std::pair<QString, QString>, int> wiersze() {
     std::map<std::pair<QString, QString>, int> m;
     for (int idpk : {1, 2}) {
-      platform::Wynik w;
-      for (const auto &r : s.BazaSPC.Ostatnie(idpk - 1, 100000, idpk, false, 0, &w))
+      const auto w = s.BazaSPC.Ostatnie(idpk - 1, 100000, idpk, false, 0);
+      for (const auto &r : w.wartosc)
         ++m[{r.IDn[0].value_or(""), r.IDn[1].value_or("")}];
       EXPECT_TRUE(w.ok()) << w.opis.toStdString();
     }
@@ -147,8 +147,8 @@ TEST_P(Awarie, RestartBetweenTwoSavesTheSecondSucceedsOnce) {
 
   // The charts read again after a restart too, without a word to the operator.
   restartuj();
-  platform::Wynik w;
-  EXPECT_EQ(s.BazaSPC.Ostatnie(0, 10, 1, false, 0, &w).size(), 2u);
+  const auto w = s.BazaSPC.Ostatnie(0, 10, 1, false, 0);
+  EXPECT_EQ(w.wartosc.size(), 2u);
   EXPECT_TRUE(w.ok()) << w.opis.toStdString();
 }
 

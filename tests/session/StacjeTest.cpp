@@ -53,7 +53,7 @@ protected:
   std::map<std::pair<QString, QString>, std::vector<spc::WierszBazySPC>> probki() {
     std::map<std::pair<QString, QString>, std::vector<spc::WierszBazySPC>> m;
     for (int idpk : {1, 2})
-      for (auto &w : s.BazaSPC.Ostatnie(idpk - 1, 100000, idpk, false))
+      for (auto &w : s.BazaSPC.Ostatnie(idpk - 1, 100000, idpk, false).wartosc)
         m[{w.IDn[0].value_or(""), w.IDn[1].value_or("")}].push_back(w);
     return m;
   }

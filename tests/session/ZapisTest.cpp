@@ -141,7 +141,7 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   EXPECT_EQ(sesja.NrPomiaru(), 1);
 
   // Means and ranges: 2, 4, 4, 5 with the demo parameter's limits.
-  auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false);
+  auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false).wartosc;
   ASSERT_EQ(xr.size(), 1u);
   const auto &r = xr[0];
   EXPECT_EQ(r.IDP, 1);
@@ -173,7 +173,7 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   blisko(r.DS, 0.0175, "DS");
 
   // Individual values: a row per part (7, 0, 0, 0), the first a window of the new value alone.
-  auto x = s.BazaSPC.Ostatnie(1, 5, 2, false);
+  auto x = s.BazaSPC.Ostatnie(1, 5, 2, false).wartosc;
   ASSERT_EQ(x.size(), 4u);
   EXPECT_EQ(x[3].LP, 1);
   EXPECT_FALSE(x[3].P);
@@ -184,13 +184,13 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   blisko(x[3].Odchylenie, 0, "Odchylenie");
 
   // Extremes only widen: MinX min(3.75, DLK 24.975, 2); MaxX max(3.75, GLK 25.025, 5).
-  auto p1 = s.BazaSPC.ParametrKarty(1);
+  auto p1 = s.BazaSPC.ParametrKarty(1).wartosc;
   ASSERT_TRUE(p1);
   blisko(p1->MinX, 2, "MinX");
   blisko(p1->MaxX, 25.025, "MaxX");
   blisko(p1->MaxR, 3, "MaxR");
   blisko(p1->MaxS, 1.2583057, "MaxS");
-  auto p2 = s.BazaSPC.ParametrKarty(2);
+  auto p2 = s.BazaSPC.ParametrKarty(2).wartosc;
   blisko(p2->MaxS, 5, "MaxS kept"); // 0 and LO 0.1 are below the stored 5
 
   // The unlinked parameter's line: parts 1, 3, 4 (part 2 is empty); a new file takes the
@@ -206,7 +206,7 @@ TEST_P(Zapis, SampleRowsLimitsExtremesFilesAndArchive) {
   zmierz(sesja,
          {{"1.000", "9.000", "1"}, {"1.000", "0", "1"}, {"1.000", "0", "1"}, {"1.000", "0", "1"}});
   ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Anna Nowak", "I"}}, chwila).ok());
-  x = s.BazaSPC.Ostatnie(1, 8, 2, false);
+  x = s.BazaSPC.Ostatnie(1, 8, 2, false).wartosc;
   ASSERT_EQ(x.size(), 8u);
   blisko(x[3].W[0], 9, "W1");
   blisko(x[3].Srednia, 3, "Srednia");
@@ -249,7 +249,7 @@ TEST_P(Zapis, AnIndividualsParameterStoresEveryPartInPartOrder) {
       {2.99, 3.0, 0.02, 3.00, 0.01, 2.99, 3.01},
       {3.02, 3.0066667, 0.03, 3.01, 0.0152753, 2.99, 3.02},
   };
-  const auto pierwsza = s.BazaSPC.Ostatnie(1, 10, 2, true); // oldest first
+  const auto pierwsza = s.BazaSPC.Ostatnie(1, 10, 2, true).wartosc; // oldest first
   ASSERT_EQ(pierwsza.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i + 1);
@@ -271,8 +271,8 @@ TEST_P(Zapis, AnIndividualsParameterStoresEveryPartInPartOrder) {
     blisko(r.Maxi, o.maxi, "Maxi");
   }
   // The means-and-ranges parameter beside it keeps its one row of five values.
-  ASSERT_EQ(s.BazaSPC.Ostatnie(0, 5, 1, false).size(), 1u);
-  EXPECT_EQ(s.BazaSPC.Ostatnie(0, 5, 1, false)[0].LP, 5);
+  ASSERT_EQ(s.BazaSPC.Ostatnie(0, 5, 1, false).wartosc.size(), 1u);
+  EXPECT_EQ(s.BazaSPC.Ostatnie(0, 5, 1, false).wartosc[0].LP, 5);
 
   // The next sample, same minute and identification: its first part's window reaches back into
   // the first sample.
@@ -282,7 +282,7 @@ TEST_P(Zapis, AnIndividualsParameterStoresEveryPartInPartOrder) {
                  {"1.000", "3.100", ""},
                  {"1.000", "3.100", ""}});
   ASSERT_TRUE(sesja.Zapisz(id, chwila).ok()) << d.odbierzTeksty().join("|").toStdString();
-  const auto obie = s.BazaSPC.Ostatnie(1, 10, 2, true);
+  const auto obie = s.BazaSPC.Ostatnie(1, 10, 2, true).wartosc;
   ASSERT_EQ(obie.size(), 10u);
   blisko(obie[5].Srednia, (3.1 + 3.02 + 2.99) / 3, "Srednia");
   blisko(obie[5].Rozstep, 0.11, "Rozstep");
@@ -292,11 +292,11 @@ TEST_P(Zapis, AnIndividualsParameterStoresEveryPartInPartOrder) {
   const auto w = app::UsunOstatniPomiar(s, zestaw, &usuniete);
   ASSERT_TRUE(w.ok()) << w.opis.toStdString();
   EXPECT_EQ(usuniete, 6);
-  const auto zostalo = s.BazaSPC.Ostatnie(1, 10, 2, true);
+  const auto zostalo = s.BazaSPC.Ostatnie(1, 10, 2, true).wartosc;
   ASSERT_EQ(zostalo.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i)
     EXPECT_EQ(zostalo[i].ID, pierwsza[i].ID) << i;
-  EXPECT_EQ(s.BazaSPC.Ostatnie(0, 5, 1, false).size(), 1u);
+  EXPECT_EQ(s.BazaSPC.Ostatnie(0, 5, 1, false).wartosc.size(), 1u);
   EXPECT_EQ(zdjecia(), 6); // the first sample's rows: one picture for part 1, none for the rest
 }
 
@@ -306,7 +306,7 @@ TEST_P(Zapis, SavingTheMeasuredPartsLeavesTheOthersOutOfTheSample) {
   zmierz(sesja, {{"2.000", "", "1"}, {"4.000", "", "1"}});
   ASSERT_TRUE(sesja.Zapisz(IDDanych{{"Jan"}}, chwila).ok())
       << d.odbierzTeksty().join("|").toStdString();
-  auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false);
+  auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false).wartosc;
   ASSERT_EQ(xr.size(), 1u);
   EXPECT_EQ(xr[0].LP, 2);
   blisko(xr[0].W[1], 4, "W2");
@@ -315,7 +315,7 @@ TEST_P(Zapis, SavingTheMeasuredPartsLeavesTheOthersOutOfTheSample) {
   blisko(xr[0].Rozstep, 2, "Rozstep");
   blisko(xr[0].Mini, 2, "Mini");
   // The individual-values parameter was not measured at all: no row rather than a 0.
-  EXPECT_TRUE(s.BazaSPC.Ostatnie(1, 5, 2, false).empty());
+  EXPECT_TRUE(s.BazaSPC.Ostatnie(1, 5, 2, false).wartosc.empty());
 }
 
 TEST_P(Zapis, ARefusedRowLeavesNoRowAndKeepsTheResults) {
@@ -335,7 +335,7 @@ TEST_P(Zapis, ARefusedRowLeavesNoRowAndKeepsTheResults) {
   EXPECT_EQ(liczba("Select count(*) from SPC_Baza"), 0);
   EXPECT_FALSE(sesja.Zapisano());
   EXPECT_EQ(sesja.wyniki().tekst(1, 4), "5.000"); // kept for another try
-  blisko(s.BazaSPC.ParametrKarty(1)->MinX, 24.9, "MinX unchanged");
+  blisko(s.BazaSPC.ParametrKarty(1).wartosc->MinX, 24.9, "MinX unchanged");
   EXPECT_FALSE(QFile::exists(program.path() + "/Pliki/7_13.csv"));
   EXPECT_TRUE(QDir(program.path() + "/Obrazy archiwum").entryList(QDir::Files).isEmpty());
   EXPECT_EQ(zdjecia(), 0); // no link to pictures of a sample that was not stored
@@ -500,7 +500,7 @@ TEST_P(Zapis, EveryPartsPicturesAreArchivedAndLinkedByPart) {
   for (const QString &plik : zachowane)
     EXPECT_FALSE(QFile::exists(plik)) << plik.toStdString();
 
-  const auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false);
+  const auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false).wartosc;
   ASSERT_EQ(xr.size(), 1u);
   const auto zXR = s.BazaMoja.ZdjeciaProbki(*xr[0].ID);
   ASSERT_EQ(zXR.size(), 3u);
@@ -508,7 +508,7 @@ TEST_P(Zapis, EveryPartsPicturesAreArchivedAndLinkedByPart) {
   for (const auto &z : zXR)
     czesci.insert(z.NrCzesci.value_or(0));
   EXPECT_EQ(czesci, (std::set<int>{1, 2, 3}));
-  const auto x = s.BazaSPC.Ostatnie(1, 5, 2, true);
+  const auto x = s.BazaSPC.Ostatnie(1, 5, 2, true).wartosc;
   ASSERT_EQ(x.size(), 3u);
   for (int c = 1; c <= 3; ++c) {
     const auto z = s.BazaMoja.ZdjeciaProbki(*x[std::size_t(c - 1)].ID);
@@ -564,7 +564,7 @@ TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
   };
   for (const auto &o : tabela) {
     SCOPED_TRACE(o.idpk);
-    const auto rows = s.BazaSPC.Ostatnie(0, 5, o.idpk, false);
+    const auto rows = s.BazaSPC.Ostatnie(0, 5, o.idpk, false).wartosc;
     ASSERT_EQ(rows.size(), 1u);
     const auto &r = rows[0];
     EXPECT_EQ(r.P, "0");
@@ -591,13 +591,13 @@ TEST_P(Zapis, AutomaticVariantRowsLimitsAndExtremes) {
     blisko(r.DS, o.gs / 2, "DS");
   }
   // Extremes: parameter 1's empty MaxR stays empty; MaxS max(1.258, GS) over 0.01.
-  auto p1 = s.BazaSPC.ParametrKarty(1);
+  auto p1 = s.BazaSPC.ParametrKarty(1).wartosc;
   ASSERT_TRUE(p1);
   blisko(p1->MinX, 2, "MinX");
   blisko(p1->MaxX, 25.025, "MaxX");
   EXPECT_FALSE(p1->MaxR);
   blisko(p1->MaxS, 1.2583057, "MaxS");
-  auto p2 = s.BazaSPC.ParametrKarty(2);
+  auto p2 = s.BazaSPC.ParametrKarty(2).wartosc;
   ASSERT_TRUE(p2);
   blisko(p2->MinX, 0, "MinX");
   blisko(p2->MaxX, 120.12, "MaxX");

@@ -72,7 +72,7 @@ protected:
     auto baza = db::OtworzSQLite(db::PlikBazySPC(spc.path()), "edytory_spc", &blad);
     ASSERT_TRUE(baza.isOpen()) << blad.toStdString();
     s.BazaSPC = spc::MagazynSPC(baza, 1);
-    s.OpisBaz = s.BazaSPC.OpisBaz();
+    s.OpisBaz = s.BazaSPC.OpisBaz().wartosc;
     s.AnalitykaSPC = true;
     QImage obraz(40, 30, QImage::Format_RGB32);
     obraz.fill(Qt::darkCyan);

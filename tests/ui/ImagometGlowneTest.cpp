@@ -225,17 +225,17 @@ TEST(TrybSPC, ChartsOcenaSessionAndDeleteLast) {
   EXPECT_FALSE(raport.isEmpty());
 
   // Delete does nothing until a session stored a sample.
-  const auto przed = p.s.BazaSPC.Probki(DemoKova::idParametruXR).size();
+  const auto przed = p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.size();
   QTest::keyClick(&o, Qt::Key_Delete);
-  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXR).size(), przed);
+  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.size(), przed);
   QTest::keyClick(&o, Qt::Key_F2);
   QTest::keyClick(&o, Qt::Key_F9);
   EXPECT_EQ(sesje, (std::vector{app::RodzajSesji::Pomiar, app::RodzajSesji::Kalibracja}));
   EXPECT_EQ(p.s.IDZestawu, -1);
   ASSERT_TRUE(przycisk(o, "Command10")->isEnabled());
   QTest::keyClick(&o, Qt::Key_Delete);
-  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXR).size(), przed - 1);
-  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXMr).size(), przed - 1);
+  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.size(), przed - 1);
+  EXPECT_EQ(p.s.BazaSPC.Probki(DemoKova::idParametruXMr).wartosc.size(), przed - 1);
   EXPECT_FALSE(przycisk(o, "Command10")->isEnabled());
   EXPECT_EQ(int(ramka(o, 1)->obraz().wiersze.size()), DemoKova::liczbaProbek - 1);
 }

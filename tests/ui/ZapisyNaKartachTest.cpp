@@ -59,7 +59,7 @@ protected:
   }
   // The stored row of sample `id` of chart parameter `idpp`.
   spc::WierszBazySPC probka(qint64 idpp, qint64 id) {
-    for (const auto &w : p.s.BazaSPC.Probki(idpp))
+    for (const auto &w : p.s.BazaSPC.Probki(idpp).wartosc)
       if (w.ID == id)
         return w;
     ADD_FAILURE() << "no sample " << id;
@@ -131,7 +131,7 @@ TEST_F(ZapisyNaKartach, EachRecordLandsOnTheSelectedChartsSelectedSample) {
     });
     const auto w = probka(idpp, id);
     ASSERT_TRUE(w.IDNot && w.IDPrz && w.IDNie);
-    EXPECT_EQ(p.s.BazaSPC.Notatka(idpp, *w.IDNot)->Opis, notatka);
+    EXPECT_EQ(p.s.BazaSPC.Notatka(idpp, *w.IDNot).wartosc->Opis, notatka);
     EXPECT_EQ(w.IleNie, 3);
     // The chart keeps its selection after the records, and shows the marker of the last one.
     EXPECT_EQ(ramka(r)->wybor(), k);
@@ -157,7 +157,7 @@ TEST_F(ZapisyNaKartach, SecondChartOfTheBracketAndAskingWithoutSelection) {
   });
   const auto w = probka(idpp2, id2);
   ASSERT_TRUE(w.IDNot);
-  EXPECT_EQ(p.s.BazaSPC.Notatka(idpp2, *w.IDNot)->Opis, "Zadzior");
+  EXPECT_EQ(p.s.BazaSPC.Notatka(idpp2, *w.IDNot).wartosc->Opis, "Zadzior");
   EXPECT_EQ(probka(idpp1, *przed1.ID).IDNot, przed1.IDNot);
 
   // Another set: nothing selected, so the command asks which chart; Esc there writes nothing.
@@ -189,7 +189,7 @@ TEST_F(ZapisyNaKartach, SecondChartOfTheBracketAndAskingWithoutSelection) {
   EXPECT_TRUE(zapisano);
   const auto w3 = probka(idpp3, id3);
   ASSERT_TRUE(w3.IDNot);
-  EXPECT_EQ(p.s.BazaSPC.Notatka(idpp3, *w3.IDNot)->Opis, "Rysa");
+  EXPECT_EQ(p.s.BazaSPC.Notatka(idpp3, *w3.IDNot).wartosc->Opis, "Rysa");
 }
 
 TEST_F(ZapisyNaKartach, CountThatIsNotAWholeNumberIsRefused) {
@@ -226,20 +226,20 @@ TEST_F(ZapisyNaKartach, DeleteStaysWithTheSetThatStoredAfterSwitchingSets) {
   const qint64 podkladka = idpp(0);
   QTest::keyClick(okno.get(), Qt::Key_PageDown);
   const qint64 wspornik = idpp(0);
-  const auto ileWspornik = p.s.BazaSPC.Probki(wspornik).size();
+  const auto ileWspornik = p.s.BazaSPC.Probki(wspornik).wartosc.size();
   QTest::keyClick(okno.get(), Qt::Key_PageUp);
-  const auto ilePodkladka = p.s.BazaSPC.Probki(podkladka).size();
+  const auto ilePodkladka = p.s.BazaSPC.Probki(podkladka).wartosc.size();
 
   QTest::keyClick(okno.get(), Qt::Key_F2);
   EXPECT_TRUE(usun->isEnabled());
   QTest::keyClick(okno.get(), Qt::Key_PageDown);
   EXPECT_FALSE(usun->isEnabled()); // "Wspornik" stored nothing
   QTest::keyClick(okno.get(), Qt::Key_Delete);
-  EXPECT_EQ(p.s.BazaSPC.Probki(wspornik).size(), ileWspornik);
+  EXPECT_EQ(p.s.BazaSPC.Probki(wspornik).wartosc.size(), ileWspornik);
   QTest::keyClick(okno.get(), Qt::Key_PageUp);
   ASSERT_TRUE(usun->isEnabled());
   QTest::keyClick(okno.get(), Qt::Key_Delete);
-  EXPECT_EQ(p.s.BazaSPC.Probki(podkladka).size(), ilePodkladka - 1);
-  EXPECT_EQ(p.s.BazaSPC.Probki(wspornik).size(), ileWspornik);
+  EXPECT_EQ(p.s.BazaSPC.Probki(podkladka).wartosc.size(), ilePodkladka - 1);
+  EXPECT_EQ(p.s.BazaSPC.Probki(wspornik).wartosc.size(), ileWspornik);
   EXPECT_FALSE(usun->isEnabled());
 }

@@ -31,7 +31,7 @@ protected:
   }
   app::CelZapisu cel() { return *app::CelZapisuJakosci(*s, zestaw, d); }
   spc::WierszBazySPC najnowsza() {
-    return s->BazaSPC.Ostatnie(0, 1, DemoKova::idParametruXR, false).at(0);
+    return s->BazaSPC.Ostatnie(0, 1, DemoKova::idParametruXR, false).wartosc.at(0);
   }
   sets::WybranyZestaw zestaw;
 };
@@ -57,7 +57,7 @@ TEST_P(ZapisyOkna, NoteIsTypedAndSaved) {
   EXPECT_EQ(o.result(), QDialog::Accepted);
   const auto p = najnowsza();
   ASSERT_TRUE(p.IDNot);
-  EXPECT_EQ(s->BazaSPC.Notatka(DemoKova::idParametruXR, *p.IDNot)->Opis, "Wymiana noza");
+  EXPECT_EQ(s->BazaSPC.Notatka(DemoKova::idParametruXR, *p.IDNot).wartosc->Opis, "Wymiana noza");
 
   // The text stops at 255 characters; an emptied note cancels.
   app::LogikaNotatki druga(s->BazaSPC, d, cel());
@@ -68,7 +68,7 @@ TEST_P(ZapisyOkna, NoteIsTypedAndSaved) {
   o2.tekst()->clear();
   o2.findChild<QPushButton *>("SSCommand1")->click();
   EXPECT_EQ(o2.result(), QDialog::Rejected);
-  EXPECT_EQ(s->BazaSPC.Notatka(DemoKova::idParametruXR, *p.IDNot)->Opis, "Wymiana noza");
+  EXPECT_EQ(s->BazaSPC.Notatka(DemoKova::idParametruXR, *p.IDNot).wartosc->Opis, "Wymiana noza");
 }
 
 TEST_P(ZapisyOkna, ActionAddedThroughOknoAndSaved) {

@@ -143,7 +143,9 @@ spc::Klucz WierszListy(app::StanProgramu &s, bool glowna, spc::ListaJakosci wspo
                        spc::ListaJakosci wlasna, const ParametrDemo &p, const QString &nazwa,
                        platform::Wynik &wynik) {
   if (glowna) {
-    for (const spc::WierszListySPC &w : s.BazaSPC.Lista(wspolna, 0, &wynik))
+    const auto lista = s.BazaSPC.Lista(wspolna, 0);
+    wynik = lista;
+    for (const spc::WierszListySPC &w : *lista)
       if (w.Nazwa == nazwa)
         return w.ID;
     if (!wynik)
@@ -176,7 +178,10 @@ platform::Wynik DodajZapisy(app::StanProgramu &s, const ParametrDemo &p, ZapisyD
 
 // A chart parameter of the demo control program with a month of samples, when not there yet.
 bool DodajParametrSPC(app::StanProgramu &s, const ParametrDemo &p, QString *blad) {
-  if (s.BazaSPC.Parametr(p.idpp))
+  const auto jest = s.BazaSPC.Parametr(p.idpp);
+  if (!jest)
+    return Blad(blad, jest.opis);
+  if (*jest)
     return true;
   spc::WierszSetapSPC w;
   w.ID = p.idpp;
@@ -460,7 +465,7 @@ QImage ZdjecieCzesci(const QImage &wzorzec, int dx, int dy, int ziarno) {
 bool DodajZestawDemo(app::StanProgramu &s, QString *blad) {
   if (!s.BazaMoja.Zestawy().empty())
     return true;
-  if (s.AnalitykaSPC && !s.BazaSPC.Program(IdProgramu))
+  if (s.AnalitykaSPC && !*s.BazaSPC.Program(IdProgramu))
     return Blad(blad, QStringLiteral("the shared database has no demo control program "
                                      "(imagomet-kova --demo makes it)"));
   if (s.AnalitykaSPC) {
@@ -474,7 +479,7 @@ bool DodajZestawDemo(app::StanProgramu &s, QString *blad) {
       return Blad(blad, w.opis);
     if (!ok)
       return false;
-    s.ParametrySPC = s.BazaSPC.ParametryKart();
+    s.ParametrySPC = *s.BazaSPC.ParametryKart();
   }
   for (const ZestawDemo &d : Zestawy())
     if (!DodajZestaw(s, d, blad))

@@ -2,6 +2,7 @@
 
 #include "DemoKova.h"
 #include "SqlKova.h"
+#include "db/Dialekt.h"
 #include "db/Polaczenia.h"
 #include "db/SchematSPC.h"
 #include "platform/KluczeRejestru.h"
@@ -223,7 +224,8 @@ bool utworzNaSerwerze(const CelKova &cel, const OpcjeKova &opcje, QString *blad)
     ustawBlad(blad, QStringLiteral("The server kinds need a driver, a server and a database."));
     return false;
   }
-  const Silnik silnik = cel.typBazy == 5 ? Silnik::PostgreSQL : Silnik::MariaDB;
+  const db::RodzajBazy *rodzaj = db::RodzajDla(cel.typBazy);
+  const Silnik silnik = rodzaj->silnik;
   Polaczenie p(QStringLiteral("QODBC"));
   p.db().setDatabaseName(db::TekstDlaSterownika(cel.typBazy, parametryOdbc(cel)));
   if (!p.db().open()) {
@@ -248,9 +250,9 @@ bool utworzNaSerwerze(const CelKova &cel, const OpcjeKova &opcje, QString *blad)
       return false;
     }
   }
-  // PostgreSQL takes the whole creation as one transaction; MariaDB commits each DDL on its
-  // own, so there a failure is cleaned up by dropping what was made.
-  const bool transakcja = silnik == Silnik::PostgreSQL && p.db().transaction();
+  // Where the engine takes the whole creation as one transaction it is one; elsewhere each DDL
+  // commits on its own, so there a failure is cleaned up by dropping what was made.
+  const bool transakcja = rodzaj->schematWTransakcji && p.db().transaction();
   bool ok = utworzSchemat(p.db(), silnik, opcje, blad);
   if (transakcja) {
     if (ok && !p.db().commit()) {
@@ -285,27 +287,29 @@ QString serwerZPortem(const CelKova &cel) {
     if (!t.isEmpty())
       czesci << t;
   }
-  if (cel.port > 0)
-    czesci
-        << (cel.typBazy == 3 ? QStringLiteral("PORT=%1") : QStringLiteral("Port=%1")).arg(cel.port);
+  const db::RodzajBazy *rodzaj = db::RodzajDla(cel.typBazy);
+  if (cel.port > 0 && rodzaj && *rodzaj->kluczPortu)
+    czesci << QStringLiteral("%1=%2").arg(QLatin1String(rodzaj->kluczPortu)).arg(cel.port);
   return czesci.join(QLatin1Char(';'));
 }
 
 bool utworzBazeKova(const CelKova &cel, const OpcjeKova &opcje, QString *blad) {
   if (!sprawdzHasla(opcje, blad))
     return false;
-  switch (cel.typBazy) {
-  case 1:
+  const db::RodzajBazy *rodzaj = db::RodzajDla(cel.typBazy);
+  switch (rodzaj ? rodzaj->silnik : Silnik::Inny) {
+  case Silnik::SQLite:
     return utworzPlik(cel, opcje, blad);
-  case 3:
-  case 5:
+  case Silnik::MariaDB:
+  case Silnik::PostgreSQL:
     return utworzNaSerwerze(cel, opcje, blad);
-  default:
+  case Silnik::Inny:
     ustawBlad(blad, QStringLiteral("Database kind %1 is not supported (1 SQLite file, "
                                    "3 MariaDB, 5 PostgreSQL).")
                         .arg(cel.typBazy));
     return false;
   }
+  return false;
 }
 
 bool zapiszRejestrKova(const CelKova &cel, QString *blad) {
@@ -320,7 +324,8 @@ bool zapiszRejestrKova(const CelKova &cel, QString *blad) {
   }
   QSettings rejestr(QSettings::UserScope, QStringLiteral("KOVA_SPC"));
   rejestr.setValue(platform::klucze::TypBazy.sciezka(), cel.typBazy);
-  if (cel.typBazy == 1) {
+  if (const db::RodzajBazy *r = db::RodzajDla(cel.typBazy);
+      r && r->uklad == db::UkladPolaczenia::Plik) {
     rejestr.setValue(platform::klucze::Sciezka.sciezka(),
                      QDir::toNativeSeparators(QFileInfo(cel.katalog).absoluteFilePath()));
   } else {
@@ -475,11 +480,10 @@ int uruchom(const QStringList &argumenty, QTextStream &wyjscie, QTextStream &ble
       return zle(QStringLiteral("odbc takes no further arguments."));
     bool liczba = false;
     cel.typBazy = parser.value(kind).toInt(&liczba);
-    if (!liczba || (cel.typBazy != 3 && cel.typBazy != 5))
+    const db::RodzajBazy *rodzaj = liczba ? db::RodzajDla(cel.typBazy) : nullptr;
+    if (!rodzaj || rodzaj->uklad == db::UkladPolaczenia::Plik || rodzaj->silnik == Silnik::Inny)
       return zle(QStringLiteral("--kind must be 5 (PostgreSQL) or 3 (MariaDB)."));
-    cel.driver = parser.isSet(driver) ? parser.value(driver)
-                 : cel.typBazy == 5   ? QStringLiteral("PostgreSQL Unicode")
-                                      : QStringLiteral("MariaDB Unicode");
+    cel.driver = parser.isSet(driver) ? parser.value(driver) : QString::fromLatin1(rodzaj->sterownik);
     cel.server = parser.value(server);
     cel.database = parser.value(database);
     cel.uid = parser.value(uid);
@@ -516,7 +520,7 @@ int uruchom(const QStringList &argumenty, QTextStream &wyjscie, QTextStream &ble
     bledy.flush();
     return 1;
   }
-  if (cel.typBazy == 1)
+  if (db::RodzajDla(cel.typBazy)->uklad == db::UkladPolaczenia::Plik)
     wyjscie << "Created " << QDir::toNativeSeparators(QDir(cel.katalog).filePath(kPlikBazy))
             << '\n';
   else

@@ -3,6 +3,8 @@
 // on the three database engines it writes, and to fill them. Names are the program's own
 // constants: nothing from outside ever becomes part of a statement built here.
 
+#include "db/Dialekt.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,8 @@ class QSqlDatabase;
 
 namespace imagomet::kova {
 
-enum class Silnik { SQLite, MariaDB, PostgreSQL };
+// The engine comes from the kind's row (db::RodzajBazy::silnik).
+using Silnik = db::SilnikBazy;
 
 // A column name as it must appear in a statement for the engine: plain, except names the
 // engine reserves, which are quoted (PostgreSQL also lower-cased, as it folds the rest).

@@ -78,7 +78,7 @@ bool EkranyEdytorow(const QString &wyjscie) {
   }
   s.BazaSPC = spc::MagazynSPC(
       db::OtworzSQLite(db::PlikBazySPC(spc.path()), QStringLiteral("ekrany_spc"), &blad), 1);
-  s.OpisBaz = s.BazaSPC.OpisBaz();
+  s.OpisBaz = *s.BazaSPC.OpisBaz();
 
   // The demo set: two images, three parameters, click descriptions.
   {
