@@ -10,7 +10,7 @@
 #include "app/Start.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
-#include "pomiar/PomiarTestowy.h"
+#include "ui/pomiar/PomiarTestowy.h"
 #include "ui/Imagomet.h"
 #include "ui/Pomiar.h"
 

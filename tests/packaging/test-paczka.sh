@@ -3,7 +3,7 @@
 # holds, unpacks it into a private root, and starts the installed launcher on a fresh HOME under
 # the offscreen platform; it must make its demo station and show the main window
 # (IMAGOMET_PO_STARCIE ends the program once the window is painted and saves the picture).
-#   tests/paczka/test-paczka.sh BUILD_DIR
+#   tests/packaging/test-paczka.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:?usage: test-paczka.sh BUILD_DIR}" && pwd)
 tmp=$(mktemp -d)
