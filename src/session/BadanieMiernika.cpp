@@ -221,7 +221,7 @@ Wynik BadanieMiernika::ZmierzAutomatycznie(platform::Kamera *kamera, platform::D
   if (Wynik w = PrzygotujPomiar(); !w)
     return w;
   PomiarAuto automat(stan_, zestaw_, dialogi, kamera, nullptr);
-  if (!automat.AutomatDostepny)
+  if (!automat.AutomatDostepny())
     return Wynik::Blad(QStringLiteral("Zestaw nie ma nauczonych położeń punktów:\r"
                                       "pomiar automatyczny nie jest możliwy."));
   int chybione = 0;

@@ -18,10 +18,10 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, const sets::WybranyZestaw &zesta
   sesja_.ZbierajTylkoPunkty();
   if (stan_.LiczbaPowtorzen > 0)
     sesja_.UstawLiczbeCzesci(stan_.LiczbaPowtorzen);
-  Bledy.assign(static_cast<std::size_t>(sesja_.punkty().liczbaWierszy() + 1), false);
+  bledy_.assign(static_cast<std::size_t>(sesja_.punkty().liczbaWierszy() + 1), false);
   for (int r = 1; r <= sesja_.punkty().liczbaWierszy(); ++r)
     if (const auto *k = sesja_.OpisKlikniecia(r); k && k->PozX)
-      AutomatDostepny = true;
+      automatDostepny_ = true;
   if (kamera_)
     kamera_->wybierzSterownik(stan_.RekordUstawien.LiczbaGlowic.value_or(0));
   // Each frame is aligned afresh with the set's reference image.
@@ -31,7 +31,7 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, const sets::WybranyZestaw &zesta
     czujnikOtwarty_ = czujnik_->otworz(*nrCom);
     if (!czujnikOtwarty_) {
       dialogi_.Komunikat(platform::KomunikatPortuCzujnika, 16, platform::TytulKomunikatuCzujnika);
-      AutomatDostepny = false;
+      automatDostepny_ = false;
     } else {
       straznik_.emplace(*czujnik_);
       connect(&*straznik_, &platform::StraznikStartu::osiagnieto, this, [this] {
@@ -52,10 +52,10 @@ PomiarAuto::~PomiarAuto() {
 }
 
 void PomiarAuto::StartStop() {
-  if (!PracaAutomatyczna && !AutomatDostepny)
+  if (!pracaAutomatyczna_ && !automatDostepny_)
     return;
-  PracaAutomatyczna = !PracaAutomatyczna;
-  if (PracaAutomatyczna) {
+  pracaAutomatyczna_ = !pracaAutomatyczna_;
+  if (pracaAutomatyczna_) {
     czekaj();
     return;
   }
@@ -64,7 +64,7 @@ void PomiarAuto::StartStop() {
     if (straznik_)
       straznik_->przerwij();
     stanAutomatu_ = StanAutomatu::Bezczynny;
-    Podpis.clear();
+    podpis_.clear();
     if (kamera_)
       kamera_->pokazPodglad(false);
   }
@@ -81,8 +81,8 @@ void PomiarAuto::Recznie() {
 
 void PomiarAuto::czekaj() {
   stanAutomatu_ = StanAutomatu::CzekaNaSygnal;
-  Podpowiedz = QStringLiteral("Czekam na sygnał startu przetwarzania !");
-  Podpis = QStringLiteral(" - PODGLĄD OBRAZU");
+  podpowiedz_ = QStringLiteral("Czekam na sygnał startu przetwarzania !");
+  podpis_ = QStringLiteral(" - PODGLĄD OBRAZU");
   if (kamera_)
     kamera_->pokazPodglad(true);
   emit zmiana();
@@ -101,20 +101,20 @@ void PomiarAuto::poSygnale() {
 }
 
 void PomiarAuto::koniecPracy(const QString &podpowiedz) {
-  PracaAutomatyczna = false;
+  pracaAutomatyczna_ = false;
   stanAutomatu_ = StanAutomatu::Bezczynny;
   if (straznik_)
     straznik_->przerwij();
   if (kamera_)
     kamera_->pokazPodglad(false);
-  Podpowiedz = podpowiedz;
+  podpowiedz_ = podpowiedz;
   emit zmiana();
 }
 
 void PomiarAuto::przetworz() {
   stanAutomatu_ = StanAutomatu::Przetwarza;
-  Podpowiedz = QStringLiteral("Przetwarzam zarejestrowany obraz !");
-  Podpis = QStringLiteral(" - PRACA Z OBRAZEM");
+  podpowiedz_ = QStringLiteral("Przetwarzam zarejestrowany obraz !");
+  podpis_ = QStringLiteral(" - PRACA Z OBRAZEM");
   if (kamera_)
     kamera_->pokazPodglad(false);
   emit zmiana();
@@ -124,7 +124,7 @@ void PomiarAuto::przetworz() {
     return;
   }
   // An incomplete part (a point not found) is measured again on the next signal.
-  if (klatka == WynikKlatki::Kompletna && ++NrPomiaru > LiczbaPowtorzen()) {
+  if (klatka == WynikKlatki::Kompletna && ++nrPomiaru_ > LiczbaPowtorzen()) {
     if (zapiszProbke())
       return;
     koniecProbki();
@@ -134,16 +134,16 @@ void PomiarAuto::przetworz() {
 
 void PomiarAuto::koniecProbki() {
   // The sample is cleared whether or not it was stored.
-  NrPomiaru = 1;
+  nrPomiaru_ = 1;
   sesja_.WyczyscWyniki();
 }
 
 void PomiarAuto::dalej() {
-  if (PracaAutomatyczna) {
+  if (pracaAutomatyczna_) {
     czekaj();
   } else {
     stanAutomatu_ = StanAutomatu::Bezczynny;
-    Podpis.clear();
+    podpis_.clear();
     emit zmiana();
   }
 }
@@ -155,30 +155,30 @@ WynikKlatki PomiarAuto::ZmierzKlatke() {
   sesja_.WybierzZrodlo(ZrodloObrazu::Kamera);
   if (!kamera_ || !kamera_->zapiszKlatke(plik) || !sesja_.ZaladujObraz(plik))
     return WynikKlatki::BrakKlatki;
-  ++Przetworzone;
+  ++przetworzone_;
   umiesc();
-  if (std::any_of(Bledy.begin(), Bledy.end(), [](bool b) { return b; }))
+  if (std::any_of(bledy_.begin(), bledy_.end(), [](bool b) { return b; }))
     return WynikKlatki::Niekompletna;
-  sesja_.UstawCzesc(NrPomiaru);
+  sesja_.UstawCzesc(nrPomiaru_);
   sesja_.RysPoint(true);
   return sesja_.ostatniPrzebieg().WszystkieObliczone ? WynikKlatki::Kompletna
                                                      : WynikKlatki::Niekompletna;
 }
 
 void PomiarAuto::umiesc() {
-  std::fill(Bledy.begin(), Bledy.end(), false);
+  std::fill(bledy_.begin(), bledy_.end(), false);
   const QPoint przesuniecie = sesja_.Przesuniecie();
   sesja_.WlaczTrybAutomatyczny(true); // every point row is corrected to its edge
   for (int r = 1; r <= sesja_.punkty().liczbaWierszy(); ++r) {
     const auto *k = sesja_.OpisKlikniecia(r);
     if (!k || !k->PozX) {
-      Bledy[static_cast<std::size_t>(r)] = true;
+      bledy_[static_cast<std::size_t>(r)] = true;
       continue;
     }
     sesja_.WybierzWiersz(r);
     const bool krawedz = sesja_.Kliknij(QPointF(*k->PozX, k->PozY.value_or(0)) + przesuniecie);
     if (!sesja_.punkty().obszar(r) && !krawedz)
-      Bledy[static_cast<std::size_t>(r)] = true;
+      bledy_[static_cast<std::size_t>(r)] = true;
     QCoreApplication::processEvents();
   }
   sesja_.WlaczTrybAutomatyczny(false);
@@ -186,22 +186,22 @@ void PomiarAuto::umiesc() {
 
 bool PomiarAuto::zapiszProbke() {
   const int czestosc = stan_.RekordUstawien.CzestoscZapisow.value_or(0);
-  if (czestosc <= 0 || ++LicznikProbek < czestosc)
+  if (czestosc <= 0 || ++licznikProbek_ < czestosc)
     return false;
-  LicznikProbek = 0;
-  if (stan_.AnalitykaSPC && !IdentyfikacjaWprowadzona) {
-    const auto id = pytajIdentyfikacje ? pytajIdentyfikacje() : std::nullopt;
+  licznikProbek_ = 0;
+  if (stan_.AnalitykaSPC && !identyfikacjaWprowadzona_) {
+    const auto id = pytajIdentyfikacje_ ? pytajIdentyfikacje_() : std::nullopt;
     if (!id)
       return false; // asked again at the next stored sample
     id_ = *id;
-    IdentyfikacjaWprowadzona = true;
+    identyfikacjaWprowadzona_ = true;
   }
-  ProbkaDoZapisu p = sesja_.DoZapisu(id_, zegar(), WariantZapisu::Automat);
+  ProbkaDoZapisu p = sesja_.DoZapisu(id_, zegar_(), WariantZapisu::Automat);
   UstawieniaZapisu u = ZrobUstawienia(stan_, p);
   if (!zapis_.Uruchom(std::move(p), std::move(u), stan_))
     return false;
   stanAutomatu_ = StanAutomatu::Zapisuje;
-  Podpowiedz = QStringLiteral("Zapisywanie…");
+  podpowiedz_ = QStringLiteral("Zapisywanie…");
   emit zmiana();
   return true;
 }
@@ -210,7 +210,7 @@ void PomiarAuto::poZapisie(const WynikZapisuProbki &w) {
   if (!w.wynik) {
     dialogi_.Komunikat(KomunikatBleduZapisu(w.wynik, false), 16, platform::TytulUwaga);
   } else {
-    ++ZapisaneProbki;
+    ++zapisaneProbki_;
     stan_.ZapisanoProbke = true;
     if (!w.ostrzezenia.isEmpty())
       dialogi_.Komunikat(w.ostrzezenia.join(QLatin1Char('\r')), 16, platform::TytulUwaga);

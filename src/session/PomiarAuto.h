@@ -54,25 +54,27 @@ public:
   StanAutomatu stan() const { return stanAutomatu_; }
 
   // The cycle may be started: the set has taught positions (and the sensor port opened).
-  bool AutomatDostepny = false;
-  bool PracaAutomatyczna = false;
+  bool AutomatDostepny() const { return automatDostepny_; }
+  bool PracaAutomatyczna() const { return pracaAutomatyczna_; }
   bool CzujnikPodlaczony() const { return czujnikOtwarty_; }
   int LiczbaPowtorzen() const { return sesja_.LiczbaP(); }
-  int NrPomiaru = 1;     // the part being measured (its results column)
-  int LicznikProbek = 0; // samples since the last stored one
-  bool IdentyfikacjaWprowadzona = false;
-  int ZapisaneProbki = 0; // samples stored in this opening
-  int Przetworzone = 0;   // frames processed in this opening
-  QString Podpowiedz;     // the status prompt
-  QString Podpis;         // what follows the caption: " - PODGLĄD OBRAZU", " - PRACA Z OBRAZEM"
-  // Point rows whose edge was not found in the last frame ("Błąd"); index 0 unused.
-  std::vector<bool> Bledy;
-  bool Blad(int r) const { return r >= 1 && r < static_cast<int>(Bledy.size()) && Bledy[r]; }
+  int NrPomiaru() const { return nrPomiaru_; }         // the part being measured (its column)
+  int LicznikProbek() const { return licznikProbek_; } // samples since the last stored one
+  bool IdentyfikacjaWprowadzona() const { return identyfikacjaWprowadzona_; }
+  int ZapisaneProbki() const { return zapisaneProbki_; } // samples stored in this opening
+  int Przetworzone() const { return przetworzone_; }     // frames processed in this opening
+  const QString &Podpowiedz() const { return podpowiedz_; } // the status prompt
+  // What follows the caption: " - PODGLĄD OBRAZU", " - PRACA Z OBRAZEM".
+  const QString &Podpis() const { return podpis_; }
+  // Point row r's edge was not found in the last frame ("Błąd").
+  bool Blad(int r) const { return r >= 1 && r < static_cast<int>(bledy_.size()) && bledy_[r]; }
 
   // The identification window (asked once per opening, before the first stored sample with
   // SPC analysis; a cancel stores nothing and it is asked again next time) and the clock.
-  std::function<std::optional<IDDanych>()> pytajIdentyfikacje;
-  std::function<QDateTime()> zegar = [] { return QDateTime::currentDateTime(); };
+  void UstawPytanieIdentyfikacji(std::function<std::optional<IDDanych>()> pytanie) {
+    pytajIdentyfikacje_ = std::move(pytanie);
+  }
+  void UstawZegar(std::function<QDateTime()> zegar) { zegar_ = std::move(zegar); }
 
   // "Uruchom pomiar automatyczny" / "Zatrzymaj pomiar automatyczny" (and Enter): a stop during a
   // part lets that part finish.
@@ -109,6 +111,18 @@ private:
   bool czujnikOtwarty_ = false;
   StanAutomatu stanAutomatu_ = StanAutomatu::Bezczynny;
   IDDanych id_;
+  bool automatDostepny_ = false;
+  bool pracaAutomatyczna_ = false;
+  int nrPomiaru_ = 1;
+  int licznikProbek_ = 0;
+  bool identyfikacjaWprowadzona_ = false;
+  int zapisaneProbki_ = 0;
+  int przetworzone_ = 0;
+  QString podpowiedz_;
+  QString podpis_;
+  std::vector<bool> bledy_; // by point row; index 0 unused
+  std::function<std::optional<IDDanych>()> pytajIdentyfikacje_;
+  std::function<QDateTime()> zegar_ = [] { return QDateTime::currentDateTime(); };
   ZapisWTle zapis_; // its destructor waits for a running save
 };
 

@@ -32,9 +32,9 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
     : QDialog(rodzic), d_(dialogi), kamera_(kamera), a_(stan, zestaw, dialogi, kamera, czujnik) {
   setObjectName(QStringLiteral("PomiarAuto"));
   setWindowTitle(Tytul);
-  a_.pytajIdentyfikacje = [this, &stan, &zestaw] {
+  a_.UstawPytanieIdentyfikacji([this, &stan, &zestaw] {
     return IDDanych(session::PolaIdentyfikacji(stan, zestaw), d_, this);
-  };
+  });
   auto *glowny = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   obraz_ = PoleObrazu::wPanelu(a_.sesja(), this, gora);
@@ -62,7 +62,7 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
   grid1_->setObjectName(QStringLiteral("Grid1"));
   // The marker follows the cycle's part, not the session's.
   session::ZrodloWynikow zrodlo;
-  zrodlo.biezacy = [this] { return a_.NrPomiaru; };
+  zrodlo.biezacy = [this] { return a_.NrPomiaru(); };
   wyniki_ = new session::ModelWynikow(a_.sesja(), std::move(zrodlo), grid1_);
   grid1_->setModel(wyniki_);
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,20 +110,20 @@ void PomiarAuto::odswiez() {
     podglad_->setPixmap(QPixmap::fromImage(kamera_->ostatniaKlatka()));
   obraz_->parentWidget()->parentWidget()->setVisible(!czeka);
   obraz_->dopasuj();
-  setWindowTitle(Tytul + a_.Podpis);
-  command3_->setVisible(a_.AutomatDostepny || a_.PracaAutomatyczna);
-  command3_->setText(a_.PracaAutomatyczna ? QStringLiteral("Zatrzymaj pomiar automatyczny")
+  setWindowTitle(Tytul + a_.Podpis());
+  command3_->setVisible(a_.AutomatDostepny() || a_.PracaAutomatyczna());
+  command3_->setText(a_.PracaAutomatyczna() ? QStringLiteral("Zatrzymaj pomiar automatyczny")
                                           : QStringLiteral("Uruchom pomiar automatyczny"));
-  recznie_->setVisible(a_.PracaAutomatyczna);
+  recznie_->setVisible(a_.PracaAutomatyczna());
   // The cycle's failed points and its part number change outside the session too.
   punkty_->odswiez();
   wyniki_->odswiez();
-  statusBar1_->showMessage(a_.Podpowiedz);
+  statusBar1_->showMessage(a_.Podpowiedz());
 }
 
 void PomiarAuto::StartStop() {
   a_.StartStop();
-  if (a_.PracaAutomatyczna)
+  if (a_.PracaAutomatyczna())
     recznie_->setFocus();
 }
 
@@ -133,7 +133,7 @@ void PomiarAuto::Recznie() {
 
 void PomiarAuto::keyPressEvent(QKeyEvent *e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    a_.PracaAutomatyczna ? Recznie() : StartStop();
+    a_.PracaAutomatyczna() ? Recznie() : StartStop();
     return;
   }
   if (e->key() == Qt::Key_Escape) {
@@ -151,7 +151,7 @@ void PomiarAuto::reject() {
   }
   if (!ZapytajZamkniecie(d_, a_.sesja().wyniki().maWartosci()))
     return;
-  if (a_.PracaAutomatyczna)
+  if (a_.PracaAutomatyczna())
     a_.StartStop();
   if (a_.stan() == session::StanAutomatu::Zapisuje) {
     d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
@@ -167,7 +167,7 @@ bool OtworzAutomat(app::StanProgramu &stan, platform::Dialogi &dialogi,
   okno.setWindowState(Qt::WindowMaximized);
   PamietajPolozenie(&okno, QStringLiteral("PomiarAuto"));
   okno.exec();
-  return okno.automat().ZapisaneProbki > 0;
+  return okno.automat().ZapisaneProbki() > 0;
 }
 
 } // namespace imagomet::ui

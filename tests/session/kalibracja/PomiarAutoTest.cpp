@@ -128,12 +128,12 @@ protected:
 TEST_F(Automat, SensorEdgesMeasureTheShiftedPartAndStoreEveryThirdSample) {
   kamera.klatka = czesc({30, 20});
   PomiarAuto a(s, zestaw, d, &kamera, &czujnik);
-  ASSERT_TRUE(a.AutomatDostepny);
+  ASSERT_TRUE(a.AutomatDostepny());
   EXPECT_EQ(czujnik.otwarte, std::vector<int>{2});
   a.StartStop();
   EXPECT_EQ(a.stan(), StanAutomatu::CzekaNaSygnal);
   EXPECT_TRUE(kamera.podglad());
-  EXPECT_EQ(a.Podpowiedz, "Czekam na sygnał startu przetwarzania !");
+  EXPECT_EQ(a.Podpowiedz(), "Czekam na sygnał startu przetwarzania !");
 
   // The sensor held active: nothing is grabbed until the line drops.
   czujnik.linia = true;
@@ -143,7 +143,7 @@ TEST_F(Automat, SensorEdgesMeasureTheShiftedPartAndStoreEveryThirdSample) {
   czujnik.linia = false;
   ASSERT_TRUE(czekajNa([&] { return a.stan() == StanAutomatu::CzekaNaSygnal; }));
   EXPECT_EQ(kamera.zapisanePliki, QStringList{program.file("temp.bmp")});
-  EXPECT_EQ(a.NrPomiaru, 2);
+  EXPECT_EQ(a.NrPomiaru(), 2);
   EXPECT_EQ(a.sesja().wyniki().tekst(1, 1), formula::formatNumber(10, "0.000"));
   EXPECT_EQ(a.sesja().wyniki().tekst(2, 1), formula::formatNumber(6, "0.000"));
 
@@ -154,9 +154,9 @@ TEST_F(Automat, SensorEdgesMeasureTheShiftedPartAndStoreEveryThirdSample) {
       EXPECT_EQ(linie(csv(1)), czesc / 15) << "after sample " << czesc / 5;
     }
   }
-  EXPECT_EQ(a.ZapisaneProbki, 3);
+  EXPECT_EQ(a.ZapisaneProbki(), 3);
   EXPECT_EQ(linie(csv(2)), 3);
-  EXPECT_EQ(a.NrPomiaru, 1);
+  EXPECT_EQ(a.NrPomiaru(), 1);
   EXPECT_TRUE(a.sesja().wyniki().tekst(1, 1).isEmpty());
   EXPECT_TRUE(s.ZapisanoProbke);
   a.StartStop();
@@ -171,7 +171,7 @@ TEST_F(Automat, StopEndsTheWaitWithinOnePollingPeriod) {
   ASSERT_TRUE(czekajNa([&] { return czujnik.odczyty >= 3; }));
   a.StartStop();
   EXPECT_EQ(a.stan(), StanAutomatu::Bezczynny);
-  EXPECT_FALSE(a.PracaAutomatyczna);
+  EXPECT_FALSE(a.PracaAutomatyczna());
   const int odczyty = czujnik.odczyty;
   czujnik.linia = true;
   czekajNa([] { return false; }, 50);
@@ -185,7 +185,7 @@ TEST_F(Automat, PointNotFoundRepeatsThePartAndCameraFailureStops) {
   s.RekordUstawien.NrComE.reset();
   PomiarAuto a(s, zestaw, d, &kamera, &czujnik);
   EXPECT_TRUE(czujnik.otwarte.empty());
-  ASSERT_TRUE(a.AutomatDostepny);
+  ASSERT_TRUE(a.AutomatDostepny());
   a.StartStop();
   QImage pusta(480, 340, QImage::Format_RGB32);
   pusta.fill(Qt::white);
@@ -193,26 +193,26 @@ TEST_F(Automat, PointNotFoundRepeatsThePartAndCameraFailureStops) {
   a.Recznie();
   EXPECT_EQ(a.stan(), StanAutomatu::CzekaNaSygnal);
   EXPECT_TRUE(a.Blad(1));
-  EXPECT_EQ(a.NrPomiaru, 1);
+  EXPECT_EQ(a.NrPomiaru(), 1);
   EXPECT_TRUE(a.sesja().wyniki().tekst(1, 1).isEmpty());
   kamera.klatka = czesc({-15, 10});
   a.Recznie();
   EXPECT_FALSE(a.Blad(1));
-  EXPECT_EQ(a.NrPomiaru, 2);
+  EXPECT_EQ(a.NrPomiaru(), 2);
   EXPECT_EQ(a.sesja().wyniki().tekst(1, 1), formula::formatNumber(10, "0.000"));
 
   kamera.klatka = QImage();
   a.Recznie();
-  EXPECT_FALSE(a.PracaAutomatyczna);
+  EXPECT_FALSE(a.PracaAutomatyczna());
   EXPECT_EQ(a.stan(), StanAutomatu::Bezczynny);
-  EXPECT_EQ(a.Podpowiedz, "Problemy z komunikacją - przerwano pomiar automatyczny !");
+  EXPECT_EQ(a.Podpowiedz(), "Problemy z komunikacją - przerwano pomiar automatyczny !");
 }
 
 TEST_F(Automat, PortThatDoesNotOpenDisablesTheCycle) {
   czujnik.otwieraSie = false;
   PomiarAuto a(s, zestaw, d, &kamera, &czujnik);
   EXPECT_EQ(d.odbierzTeksty(), QStringList{platform::KomunikatPortuCzujnika});
-  EXPECT_FALSE(a.AutomatDostepny);
+  EXPECT_FALSE(a.AutomatDostepny());
   a.StartStop();
   EXPECT_EQ(a.stan(), StanAutomatu::Bezczynny);
 }
@@ -241,15 +241,15 @@ TEST_F(Automat, IdentificationIsAskedOnceAndACancelStoresNothing) {
   kamera.klatka = czesc();
   PomiarAuto a(s, zestaw, d, &kamera, &czujnik);
   int pytania = 0;
-  a.pytajIdentyfikacje = [&]() -> std::optional<IDDanych> {
+  a.UstawPytanieIdentyfikacji([&]() -> std::optional<IDDanych> {
     if (++pytania == 1)
       return std::nullopt;
     return IDDanych{{"Zmiana A", "Tokarka 2", "Kowalski", "x", "y"}};
-  };
+  });
   a.StartStop();
   a.Recznie(); // sample 1: cancelled, nothing stored
   EXPECT_EQ(pytania, 1);
-  EXPECT_EQ(a.ZapisaneProbki, 0);
+  EXPECT_EQ(a.ZapisaneProbki(), 0);
   // A stored sample is written beside the window; the cycle waits for it before the next part.
   const auto poZapisie = [&] { return a.stan() == StanAutomatu::CzekaNaSygnal; };
   a.Recznie(); // sample 2: asked again, stored
@@ -257,7 +257,7 @@ TEST_F(Automat, IdentificationIsAskedOnceAndACancelStoresNothing) {
   a.Recznie(); // sample 3: stored without asking
   ASSERT_TRUE(czekajNa(poZapisie));
   EXPECT_EQ(pytania, 2);
-  EXPECT_EQ(a.ZapisaneProbki, 2) << d.odbierzTeksty().join("|").toStdString();
+  EXPECT_EQ(a.ZapisaneProbki(), 2) << d.odbierzTeksty().join("|").toStdString();
   QSqlQuery q(QSqlDatabase::database(s.NazwaPolaczeniaSPC));
   ASSERT_TRUE(q.exec("Select Count(*) from SPC_Baza") && q.next());
   EXPECT_EQ(q.value(0).toInt(), 2);
@@ -275,15 +275,15 @@ TEST_F(Automat, TheNextPartWaitsForTheSaveAndStopStillWorks) {
   a.StartStop();
   a.Recznie();
   EXPECT_EQ(a.stan(), StanAutomatu::Zapisuje);
-  EXPECT_EQ(a.Podpowiedz, "Zapisywanie…");
+  EXPECT_EQ(a.Podpowiedz(), "Zapisywanie…");
   a.Recznie(); // no part while the sample is being stored
   EXPECT_EQ(kamera.zapisanePliki.size(), 1);
   a.StartStop();
-  EXPECT_FALSE(a.PracaAutomatyczna);
+  EXPECT_FALSE(a.PracaAutomatyczna());
   EXPECT_EQ(a.stan(), StanAutomatu::Zapisuje);
   ASSERT_TRUE(czekajNa([&] { return a.stan() == StanAutomatu::Bezczynny; }));
-  EXPECT_EQ(a.ZapisaneProbki, 1);
+  EXPECT_EQ(a.ZapisaneProbki(), 1);
   EXPECT_EQ(linie(csv(1)), 1);
-  EXPECT_EQ(a.NrPomiaru, 1);
+  EXPECT_EQ(a.NrPomiaru(), 1);
   EXPECT_TRUE(a.sesja().wyniki().tekst(1, 1).isEmpty());
 }

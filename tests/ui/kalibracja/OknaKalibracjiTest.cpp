@@ -267,7 +267,7 @@ TEST_F(Okna, AutomaticWindowStartsRunsOnTheManualTriggerAndStopsOnClose) {
   d.odpowiedz(Odpowiedz::Tak); // the close box asks, the part's values would be lost
   okno.close();
   EXPECT_EQ(d.odbierzTeksty(), QStringList{session::PytanieZamkniecia(true)});
-  EXPECT_FALSE(okno.automat().PracaAutomatyczna);
+  EXPECT_FALSE(okno.automat().PracaAutomatyczna());
   EXPECT_EQ(okno.automat().stan(), session::StanAutomatu::Bezczynny);
 }
 
