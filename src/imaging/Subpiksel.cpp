@@ -179,4 +179,12 @@ WynikSzukania SzukajKrawedziSubpiksel(const QImage &zrodlo, QPointF kursor,
   return {QPointF(o.X0 + w.x(), o.Y0 + w.y()), true};
 }
 
+WynikSzukania SzukajKrawedziKlikniecia(const QImage &zrodlo, QPointF kursor, QSize okno,
+                                       const UstawieniaKrawedzi &u, PowierzchnieRobocze &r,
+                                       KontekstObrazu &k) {
+  const ProstokatSzukania p = ProstokatKlikniecia(kursor, okno);
+  return u.Subpiksel ? SzukajKrawedziSubpiksel(zrodlo, kursor, p, u, r, k)
+                     : SzukajKrawedziPikselowo(zrodlo, kursor, p, u, r, k);
+}
+
 } // namespace imagomet::imaging

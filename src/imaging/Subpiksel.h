@@ -48,4 +48,11 @@ WynikSzukania SzukajKrawedziSubpiksel(const QImage &zrodlo, QPointF kursor,
                                       const UstawieniaKrawedzi &u, PowierzchnieRobocze &robocze,
                                       KontekstObrazu &k);
 
+// The click: the whole chain on the search window of kursor, then the point to the edge, by the
+// whole-pixel rule or to a fraction of a pixel as the settings say. The surfaces show the
+// window's steps and the hit in red; BuforObrazu is refilled from the source.
+WynikSzukania SzukajKrawedziKlikniecia(const QImage &zrodlo, QPointF kursor, QSize okno,
+                                       const UstawieniaKrawedzi &u, PowierzchnieRobocze &robocze,
+                                       KontekstObrazu &k);
+
 } // namespace imagomet::imaging

@@ -1,7 +1,6 @@
 #include "imaging/SzukanieKrawedzi.h"
 
 #include "imaging/Filtry.h"
-#include "imaging/Subpiksel.h"
 #include "imaging/Wektory.h"
 
 #include <QElapsedTimer>
@@ -716,14 +715,6 @@ void PodgladKrawedziKrokami(const QImage &zrodlo, const UstawieniaKrawedzi &u,
                             PowierzchnieRobocze &r, KontekstObrazu &k) {
   if (const auto g = lancuchKrokami(zrodlo, nullptr, u, r, k))
     ramki(r.wynik, g->okno.w(), g->okno.h());
-}
-
-WynikSzukania SzukajKrawedziKlikniecia(const QImage &zrodlo, QPointF kursor, QSize okno,
-                                       const UstawieniaKrawedzi &u, PowierzchnieRobocze &r,
-                                       KontekstObrazu &k) {
-  const ProstokatSzukania p = ProstokatKlikniecia(kursor, okno);
-  return u.Subpiksel ? SzukajKrawedziSubpiksel(zrodlo, kursor, p, u, r, k)
-                     : SzukajKrawedziPikselowo(zrodlo, kursor, p, u, r, k);
 }
 
 QString podpisTestuKrawedzi(int szerokosc, int wysokosc, double sekundy) {

@@ -108,12 +108,6 @@ OknoRobocze oknoLokalne(const ProstokatSzukania &r, int dodatek, int wi, int hi)
 // the frame, cut to whole pixels.
 ProstokatSzukania ProstokatKlikniecia(QPointF kursor, QSize okno);
 
-// The click: the whole chain on the search window of kursor, then the point to the edge, by the
-// whole-pixel rule or to a fraction of a pixel as the settings say. The surfaces show the
-// window's steps and the hit in red; BuforObrazu is refilled from the source.
-WynikSzukania SzukajKrawedziKlikniecia(const QImage &zrodlo, QPointF kursor, QSize okno,
-                                       const UstawieniaKrawedzi &u, PowierzchnieRobocze &robocze,
-                                       KontekstObrazu &k);
 // The whole-pixel search in the rectangle (centred on the cursor, so where a border of the
 // picture cuts the window the search still starts from the cursor's place).
 WynikSzukania SzukajKrawedziPikselowo(const QImage &zrodlo, QPointF kursor,

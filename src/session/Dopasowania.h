@@ -7,7 +7,7 @@
 // (sigma = sqrt(sum of squared residuals / (n - parameters))) are dropped once and the fit is
 // repeated on the rest. Pure functions on plain points.
 
-#include "session/Obliczenia.h"
+#include "session/Geometria.h"
 
 #include <QPointF>
 

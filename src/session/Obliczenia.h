@@ -5,6 +5,7 @@
 // parameters and writes the current part's column of the results table; the session window,
 // the calibration, teaching and automatic windows all call it.
 
+#include "session/Geometria.h"
 #include "session/Nakladki.h"
 #include "session/Tabele.h"
 #include "sets/WierszeMoje.h"
@@ -36,14 +37,6 @@ LiczbaWierszy PoliczPunkty(const std::vector<sets::WierszParametru> &parametry);
 // test): the three points of a function, or the number of each variable of an arithmetic
 // formula; with `zObszarem` a comparison gives its compare-area row (N + n).
 std::vector<int> WierszeFormuly(const QString &formula, int n, bool zObszarem);
-
-struct Okrag {
-  double cx = 0, cy = 0, r = 0;
-};
-// The circle through three points; nothing for collinear (or coincident) points.
-std::optional<Okrag> OkragTrzechPunktow(QPointF a, QPointF b, QPointF c);
-// The angle in degrees at c between the arms c-a and c-b; nothing when an arm has no length.
-std::optional<double> KatTrzechPunktow(QPointF a, QPointF b, QPointF c);
 
 // Verdict of a judged value: red beyond a tolerance limit, yellow beyond a control limit,
 // white inside; a Null limit never triggers and a value on a limit is inside.

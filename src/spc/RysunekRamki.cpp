@@ -158,29 +158,6 @@ void ListaWartosciRysuj(QPainter &p, const QRectF &r, const std::vector<QString>
 
 } // namespace
 
-QColor KolorPalety(int n) {
-  switch (n) {
-  case Paleta::Czarny:
-    return QColor(0, 0, 0);
-  case Paleta::JasnyNiebieski:
-    return QColor(0, 0, 255);
-  case Paleta::JasnyZielony:
-    return QColor(0, 255, 0);
-  case Paleta::JasnyCzerwony:
-    return QColor(255, 0, 0);
-  case Paleta::JasnyZolty:
-    return QColor(255, 255, 0);
-  case Paleta::Bialy:
-    return QColor(255, 255, 255);
-  case Paleta::TloPolecen:
-    return QGuiApplication::palette().color(QPalette::Button);
-  case Paleta::TekstPolecen:
-    return QGuiApplication::palette().color(QPalette::ButtonText);
-  case Paleta::TloWykresu:
-  default:
-    return QColor(236, 236, 232);
-  }
-}
 
 void RysujRamke(QPainter &p, double w, double h, const ObrazRamki &o) {
   p.save();

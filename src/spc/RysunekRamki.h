@@ -12,9 +12,6 @@ class QPainter;
 
 namespace imagomet::spc {
 
-// The colour of a palette number (Paleta).
-QColor KolorPalety(int numer);
-
 // Paints the frame into the rectangle (0, 0, w, h) of the painter's current coordinates, which
 // the caller has scaled to twips. A frame whose chart was never worked out paints no chart.
 void RysujRamke(QPainter &p, double w, double h, const ObrazRamki &o);

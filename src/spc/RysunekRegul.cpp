@@ -1,6 +1,6 @@
 #include "spc/RysunekRegul.h"
 
-#include "spc/RysunekRamki.h"
+#include "spc/Wykres.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,6 +1,9 @@
 #include "spc/Wykres.h"
 
+#include <QColor>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +109,30 @@ void KolorCp(PanelCp &cp, PanelCp &cpk, const KolorPanelu &kolumnaPolecen, const
   if (const auto k = KolorWedlugProgow(Cpk, p))
     cpk.kolor = *k;
   cpk.napis = QStringLiteral("Cpk\r") + FormatDwaMiejsca(Cpk);
+}
+
+QColor KolorPalety(int n) {
+  switch (n) {
+  case Paleta::Czarny:
+    return QColor(0, 0, 0);
+  case Paleta::JasnyNiebieski:
+    return QColor(0, 0, 255);
+  case Paleta::JasnyZielony:
+    return QColor(0, 255, 0);
+  case Paleta::JasnyCzerwony:
+    return QColor(255, 0, 0);
+  case Paleta::JasnyZolty:
+    return QColor(255, 255, 0);
+  case Paleta::Bialy:
+    return QColor(255, 255, 255);
+  case Paleta::TloPolecen:
+    return QGuiApplication::palette().color(QPalette::Button);
+  case Paleta::TekstPolecen:
+    return QGuiApplication::palette().color(QPalette::ButtonText);
+  case Paleta::TloWykresu:
+  default:
+    return QColor(236, 236, 232);
+  }
 }
 
 } // namespace imagomet::spc

@@ -6,6 +6,7 @@
 #include "spc/RodzajKarty.h"
 #include "spc/Statystyki.h"
 
+#include <QColor>
 #include <QString>
 #include <QTransform>
 
@@ -26,6 +27,9 @@ inline constexpr int TloWykresu = -1;
 inline constexpr int TloPolecen = -2;
 inline constexpr int TekstPolecen = -3;
 } // namespace Paleta
+
+// The colour of a palette number (Paleta).
+QColor KolorPalety(int numer);
 
 // Where a sample and a value land, in frame units that no size changes: u of sample i (0 = oldest
 // shown) is i / Gestosc, nothing when Gestosc is not positive; t of value v is its place in the
