@@ -225,277 +225,338 @@ UstawieniaZapisu ZrobUstawienia(const app::StanProgramu &stan, const ProbkaDoZap
   return u;
 }
 
-WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const UstawieniaZapisu &u,
-                                  spc::MagazynSPC &baza, sets::MagazynZestawow &bazaMoja) {
-  const bool automat = probka.wariant == WariantZapisu::Automat;
-  const QDateTime &chwila = probka.chwila;
-  WynikZapisuProbki wynik;
-  const QString data = chwila.toString(QStringLiteral("yyyy-MM-dd"));
-  const QString czas = chwila.toString(QStringLiteral("HH:mm"));
-  const auto &par = probka.parametry;
-  const int liczbaP = probka.liczbaP;
-  static const Komorka pusta;
-  const auto komorka = [&](int wiersz, int c) -> const Komorka & {
-    const auto &w = probka.komorki[static_cast<std::size_t>(wiersz - 1)];
-    return c >= 1 && c <= static_cast<int>(w.size()) ? w[static_cast<std::size_t>(c - 1)] : pusta;
-  };
-  const QString katalogCSV = u.katalogProgramu + QStringLiteral("/Pliki/");
-  const auto plikCSV = [&](const sets::WierszParametru &p) {
-    return katalogCSV + QString::number(probka.idZestawu) + QLatin1Char('_') +
-           QString::number(p.ID) + QStringLiteral(".csv");
-  };
+namespace {
 
-  if (!u.analitykaSPC) {
-    // Text files only: every parameter with a formula (every parameter in the automatic
-    // window), even without a value. Every file is opened before any takes its line.
-    QDir().mkpath(katalogCSV);
+// One save of one sample: the sample, the settings and the two storages, with what the save
+// has done so far. Each step below is one stage of SekwencjaZapisu, in its order.
+class PrzebiegZapisu {
+public:
+  PrzebiegZapisu(const ProbkaDoZapisu &probka, const UstawieniaZapisu &u, spc::MagazynSPC &baza,
+                 sets::MagazynZestawow &bazaMoja)
+      : probka_(probka), u_(u), baza_(baza), bazaMoja_(bazaMoja),
+        automat_(probka.wariant == WariantZapisu::Automat),
+        data_(probka.chwila.toString(QStringLiteral("yyyy-MM-dd"))),
+        czas_(probka.chwila.toString(QStringLiteral("HH:mm"))),
+        katalogCSV_(u.katalogProgramu + QStringLiteral("/Pliki/")) {}
+
+  WynikZapisuProbki wykonaj() {
+    if (!u_.analitykaSPC) {
+      tylkoPlikiTekstowe();
+      return wynik_;
+    }
+    wybierzParametry();
+    wynik_.wynik = zapiszWBazie();
+    if (!wynik_.wynik) {
+      wynik_.wierszySPC = 0;
+      if (niepewny_) {
+        wynik_.niepewne = zapisane_;
+        wynik_.czesciNiepewnych = czesciZapisanych_;
+      }
+      return wynik_;
+    }
+    // The pictures archived by this save, by their number in the set.
+    std::vector<ZdjecieZapisu> zdjecia;
+    if (!automat_) {
+      plikiNiepowiazanych();
+      zdjecia = archiwizujZdjecia();
+    }
+    PowiazZdjecia(bazaMoja_, zapisane_, czesciZapisanych_, zdjecia, wynik_);
+    return wynik_;
+  }
+
+private:
+  const Komorka &komorka(int wiersz, int c) const {
+    static const Komorka pusta;
+    const auto &w = probka_.komorki[static_cast<std::size_t>(wiersz - 1)];
+    return c >= 1 && c <= static_cast<int>(w.size()) ? w[static_cast<std::size_t>(c - 1)] : pusta;
+  }
+
+  QString plikCSV(const sets::WierszParametru &p) const {
+    return katalogCSV_ + QString::number(probka_.idZestawu) + QLatin1Char('_') +
+           QString::number(p.ID) + QStringLiteral(".csv");
+  }
+
+  // Text files only: every parameter with a formula (every parameter in the automatic
+  // window), even without a value. Every file is opened before any takes its line.
+  void tylkoPlikiTekstowe() {
+    const auto &par = probka_.parametry;
+    QDir().mkpath(katalogCSV_);
     std::vector<std::pair<QString, QString>> linie;
     for (std::size_t i = 0; i < par.size(); ++i) {
-      if (!automat && probka.formuly.value(static_cast<qsizetype>(i)).isEmpty())
+      if (!automat_ && probka_.formuly.value(static_cast<qsizetype>(i)).isEmpty())
         continue;
       linie.emplace_back(
           plikCSV(par[i]),
-          LiniaCSV(data, czas, komorkiPliku(plikCSV(par[i]), probka.komorki[i]), automat));
+          LiniaCSV(data_, czas_, komorkiPliku(plikCSV(par[i]), probka_.komorki[i]), automat_));
     }
-    QStringList zLinia = probka.plikiZLinia;
-    wynik.wynik = DopiszLinie(linie, zLinia);
+    QStringList zLinia = probka_.plikiZLinia;
+    wynik_.wynik = DopiszLinie(linie, zLinia);
     for (const QString &plik : zLinia)
-      if (!probka.plikiZLinia.contains(plik))
-        wynik.plikiCSV << plik;
-    return wynik;
+      if (!probka_.plikiZLinia.contains(plik))
+        wynik_.plikiCSV << plik;
   }
 
   // Which parameters are stored: their image was taken in this part and part 1 has a value
   // (the automatic window stores every linked parameter of its one frame, nothing else).
-  std::vector<DoBazy> linked, tekstowe;
-  for (std::size_t i = 0; i < par.size(); ++i) {
-    const int w = static_cast<int>(i + 1);
-    if (automat) {
-      if (par[i].IDPP.value_or(0) > 0)
-        linked.push_back({w, &par[i]});
-      continue;
+  void wybierzParametry() {
+    const auto &par = probka_.parametry;
+    for (std::size_t i = 0; i < par.size(); ++i) {
+      const int w = static_cast<int>(i + 1);
+      if (automat_) {
+        if (par[i].IDPP.value_or(0) > 0)
+          powiazane_.push_back({w, &par[i]});
+        continue;
+      }
+      const int nrObrazu = par[i].NrObraz.value_or(1) - 1;
+      if (nrObrazu < 0 || nrObrazu >= static_cast<int>(probka_.pobrane.size()) ||
+          !probka_.pobrane[static_cast<std::size_t>(nrObrazu)] || komorka(w, 1).pusta())
+        continue;
+      (par[i].IDPP.value_or(0) > 0 ? powiazane_ : tekstowe_).push_back({w, &par[i]});
     }
-    const int nrObrazu = par[i].NrObraz.value_or(1) - 1;
-    if (nrObrazu < 0 || nrObrazu >= static_cast<int>(probka.pobrane.size()) ||
-        !probka.pobrane[static_cast<std::size_t>(nrObrazu)] || komorka(w, 1).pusta())
-      continue;
-    (par[i].IDPP.value_or(0) > 0 ? linked : tekstowe).push_back({w, &par[i]});
+    for (const QString &v : probka_.id.wartosci)
+      ident_ << v;
   }
 
-  QStringList ident;
-  for (const QString &v : probka.id.wartosci)
-    ident << v;
-  std::vector<spc::WierszBazySPC> zapisane; // the rows of the committed try, with their keys
-  std::vector<int> czesciZapisanych;        // per row: its part (an individual value), else 0
-  const auto zapis = [&]() -> Wynik {
-    if (auto w = baza.ZablokujProbki(); !w)
+  // The transaction's body: every linked parameter is read and checked before the first row
+  // is written.
+  Wynik zapiszWiersze() {
+    if (auto w = baza_.ZablokujProbki(); !w)
       return w;
-    // Every linked parameter is read and checked before the first row is written.
     std::vector<std::pair<DoBazy, spc::WierszSetapSPC>> doZapisu;
-    for (const auto &d : linked) {
-      const auto czytany = baza.ParametrKarty(*d.p->IDPP);
+    for (const auto &d : powiazane_) {
+      const auto czytany = baza_.ParametrKarty(*d.p->IDPP);
       if (!czytany)
         return czytany;
       const auto &s = *czytany;
       if (!s)
         continue; // not a chart parameter of kind 0 or 1: skipped
-      const std::optional<int> typ = automat ? std::optional<int>(0) : s->TypKarty;
-      if (auto blad = spc::SprawdzRozmiarProbki(typ, liczbaP, s->Probka))
+      const std::optional<int> typ = automat_ ? std::optional<int>(0) : s->TypKarty;
+      if (auto blad = spc::SprawdzRozmiarProbki(typ, probka_.liczbaP, s->Probka))
         return Wynik::Blad(*blad, platform::RodzajBledu::Trwaly);
       doZapisu.emplace_back(d, *s);
     }
-    for (auto &[d, s] : doZapisu) {
-      spc::DaneZapisu dz;
-      dz.IDProgramu = d.p->IDPK;
-      dz.data = data;
-      dz.czas = czas;
-      dz.identyfikacja = ident;
-      if (!automat)
-        dz.nrRys = d.wiersz;
-      spc::WynikZapisu r;
-      spc::Wartosc limitR = s.LR, limitS = s.LO;
-      const auto dodaj = [&](spc::WynikZapisu &r, int czesc) -> Wynik {
-        if (!r.wiersz)
-          return Wynik::Blad(r.blad, platform::RodzajBledu::Trwaly);
-        if (auto w = baza.DodajProbke(*r.wiersz); !w)
-          return w;
-        zapisane.push_back(*r.wiersz);
-        czesciZapisanych.push_back(czesc);
-        const auto zmiany =
-            spc::PoszerzEkstrema(s, statystyki(*r.wiersz), limitR, limitS, !automat);
-        if (auto w = baza.ZapiszEkstrema(s, zmiany); !w)
-          return w;
-        ++wynik.wierszySPC;
-        return {};
-      };
-      if (!automat && spc::Rodzaj(s.TypKarty).indywidualne) {
-        // Individual values: every measured part is a row of its own, in part order, its moving
-        // window the part's value followed by the values before it (this sample's earlier
-        // parts, then the stored rows), newest first.
-        std::vector<float> poprzednie;
-        const int m = s.Probka.value_or(1);
-        if (m > 1) {
-          const auto w = baza.Ostatnie(1, m - 1, s.ID.value_or(0), false, 0);
-          for (const auto &b : *w)
-            if (b.W[0])
-              poprzednie.push_back(*b.W[0]);
-          if (!w)
-            return Wynik(w);
-        }
-        for (int c = 1; c <= liczbaP; ++c) {
-          const Komorka &k = komorka(d.wiersz, c);
-          if (k.pusta())
-            continue; // a part not measured has no value to chart
-          const float x = static_cast<float>(k.liczba().value_or(0));
-          r = spc::WypX(s, x, poprzednie, dz);
-          if (auto w = dodaj(r, c); !w)
-            return w;
-          poprzednie.insert(poprzednie.begin(), x);
-          if (static_cast<int>(poprzednie.size()) > std::max(m - 1, 0))
-            poprzednie.resize(static_cast<std::size_t>(std::max(m - 1, 0)));
-        }
-        continue;
-      }
-      {
-        // A part not measured yet ("Zapisz &zmierzone" before the last part) is left out of
-        // the sample: counting it as 0 would wreck the mean, the range and the chart.
-        std::vector<float> x;
-        for (int c = 1; c <= liczbaP; ++c) {
-          const Komorka &k = komorka(d.wiersz, c);
-          if (automat || !k.pusta())
-            x.push_back(static_cast<float>(k.liczba().value_or(0)));
-        }
-        if (x.empty())
-          continue;
-        r = spc::WypXR(s, x, dz);
-        if (automat && r.wiersz) {
-          const auto g = spc::GraniceZTablic(s, liczbaP, u.tablice);
-          r.wiersz->GR = limitR = g.GR;
-          r.wiersz->DR = g.DR;
-          r.wiersz->GS = limitS = g.GS;
-          r.wiersz->DS = g.DS;
-        }
-      }
-      if (auto w = dodaj(r, 0); !w)
+    for (auto &[d, s] : doZapisu)
+      if (auto w = zapiszParametr(d, s); !w)
         return w;
+    return {};
+  }
+
+  // The rows of one parameter; the limits widened by one row carry over to the next.
+  struct Granice {
+    spc::Wartosc r, s;
+  };
+
+  Wynik zapiszParametr(const DoBazy &d, spc::WierszSetapSPC &s) {
+    spc::DaneZapisu dz;
+    dz.IDProgramu = d.p->IDPK;
+    dz.data = data_;
+    dz.czas = czas_;
+    dz.identyfikacja = ident_;
+    if (!automat_)
+      dz.nrRys = d.wiersz;
+    Granice g{s.LR, s.LO};
+    if (!automat_ && spc::Rodzaj(s.TypKarty).indywidualne)
+      return zapiszIndywidualne(d, s, dz, g);
+    // A part not measured yet ("Zapisz &zmierzone" before the last part) is left out of
+    // the sample: counting it as 0 would wreck the mean, the range and the chart.
+    std::vector<float> x;
+    for (int c = 1; c <= probka_.liczbaP; ++c) {
+      const Komorka &k = komorka(d.wiersz, c);
+      if (automat_ || !k.pusta())
+        x.push_back(static_cast<float>(k.liczba().value_or(0)));
+    }
+    if (x.empty())
+      return {};
+    spc::WynikZapisu r = spc::WypXR(s, x, dz);
+    if (automat_ && r.wiersz) {
+      const auto t = spc::GraniceZTablic(s, probka_.liczbaP, u_.tablice);
+      r.wiersz->GR = g.r = t.GR;
+      r.wiersz->DR = t.DR;
+      r.wiersz->GS = g.s = t.GS;
+      r.wiersz->DS = t.DS;
+    }
+    return dodajWiersz(r, 0, s, g);
+  }
+
+  // Individual values: every measured part is a row of its own, in part order, its moving
+  // window the part's value followed by the values before it (this sample's earlier parts,
+  // then the stored rows), newest first.
+  Wynik zapiszIndywidualne(const DoBazy &d, spc::WierszSetapSPC &s, const spc::DaneZapisu &dz,
+                           Granice &g) {
+    std::vector<float> poprzednie;
+    const int m = s.Probka.value_or(1);
+    if (m > 1) {
+      const auto w = baza_.Ostatnie(1, m - 1, s.ID.value_or(0), false, 0);
+      for (const auto &b : *w)
+        if (b.W[0])
+          poprzednie.push_back(*b.W[0]);
+      if (!w)
+        return Wynik(w);
+    }
+    for (int c = 1; c <= probka_.liczbaP; ++c) {
+      const Komorka &k = komorka(d.wiersz, c);
+      if (k.pusta())
+        continue; // a part not measured has no value to chart
+      const float x = static_cast<float>(k.liczba().value_or(0));
+      spc::WynikZapisu r = spc::WypX(s, x, poprzednie, dz);
+      if (auto w = dodajWiersz(r, c, s, g); !w)
+        return w;
+      poprzednie.insert(poprzednie.begin(), x);
+      if (static_cast<int>(poprzednie.size()) > std::max(m - 1, 0))
+        poprzednie.resize(static_cast<std::size_t>(std::max(m - 1, 0)));
     }
     return {};
-  };
-  // Whether the rows of `zapisane` are stored; a read that fails re-opens the connection (a
+  }
+
+  Wynik dodajWiersz(spc::WynikZapisu &r, int czesc, spc::WierszSetapSPC &s, Granice &g) {
+    if (!r.wiersz)
+      return Wynik::Blad(r.blad, platform::RodzajBledu::Trwaly);
+    if (auto w = baza_.DodajProbke(*r.wiersz); !w)
+      return w;
+    zapisane_.push_back(*r.wiersz);
+    czesciZapisanych_.push_back(czesc);
+    const auto zmiany = spc::PoszerzEkstrema(s, statystyki(*r.wiersz), g.r, g.s, !automat_);
+    if (auto w = baza_.ZapiszEkstrema(s, zmiany); !w)
+      return w;
+    ++wynik_.wierszySPC;
+    return {};
+  }
+
+  // Whether the rows of `zapisane_` are stored; a read that fails re-opens the connection (a
   // driver can leave it unusable after a lost commit) and reads once more.
-  const auto szukajZapisanych = [&](Wynik &odczyt) {
-    auto jest = baza.SaZapisane(zapisane);
+  bool szukajZapisanych(Wynik &odczyt) {
+    auto jest = baza_.SaZapisane(zapisane_);
     odczyt = jest;
     if (*jest)
       return true;
-    if (odczyt || !baza.PolaczPonownie())
+    if (odczyt || !baza_.PolaczPonownie())
       return false;
-    jest = baza.SaZapisane(zapisane);
+    jest = baza_.SaZapisane(zapisane_);
     odczyt = jest;
     return *jest;
-  };
-  const auto nieznany = [](const Wynik &odczyt) {
-    return Wynik::Blad(odczyt.opis, platform::RodzajBledu::Polaczenie);
-  };
-  // An earlier try of this sample that may have been committed is looked for first.
-  platform::RodzajBledu poprzedni =
-      probka.niepewne.empty() ? platform::RodzajBledu::Inny : platform::RodzajBledu::Polaczenie;
-  zapisane = probka.niepewne;
-  czesciZapisanych = probka.czesciNiepewnych;
-  bool niepewny = false; // the rows in `zapisane` may be committed
-  wynik.wynik = PowtarzajTransakcje(
-      [&] {
-        // A connection lost during the commit leaves it unknown whether the commit went
-        // through; the rows carry the keys that try gave them, so finding them answers it.
-        if (poprzedni == platform::RodzajBledu::Polaczenie && !zapisane.empty()) {
-          Wynik odczyt;
-          if (szukajZapisanych(odczyt)) {
-            wynik.wierszySPC = static_cast<int>(zapisane.size());
-            return Wynik{};
-          }
-          if (!odczyt) { // still unknown: nothing is written on top of it
-            niepewny = true;
-            return nieznany(odczyt);
-          }
-        }
-        niepewny = false;
-        wynik.wierszySPC = 0;
-        zapisane.clear();
-        czesciZapisanych.clear();
-        const Wynik w = baza.WTransakcji(zapis);
-        poprzedni = w.rodzaj;
-        // A connection lost during the transaction may have taken the commit with it or not.
-        niepewny = w.rodzaj == platform::RodzajBledu::Polaczenie;
-        // A driver that lost the connection unnoticed may report a commit that stored nothing:
-        // the rows are read back, and a save is reported only once they are there.
-        if (w && !zapisane.empty()) {
-          Wynik odczyt;
-          if (!szukajZapisanych(odczyt)) {
-            poprzedni = platform::RodzajBledu::Polaczenie;
-            niepewny = true;
-            return !odczyt ? nieznany(odczyt)
-                           : Wynik::Blad(QStringLiteral("po zatwierdzeniu próbki nie ma w bazie"),
-                                         platform::RodzajBledu::Polaczenie);
-          }
-        }
-        return w;
-      },
-      [&] { return baza.PolaczPonownie(); });
-  if (!wynik.wynik) {
-    wynik.wierszySPC = 0;
-    if (niepewny) {
-      wynik.niepewne = zapisane;
-      wynik.czesciNiepewnych = czesciZapisanych;
-    }
-    return wynik;
-  }
-  // The pictures archived by this save, by their number in the set.
-  std::vector<ZdjecieZapisu> zdjecia;
-  if (automat) {
-    PowiazZdjecia(bazaMoja, zapisane, czesciZapisanych, zdjecia, wynik);
-    return wynik;
   }
 
-  QDir().mkpath(katalogCSV);
-  for (const auto &d : tekstowe) {
-    const QString plik = plikCSV(*d.p);
-    if (auto w = DopiszLinie(
-            plik, LiniaCSV(data, czas, komorkiPliku(plik, probka.komorki[d.wiersz - 1])));
-        !w)
-      wynik.ostrzezenia << w.opis;
-    else
-      wynik.plikiCSV << plik;
+  static Wynik nieznany(const Wynik &odczyt) {
+    return Wynik::Blad(odczyt.opis, platform::RodzajBledu::Polaczenie);
+  }
+
+  // One try: an earlier try's rows looked for first, then the transaction, then its rows
+  // read back.
+  Wynik proba() {
+    // A connection lost during the commit leaves it unknown whether the commit went
+    // through; the rows carry the keys that try gave them, so finding them answers it.
+    if (poprzedni_ == platform::RodzajBledu::Polaczenie && !zapisane_.empty()) {
+      Wynik odczyt;
+      if (szukajZapisanych(odczyt)) {
+        wynik_.wierszySPC = static_cast<int>(zapisane_.size());
+        return Wynik{};
+      }
+      if (!odczyt) { // still unknown: nothing is written on top of it
+        niepewny_ = true;
+        return nieznany(odczyt);
+      }
+    }
+    niepewny_ = false;
+    wynik_.wierszySPC = 0;
+    zapisane_.clear();
+    czesciZapisanych_.clear();
+    const Wynik w = baza_.WTransakcji([this] { return zapiszWiersze(); });
+    poprzedni_ = w.rodzaj;
+    // A connection lost during the transaction may have taken the commit with it or not.
+    niepewny_ = w.rodzaj == platform::RodzajBledu::Polaczenie;
+    // A driver that lost the connection unnoticed may report a commit that stored nothing:
+    // the rows are read back, and a save is reported only once they are there.
+    if (w && !zapisane_.empty()) {
+      Wynik odczyt;
+      if (!szukajZapisanych(odczyt)) {
+        poprzedni_ = platform::RodzajBledu::Polaczenie;
+        niepewny_ = true;
+        return !odczyt ? nieznany(odczyt)
+                       : Wynik::Blad(QStringLiteral("po zatwierdzeniu próbki nie ma w bazie"),
+                                     platform::RodzajBledu::Polaczenie);
+      }
+    }
+    return w;
+  }
+
+  // The tries around the transaction, starting from an earlier try of this sample that may
+  // have been committed.
+  Wynik zapiszWBazie() {
+    poprzedni_ =
+        probka_.niepewne.empty() ? platform::RodzajBledu::Inny : platform::RodzajBledu::Polaczenie;
+    zapisane_ = probka_.niepewne;
+    czesciZapisanych_ = probka_.czesciNiepewnych;
+    niepewny_ = false;
+    return PowtarzajTransakcje([this] { return proba(); },
+                               [this] { return baza_.PolaczPonownie(); });
+  }
+
+  // The unlinked parameters' lines, after the rows are committed.
+  void plikiNiepowiazanych() {
+    QDir().mkpath(katalogCSV_);
+    for (const auto &d : tekstowe_) {
+      const QString plik = plikCSV(*d.p);
+      if (auto w = DopiszLinie(
+              plik, LiniaCSV(data_, czas_, komorkiPliku(plik, probka_.komorki[d.wiersz - 1])));
+          !w)
+        wynik_.ostrzezenia << w.opis;
+      else
+        wynik_.plikiCSV << plik;
+    }
   }
 
   // The archive: each picture of every part, with that part's overlays. A name tells the part
   // only where the sample has pictures of more than one.
-  const bool wieleCzesci =
-      std::any_of(probka.zdjecia.begin(), probka.zdjecia.end(),
-                  [&](const ZdjecieCzesci &z) { return z.czesc != probka.zdjecia[0].czesc; });
-  for (const ZdjecieCzesci &zc : probka.zdjecia) {
-    const int nr = zc.nr;
-    const QString folder = u.folderArchiwum;
-    const QString jpg =
-        ZarezerwujNazweArchiwum(folder, u.oznaczenieS, chwila, nr, wieleCzesci ? zc.czesc : 0);
-    platform::WynikPliku z;
-    if (!jpg.isEmpty() && zc.plik.isEmpty()) {
-      z = platform::ZapiszJPG(zc.obraz, jpg, u.jakoscJPG);
-    } else if (!jpg.isEmpty()) { // a part finished before, kept in the session's file
-      const platform::WynikObrazu o = platform::WczytajObraz(zc.plik);
-      z = o.ok() ? platform::ZapiszJPG(o.obraz, jpg, u.jakoscJPG) : platform::WynikPliku(o);
+  std::vector<ZdjecieZapisu> archiwizujZdjecia() {
+    std::vector<ZdjecieZapisu> zdjecia;
+    const bool wieleCzesci =
+        std::any_of(probka_.zdjecia.begin(), probka_.zdjecia.end(),
+                    [&](const ZdjecieCzesci &z) { return z.czesc != probka_.zdjecia[0].czesc; });
+    for (const ZdjecieCzesci &zc : probka_.zdjecia) {
+      const int nr = zc.nr;
+      const QString folder = u_.folderArchiwum;
+      const QString jpg = ZarezerwujNazweArchiwum(folder, u_.oznaczenieS, probka_.chwila, nr,
+                                                  wieleCzesci ? zc.czesc : 0);
+      platform::WynikPliku z;
+      if (!jpg.isEmpty() && zc.plik.isEmpty()) {
+        z = platform::ZapiszJPG(zc.obraz, jpg, u_.jakoscJPG);
+      } else if (!jpg.isEmpty()) { // a part finished before, kept in the session's file
+        const platform::WynikObrazu o = platform::WczytajObraz(zc.plik);
+        z = o.ok() ? platform::ZapiszJPG(o.obraz, jpg, u_.jakoscJPG) : platform::WynikPliku(o);
+      }
+      if (!z.ok() || jpg.isEmpty()) {
+        if (!jpg.isEmpty())
+          QFile::remove(jpg);
+        wynik_.ostrzezenia << QStringLiteral("Nie zapisano obrazu archiwum: ") +
+                                  (jpg.isEmpty() ? folder : z.opis);
+        continue;
+      }
+      wynik_.archiwum << jpg;
+      zdjecia.push_back({nr, jpg, zc.czesc});
     }
-    if (!z.ok() || jpg.isEmpty()) {
-      if (!jpg.isEmpty())
-        QFile::remove(jpg);
-      wynik.ostrzezenia << QStringLiteral("Nie zapisano obrazu archiwum: ") +
-                               (jpg.isEmpty() ? folder : z.opis);
-      continue;
-    }
-    wynik.archiwum << jpg;
-    zdjecia.push_back({nr, jpg, zc.czesc});
+    return zdjecia;
   }
-  PowiazZdjecia(bazaMoja, zapisane, czesciZapisanych, zdjecia, wynik);
-  return wynik;
+
+  const ProbkaDoZapisu &probka_;
+  const UstawieniaZapisu &u_;
+  spc::MagazynSPC &baza_;
+  sets::MagazynZestawow &bazaMoja_;
+  const bool automat_;
+  const QString data_, czas_, katalogCSV_;
+  WynikZapisuProbki wynik_;
+  std::vector<DoBazy> powiazane_, tekstowe_;
+  QStringList ident_;
+  std::vector<spc::WierszBazySPC> zapisane_; // the rows of the committed try, with their keys
+  std::vector<int> czesciZapisanych_;        // per row: its part (an individual value), else 0
+  platform::RodzajBledu poprzedni_ = platform::RodzajBledu::Inny;
+  bool niepewny_ = false; // the rows in `zapisane_` may be committed
+};
+
+} // namespace
+
+WynikZapisuProbki SekwencjaZapisu(const ProbkaDoZapisu &probka, const UstawieniaZapisu &u,
+                                  spc::MagazynSPC &baza, sets::MagazynZestawow &bazaMoja) {
+  return PrzebiegZapisu(probka, u, baza, bazaMoja).wykonaj();
 }
 
 // --- A save beside the window ---
