@@ -64,7 +64,7 @@ QString OcenaBadania(const WynikBadania &w) {
 }
 
 BadanieMiernika::BadanieMiernika(app::StanProgramu &stan, int idZestawu) : stan_(stan) {
-  zestawy_ = stan_.BazaMoja.Zestawy();
+  zestawy_ = *stan_.BazaMoja.Zestawy();
   wpisy_ = sets::WpisyListyZestawow(zestawy_, stan_.AnalitykaSPC);
   int indeks = zestawy_.empty() ? -1 : 0;
   for (std::size_t i = 0; i < zestawy_.size(); ++i)
@@ -275,7 +275,7 @@ ObrazBadania BadanieMiernika::obraz() const {
 std::vector<sets::WierszBadaniaMiernika> BadanieMiernika::Historia() const {
   if (!zestaw_.jest())
     return {};
-  return stan_.BazaMoja.BadaniaMiernika(zestaw_.id());
+  return *stan_.BazaMoja.BadaniaMiernika(zestaw_.id());
 }
 
 ObrazBadania BadanieMiernika::ObrazZapisanego(const sets::WierszBadaniaMiernika &w) const {
@@ -290,7 +290,7 @@ ObrazBadania BadanieMiernika::ObrazZapisanego(const sets::WierszBadaniaMiernika 
   o.data = w.Data.value_or(QString()) + QLatin1Char(' ') + w.Czas.value_or(QString());
   o.wzorzec = w.Wzorzec.value_or(0);
   o.T = w.Tolerancja.value_or(0);
-  o.wartosci = stan_.BazaMoja.WartosciBadania(w.ID);
+  o.wartosci = *stan_.BazaMoja.WartosciBadania(w.ID);
   o.planowane = w.Liczba.value_or(static_cast<int>(o.wartosci.size()));
   // The figures as they were stored; the values are single precision in the file.
   o.wynik.n = w.Liczba.value_or(0);

@@ -15,9 +15,9 @@ using platform::Wynik;
 namespace {
 
 template <class W>
-std::vector<W> wiersze(const QSqlDatabase &db, const QString &warunek, Wynik *wynik = nullptr) {
+platform::WynikZ<std::vector<W>> wiersze(const QSqlDatabase &db, const QString &warunek) {
   return db::CzytajWiersze<W>(db, QStringLiteral("Select * from ") + W::Tabela + warunek,
-                              W::Kolumny(), wynik);
+                              W::Kolumny());
 }
 
 // The ID comes from our own table, never from typed text.
@@ -37,27 +37,29 @@ template <class W> Wynik MagazynZestawow::dodaj(W &w) {
   return db::WstawWiersz<W>(db_, W::Tabela, w, kolumny);
 }
 
-std::vector<WierszZestawu> MagazynZestawow::Zestawy(Wynik *wynik) const {
-  return wiersze<WierszZestawu>(db_, QStringLiteral(" Order by ID"), wynik);
+platform::WynikZ<std::vector<WierszZestawu>> MagazynZestawow::Zestawy() const {
+  return wiersze<WierszZestawu>(db_, QStringLiteral(" Order by ID"));
 }
 
 WybranyZestaw MagazynZestawow::Zawartosc(const WierszZestawu &zestaw) const {
   WybranyZestaw z;
   z.RekordZestawu = zestaw;
   const QString idp = gdzieIDP(zestaw.ID);
-  z.SekwencjaZestawu = wiersze<WierszSekwencji>(db_, idp + QStringLiteral(" Order by Lp"));
+  z.SekwencjaZestawu = *wiersze<WierszSekwencji>(db_, idp + QStringLiteral(" Order by Lp"));
   z.KliknieciaZestawu =
-      wiersze<WierszKlikniecia>(db_, idp + QStringLiteral(" Order by Nr, NrObraz"));
-  z.ObrazyZestawu = wiersze<WierszObrazu>(db_, idp + QStringLiteral(" Order by Lp"));
-  z.ParametryZestawu = wiersze<WierszParametru>(db_, idp + QStringLiteral(" Order by Lp"));
+      *wiersze<WierszKlikniecia>(db_, idp + QStringLiteral(" Order by Nr, NrObraz"));
+  z.ObrazyZestawu = *wiersze<WierszObrazu>(db_, idp + QStringLiteral(" Order by Lp"));
+  z.ParametryZestawu = *wiersze<WierszParametru>(db_, idp + QStringLiteral(" Order by Lp"));
   return z;
 }
 
-std::optional<WierszUstawien> MagazynZestawow::Ustawienia(Wynik *wynik) const {
-  auto w = wiersze<WierszUstawien>(db_, QString(), wynik);
-  if (w.empty())
-    return std::nullopt;
-  return w.front();
+platform::WynikZ<std::optional<WierszUstawien>> MagazynZestawow::Ustawienia() const {
+  auto w = wiersze<WierszUstawien>(db_, QString());
+  if (!w)
+    return {w, std::nullopt};
+  if (w->empty())
+    return std::optional<WierszUstawien>{};
+  return std::optional<WierszUstawien>{w->front()};
 }
 
 Wynik MagazynZestawow::DodajUstawienia(WierszUstawien &w) {
@@ -74,8 +76,8 @@ Wynik MagazynZestawow::ZapiszUstawienia(const WierszUstawien &w,
   return db::ZmienWiersz<WierszUstawien>(db_, WierszUstawien::Tabela, w, kolumny, w.ID);
 }
 
-std::vector<WierszKalibracji> MagazynZestawow::Kalibracja(Wynik *wynik) const {
-  return wiersze<WierszKalibracji>(db_, QStringLiteral(" Order by ID"), wynik);
+platform::WynikZ<std::vector<WierszKalibracji>> MagazynZestawow::Kalibracja() const {
+  return wiersze<WierszKalibracji>(db_, QStringLiteral(" Order by ID"));
 }
 
 Wynik MagazynZestawow::DodajKalibracje(std::vector<WierszKalibracji> nowe) {
@@ -89,8 +91,8 @@ Wynik MagazynZestawow::DodajKalibracje(std::vector<WierszKalibracji> nowe) {
   return Zakoncz(true);
 }
 
-std::vector<WierszParametru> MagazynZestawow::Parametry(int idp, Wynik *wynik) const {
-  return wiersze<WierszParametru>(db_, gdzieIDP(idp) + QStringLiteral(" Order by Lp"), wynik);
+platform::WynikZ<std::vector<WierszParametru>> MagazynZestawow::Parametry(int idp) const {
+  return wiersze<WierszParametru>(db_, gdzieIDP(idp) + QStringLiteral(" Order by Lp"));
 }
 
 Wynik MagazynZestawow::DodajParametr(WierszParametru &w) {
@@ -103,6 +105,10 @@ Wynik MagazynZestawow::Rozpocznij() {
 
 Wynik MagazynZestawow::Zakoncz(bool zatwierdz) {
   return db::ZakonczTransakcje(db_, zatwierdz);
+}
+
+QString BladOdczytuMojej(const Wynik &w) {
+  return QStringLiteral("Błąd odczytu bazy danych programu: ") + w.opis;
 }
 
 QStringList WpisyListyZestawow(const std::vector<WierszZestawu> &zestawy, bool analitykaSPC) {
@@ -172,7 +178,7 @@ QStringList BrakiNauczania(const WybranyZestaw &z, bool czyNauczanie) {
 // --- Set editors: sets, images, parameters and click descriptions ---
 
 std::optional<WierszZestawu> MagazynZestawow::Zestaw(int id) const {
-  auto w = wiersze<WierszZestawu>(db_, QStringLiteral(" Where ID=") + QString::number(id));
+  auto w = *wiersze<WierszZestawu>(db_, QStringLiteral(" Where ID=") + QString::number(id));
   if (w.empty())
     return std::nullopt;
   return w.front();
@@ -191,8 +197,8 @@ template <class W> QString porzadek() {
 }
 } // namespace
 
-template <class W> std::vector<W> MagazynZestawow::WierszeZestawu(int idp, Wynik *wynik) const {
-  return wiersze<W>(db_, gdzieIDP(idp) + porzadek<W>(), wynik);
+template <class W> platform::WynikZ<std::vector<W>> MagazynZestawow::WierszeZestawu(int idp) const {
+  return wiersze<W>(db_, gdzieIDP(idp) + porzadek<W>());
 }
 
 Wynik MagazynZestawow::DodajZestaw(const WierszZestawu &z) {
@@ -238,7 +244,7 @@ Wynik MagazynZestawow::UsunZestaw(int id) {
 }
 
 #define IMAGOMET_WIERSZE_ZESTAWU(W)                                                                \
-  template std::vector<W> MagazynZestawow::WierszeZestawu<W>(int, Wynik *) const;                  \
+  template platform::WynikZ<std::vector<W>> MagazynZestawow::WierszeZestawu<W>(int) const;         \
   template Wynik MagazynZestawow::Dodaj<W>(W &);                                                   \
   template Wynik MagazynZestawow::Zmien<W>(const W &);                                             \
   template Wynik MagazynZestawow::Usun<W>(int);
@@ -275,7 +281,10 @@ Wynik MagazynZestawow::ZapiszNauczanie(int idZestawu, std::vector<WierszKlikniec
     if (auto w = ZapiszCelownik(idZestawu, celownik); !w)
       return w;
     // The automatic window reads the sequence; it follows the click descriptions in their order.
-    for (const auto &s : WierszeZestawu<WierszSekwencji>(idZestawu))
+    const auto sekwencja = WierszeZestawu<WierszSekwencji>(idZestawu);
+    if (!sekwencja)
+      return sekwencja;
+    for (const auto &s : *sekwencja)
       if (auto w = Usun<WierszSekwencji>(s.ID); !w)
         return w;
     int lp = 0;
@@ -325,18 +334,19 @@ Wynik MagazynZestawow::ZapiszBadanieMiernika(WierszBadaniaMiernika &badanie,
   return w.ok() ? k : w;
 }
 
-std::vector<WierszBadaniaMiernika> MagazynZestawow::BadaniaMiernika(int idp, Wynik *wynik) const {
-  return wiersze<WierszBadaniaMiernika>(db_, gdzieIDP(idp) + QStringLiteral(" Order by ID Desc"),
-                                        wynik);
+platform::WynikZ<std::vector<WierszBadaniaMiernika>>
+MagazynZestawow::BadaniaMiernika(int idp) const {
+  return wiersze<WierszBadaniaMiernika>(db_, gdzieIDP(idp) + QStringLiteral(" Order by ID Desc"));
 }
 
-std::vector<double> MagazynZestawow::WartosciBadania(int idb, Wynik *wynik) const {
+platform::WynikZ<std::vector<double>> MagazynZestawow::WartosciBadania(int idb) const {
+  const auto r = wiersze<WierszWartosciBadania>(
+      db_, QStringLiteral(" Where IDB=") + QString::number(idb) + QStringLiteral(" Order by Lp"));
+  if (!r)
+    return {r, {}};
   std::vector<double> v;
-  for (const auto &r : wiersze<WierszWartosciBadania>(
-           db_,
-           QStringLiteral(" Where IDB=") + QString::number(idb) + QStringLiteral(" Order by Lp"),
-           wynik))
-    v.push_back(r.Wartosc.value_or(0));
+  for (const auto &w : *r)
+    v.push_back(w.Wartosc.value_or(0));
   return v;
 }
 
@@ -391,13 +401,13 @@ Wynik MagazynZestawow::UsunZdjeciaProbek(const std::vector<qint64> &idProbek) {
   return w.ok() ? k : w;
 }
 
-std::vector<WierszZdjeciaProbki> MagazynZestawow::ZdjeciaProbki(qint64 idProbki,
-                                                                Wynik *wynik) const {
+platform::WynikZ<std::vector<WierszZdjeciaProbki>>
+MagazynZestawow::ZdjeciaProbki(qint64 idProbki) const {
   return db::CzytajWiersze<WierszZdjeciaProbki>(
       db_,
       QStringLiteral("Select * from ") + WierszZdjeciaProbki::Tabela +
           QStringLiteral(" Where IDProbki=? Order by NrObraz, ID"),
-      WierszZdjeciaProbki::Kolumny(), wynik, {idProbki});
+      WierszZdjeciaProbki::Kolumny(), {idProbki});
 }
 
 } // namespace imagomet::sets

@@ -92,6 +92,6 @@ TEST(DwaStany, TwoProgramStatesLiveInOneProcess) {
     QSqlQuery q(test::PolaczenieTestowe(a.file("Imagomet.MDB")));
     ASSERT_TRUE(q.exec("Insert into Imagomet_Zestaw (ID, Nazwa) Values (1, 'tylko A')"));
   }
-  EXPECT_EQ(sa.BazaMoja.Zestawy().size(), 1u);
-  EXPECT_TRUE(sb.BazaMoja.Zestawy().empty());
+  EXPECT_EQ(sa.BazaMoja.Zestawy()->size(), 1u);
+  EXPECT_TRUE(sb.BazaMoja.Zestawy()->empty());
 }

@@ -79,7 +79,7 @@ protected:
     ASSERT_TRUE(obraz.save(zrodla.file("widok.bmp")));
   }
   sets::WybranyZestaw zestaw() {
-    const auto z = s.BazaMoja.Zestawy();
+    const auto z = *s.BazaMoja.Zestawy();
     return z.empty() ? sets::WybranyZestaw{} : s.BazaMoja.Zawartosc(z.front());
   }
   // A measured parameter typed into NowySPC.

@@ -94,7 +94,7 @@ bool EkranyEdytorow(const QString &wyjscie) {
     e.Zapisz();
     e.Zakoncz();
   }
-  auto zestaw = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().front());
+  auto zestaw = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy()->front());
   const char *const parametry[][3] = {{"Średnica czopa", "Abs(Y1-Y2)", "0"},
                                       {"Długość stopnia", "Abs(X3-X1)", "0"},
                                       {"Średnica kołnierza", "ŚREDNICA3(4;5;6)", "1"}};
