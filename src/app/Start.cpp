@@ -296,13 +296,12 @@ bool otworzSPC(StanProgramu &s, platform::Dialogi &dialogi) {
            odbc.Server + QStringLiteral(", baza: ") + odbc.Database +
            QStringLiteral(", użytkownik: ") + odbc.UID;
   }
-  QString blad;
-  QSqlDatabase db = db::OtworzSPC(s.TypBazy, s.KatalogSPC, odbc, s.NazwaPolaczeniaSPC, &blad);
-  if (!db.isValid()) {
-    stopBazySPC(dialogi, opis, blad);
+  auto db = db::OtworzSPC(s.TypBazy, s.KatalogSPC, odbc, s.NazwaPolaczeniaSPC);
+  if (!db) {
+    stopBazySPC(dialogi, opis, db.opis);
     return false;
   }
-  s.BazaSPC = spc::MagazynSPC(db, s.TypBazy);
+  s.BazaSPC = spc::MagazynSPC(*db, s.TypBazy);
   return true;
 }
 

@@ -171,11 +171,9 @@ void BadanieMiernika::UsunOstatnia() {
     wartosci_.pop_back();
 }
 
-std::optional<double> BadanieMiernika::WartoscZSesji(const SesjaPomiarowa &s, QString *blad) const {
-  const auto odmowa = [&](const QString &powod) -> std::optional<double> {
-    if (blad)
-      *blad = powod;
-    return std::nullopt;
+platform::WynikZ<double> BadanieMiernika::WartoscZSesji(const SesjaPomiarowa &s) const {
+  const auto odmowa = [](const QString &powod) -> platform::WynikZ<double> {
+    return Wynik::Blad(powod);
   };
   const int i = zalozenia_.parametr;
   if (i < 1 || i > static_cast<int>(s.parametry().size()))
@@ -190,14 +188,13 @@ std::optional<double> BadanieMiernika::WartoscZSesji(const SesjaPomiarowa &s, QS
   if (!v)
     return odmowa(QStringLiteral("Parametr ") + nazwa + QStringLiteral(" nie ma wartości (\"") +
                   tekst + QStringLiteral("\")."));
-  return v;
+  return *v;
 }
 
 Wynik BadanieMiernika::DodajZSesji(const SesjaPomiarowa &s) {
-  QString blad;
-  const auto v = WartoscZSesji(s, &blad);
+  const auto v = WartoscZSesji(s);
   if (!v)
-    return Wynik::Blad(blad);
+    return v;
   return Dodaj(*v);
 }
 
@@ -317,7 +314,7 @@ PomiarDoBadania::~PomiarDoBadania() {
 }
 
 bool PomiarDoBadania::MoznaPrzyjac() const {
-  return badanie_.trwa() && badanie_.WartoscZSesji(sesja_).has_value();
+  return badanie_.trwa() && badanie_.WartoscZSesji(sesja_).ok();
 }
 
 void PomiarDoBadania::Przyjmij() {

@@ -28,11 +28,10 @@ QString gdzieIDP(int idp) {
 } // namespace
 
 template <class W> Wynik MagazynZestawow::dodaj(W &w) {
-  QString blad;
-  const int id = db::NowyID(db_, QStringLiteral("ID"), W::Tabela, &blad);
-  if (id == 0)
-    return Wynik::Blad(blad);
-  w.ID = id;
+  const auto id = db::NowyID(db_, QStringLiteral("ID"), W::Tabela);
+  if (!id)
+    return id;
+  w.ID = *id;
   const auto kolumny = db::KolumnyWTabeli(db_, W::Tabela, W::Kolumny());
   return db::WstawWiersz<W>(db_, W::Tabela, w, kolumny);
 }
@@ -185,7 +184,7 @@ std::optional<WierszZestawu> MagazynZestawow::Zestaw(int id) const {
 }
 
 int MagazynZestawow::NowyIDZestawu() const {
-  return db::NowyID(db_, QStringLiteral("ID"), WierszZestawu::Tabela);
+  return *db::NowyID(db_, QStringLiteral("ID"), WierszZestawu::Tabela);
 }
 
 namespace {
@@ -216,29 +215,22 @@ template <class W> Wynik MagazynZestawow::Zmien(const W &w) {
 }
 
 template <class W> Wynik MagazynZestawow::Usun(int id) {
-  QString blad;
-  if (!db::MkDeleteMoje(db_, W::Tabela, QStringLiteral("ID=") + QString::number(id), &blad))
-    return Wynik::Blad(blad);
-  return {};
+  return db::MkDeleteMoje(db_, W::Tabela, QStringLiteral("ID=") + QString::number(id));
 }
 
 // Measurement session: the edge-search window size chosen in a session window.
 
 Wynik MagazynZestawow::ZapiszCelownik(int idZestawu, int celownik) {
-  QString blad;
-  if (!db::AktualizujPole(db_, WierszZestawu::Tabela, QStringLiteral("Celownik"), celownik,
-                          idZestawu, &blad))
-    return Wynik::Blad(blad);
-  return {};
+  return db::AktualizujPole(db_, WierszZestawu::Tabela, QStringLiteral("Celownik"), celownik,
+                            idZestawu);
 }
 
 Wynik MagazynZestawow::UsunZestaw(int id) {
   const QString idp = QStringLiteral("IDP=") + QString::number(id);
   for (const QString &t : {WierszParametru::Tabela, WierszSekwencji::Tabela, WierszObrazu::Tabela,
                            WierszKlikniecia::Tabela}) {
-    QString blad;
-    if (!db::MkDeleteMoje(db_, t, idp, &blad))
-      return Wynik::Blad(blad);
+    if (auto w = db::MkDeleteMoje(db_, t, idp); !w)
+      return w;
   }
   return Usun<WierszZestawu>(id);
 }

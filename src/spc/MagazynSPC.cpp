@@ -226,11 +226,10 @@ MagazynSPC::OstatnieDoRamki(int typKarty, int n, qint64 id, bool zawin) const {
 }
 
 Wynik MagazynSPC::DodajProbke(WierszBazySPC &w) {
-  QString blad;
-  const int id = db::NowyID(db_, QStringLiteral("ID"), WierszBazySPC::Tabela, &blad);
-  if (id == 0)
-    return Wynik::Blad(QStringLiteral("SPC_Baza: ") + blad);
-  w.ID = id;
+  const auto id = db::NowyID(db_, QStringLiteral("ID"), WierszBazySPC::Tabela);
+  if (!id)
+    return Wynik::Blad(QStringLiteral("SPC_Baza: ") + id.opis);
+  w.ID = *id;
   QStringList nazwy;
   QVariantList wartosci;
   db::NazwyIWartosci(w, WierszBazySPC::Kolumny(), nazwy, wartosci);
@@ -250,10 +249,7 @@ Wynik MagazynSPC::DodajProbke(WierszBazySPC &w) {
 
 Wynik MagazynSPC::AktualizujPole(const QString &tabela, const QString &pole,
                                  const QVariant &wartosc, int id) {
-  QString blad;
-  if (!db::AktualizujPole(db_, tabela, pole, wartosc, id, &blad))
-    return Wynik::Blad(blad);
-  return {};
+  return db::AktualizujPole(db_, tabela, pole, wartosc, id);
 }
 
 Wynik MagazynSPC::Rozpocznij() {
@@ -677,11 +673,10 @@ platform::WynikZ<std::optional<WierszNotatkiSPC>> MagazynSPC::Notatka(qint64 idp
 Wynik MagazynSPC::DodajParametrKarty(WierszSetapSPC &w) {
   // The KOVA program writes its parameters with explicit keys, so a server's own sequence may
   // lag behind them: the key is the largest one + 1, as the program's own rows get.
-  QString blad;
-  const int id = db::NowyID(db_, QStringLiteral("ID"), WierszSetapSPC::Tabela, &blad);
-  if (id == 0)
-    return Wynik::Blad(WierszSetapSPC::Tabela + QStringLiteral(": ") + blad);
-  w.ID = id;
+  const auto id = db::NowyID(db_, QStringLiteral("ID"), WierszSetapSPC::Tabela);
+  if (!id)
+    return Wynik::Blad(WierszSetapSPC::Tabela + QStringLiteral(": ") + id.opis);
+  w.ID = *id;
   QStringList nazwy;
   QVariantList wartosci;
   db::NazwyIWartosci(w, WierszSetapSPC::Kolumny(), nazwy, wartosci);
@@ -767,10 +762,10 @@ Wynik MagazynSPC::DodajDoListy(ListaJakosci l, WierszListySPC &w) {
 Wynik MagazynSPC::PolaczZProbka(qint64 idProbki, const QStringList &pola,
                                 const QVariantList &wartosci) {
   for (qsizetype i = 0; i < pola.size(); ++i) {
-    QString blad;
-    if (!db::AktualizujPole(db_, WierszBazySPC::Tabela, pola[i], wartosci.value(i), int(idProbki),
-                            &blad))
-      return Wynik::Blad(QStringLiteral("SPC_Baza: ") + blad);
+    if (const auto w = db::AktualizujPole(db_, WierszBazySPC::Tabela, pola[i], wartosci.value(i),
+                                          int(idProbki));
+        !w)
+      return Wynik::Blad(QStringLiteral("SPC_Baza: ") + w.opis);
   }
   return {};
 }

@@ -77,7 +77,7 @@ bool EkranyEdytorow(const QString &wyjscie) {
     return false;
   }
   s.BazaSPC = spc::MagazynSPC(
-      db::OtworzSQLite(db::PlikBazySPC(spc.path()), QStringLiteral("ekrany_spc"), &blad), 1);
+      *db::OtworzSQLite(db::PlikBazySPC(spc.path()), QStringLiteral("ekrany_spc")), 1);
   s.OpisBaz = *s.BazaSPC.OpisBaz();
 
   // The demo set: two images, three parameters, click descriptions.
