@@ -415,7 +415,7 @@ TEST_P(Zapis, ASampleWrittenDownByHandIsSavedWithoutASession) {
   EXPECT_TRUE(w.ostrzezenia.isEmpty()) << w.ostrzezenia.join("|").toStdString();
   EXPECT_EQ(w.wierszySPC, 2);
 
-  const auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false);
+  const auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false).wartosc;
   ASSERT_EQ(xr.size(), 1u);
   EXPECT_EQ(xr[0].IDn[0], "Anna");
   EXPECT_EQ(xr[0].LP, 2);
