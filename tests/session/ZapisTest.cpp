@@ -421,7 +421,7 @@ TEST_P(Zapis, ASampleWrittenDownByHandIsSavedWithoutASession) {
   EXPECT_EQ(xr[0].LP, 2);
   EXPECT_EQ(xr[0].W[0], 25.013f);
   EXPECT_EQ(xr[0].W[1], 24.987f);
-  const auto x = s.BazaSPC.Ostatnie(1, 5, 2, false);
+  const auto x = s.BazaSPC.Ostatnie(1, 5, 2, false).wartosc;
   ASSERT_EQ(x.size(), 1u); // the part not measured has no row
   EXPECT_EQ(x[0].W[0], 3.0f);
 
