@@ -60,11 +60,11 @@ void zapisyJakosci(const StanProgramu &s, const spc::WierszBazySPC &w, DaneProbk
 }
 
 void zdjecia(const StanProgramu &s, const spc::WierszBazySPC &w, QSize rozmiar, DaneProbki &d) {
-  platform::Wynik wynik;
-  std::vector<sets::WierszZdjeciaProbki> wiersze;
+  platform::WynikZ<std::vector<sets::WierszZdjeciaProbki>> odczyt;
   if (w.ID)
-    wiersze = s.BazaMoja.ZdjeciaProbki(*w.ID, &wynik);
-  zapamietajBlad(d, wynik);
+    odczyt = s.BazaMoja.ZdjeciaProbki(*w.ID);
+  zapamietajBlad(d, odczyt);
+  auto &wiersze = odczyt.wartosc;
   // Only rows written by this sample's save: the same key, parameter, date and time.
   std::erase_if(wiersze, [&](const sets::WierszZdjeciaProbki &z) {
     return z.IDPK != w.IDPK || z.IDP != w.IDP || z.Data != w.Data || z.Czas != w.Czas;

@@ -4,10 +4,12 @@
 
 namespace imagomet::app {
 
-void ListaZestawow::Laduj() {
-  zestawy_ = s_.BazaMoja.Zestawy();
+platform::Wynik ListaZestawow::Laduj() {
+  auto odczyt = s_.BazaMoja.Zestawy();
+  zestawy_ = std::move(odczyt.wartosc);
   wpisy_ = sets::WpisyListyZestawow(zestawy_, s_.AnalitykaSPC);
   Wybierz(sets::WpisDoWybrania(s_.WybranyZestaw, int(wpisy_.size())));
+  return odczyt;
 }
 
 void ListaZestawow::Wybierz(int indeks) {

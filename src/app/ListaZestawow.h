@@ -13,8 +13,9 @@ class ListaZestawow final {
 public:
   explicit ListaZestawow(StanProgramu &s) : s_(s) {}
 
-  // LadujZestawy: rereads the sets and selects the remembered entry (or the last one).
-  void Laduj();
+  // LadujZestawy: rereads the sets and selects the remembered entry (or the last one). A failed
+  // read leaves the list empty and gives its reason.
+  platform::Wynik Laduj();
   // Selects entry `indeks` and loads its rows; -1 (or an index past the list) selects nothing.
   void Wybierz(int indeks);
   // The previous (-1) or next (+1) entry; nothing happens past either end.

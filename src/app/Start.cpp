@@ -141,10 +141,11 @@ void uzupelnijUstawienia(sets::WierszUstawien &u, const QString &katalogProgramu
 
 // Step 4 of the loader: the settings row, created with its defaults when missing.
 Wynik wierszUstawien(StanProgramu &s) {
+  const auto odczyt = s.BazaMoja.Ustawienia();
+  if (!odczyt)
+    return odczyt;
+  const auto &stary = *odczyt;
   Wynik w;
-  const auto stary = s.BazaMoja.Ustawienia(&w);
-  if (!w)
-    return w;
   sets::WierszUstawien u;
   if (!stary) {
     u.CzyPytac = u.CzyEndPom = u.CzyZeroKlaw = u.CzyPytanieDyna = u.CzyKalibracja = u.CzyKrawedzie =
@@ -168,8 +169,8 @@ Wynik wierszUstawien(StanProgramu &s) {
 
 // Step 6: the calibration table gets its 20 rows when empty.
 Wynik tabelaKalibracji(StanProgramu &s) {
-  Wynik w;
-  if (!s.BazaMoja.Kalibracja(&w).empty() || !w)
+  const auto w = s.BazaMoja.Kalibracja();
+  if (!w || !w->empty())
     return w;
   std::vector<sets::WierszKalibracji> nowe(20);
   for (auto &k : nowe) {
@@ -182,10 +183,11 @@ Wynik tabelaKalibracji(StanProgramu &s) {
 
 // Step 7: the two calibration parameters give the scale, or are created at 0.
 Wynik parametryKalibracji(StanProgramu &s) {
+  const auto odczyt = s.BazaMoja.Parametry(-1);
+  if (!odczyt)
+    return odczyt;
+  const auto &parametry = *odczyt;
   Wynik w;
-  const auto parametry = s.BazaMoja.Parametry(-1, &w);
-  if (!w)
-    return w;
   if (!parametry.empty()) {
     s.SkalaX = parametry.front().WN.value_or(0);
     s.SkalaY = parametry.back().WN.value_or(0);
@@ -294,13 +296,12 @@ bool otworzSPC(StanProgramu &s, platform::Dialogi &dialogi) {
            odbc.Server + QStringLiteral(", baza: ") + odbc.Database +
            QStringLiteral(", użytkownik: ") + odbc.UID;
   }
-  QString blad;
-  QSqlDatabase db = db::OtworzSPC(s.TypBazy, s.KatalogSPC, odbc, s.NazwaPolaczeniaSPC, &blad);
-  if (!db.isValid()) {
-    stopBazySPC(dialogi, opis, blad);
+  auto db = db::OtworzSPC(s.TypBazy, s.KatalogSPC, odbc, s.NazwaPolaczeniaSPC);
+  if (!db) {
+    stopBazySPC(dialogi, opis, db.opis);
     return false;
   }
-  s.BazaSPC = spc::MagazynSPC(db, s.TypBazy);
+  s.BazaSPC = spc::MagazynSPC(*db, s.TypBazy);
   return true;
 }
 

@@ -144,28 +144,26 @@ QString BezHasla(const QString &tekst, const QString &haslo) {
   return t;
 }
 
-QSqlDatabase OtworzSQLite(const QString &plik, const QString &nazwa, QString *blad) {
+platform::WynikZ<QSqlDatabase> OtworzSQLite(const QString &plik, const QString &nazwa) {
   if (QSqlDatabase::contains(nazwa))
     QSqlDatabase::removeDatabase(nazwa);
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
   db.setDatabaseName(plik);
   if (!db.open()) {
-    if (blad)
-      *blad = db.lastError().text();
+    const QString powod = db.lastError().text();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(nazwa);
-    return {};
+    return platform::Wynik::Blad(powod);
   }
   // SQLite opens any file lazily; reading the schema is what proves it is a database.
   QSqlQuery q(db);
   if (!q.exec(QStringLiteral("Select count(*) from sqlite_master"))) {
-    if (blad)
-      *blad = q.lastError().text();
+    const QString powod = q.lastError().text();
     q = QSqlQuery();
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(nazwa);
-    return {};
+    return platform::Wynik::Blad(powod);
   }
   return db;
 }
@@ -174,38 +172,29 @@ QString PlikBazySPC(const QString &katalogSPC) {
   return platform::PlikNaDysku(katalogSPC + QStringLiteral("/Kova.MDB"));
 }
 
-QSqlDatabase OtworzSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p,
-                       const QString &nazwa, QString *blad) {
+platform::WynikZ<QSqlDatabase> OtworzSPC(int typBazy, const QString &katalogSPC,
+                                         const ParametryODBC &p, const QString &nazwa) {
   const RodzajBazy *rodzaj = RodzajDla(typBazy);
   if (rodzaj && rodzaj->uklad == UkladPolaczenia::Plik) {
     const QString plik = PlikBazySPC(katalogSPC);
-    if (!platform::JestPlik(plik)) {
-      if (blad)
-        *blad = QStringLiteral("Brak pliku ") + plik;
-      return {};
-    }
-    return OtworzSQLite(plik, nazwa, blad);
+    if (!platform::JestPlik(plik))
+      return platform::Wynik::Blad(QStringLiteral("Brak pliku ") + plik);
+    return OtworzSQLite(plik, nazwa);
   }
-  if (!rodzaj) {
-    if (blad)
-      *blad = QStringLiteral("Nieznany rodzaj bazy danych: ") + QString::number(typBazy);
-    return {};
-  }
+  if (!rodzaj)
+    return platform::Wynik::Blad(QStringLiteral("Nieznany rodzaj bazy danych: ") +
+                                 QString::number(typBazy));
   if (QSqlDatabase::contains(nazwa))
     QSqlDatabase::removeDatabase(nazwa);
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nazwa);
-  if (!db.isValid()) {
-    if (blad)
-      *blad = QStringLiteral("Brak sterownika ODBC biblioteki Qt");
-    return {};
-  }
+  if (!db.isValid())
+    return platform::Wynik::Blad(QStringLiteral("Brak sterownika ODBC biblioteki Qt"));
   db.setDatabaseName(TekstDlaSterownika(typBazy, p));
   if (!db.open()) {
-    if (blad)
-      *blad = BezHasla(db.lastError().text(), p.PWD);
+    const QString powod = BezHasla(db.lastError().text(), p.PWD);
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(nazwa);
-    return {};
+    return platform::Wynik::Blad(powod);
   }
   return db;
 }

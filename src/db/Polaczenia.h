@@ -5,6 +5,7 @@
 // texts the caller shows.
 
 #include "platform/KluczeRejestru.h"
+#include "platform/Wynik.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -54,17 +55,17 @@ QString BezHasla(const QString &tekst, const QString &haslo);
 inline constexpr const char *NazwaPolaczeniaMoje = "PolaczenieMoje";
 inline constexpr const char *NazwaPolaczeniaSPC = "PolaczenieSPC";
 
-// Opens (or reopens) an SQLite file as the connection `nazwa`. On failure returns an invalid
-// handle and the driver's reason in `blad`. A file that exists but is not a database fails here,
+// Opens (or reopens) an SQLite file as the connection `nazwa`. On failure the handle is invalid
+// and the driver's reason comes with it. A file that exists but is not a database fails here,
 // so it is never taken for an empty one.
-QSqlDatabase OtworzSQLite(const QString &plik, const QString &nazwa, QString *blad);
+platform::WynikZ<QSqlDatabase> OtworzSQLite(const QString &plik, const QString &nazwa);
 
 // The shared database file of kind 1: "Kova.MDB" in `katalogSPC`, found without regard to case.
 QString PlikBazySPC(const QString &katalogSPC);
 
 // Opens the shared database as `nazwa` (kind 1: the file "Kova.MDB" in `katalogSPC`, found
 // without regard to case; kinds 2-5: ODBC). The error text never holds the password.
-QSqlDatabase OtworzSPC(int typBazy, const QString &katalogSPC, const ParametryODBC &p,
-                       const QString &nazwa, QString *blad);
+platform::WynikZ<QSqlDatabase> OtworzSPC(int typBazy, const QString &katalogSPC,
+                                         const ParametryODBC &p, const QString &nazwa);
 
 } // namespace imagomet::db

@@ -5,27 +5,21 @@
 
 namespace imagomet::db {
 
-int NowyID(const QSqlDatabase &db, const QString &pole, const QString &tabela, QString *blad) {
+platform::WynikZ<int> NowyID(const QSqlDatabase &db, const QString &pole, const QString &tabela) {
   QSqlQuery q(db);
   if (!q.exec(QStringLiteral("Select Max(") + pole + QStringLiteral(") from ") + tabela) ||
-      !q.next()) {
-    if (blad)
-      *blad = q.lastError().text();
-    return 0;
-  }
+      !q.next())
+    return platform::Wynik::Blad(q.lastError().text());
   const QVariant v = q.value(0);
   return v.isNull() ? 1 : v.toInt() + 1;
 }
 
-bool MkDeleteMoje(const QSqlDatabase &db, const QString &tabela, const QString &warunek,
-                  QString *blad) {
+platform::Wynik MkDeleteMoje(const QSqlDatabase &db, const QString &tabela,
+                             const QString &warunek) {
   QSqlQuery q(db);
-  if (!q.exec(QStringLiteral("Delete from ") + tabela + QStringLiteral(" Where ") + warunek)) {
-    if (blad)
-      *blad = q.lastError().text();
-    return false;
-  }
-  return true;
+  if (!q.exec(QStringLiteral("Delete from ") + tabela + QStringLiteral(" Where ") + warunek))
+    return platform::Wynik::Blad(q.lastError().text());
+  return {};
 }
 
 QVariant DoWiazania(const QSqlDatabase &db, const QVariant &wartosc) {
@@ -37,8 +31,8 @@ QVariant DoWiazania(const QSqlDatabase &db, const QVariant &wartosc) {
   return mariaDB ? QVariant(wartosc.toString().toUtf8()) : wartosc;
 }
 
-bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString &pole,
-                    const QVariant &wartosc, int id, QString *blad) {
+platform::Wynik AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString &pole,
+                               const QVariant &wartosc, int id) {
   QSqlQuery q(db);
   const QString poczatek = QStringLiteral("Update ") + tabela + QStringLiteral(" Set ") + pole;
   bool ok;
@@ -52,12 +46,9 @@ bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString
     q.addBindValue(DoWiazania(db, wartosc.toString()));
   }
   q.addBindValue(id);
-  if (!ok || !q.exec()) {
-    if (blad)
-      *blad = q.lastError().text();
-    return false;
-  }
-  return true;
+  if (!ok || !q.exec())
+    return platform::Wynik::Blad(q.lastError().text());
+  return {};
 }
 
 platform::Wynik RozpocznijTransakcje(QSqlDatabase &db) {

@@ -1,6 +1,5 @@
 #pragma once
-// Small record helpers shared by every window. Errors reach the caller as a false result with
-// the driver's text in `blad`.
+// Small record helpers shared by every window. A failure carries the driver's text.
 
 #include "platform/Wynik.h"
 
@@ -11,20 +10,18 @@
 namespace imagomet::db {
 
 // The next free key: Max(pole) + 1 of `tabela`, 1 for an empty table (gaps are not reused).
-// Runs on whichever connection is passed (own or shared). Returns 0 on a database error.
-int NowyID(const QSqlDatabase &db, const QString &pole, const QString &tabela,
-           QString *blad = nullptr);
+// Runs on whichever connection is passed (own or shared). The value is 0 on a database error.
+platform::WynikZ<int> NowyID(const QSqlDatabase &db, const QString &pole, const QString &tabela);
 
 // Deletes the rows of `tabela` matching `warunek` on the own database. The condition is built
 // by the program from its own numbers ("IDP=" + n); never pass typed text in it.
-bool MkDeleteMoje(const QSqlDatabase &db, const QString &tabela, const QString &warunek,
-                  QString *blad = nullptr);
+platform::Wynik MkDeleteMoje(const QSqlDatabase &db, const QString &tabela, const QString &warunek);
 
 // Sets one field of the row `id` on the shared database: a null QVariant writes Null, a bool
 // writes -1 or 0, anything else is written as text. The value is a bound parameter, so an
 // apostrophe in a note is stored as typed.
-bool AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString &pole,
-                    const QVariant &wartosc, int id, QString *blad = nullptr);
+platform::Wynik AktualizujPole(const QSqlDatabase &db, const QString &tabela, const QString &pole,
+                               const QVariant &wartosc, int id);
 
 // A value ready to bind on `db`. Qt's ODBC driver hands MariaDB's ODBC driver a bound text with
 // its terminating NUL, which then no longer fits its column or turns "5" into 0; MariaDB takes

@@ -132,12 +132,12 @@ WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPola
   }
   // SQLite creates a missing file and sees its own schema changes at once, so one open serves
   // creation, upgrade and use.
-  QString blad;
-  QSqlDatabase db = OtworzSQLite(plik, nazwaPolaczenia, &blad);
-  if (!db.isValid()) {
-    w.blad = plik + QStringLiteral(": ") + blad;
+  auto otwarcie = OtworzSQLite(plik, nazwaPolaczenia);
+  if (!otwarcie) {
+    w.blad = plik + QStringLiteral(": ") + otwarcie.opis;
     return w;
   }
+  QSqlDatabase db = *std::move(otwarcie);
 
   for (const auto &t : TabeleMoje()) {
     const QString nazwa = QString::fromLatin1(t.nazwa);

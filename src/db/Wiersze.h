@@ -121,9 +121,9 @@ QVariant WartoscKolumny(const W &w, const Kolumna<W> &k) {
 
 // Every row of `sql` (the program's own statement; `parametry` are bound in order).
 template <class W>
-std::vector<W> CzytajWiersze(const QSqlDatabase &db, const QString &sql,
-                             std::span<const Kolumna<W>> kolumny, platform::Wynik *wynik = nullptr,
-                             const QVariantList &parametry = {}) {
+platform::WynikZ<std::vector<W>> CzytajWiersze(const QSqlDatabase &db, const QString &sql,
+                                               std::span<const Kolumna<W>> kolumny,
+                                               const QVariantList &parametry = {}) {
   std::vector<W> wiersze;
   QSqlQuery q(db);
   q.setForwardOnly(true);
@@ -134,8 +134,8 @@ std::vector<W> CzytajWiersze(const QSqlDatabase &db, const QString &sql,
   if (ok)
     while (q.next())
       wiersze.push_back(OdczytajWiersz<W>(q.record(), kolumny));
-  if (wynik)
-    *wynik = ok ? platform::Wynik{} : platform::Wynik::Blad(q.lastError().text());
+  if (!ok)
+    return platform::Wynik::Blad(q.lastError().text());
   return wiersze;
 }
 

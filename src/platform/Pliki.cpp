@@ -58,18 +58,13 @@ QString PlikNaDysku(const QString &nazwa) {
   return fi.exists() ? fi.filePath() : nazwa;
 }
 
-bool PlikPrywatny(const QString &plik, QString *blad) {
+Wynik PlikPrywatny(const QString &plik) {
   const auto zle = [&](const QString &co) {
-    if (blad)
-      *blad = co + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-    return false;
+    return Wynik::Blad(co + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
   };
   const QString katalog = QFileInfo(plik).absolutePath();
-  if (!QDir().mkpath(katalog)) {
-    if (blad)
-      *blad = QStringLiteral("Cannot create the folder ") + katalog;
-    return false;
-  }
+  if (!QDir().mkpath(katalog))
+    return Wynik::Blad(QStringLiteral("Cannot create the folder ") + katalog);
   const QByteArray nazwa = QFile::encodeName(plik);
   // Exclusive creation with the narrow mode: no moment exists in which others could open it.
   const int fd = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -79,21 +74,18 @@ bool PlikPrywatny(const QString &plik, QString *blad) {
     const int e = errno;
     ::close(fd);
     errno = e;
-    return r == 0 || zle(QStringLiteral("Cannot set the mode of ") + plik);
+    return r == 0 ? Wynik{} : zle(QStringLiteral("Cannot set the mode of ") + plik);
   }
   if (errno != EEXIST)
     return zle(QStringLiteral("Cannot create ") + plik);
   struct stat st {};
   if (::stat(nazwa.constData(), &st) != 0)
     return zle(QStringLiteral("Cannot read the mode of ") + plik);
-  if (!S_ISREG(st.st_mode)) {
-    if (blad)
-      *blad = plik + QStringLiteral(" is not a file");
-    return false;
-  }
+  if (!S_ISREG(st.st_mode))
+    return Wynik::Blad(plik + QStringLiteral(" is not a file"));
   if (::chmod(nazwa.constData(), 0600) != 0)
     return zle(QStringLiteral("Cannot set the mode of ") + plik);
-  return true;
+  return {};
 }
 
 bool JestPrywatny(const QString &plik) {

@@ -3,6 +3,7 @@
 // file system that ignores case ("Kova.MDB" and "KOVA.MDB" are one file), so the last part of a
 // name is matched without regard to case inside its folder.
 
+#include "platform/Wynik.h"
 #include <QString>
 
 namespace imagomet::platform {
@@ -19,9 +20,9 @@ QString PlikNaDysku(const QString &nazwa);
 
 // A file that will hold a password is readable by its owner only from the moment it exists:
 // creates `plik` empty with mode 0600 when it is missing (its folder too), or narrows an
-// existing one to 0600, before anything is written into it. False with the reason when the file
-// cannot be made or its mode cannot be set.
-bool PlikPrywatny(const QString &plik, QString *blad = nullptr);
+// existing one to 0600, before anything is written into it. A failure says why the file cannot
+// be made or its mode cannot be set.
+Wynik PlikPrywatny(const QString &plik);
 
 // True when the file exists and neither its group nor others may read, write or run it.
 bool JestPrywatny(const QString &plik);

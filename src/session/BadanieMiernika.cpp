@@ -64,7 +64,7 @@ QString OcenaBadania(const WynikBadania &w) {
 }
 
 BadanieMiernika::BadanieMiernika(app::StanProgramu &stan, int idZestawu) : stan_(stan) {
-  zestawy_ = stan_.BazaMoja.Zestawy();
+  zestawy_ = *stan_.BazaMoja.Zestawy();
   wpisy_ = sets::WpisyListyZestawow(zestawy_, stan_.AnalitykaSPC);
   int indeks = zestawy_.empty() ? -1 : 0;
   for (std::size_t i = 0; i < zestawy_.size(); ++i)
@@ -171,11 +171,9 @@ void BadanieMiernika::UsunOstatnia() {
     wartosci_.pop_back();
 }
 
-std::optional<double> BadanieMiernika::WartoscZSesji(const SesjaPomiarowa &s, QString *blad) const {
-  const auto odmowa = [&](const QString &powod) -> std::optional<double> {
-    if (blad)
-      *blad = powod;
-    return std::nullopt;
+platform::WynikZ<double> BadanieMiernika::WartoscZSesji(const SesjaPomiarowa &s) const {
+  const auto odmowa = [](const QString &powod) -> platform::WynikZ<double> {
+    return Wynik::Blad(powod);
   };
   const int i = zalozenia_.parametr;
   if (i < 1 || i > static_cast<int>(s.parametry().size()))
@@ -190,14 +188,13 @@ std::optional<double> BadanieMiernika::WartoscZSesji(const SesjaPomiarowa &s, QS
   if (!v)
     return odmowa(QStringLiteral("Parametr ") + nazwa + QStringLiteral(" nie ma wartości (\"") +
                   tekst + QStringLiteral("\")."));
-  return v;
+  return *v;
 }
 
 Wynik BadanieMiernika::DodajZSesji(const SesjaPomiarowa &s) {
-  QString blad;
-  const auto v = WartoscZSesji(s, &blad);
+  const auto v = WartoscZSesji(s);
   if (!v)
-    return Wynik::Blad(blad);
+    return v;
   return Dodaj(*v);
 }
 
@@ -275,7 +272,7 @@ ObrazBadania BadanieMiernika::obraz() const {
 std::vector<sets::WierszBadaniaMiernika> BadanieMiernika::Historia() const {
   if (!zestaw_.jest())
     return {};
-  return stan_.BazaMoja.BadaniaMiernika(zestaw_.id());
+  return *stan_.BazaMoja.BadaniaMiernika(zestaw_.id());
 }
 
 ObrazBadania BadanieMiernika::ObrazZapisanego(const sets::WierszBadaniaMiernika &w) const {
@@ -290,7 +287,7 @@ ObrazBadania BadanieMiernika::ObrazZapisanego(const sets::WierszBadaniaMiernika 
   o.data = w.Data.value_or(QString()) + QLatin1Char(' ') + w.Czas.value_or(QString());
   o.wzorzec = w.Wzorzec.value_or(0);
   o.T = w.Tolerancja.value_or(0);
-  o.wartosci = stan_.BazaMoja.WartosciBadania(w.ID);
+  o.wartosci = *stan_.BazaMoja.WartosciBadania(w.ID);
   o.planowane = w.Liczba.value_or(static_cast<int>(o.wartosci.size()));
   // The figures as they were stored; the values are single precision in the file.
   o.wynik.n = w.Liczba.value_or(0);
@@ -317,7 +314,7 @@ PomiarDoBadania::~PomiarDoBadania() {
 }
 
 bool PomiarDoBadania::MoznaPrzyjac() const {
-  return badanie_.trwa() && badanie_.WartoscZSesji(sesja_).has_value();
+  return badanie_.trwa() && badanie_.WartoscZSesji(sesja_).ok();
 }
 
 void PomiarDoBadania::Przyjmij() {

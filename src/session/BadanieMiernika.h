@@ -114,9 +114,9 @@ public:
   // A value taken by mistake, while the study runs.
   void UsunOstatnia();
 
-  // The studied parameter's value in the session's current part: nothing (and the reason) while
-  // it is not computed or shows "Błąd".
-  std::optional<double> WartoscZSesji(const SesjaPomiarowa &s, QString *blad = nullptr) const;
+  // The studied parameter's value in the session's current part, or the reason while it is not
+  // computed or shows "Błąd".
+  platform::WynikZ<double> WartoscZSesji(const SesjaPomiarowa &s) const;
   platform::Wynik DodajZSesji(const SesjaPomiarowa &s);
 
   // Prepares a measurement of the set: its scale when CzyZeroKlaw, and a refusal when the

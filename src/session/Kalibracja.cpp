@@ -17,7 +17,7 @@ sets::WybranyZestaw Kalibracja::zestawKalibracji(app::StanProgramu &stan,
   k.RekordZestawu->LiczbaO = 1;
   k.RekordZestawu->LiczbaP = LiczbaPowtorzen;
   if (stan.BazaMoja.otwarty())
-    k.ParametryZestawu = stan.BazaMoja.Parametry(-1);
+    k.ParametryZestawu = *stan.BazaMoja.Parametry(-1);
   return k;
 }
 

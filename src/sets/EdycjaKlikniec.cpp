@@ -18,7 +18,7 @@ EdycjaKlikniec::EdycjaKlikniec(MagazynZestawow &m, platform::Dialogi &d,
     : m_(m), d_(d), z_(zestaw), katalog_(std::move(katalogProgramu)) {
   otwarcie_ = m_.Rozpocznij();
   otwarta_ = otwarcie_.ok();
-  wiersze_ = m_.WierszeZestawu<WierszKlikniecia>(z_.id());
+  wiersze_ = *m_.WierszeZestawu<WierszKlikniecia>(z_.id());
   if (!wiersze_.empty())
     wybrany_ = 0;
 }

@@ -357,7 +357,7 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
 
     // The set ends up with at least h click descriptions.
     const int idZestawu = z_.id();
-    const auto klikniecia = m_.WierszeZestawu<WierszKlikniecia>(idZestawu);
+    const auto klikniecia = *m_.WierszeZestawu<WierszKlikniecia>(idZestawu);
     for (int i = static_cast<int>(klikniecia.size()) + 1; i <= h; ++i) {
       WierszKlikniecia k;
       k.IDP = idZestawu;
@@ -378,7 +378,7 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
   p.NrObraz = f.Obraz + 1;
   if (tryb_ != TrybParametru::Popraw) {
     int lp = 0, porownania = 0;
-    for (const auto &q : m_.WierszeZestawu<WierszParametru>(z_.id())) {
+    for (const auto &q : *m_.WierszeZestawu<WierszParametru>(z_.id())) {
       lp = std::max(lp, q.Lp.value_or(0));
       if (q.Formula && q.Formula->contains(QStringLiteral("COMPARE")))
         ++porownania;

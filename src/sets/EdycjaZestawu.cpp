@@ -172,7 +172,12 @@ Wynik EdycjaZestawu::Popraw(const WierszZestawu &z) {
 
 Wynik EdycjaZestawu::Kopiuj(const WierszZestawu &z) {
   tryb_ = TrybZestawu::Kopia;
-  const auto parametry = m_.WierszeZestawu<WierszParametru>(z.ID);
+  const auto odczyt = m_.WierszeZestawu<WierszParametru>(z.ID);
+  if (!odczyt) {
+    d_.Komunikat(BladOdczytuMojej(odczyt), 16, QStringLiteral("UWAGA !!!"));
+    return odczyt;
+  }
+  const auto &parametry = *odczyt;
   if (parametry.empty()) {
     d_.Komunikat(QStringLiteral("Wskazany zestaw pomiarowy nie zawiera definicji mierzonych "
                                 "parametrów - Przerywam !"),
@@ -200,8 +205,8 @@ Wynik EdycjaZestawu::Kopiuj(const WierszZestawu &z) {
     }
   };
   kopiuj(parametry);
-  kopiuj(m_.WierszeZestawu<WierszObrazu>(z.ID));
-  kopiuj(m_.WierszeZestawu<WierszKlikniecia>(z.ID));
+  kopiuj(*m_.WierszeZestawu<WierszObrazu>(z.ID));
+  kopiuj(*m_.WierszeZestawu<WierszKlikniecia>(z.ID));
   if (!w) {
     Zakoncz();
     return w;
@@ -249,7 +254,7 @@ void EdycjaZestawu::WybierzRysunek(int indeks) {
 }
 
 void EdycjaZestawu::odswiez(int idDoWybrania) {
-  obrazy_ = m_.WierszeZestawu<WierszObrazu>(id_);
+  obrazy_ = *m_.WierszeZestawu<WierszObrazu>(id_);
   wybrany_ = obrazy_.empty() ? -1 : 0;
   for (size_t i = 0; i < obrazy_.size(); ++i)
     if (obrazy_[i].ID == idDoWybrania)
@@ -408,7 +413,7 @@ EdycjaZestawu::Pole EdycjaZestawu::Zapisz() {
                 Pole::LiczbaO);
   // Names are compared as the operator reads them (without regard to case), in memory: a name
   // with an apostrophe is a name, not a statement.
-  for (const auto &z : m_.Zestawy())
+  for (const auto &z : *m_.Zestawy())
     if (z.ID != id_ && z.Nazwa && z.Nazwa->compare(Nazwa, Qt::CaseInsensitive) == 0)
       return blad("Zestaw o podanej nazwie już istnieje w wykazie. Wprowadź inną nazwę zestawu !",
                   Pole::Nazwa, QStringLiteral("UWAGA!!!"));

@@ -15,9 +15,9 @@ using platform::Wynik;
 namespace {
 
 template <class W>
-std::vector<W> wiersze(const QSqlDatabase &db, const QString &warunek, Wynik *wynik = nullptr) {
+platform::WynikZ<std::vector<W>> wiersze(const QSqlDatabase &db, const QString &warunek) {
   return db::CzytajWiersze<W>(db, QStringLiteral("Select * from ") + W::Tabela + warunek,
-                              W::Kolumny(), wynik);
+                              W::Kolumny());
 }
 
 // The ID comes from our own table, never from typed text.
@@ -28,36 +28,37 @@ QString gdzieIDP(int idp) {
 } // namespace
 
 template <class W> Wynik MagazynZestawow::dodaj(W &w) {
-  QString blad;
-  const int id = db::NowyID(db_, QStringLiteral("ID"), W::Tabela, &blad);
-  if (id == 0)
-    return Wynik::Blad(blad);
-  w.ID = id;
+  const auto id = db::NowyID(db_, QStringLiteral("ID"), W::Tabela);
+  if (!id)
+    return id;
+  w.ID = *id;
   const auto kolumny = db::KolumnyWTabeli(db_, W::Tabela, W::Kolumny());
   return db::WstawWiersz<W>(db_, W::Tabela, w, kolumny);
 }
 
-std::vector<WierszZestawu> MagazynZestawow::Zestawy(Wynik *wynik) const {
-  return wiersze<WierszZestawu>(db_, QStringLiteral(" Order by ID"), wynik);
+platform::WynikZ<std::vector<WierszZestawu>> MagazynZestawow::Zestawy() const {
+  return wiersze<WierszZestawu>(db_, QStringLiteral(" Order by ID"));
 }
 
 WybranyZestaw MagazynZestawow::Zawartosc(const WierszZestawu &zestaw) const {
   WybranyZestaw z;
   z.RekordZestawu = zestaw;
   const QString idp = gdzieIDP(zestaw.ID);
-  z.SekwencjaZestawu = wiersze<WierszSekwencji>(db_, idp + QStringLiteral(" Order by Lp"));
+  z.SekwencjaZestawu = *wiersze<WierszSekwencji>(db_, idp + QStringLiteral(" Order by Lp"));
   z.KliknieciaZestawu =
-      wiersze<WierszKlikniecia>(db_, idp + QStringLiteral(" Order by Nr, NrObraz"));
-  z.ObrazyZestawu = wiersze<WierszObrazu>(db_, idp + QStringLiteral(" Order by Lp"));
-  z.ParametryZestawu = wiersze<WierszParametru>(db_, idp + QStringLiteral(" Order by Lp"));
+      *wiersze<WierszKlikniecia>(db_, idp + QStringLiteral(" Order by Nr, NrObraz"));
+  z.ObrazyZestawu = *wiersze<WierszObrazu>(db_, idp + QStringLiteral(" Order by Lp"));
+  z.ParametryZestawu = *wiersze<WierszParametru>(db_, idp + QStringLiteral(" Order by Lp"));
   return z;
 }
 
-std::optional<WierszUstawien> MagazynZestawow::Ustawienia(Wynik *wynik) const {
-  auto w = wiersze<WierszUstawien>(db_, QString(), wynik);
-  if (w.empty())
-    return std::nullopt;
-  return w.front();
+platform::WynikZ<std::optional<WierszUstawien>> MagazynZestawow::Ustawienia() const {
+  auto w = wiersze<WierszUstawien>(db_, QString());
+  if (!w)
+    return {w, std::nullopt};
+  if (w->empty())
+    return std::optional<WierszUstawien>{};
+  return std::optional<WierszUstawien>{w->front()};
 }
 
 Wynik MagazynZestawow::DodajUstawienia(WierszUstawien &w) {
@@ -74,8 +75,8 @@ Wynik MagazynZestawow::ZapiszUstawienia(const WierszUstawien &w,
   return db::ZmienWiersz<WierszUstawien>(db_, WierszUstawien::Tabela, w, kolumny, w.ID);
 }
 
-std::vector<WierszKalibracji> MagazynZestawow::Kalibracja(Wynik *wynik) const {
-  return wiersze<WierszKalibracji>(db_, QStringLiteral(" Order by ID"), wynik);
+platform::WynikZ<std::vector<WierszKalibracji>> MagazynZestawow::Kalibracja() const {
+  return wiersze<WierszKalibracji>(db_, QStringLiteral(" Order by ID"));
 }
 
 Wynik MagazynZestawow::DodajKalibracje(std::vector<WierszKalibracji> nowe) {
@@ -89,8 +90,8 @@ Wynik MagazynZestawow::DodajKalibracje(std::vector<WierszKalibracji> nowe) {
   return Zakoncz(true);
 }
 
-std::vector<WierszParametru> MagazynZestawow::Parametry(int idp, Wynik *wynik) const {
-  return wiersze<WierszParametru>(db_, gdzieIDP(idp) + QStringLiteral(" Order by Lp"), wynik);
+platform::WynikZ<std::vector<WierszParametru>> MagazynZestawow::Parametry(int idp) const {
+  return wiersze<WierszParametru>(db_, gdzieIDP(idp) + QStringLiteral(" Order by Lp"));
 }
 
 Wynik MagazynZestawow::DodajParametr(WierszParametru &w) {
@@ -103,6 +104,10 @@ Wynik MagazynZestawow::Rozpocznij() {
 
 Wynik MagazynZestawow::Zakoncz(bool zatwierdz) {
   return db::ZakonczTransakcje(db_, zatwierdz);
+}
+
+QString BladOdczytuMojej(const Wynik &w) {
+  return QStringLiteral("Błąd odczytu bazy danych programu: ") + w.opis;
 }
 
 QStringList WpisyListyZestawow(const std::vector<WierszZestawu> &zestawy, bool analitykaSPC) {
@@ -172,14 +177,14 @@ QStringList BrakiNauczania(const WybranyZestaw &z, bool czyNauczanie) {
 // --- Set editors: sets, images, parameters and click descriptions ---
 
 std::optional<WierszZestawu> MagazynZestawow::Zestaw(int id) const {
-  auto w = wiersze<WierszZestawu>(db_, QStringLiteral(" Where ID=") + QString::number(id));
+  auto w = *wiersze<WierszZestawu>(db_, QStringLiteral(" Where ID=") + QString::number(id));
   if (w.empty())
     return std::nullopt;
   return w.front();
 }
 
 int MagazynZestawow::NowyIDZestawu() const {
-  return db::NowyID(db_, QStringLiteral("ID"), WierszZestawu::Tabela);
+  return *db::NowyID(db_, QStringLiteral("ID"), WierszZestawu::Tabela);
 }
 
 namespace {
@@ -191,8 +196,8 @@ template <class W> QString porzadek() {
 }
 } // namespace
 
-template <class W> std::vector<W> MagazynZestawow::WierszeZestawu(int idp, Wynik *wynik) const {
-  return wiersze<W>(db_, gdzieIDP(idp) + porzadek<W>(), wynik);
+template <class W> platform::WynikZ<std::vector<W>> MagazynZestawow::WierszeZestawu(int idp) const {
+  return wiersze<W>(db_, gdzieIDP(idp) + porzadek<W>());
 }
 
 Wynik MagazynZestawow::DodajZestaw(const WierszZestawu &z) {
@@ -210,35 +215,28 @@ template <class W> Wynik MagazynZestawow::Zmien(const W &w) {
 }
 
 template <class W> Wynik MagazynZestawow::Usun(int id) {
-  QString blad;
-  if (!db::MkDeleteMoje(db_, W::Tabela, QStringLiteral("ID=") + QString::number(id), &blad))
-    return Wynik::Blad(blad);
-  return {};
+  return db::MkDeleteMoje(db_, W::Tabela, QStringLiteral("ID=") + QString::number(id));
 }
 
 // Measurement session: the edge-search window size chosen in a session window.
 
 Wynik MagazynZestawow::ZapiszCelownik(int idZestawu, int celownik) {
-  QString blad;
-  if (!db::AktualizujPole(db_, WierszZestawu::Tabela, QStringLiteral("Celownik"), celownik,
-                          idZestawu, &blad))
-    return Wynik::Blad(blad);
-  return {};
+  return db::AktualizujPole(db_, WierszZestawu::Tabela, QStringLiteral("Celownik"), celownik,
+                            idZestawu);
 }
 
 Wynik MagazynZestawow::UsunZestaw(int id) {
   const QString idp = QStringLiteral("IDP=") + QString::number(id);
   for (const QString &t : {WierszParametru::Tabela, WierszSekwencji::Tabela, WierszObrazu::Tabela,
                            WierszKlikniecia::Tabela}) {
-    QString blad;
-    if (!db::MkDeleteMoje(db_, t, idp, &blad))
-      return Wynik::Blad(blad);
+    if (auto w = db::MkDeleteMoje(db_, t, idp); !w)
+      return w;
   }
   return Usun<WierszZestawu>(id);
 }
 
 #define IMAGOMET_WIERSZE_ZESTAWU(W)                                                                \
-  template std::vector<W> MagazynZestawow::WierszeZestawu<W>(int, Wynik *) const;                  \
+  template platform::WynikZ<std::vector<W>> MagazynZestawow::WierszeZestawu<W>(int) const;         \
   template Wynik MagazynZestawow::Dodaj<W>(W &);                                                   \
   template Wynik MagazynZestawow::Zmien<W>(const W &);                                             \
   template Wynik MagazynZestawow::Usun<W>(int);
@@ -275,7 +273,10 @@ Wynik MagazynZestawow::ZapiszNauczanie(int idZestawu, std::vector<WierszKlikniec
     if (auto w = ZapiszCelownik(idZestawu, celownik); !w)
       return w;
     // The automatic window reads the sequence; it follows the click descriptions in their order.
-    for (const auto &s : WierszeZestawu<WierszSekwencji>(idZestawu))
+    const auto sekwencja = WierszeZestawu<WierszSekwencji>(idZestawu);
+    if (!sekwencja)
+      return sekwencja;
+    for (const auto &s : *sekwencja)
       if (auto w = Usun<WierszSekwencji>(s.ID); !w)
         return w;
     int lp = 0;
@@ -325,18 +326,19 @@ Wynik MagazynZestawow::ZapiszBadanieMiernika(WierszBadaniaMiernika &badanie,
   return w.ok() ? k : w;
 }
 
-std::vector<WierszBadaniaMiernika> MagazynZestawow::BadaniaMiernika(int idp, Wynik *wynik) const {
-  return wiersze<WierszBadaniaMiernika>(db_, gdzieIDP(idp) + QStringLiteral(" Order by ID Desc"),
-                                        wynik);
+platform::WynikZ<std::vector<WierszBadaniaMiernika>>
+MagazynZestawow::BadaniaMiernika(int idp) const {
+  return wiersze<WierszBadaniaMiernika>(db_, gdzieIDP(idp) + QStringLiteral(" Order by ID Desc"));
 }
 
-std::vector<double> MagazynZestawow::WartosciBadania(int idb, Wynik *wynik) const {
+platform::WynikZ<std::vector<double>> MagazynZestawow::WartosciBadania(int idb) const {
+  const auto r = wiersze<WierszWartosciBadania>(
+      db_, QStringLiteral(" Where IDB=") + QString::number(idb) + QStringLiteral(" Order by Lp"));
+  if (!r)
+    return {r, {}};
   std::vector<double> v;
-  for (const auto &r : wiersze<WierszWartosciBadania>(
-           db_,
-           QStringLiteral(" Where IDB=") + QString::number(idb) + QStringLiteral(" Order by Lp"),
-           wynik))
-    v.push_back(r.Wartosc.value_or(0));
+  for (const auto &w : *r)
+    v.push_back(w.Wartosc.value_or(0));
   return v;
 }
 
@@ -391,13 +393,13 @@ Wynik MagazynZestawow::UsunZdjeciaProbek(const std::vector<qint64> &idProbek) {
   return w.ok() ? k : w;
 }
 
-std::vector<WierszZdjeciaProbki> MagazynZestawow::ZdjeciaProbki(qint64 idProbki,
-                                                                Wynik *wynik) const {
+platform::WynikZ<std::vector<WierszZdjeciaProbki>>
+MagazynZestawow::ZdjeciaProbki(qint64 idProbki) const {
   return db::CzytajWiersze<WierszZdjeciaProbki>(
       db_,
       QStringLiteral("Select * from ") + WierszZdjeciaProbki::Tabela +
           QStringLiteral(" Where IDProbki=? Order by NrObraz, ID"),
-      WierszZdjeciaProbki::Kolumny(), wynik, {idProbki});
+      WierszZdjeciaProbki::Kolumny(), {idProbki});
 }
 
 } // namespace imagomet::sets

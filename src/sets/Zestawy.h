@@ -33,25 +33,25 @@ public:
 
   bool otwarty() const { return db_.isOpen(); }
 
-  // All sets in ID order; empty on error.
-  std::vector<WierszZestawu> Zestawy(platform::Wynik *wynik = nullptr) const;
+  // All sets in ID order.
+  platform::WynikZ<std::vector<WierszZestawu>> Zestawy() const;
   // The rows of one set (LadujZawartosc); a list that cannot be read stays empty.
   WybranyZestaw Zawartosc(const WierszZestawu &zestaw) const;
 
-  // The settings row; nullopt when the table is empty (or cannot be read: see `wynik`).
-  std::optional<WierszUstawien> Ustawienia(platform::Wynik *wynik = nullptr) const;
+  // The settings row; nullopt when the table is empty.
+  platform::WynikZ<std::optional<WierszUstawien>> Ustawienia() const;
   platform::Wynik DodajUstawienia(WierszUstawien &w); // gives the row its ID
   // Writes the row; given the row as it was read, only the columns that changed.
   platform::Wynik ZapiszUstawienia(const WierszUstawien &w,
                                    const std::optional<WierszUstawien> &stary = std::nullopt);
 
   // The calibration table (Imagomet_Kalibracja) in ID order.
-  std::vector<WierszKalibracji> Kalibracja(platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszKalibracji>> Kalibracja() const;
   // Adds rows in one transaction, numbering them from the next free ID.
   platform::Wynik DodajKalibracje(std::vector<WierszKalibracji> wiersze);
 
   // The parameters of set `idp` by Lp (-1: the two calibration parameters).
-  std::vector<WierszParametru> Parametry(int idp, platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszParametru>> Parametry(int idp) const;
   platform::Wynik DodajParametr(WierszParametru &w); // gives the row its ID
 
   // The editors' transactions: commit on confirm, roll back on cancel.
@@ -65,7 +65,7 @@ public:
   int NowyIDZestawu() const;
   // The rows of set `idp` of one table in that table's order (WierszObrazu, WierszParametru by
   // Lp; WierszKlikniecia by Nr, NrObraz).
-  template <class W> std::vector<W> WierszeZestawu(int idp, platform::Wynik *wynik = nullptr) const;
+  template <class W> platform::WynikZ<std::vector<W>> WierszeZestawu(int idp) const;
   // Adds a set row under the ID it carries.
   platform::Wynik DodajZestaw(const WierszZestawu &z);
   // Adds a row under the next free ID of its table and writes that ID back.
@@ -94,10 +94,9 @@ public:
   platform::Wynik ZapiszBadanieMiernika(WierszBadaniaMiernika &badanie,
                                         const std::vector<double> &wartosci);
   // The studies of set `idp`, newest first.
-  std::vector<WierszBadaniaMiernika> BadaniaMiernika(int idp,
-                                                     platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszBadaniaMiernika>> BadaniaMiernika(int idp) const;
   // The values of study `idb` in measuring order.
-  std::vector<double> WartosciBadania(int idb, platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<double>> WartosciBadania(int idb) const;
 
   // --- Sample pictures ---
   // Stores the picture rows of a save in one transaction. Rows left under the same sample keys
@@ -106,14 +105,16 @@ public:
   // Removes the picture rows of deleted samples (SPC_Baza keys) in one transaction.
   platform::Wynik UsunZdjeciaProbek(const std::vector<qint64> &idProbek);
   // The picture rows kept under SPC_Baza key `idProbki`, by NrObraz.
-  std::vector<WierszZdjeciaProbki> ZdjeciaProbki(qint64 idProbki,
-                                                 platform::Wynik *wynik = nullptr) const;
+  platform::WynikZ<std::vector<WierszZdjeciaProbki>> ZdjeciaProbki(qint64 idProbki) const;
 
 private:
   template <class W> platform::Wynik dodaj(W &w);
 
   QSqlDatabase db_;
 };
+
+// A failed read of the own database as the operator reads it.
+QString BladOdczytuMojej(const platform::Wynik &w);
 
 // The entries of the set list: "n. Nazwa", with "/ID" appended without SPC analysis.
 QStringList WpisyListyZestawow(const std::vector<WierszZestawu> &zestawy, bool analitykaSPC);

@@ -14,6 +14,18 @@ using platform::Wynik;
 
 namespace {
 
+// The rows of a read that reports into the caller's outcome (the public reads wrap a whole
+// lambda in one outcome).
+template <class W>
+std::vector<W> wierszeDo(const QSqlDatabase &db, const QString &sql,
+                         std::span<const db::Kolumna<W>> kolumny, Wynik *wynik,
+                         const QVariantList &parametry = {}) {
+  auto r = db::CzytajWiersze<W>(db, sql, kolumny, parametry);
+  if (wynik)
+    *wynik = static_cast<const Wynik &>(r);
+  return std::move(r.wartosc);
+}
+
 // A failed read names the table, so that a start-up message says which one.
 void nazwij(Wynik *wynik, const QString &tabela) {
   if (wynik && !wynik->ok())
@@ -22,7 +34,7 @@ void nazwij(Wynik *wynik, const QString &tabela) {
 
 template <class W>
 std::vector<W> wszystkie(const QSqlDatabase &db, const QString &sql, Wynik *wynik) {
-  auto w = db::CzytajWiersze<W>(db, sql, W::Kolumny(), wynik);
+  auto w = wierszeDo<W>(db, sql, W::Kolumny(), wynik);
   nazwij(wynik, W::Tabela);
   return w;
 }
@@ -214,11 +226,10 @@ MagazynSPC::OstatnieDoRamki(int typKarty, int n, qint64 id, bool zawin) const {
 }
 
 Wynik MagazynSPC::DodajProbke(WierszBazySPC &w) {
-  QString blad;
-  const int id = db::NowyID(db_, QStringLiteral("ID"), WierszBazySPC::Tabela, &blad);
-  if (id == 0)
-    return Wynik::Blad(QStringLiteral("SPC_Baza: ") + blad);
-  w.ID = id;
+  const auto id = db::NowyID(db_, QStringLiteral("ID"), WierszBazySPC::Tabela);
+  if (!id)
+    return Wynik::Blad(QStringLiteral("SPC_Baza: ") + id.opis);
+  w.ID = *id;
   QStringList nazwy;
   QVariantList wartosci;
   db::NazwyIWartosci(w, WierszBazySPC::Kolumny(), nazwy, wartosci);
@@ -238,10 +249,7 @@ Wynik MagazynSPC::DodajProbke(WierszBazySPC &w) {
 
 Wynik MagazynSPC::AktualizujPole(const QString &tabela, const QString &pole,
                                  const QVariant &wartosc, int id) {
-  QString blad;
-  if (!db::AktualizujPole(db_, tabela, pole, wartosc, id, &blad))
-    return Wynik::Blad(blad);
-  return {};
+  return db::AktualizujPole(db_, tabela, pole, wartosc, id);
 }
 
 Wynik MagazynSPC::Rozpocznij() {
@@ -296,7 +304,7 @@ MagazynSPC::ProgramyKOVA(int kolumny, int sortuj, int filtrKolumna, const QStrin
 platform::WynikZ<std::vector<WierszSetapSPC>> MagazynSPC::ParametryProgramu(qint64 idProgramu,
                                                                             int typKarty) const {
   return czytaj([&](Wynik *wynik) -> std::vector<WierszSetapSPC> {
-    auto w = db::CzytajWiersze<WierszSetapSPC>(
+    auto w = wierszeDo<WierszSetapSPC>(
         db_,
         QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
             QStringLiteral(" from SPC_Setap Where IDP=? And TypKarty=? Order by LP"),
@@ -312,7 +320,7 @@ namespace {
 
 template <class W>
 std::optional<W> jeden(const QSqlDatabase &db, const QString &sql, qint64 id, Wynik *wynik) {
-  auto w = db::CzytajWiersze<W>(db, sql, W::Kolumny(), wynik, {id});
+  auto w = wierszeDo<W>(db, sql, W::Kolumny(), wynik, {id});
   nazwij(wynik, W::Tabela);
   if (w.empty())
     return std::nullopt;
@@ -451,7 +459,7 @@ Wynik MagazynSPC::ZablokujProbki() {
 
 platform::WynikZ<std::optional<WierszSetapSPC>> MagazynSPC::ParametrKarty(qint64 id) const {
   return czytaj([&](Wynik *wynik) -> std::optional<WierszSetapSPC> {
-    auto w = db::CzytajWiersze<WierszSetapSPC>(
+    auto w = wierszeDo<WierszSetapSPC>(
         db_,
         QStringLiteral("Select ") + dialekt_.kolumny(QStringLiteral("SPC_Setap")) +
             QStringLiteral(" from SPC_Setap Where ID=? And (TypKarty=0 Or TypKarty=1)"),
@@ -652,7 +660,7 @@ qint64 MagazynSPC::wstawZKluczem(const QString &tabela, const QStringList &nazwy
 
 platform::WynikZ<std::optional<WierszNotatkiSPC>> MagazynSPC::Notatka(qint64 idp, qint64 id) const {
   return czytaj([&](Wynik *wynik) -> std::optional<WierszNotatkiSPC> {
-    auto w = db::CzytajWiersze<WierszNotatkiSPC>(
+    auto w = wierszeDo<WierszNotatkiSPC>(
         db_, QStringLiteral("Select * from SPC_Notatki Where IDP=? And ID=?"),
         WierszNotatkiSPC::Kolumny(), wynik, {idp, id});
     nazwij(wynik, WierszNotatkiSPC::Tabela);
@@ -665,11 +673,10 @@ platform::WynikZ<std::optional<WierszNotatkiSPC>> MagazynSPC::Notatka(qint64 idp
 Wynik MagazynSPC::DodajParametrKarty(WierszSetapSPC &w) {
   // The KOVA program writes its parameters with explicit keys, so a server's own sequence may
   // lag behind them: the key is the largest one + 1, as the program's own rows get.
-  QString blad;
-  const int id = db::NowyID(db_, QStringLiteral("ID"), WierszSetapSPC::Tabela, &blad);
-  if (id == 0)
-    return Wynik::Blad(WierszSetapSPC::Tabela + QStringLiteral(": ") + blad);
-  w.ID = id;
+  const auto id = db::NowyID(db_, QStringLiteral("ID"), WierszSetapSPC::Tabela);
+  if (!id)
+    return Wynik::Blad(WierszSetapSPC::Tabela + QStringLiteral(": ") + id.opis);
+  w.ID = *id;
   QStringList nazwy;
   QVariantList wartosci;
   db::NazwyIWartosci(w, WierszSetapSPC::Kolumny(), nazwy, wartosci);
@@ -707,12 +714,12 @@ platform::WynikZ<std::vector<WierszListySPC>> MagazynSPC::Lista(ListaJakosci l, 
     const QString tabela = TabelaListy(l);
     std::vector<WierszListySPC> w;
     if (ListaNaKlucz(l))
-      w = db::CzytajWiersze<WierszListySPC>(db_,
-                                            QStringLiteral("Select * from ") + tabela +
-                                                QStringLiteral(" Where IDP=? Order by Nazwa"),
-                                            WierszListySPC::Kolumny(), wynik, {idp});
+      w = wierszeDo<WierszListySPC>(db_,
+                                    QStringLiteral("Select * from ") + tabela +
+                                        QStringLiteral(" Where IDP=? Order by Nazwa"),
+                                    WierszListySPC::Kolumny(), wynik, {idp});
     else
-      w = db::CzytajWiersze<WierszListySPC>(
+      w = wierszeDo<WierszListySPC>(
           db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Order by Nazwa"),
           WierszListySPC::Kolumny(), wynik);
     nazwij(wynik, tabela);
@@ -730,8 +737,8 @@ platform::WynikZ<bool> MagazynSPC::JestWLiscie(ListaJakosci l, qint64 idp,
       sql += QStringLiteral(" And IDP=?");
       parametry << idp;
     }
-    const auto w = db::CzytajWiersze<WierszListySPC>(db_, sql, WierszListySPC::Kolumny().first(1),
-                                                     wynik, parametry);
+    const auto w =
+        wierszeDo<WierszListySPC>(db_, sql, WierszListySPC::Kolumny().first(1), wynik, parametry);
     nazwij(wynik, tabela);
     return !w.empty();
   });
@@ -755,10 +762,10 @@ Wynik MagazynSPC::DodajDoListy(ListaJakosci l, WierszListySPC &w) {
 Wynik MagazynSPC::PolaczZProbka(qint64 idProbki, const QStringList &pola,
                                 const QVariantList &wartosci) {
   for (qsizetype i = 0; i < pola.size(); ++i) {
-    QString blad;
-    if (!db::AktualizujPole(db_, WierszBazySPC::Tabela, pola[i], wartosci.value(i), int(idProbki),
-                            &blad))
-      return Wynik::Blad(QStringLiteral("SPC_Baza: ") + blad);
+    if (const auto w = db::AktualizujPole(db_, WierszBazySPC::Tabela, pola[i], wartosci.value(i),
+                                          int(idProbki));
+        !w)
+      return Wynik::Blad(QStringLiteral("SPC_Baza: ") + w.opis);
   }
   return {};
 }
@@ -766,9 +773,9 @@ Wynik MagazynSPC::PolaczZProbka(qint64 idProbki, const QStringList &pola,
 // --- Sample window ---
 platform::WynikZ<std::optional<QString>> MagazynSPC::OpisNotatki(qint64 id) const {
   return czytaj([&](Wynik *wynik) -> std::optional<QString> {
-    const auto w = db::CzytajWiersze<WierszNotatkiSPC>(
-        db_, QStringLiteral("Select * from SPC_Notatki Where ID=?"), WierszNotatkiSPC::Kolumny(),
-        wynik, {id});
+    const auto w =
+        wierszeDo<WierszNotatkiSPC>(db_, QStringLiteral("Select * from SPC_Notatki Where ID=?"),
+                                    WierszNotatkiSPC::Kolumny(), wynik, {id});
     nazwij(wynik, WierszNotatkiSPC::Tabela);
     if (w.empty())
       return std::nullopt;
@@ -779,7 +786,7 @@ platform::WynikZ<std::optional<QString>> MagazynSPC::OpisNotatki(qint64 id) cons
 platform::WynikZ<std::optional<QString>> MagazynSPC::NazwaWLiscie(ListaJakosci l, qint64 id) const {
   return czytaj([&](Wynik *wynik) -> std::optional<QString> {
     const QString tabela = TabelaListy(l);
-    const auto w = db::CzytajWiersze<WierszListySPC>(
+    const auto w = wierszeDo<WierszListySPC>(
         db_, QStringLiteral("Select * from ") + tabela + QStringLiteral(" Where ID=?"),
         WierszListySPC::Kolumny(), wynik, {id});
     nazwij(wynik, tabela);

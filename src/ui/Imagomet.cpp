@@ -322,7 +322,8 @@ void Imagomet::Podpowiedz(const QString &tekst) {
 }
 
 void Imagomet::LadujZestawy() {
-  lista_.Laduj();
+  if (const auto w = lista_.Laduj(); !w)
+    d_.Komunikat(sets::BladOdczytuMojej(w), 16, platform::TytulUwaga);
   combo1_->clear();
   combo1_->addItems(lista_.wpisy());
   pokazZestaw();

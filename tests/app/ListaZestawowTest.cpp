@@ -80,6 +80,18 @@ TEST_F(Lista, EntriesSelectionAndSteps) {
   EXPECT_FALSE(l.zestaw().jest());
 }
 
+TEST_F(Lista, AFailedReadGivesItsReasonNotAnEmptyList) {
+  wykonaj("Insert into Imagomet_Zestaw (ID, Nazwa) Values (3, 'Wałek')");
+  wykonaj("Drop Table Imagomet_Zestaw");
+  app::ListaZestawow l(s);
+  const platform::Wynik w = l.Laduj();
+  EXPECT_FALSE(w);
+  EXPECT_TRUE(w.opis.contains("Imagomet_Zestaw", Qt::CaseInsensitive)) << w.opis.toStdString();
+  EXPECT_TRUE(sets::BladOdczytuMojej(w).startsWith("Błąd odczytu bazy danych programu: "));
+  EXPECT_TRUE(l.wpisy().isEmpty());
+  EXPECT_FALSE(l.zestaw().jest());
+}
+
 TEST(DwaStany, TwoProgramStatesLiveInOneProcess) {
   test::ScopedConfigHome home;
   test::TempFolder a, b;
@@ -92,6 +104,6 @@ TEST(DwaStany, TwoProgramStatesLiveInOneProcess) {
     QSqlQuery q(test::PolaczenieTestowe(a.file("Imagomet.MDB")));
     ASSERT_TRUE(q.exec("Insert into Imagomet_Zestaw (ID, Nazwa) Values (1, 'tylko A')"));
   }
-  EXPECT_EQ(sa.BazaMoja.Zestawy().size(), 1u);
-  EXPECT_TRUE(sb.BazaMoja.Zestawy().empty());
+  EXPECT_EQ(sa.BazaMoja.Zestawy()->size(), 1u);
+  EXPECT_TRUE(sb.BazaMoja.Zestawy()->empty());
 }

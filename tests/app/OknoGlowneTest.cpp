@@ -190,7 +190,7 @@ class Polecenia : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_EQ(p.uruchom(), ""); }
   sets::WybranyZestaw zestaw(int id) {
-    for (const auto &z : p.s.BazaMoja.Zestawy())
+    for (const auto &z : *p.s.BazaMoja.Zestawy())
       if (z.ID == id)
         return p.s.BazaMoja.Zawartosc(z);
     return {};

@@ -57,7 +57,7 @@ TEST(RegulyUstawien, AnOlderDatabaseGainsTheRuleColumnsAndEveryRuleRoundTrips) {
     EXPECT_FALSE(l.Zakoncz());
   }
   EXPECT_EQ(app::WybraneReguly(s.RekordUstawien), wybrane);
-  const auto zapisany = s.BazaMoja.Ustawienia();
+  const auto zapisany = *s.BazaMoja.Ustawienia();
   ASSERT_TRUE(zapisany);
   EXPECT_EQ(app::WybraneReguly(*zapisany), wybrane);
   EXPECT_EQ(zapisany->OznaczenieS, "ST-9");

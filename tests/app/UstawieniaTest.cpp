@@ -232,7 +232,7 @@ TEST_F(Ustawienia, AFreshStationSavesWithoutTouchingAField) {
     EXPECT_FALSE(l.Zapisz()) << zKova << " " << d.odbierzTeksty().join("|").toStdString();
     EXPECT_FALSE(l.Zakoncz()) << zKova; // no restart: the link is as it was
     EXPECT_TRUE(d.zapis().empty());
-    const auto u = swiezy.BazaMoja.Ustawienia();
+    const auto u = *swiezy.BazaMoja.Ustawienia();
     ASSERT_TRUE(u);
     EXPECT_EQ(u->CzcionkaP, "Sans");
     EXPECT_EQ(u->RozmiarP, 8);
@@ -308,8 +308,8 @@ TEST_F(Ustawienia, EveryColumnSurvivesSaveAndReload) {
     ASSERT_FALSE(l.Zapisz());
     EXPECT_FALSE(l.Zakoncz()); // table mode: the link box is disabled, no restart
   }
-  platform::Wynik w;
-  const auto u = s.BazaMoja.Ustawienia(&w);
+  const auto w = s.BazaMoja.Ustawienia();
+  const auto &u = *w;
   ASSERT_TRUE(u && w.ok());
   EXPECT_FALSE(u->CzyNauczanie);
   EXPECT_TRUE(u->CzyEditObraz && u->CzyEditKraw && u->CzyEditLinieP && u->CzyPomiarEndKlik);
@@ -358,7 +358,7 @@ TEST_F(Ustawienia, EveryColumnSurvivesSaveAndReload) {
     ASSERT_FALSE(l.Zapisz());
     l.Zakoncz();
   }
-  const auto v = s.BazaMoja.Ustawienia();
+  const auto v = *s.BazaMoja.Ustawienia();
   ASSERT_TRUE(v);
   EXPECT_FALSE(v->NrCom || v->NrDMX1 || v->NrDMX2 || v->NrDMX3 || v->NrComE);
   EXPECT_FALSE(v->ZdjeciaAC || v->ZdjeciaACK);
@@ -383,7 +383,7 @@ TEST_F(Ustawienia, CancelWritesNothingAndPutsTheSwitchesBack) {
   EXPECT_EQ(s.Krawedzie.SzukanieKrawedzi, przed.CzyKrawedzie);
   EXPECT_EQ(s.Krawedzie.FiltrBW, przed.CzyFBW);
   EXPECT_EQ(s.Krawedzie, app::UstawieniaKrawedziZ(przed));
-  EXPECT_EQ(s.BazaMoja.Ustawienia()->LupaZoom, przed.LupaZoom);
+  EXPECT_EQ((*s.BazaMoja.Ustawienia())->LupaZoom, przed.LupaZoom);
 }
 
 TEST_F(Ustawienia, ChangingTheSpcLinkAsksForARestart) {
@@ -418,7 +418,7 @@ TEST_F(Ustawienia, ChangingTheSpcLinkAsksForARestart) {
   EXPECT_EQ(pokazane[0].tekst, "Zmieniono ustawienia powiązania z programem KOVA Rudu - SPC.\r"
                                "          Program wymaga ponownego uruchomienia !\r\r"
                                "                      Kończę działanie programu !");
-  EXPECT_FALSE(s.BazaMoja.Ustawienia()->CzyPytanieDyna);
+  EXPECT_FALSE((*s.BazaMoja.Ustawienia())->CzyPytanieDyna);
 
   // Restarted in table mode with KOVA present: switching it on ends the program again.
   app::StanProgramu drugi;

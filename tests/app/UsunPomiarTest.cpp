@@ -35,7 +35,7 @@ TEST_P(UsunPomiar, DeleteLastTakesOneRowPerLinkedParameterAndNothingElse) {
   p.dodajParametr(1, 10, 1, "Czop", DemoKova::idProgramu, DemoKova::idParametruXR);
   p.dodajParametr(1, 11, 2, "Długość", DemoKova::idProgramu, DemoKova::idParametruXMr);
   p.dodajParametr(1, 12, 3, "Niepołączony", 0, 0);
-  sets::WybranyZestaw z = p.s.BazaMoja.Zawartosc(p.s.BazaMoja.Zestawy().front());
+  sets::WybranyZestaw z = p.s.BazaMoja.Zawartosc(p.s.BazaMoja.Zestawy()->front());
   // A newer row by date that copies the oldest row: the date decides, not the key.
   auto w = p.s.BazaSPC.Probki(DemoKova::idParametruXR).wartosc.front();
   w.Data = "2027-01-01";
@@ -67,7 +67,7 @@ TEST_P(UsunPomiar, TheDeletedSamplesPictureRowsGoTooAndAFailureThereIsTold) {
   p.dodajZestaw(1, "Wałek");
   p.dodajParametr(1, 10, 1, "Czop", DemoKova::idProgramu, DemoKova::idParametruXR);
   p.dodajParametr(1, 11, 2, "Długość", DemoKova::idProgramu, DemoKova::idParametruXMr);
-  sets::WybranyZestaw z = p.s.BazaMoja.Zawartosc(p.s.BazaMoja.Zestawy().front());
+  sets::WybranyZestaw z = p.s.BazaMoja.Zawartosc(p.s.BazaMoja.Zestawy()->front());
   auto zdjecie = [](const spc::WierszBazySPC &w, const QString &plik) {
     sets::WierszZdjeciaProbki r;
     r.IDProbki = w.ID;
@@ -87,10 +87,10 @@ TEST_P(UsunPomiar, TheDeletedSamplesPictureRowsGoTooAndAFailureThereIsTold) {
 
   const auto wynik = app::UsunOstatniPomiar(p.s, z);
   ASSERT_TRUE(wynik) << wynik.opis.toStdString();
-  EXPECT_TRUE(p.s.BazaMoja.ZdjeciaProbki(nowyXR).empty());
-  EXPECT_TRUE(p.s.BazaMoja.ZdjeciaProbki(nowyXMr).empty());
-  ASSERT_EQ(p.s.BazaMoja.ZdjeciaProbki(starszy).size(), 1u); // the sample that stays
-  EXPECT_EQ(p.s.BazaMoja.ZdjeciaProbki(starszy)[0].Plik, "b.jpg");
+  EXPECT_TRUE(p.s.BazaMoja.ZdjeciaProbki(nowyXR)->empty());
+  EXPECT_TRUE(p.s.BazaMoja.ZdjeciaProbki(nowyXMr)->empty());
+  ASSERT_EQ(p.s.BazaMoja.ZdjeciaProbki(starszy)->size(), 1u); // the sample that stays
+  EXPECT_EQ((*p.s.BazaMoja.ZdjeciaProbki(starszy))[0].Plik, "b.jpg");
 
   // The own table cannot be written: the shared deletion stands and the failure is told.
   QSqlQuery(p.bazaMoja()).exec("Drop Table Imagomet_ZdjeciaProbek");

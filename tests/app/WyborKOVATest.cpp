@@ -46,7 +46,9 @@ protected:
     const QString nazwa = QUuid::createUuid().toString();
     const db::ParametryODBC odbc{cel.driver, kova::serwerZPortem(cel), cel.database, cel.uid,
                                  cel.pwd};
-    baza = db::OtworzSPC(cel.typBazy, cel.katalog, odbc, nazwa, &blad);
+    auto otwarcie = db::OtworzSPC(cel.typBazy, cel.katalog, odbc, nazwa);
+    blad = otwarcie.opis;
+    baza = *std::move(otwarcie);
     ASSERT_TRUE(baza.isOpen()) << blad.toStdString();
     s.BazaSPC = spc::MagazynSPC(baza, cel.typBazy);
 

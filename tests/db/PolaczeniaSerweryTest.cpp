@@ -32,7 +32,9 @@ protected:
 TEST_P(PolaczeniaSerwery, APasswordWithSeparatorsAndBracesOpens) {
   QString blad;
   {
-    QSqlDatabase db = db::OtworzSPC(GetParam().typBazy, QString(), odbc, nazwa, &blad);
+    auto otwarcie = db::OtworzSPC(GetParam().typBazy, QString(), odbc, nazwa);
+    blad = otwarcie.opis;
+    QSqlDatabase db = *std::move(otwarcie);
     ASSERT_TRUE(db.isOpen()) << blad.toStdString();
     QSqlQuery q(db);
     ASSERT_TRUE(q.exec("Select current_user")) << q.lastError().text().toStdString();
@@ -45,7 +47,9 @@ TEST_P(PolaczeniaSerwery, AWrongPasswordFailsWithoutShowingIt) {
   db::ParametryODBC zle = odbc;
   zle.PWD += QStringLiteral("}");
   QString blad;
-  EXPECT_FALSE(db::OtworzSPC(GetParam().typBazy, QString(), zle, nazwa, &blad).isValid());
+  const auto otwarcie = db::OtworzSPC(GetParam().typBazy, QString(), zle, nazwa);
+  blad = otwarcie.opis;
+  EXPECT_FALSE(otwarcie->isValid());
   EXPECT_FALSE(blad.isEmpty());
   EXPECT_FALSE(blad.contains(odbc.PWD)) << blad.toStdString();
 }

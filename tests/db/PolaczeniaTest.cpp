@@ -65,7 +65,9 @@ TEST(Polaczenia, AFileThatIsNotADatabaseIsRefusedAndKept) {
   f.write(QByteArray(4096, 'x'));
   f.close();
   QString blad;
-  EXPECT_FALSE(OtworzSQLite(t.file("Imagomet.MDB"), "nie-baza", &blad).isValid());
+  const auto otwarcie = OtworzSQLite(t.file("Imagomet.MDB"), "nie-baza");
+  blad = otwarcie.opis;
+  EXPECT_FALSE(otwarcie->isValid());
   EXPECT_FALSE(blad.isEmpty());
   QFile g(t.file("Imagomet.MDB"));
   ASSERT_TRUE(g.open(QIODevice::ReadOnly));

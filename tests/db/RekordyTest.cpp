@@ -13,7 +13,9 @@ class Rekordy : public ::testing::Test {
 protected:
   void SetUp() override {
     QString blad;
-    db = OtworzSQLite(t.file("r.db"), "rekordy", &blad);
+    auto otwarcie = OtworzSQLite(t.file("r.db"), "rekordy");
+    blad = otwarcie.opis;
+    db = *std::move(otwarcie);
     ASSERT_TRUE(db.isValid()) << blad.toStdString();
     QSqlQuery q(db);
     ASSERT_TRUE(q.exec("Create Table SPC_Notatki (ID INTEGER PRIMARY KEY, IDP int, Opis varchar(255), "
@@ -35,21 +37,21 @@ protected:
 } // namespace
 
 TEST_F(Rekordy, NowyIDIsMaxPlusOneWithGapsKept) {
-  EXPECT_EQ(NowyID(db, "ID", "SPC_Notatki"), 1);
+  EXPECT_EQ(*NowyID(db, "ID", "SPC_Notatki"), 1);
   QSqlQuery q(db);
   ASSERT_TRUE(q.exec("Insert into SPC_Notatki (ID) Values (3)"));
   ASSERT_TRUE(q.exec("Insert into SPC_Notatki (ID) Values (41)"));
-  EXPECT_EQ(NowyID(db, "ID", "SPC_Notatki"), 42);
-  QString blad;
-  EXPECT_EQ(NowyID(db, "ID", "Brak", &blad), 0);
-  EXPECT_FALSE(blad.isEmpty());
+  EXPECT_EQ(*NowyID(db, "ID", "SPC_Notatki"), 42);
+  const auto id = NowyID(db, "ID", "Brak");
+  EXPECT_EQ(*id, 0);
+  EXPECT_FALSE(id.opis.isEmpty());
 }
 
 TEST_F(Rekordy, MkDeleteMojeRemovesMatchingRowsOnly) {
   QSqlQuery q(db);
   ASSERT_TRUE(q.exec("Insert into SPC_Notatki (ID, IDP) Values (1, 7), (2, 7), (3, 8)"));
   EXPECT_TRUE(MkDeleteMoje(db, "SPC_Notatki", "IDP=7"));
-  EXPECT_EQ(NowyID(db, "ID", "SPC_Notatki"), 4);
+  EXPECT_EQ(*NowyID(db, "ID", "SPC_Notatki"), 4);
   ASSERT_TRUE(q.exec("Select count(*) from SPC_Notatki"));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toInt(), 1);
@@ -71,9 +73,9 @@ TEST_F(Rekordy, AktualizujPoleWritesBooleansNullAndTextAsTyped) {
   EXPECT_EQ(pole("Opis", 5).toString(), tekst);
   EXPECT_TRUE(AktualizujPole(db, "SPC_Notatki", "IDP", 12, 5));
   EXPECT_EQ(pole("IDP", 5).toInt(), 12);
-  QString blad;
-  EXPECT_FALSE(AktualizujPole(db, "SPC_Notatki", "Brak", 1, 5, &blad));
-  EXPECT_FALSE(blad.isEmpty());
+  const auto w = AktualizujPole(db, "SPC_Notatki", "Brak", 1, 5);
+  EXPECT_FALSE(w);
+  EXPECT_FALSE(w.opis.isEmpty());
 }
 
 TEST_F(Rekordy, CancelledTransactionLeavesTheDatabaseAsBefore) {
@@ -82,11 +84,11 @@ TEST_F(Rekordy, CancelledTransactionLeavesTheDatabaseAsBefore) {
   ASSERT_TRUE(q.exec("Insert into SPC_Notatki (ID) Values (1)"));
   q = QSqlQuery();
   EXPECT_TRUE(ZakonczTransakcje(db, false).ok());
-  EXPECT_EQ(NowyID(db, "ID", "SPC_Notatki"), 1);
+  EXPECT_EQ(*NowyID(db, "ID", "SPC_Notatki"), 1);
   ASSERT_TRUE(RozpocznijTransakcje(db).ok());
   QSqlQuery q2(db);
   ASSERT_TRUE(q2.exec("Insert into SPC_Notatki (ID) Values (1)"));
   q2 = QSqlQuery();
   EXPECT_TRUE(ZakonczTransakcje(db, true).ok());
-  EXPECT_EQ(NowyID(db, "ID", "SPC_Notatki"), 2);
+  EXPECT_EQ(*NowyID(db, "ID", "SPC_Notatki"), 2);
 }

@@ -36,7 +36,9 @@ QString schemat(const QSqlDatabase &db) {
 // An old file: settings without the newest columns, holding one row.
 void utworzStaryPlik(const QString &plik) {
   QString blad;
-  QSqlDatabase db = OtworzSQLite(plik, "stary", &blad);
+  auto otwarcie = OtworzSQLite(plik, "stary");
+  blad = otwarcie.opis;
+  QSqlDatabase db = *std::move(otwarcie);
   ASSERT_TRUE(db.isValid()) << blad.toStdString();
   QSqlQuery q(db);
   ASSERT_TRUE(q.exec("Create Table Imagomet_Ustawienia (ID INTEGER PRIMARY KEY)"));
@@ -146,7 +148,9 @@ TEST(SchematMoj, UpperCasedNamesCountAsPresent) {
   TempFolder t;
   {
     QString blad;
-    QSqlDatabase db = OtworzSQLite(t.file("IMAGOMET.MDB"), "duze", &blad);
+    auto otwarcie = OtworzSQLite(t.file("IMAGOMET.MDB"), "duze");
+    blad = otwarcie.opis;
+    QSqlDatabase db = *std::move(otwarcie);
     QSqlQuery q(db);
     ASSERT_TRUE(q.exec("Create Table IMAGOMET_ZESTAW (ID INTEGER PRIMARY KEY, NAZWA varchar(50))"));
     ASSERT_TRUE(q.exec("Insert into IMAGOMET_ZESTAW (ID, NAZWA) Values (1, 'Wałek')"));
@@ -170,7 +174,9 @@ TEST(SchematMoj, AColumnThatCannotBeAddedIsReportedAndTheRestGoesOn) {
   {
     // SQLite refuses a table's 2001st column: every column of this table fails.
     QString blad;
-    QSqlDatabase db = OtworzSQLite(t.file("Imagomet.MDB"), "pelna", &blad);
+    auto otwarcie = OtworzSQLite(t.file("Imagomet.MDB"), "pelna");
+    blad = otwarcie.opis;
+    QSqlDatabase db = *std::move(otwarcie);
     QStringList k{"ID INTEGER PRIMARY KEY"};
     for (int i = 1; i < 2000; ++i)
       k << QString("c%1 int").arg(i);

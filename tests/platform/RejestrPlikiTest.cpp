@@ -87,9 +87,9 @@ TEST(Pliki, APrivateFileIsOwnerOnlyBeforeItHoldsAnythingAndStaysSo) {
   EXPECT_EQ(QDir(t.file("config")).entryList(QDir::Files | QDir::Hidden),
             QStringList{"KOVA_SPC.conf"});
 
-  QString blad;
-  EXPECT_FALSE(PlikPrywatny(t.path(), &blad)); // a folder is no file
-  EXPECT_TRUE(blad.contains("is not a file")) << blad.toStdString();
+  const auto w = PlikPrywatny(t.path());
+  EXPECT_FALSE(w); // a folder is no file
+  EXPECT_TRUE(w.opis.contains("is not a file")) << w.opis.toStdString();
 }
 
 TEST(Komunikat, ScriptedStandInRecordsInOrderAndFailsOnSurprises) {

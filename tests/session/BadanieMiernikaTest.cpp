@@ -248,7 +248,7 @@ TEST_F(Badanie, StudyThatCannotBeStoredIsKeptForAnotherTry) {
   ASSERT_TRUE(b.Zapisz().ok());
   EXPECT_TRUE(b.zapisane());
   ASSERT_EQ(b.Historia().size(), 1u);
-  EXPECT_EQ(s.BazaMoja.WartosciBadania(b.Historia()[0].ID).size(), 25u);
+  EXPECT_EQ(s.BazaMoja.WartosciBadania(b.Historia()[0].ID)->size(), 25u);
 }
 
 // A file from before the gauge study gets both tables at start-up, keeps its sets, and a study

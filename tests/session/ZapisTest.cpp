@@ -502,7 +502,7 @@ TEST_P(Zapis, EveryPartsPicturesAreArchivedAndLinkedByPart) {
 
   const auto xr = s.BazaSPC.Ostatnie(0, 5, 1, false).wartosc;
   ASSERT_EQ(xr.size(), 1u);
-  const auto zXR = s.BazaMoja.ZdjeciaProbki(*xr[0].ID);
+  const auto zXR = *s.BazaMoja.ZdjeciaProbki(*xr[0].ID);
   ASSERT_EQ(zXR.size(), 3u);
   std::set<int> czesci;
   for (const auto &z : zXR)
@@ -511,7 +511,7 @@ TEST_P(Zapis, EveryPartsPicturesAreArchivedAndLinkedByPart) {
   const auto x = s.BazaSPC.Ostatnie(1, 5, 2, true).wartosc;
   ASSERT_EQ(x.size(), 3u);
   for (int c = 1; c <= 3; ++c) {
-    const auto z = s.BazaMoja.ZdjeciaProbki(*x[std::size_t(c - 1)].ID);
+    const auto z = *s.BazaMoja.ZdjeciaProbki(*x[std::size_t(c - 1)].ID);
     ASSERT_EQ(z.size(), 1u) << c;
     EXPECT_EQ(z[0].NrCzesci, c);
     EXPECT_TRUE(z[0].Plik.value_or("").endsWith("/" + archiwum[c - 1])) << c;

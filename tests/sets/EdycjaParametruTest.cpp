@@ -121,7 +121,7 @@ TEST_F(Parametry, SaveChecksInOrderWithTheirMessages) {
     EXPECT_EQ(w[0].przyciski, 16);
     EXPECT_EQ(w[0].tytul, "UWAGA !!!");
   }
-  EXPECT_EQ(m.WierszeZestawu<WierszParametru>(1).size(), 1u); // nothing saved on a failure
+  EXPECT_EQ(m.WierszeZestawu<WierszParametru>(1)->size(), 1u); // nothing saved on a failure
   // Only a lower limit passes.
   EdycjaParametru e(m, d, zestaw, TrybParametru::Nowy, -1);
   e.pola = dobre();
@@ -192,15 +192,15 @@ TEST(OcenFormule, MessagesAndHighestClick) {
 // numbered; "&Popraw" keeps its own name; delete leaves a gap that moving and adding respect.
 TEST_F(Parametry, SavingClicksComparisonDeleteAndMove) {
   dodaj("A", "Abs(X1-X3)");
-  const auto k = m.WierszeZestawu<WierszKlikniecia>(1);
+  const auto k = *m.WierszeZestawu<WierszKlikniecia>(1);
   ASSERT_EQ(k.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(k[i].Nr, i + 1);
     EXPECT_EQ(k[i].NrObraz, 1);
   }
   dodaj("B", "ŚREDNICA3(2;4;5)", 1); // geometric: no parsing, rows up to 5 on image 2
-  EXPECT_EQ(m.WierszeZestawu<WierszKlikniecia>(1).back().NrObraz, 2);
-  EXPECT_EQ(m.WierszeZestawu<WierszKlikniecia>(1).size(), 5u);
+  EXPECT_EQ(m.WierszeZestawu<WierszKlikniecia>(1)->back().NrObraz, 2);
+  EXPECT_EQ(m.WierszeZestawu<WierszKlikniecia>(1)->size(), 5u);
 
   // The comparison type needs the set's drawing.
   EdycjaParametru bez(m, d, zestaw, TrybParametru::Nowy, -1);
@@ -260,7 +260,7 @@ TEST_F(Parametry, SavingClicksComparisonDeleteAndMove) {
 // "&Sprawdź": the order of clicks, parse errors, images without parameters and the good case.
 TEST_F(Parametry, VerificationCases) {
   const auto sprawdz = [&](std::vector<std::pair<const char *, int>> par) {
-    for (const auto &p : m.WierszeZestawu<WierszParametru>(1))
+    for (const auto &p : *m.WierszeZestawu<WierszParametru>(1))
       m.Usun<WierszParametru>(p.ID);
     int lp = 0;
     for (const auto &[f, obraz] : par) {
@@ -318,7 +318,7 @@ TEST_F(Parametry, ControlProgramChoiceFillsTheFields) {
   e.pola.Formula = "X1";
   ASSERT_EQ(e.Zapisz(), EdycjaParametru::Pole::Brak);
   EXPECT_FALSE(e.zmieniony());
-  const auto p = m.WierszeZestawu<WierszParametru>(1).at(0);
+  const auto p = m.WierszeZestawu<WierszParametru>(1)->at(0);
   EXPECT_EQ(p.IDPP, 17);
   EXPECT_EQ(p.IDPK, 4);
   EXPECT_FALSE(p.GLK);
@@ -350,12 +350,12 @@ TEST_F(Parametry, ClickDescriptionsAreOneTransaction) {
     k.Opisz("Lewa krawędź");
     EXPECT_TRUE(k.Zakoncz(false).ok());
   }
-  EXPECT_FALSE(m.WierszeZestawu<WierszKlikniecia>(1)[0].Opis);
+  EXPECT_FALSE((*m.WierszeZestawu<WierszKlikniecia>(1))[0].Opis);
   {
     EdycjaKlikniec k(m, d, zestaw, program.path());
     k.Opisz("Lewa krawędź");
   } // closed by the frame
-  EXPECT_FALSE(m.WierszeZestawu<WierszKlikniecia>(1)[0].Opis);
+  EXPECT_FALSE((*m.WierszeZestawu<WierszKlikniecia>(1))[0].Opis);
   {
     EdycjaKlikniec k(m, d, zestaw, program.path());
     k.Wybierz(1);
@@ -365,7 +365,7 @@ TEST_F(Parametry, ClickDescriptionsAreOneTransaction) {
     EXPECT_EQ(d.odbierzTeksty(), QStringList{"Czy usunąć wskazany zapis ?"});
     EXPECT_TRUE(k.Zakoncz(true).ok());
   }
-  const auto w = m.WierszeZestawu<WierszKlikniecia>(1);
+  const auto w = *m.WierszeZestawu<WierszKlikniecia>(1);
   ASSERT_EQ(w.size(), 4u);
   EXPECT_EQ(w[1].Nr, 3);
 

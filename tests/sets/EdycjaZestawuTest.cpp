@@ -190,7 +190,7 @@ TEST_F(EdycjaZestawuT, CreateChecksThenSavesRowsAndFiles) {
   EXPECT_EQ(z->Nazwa, "Tuleja's");
   EXPECT_EQ(z->LiczbaP, 1);
   EXPECT_EQ(z->LiczbaO, 2);
-  const auto o = m.WierszeZestawu<WierszObrazu>(e.IDZestawu());
+  const auto o = *m.WierszeZestawu<WierszObrazu>(e.IDZestawu());
   ASSERT_EQ(o.size(), 2u);
   const QString g = QString("G%1_%2.jpeg").arg(e.IDZestawu()).arg(o[0].ID);
   EXPECT_EQ(o[0].Plik, g);
@@ -239,7 +239,7 @@ TEST_F(EdycjaZestawuT, CancelLeavesDatabaseAndImageFoldersByteIdentical) {
 TEST_F(EdycjaZestawuT, ChangedImageIsReplacedAndRestoredOnCancel) {
   const int s = zestaw("Wałek", 1, 1, 0);
   const auto przed = zawartosc(program.path());
-  const auto wiersz = m.WierszeZestawu<WierszObrazu>(s).at(0);
+  const auto wiersz = m.WierszeZestawu<WierszObrazu>(s)->at(0);
   {
     EdycjaZestawu e(m, d, program.path());
     ASSERT_TRUE(e.Popraw(*m.Zestaw(s)).ok());
@@ -256,7 +256,7 @@ TEST_F(EdycjaZestawuT, ChangedImageIsReplacedAndRestoredOnCancel) {
     EXPECT_EQ(e.Zapisz(), EdycjaZestawu::Pole::Brak);
     ASSERT_TRUE(e.Zakoncz().ok());
   }
-  EXPECT_EQ(m.WierszeZestawu<WierszObrazu>(s).at(0).Nazwa, "nowa");
+  EXPECT_EQ(m.WierszeZestawu<WierszObrazu>(s)->at(0).Nazwa, "nowa");
   EXPECT_EQ(bajty(wzorcowe(*wiersz.Plik)), bajty(zrodla.file("n.bmp")));
   EXPECT_EQ(zawartosc(program.path()).size(), przed.size()); // nothing set aside remains
 
@@ -331,15 +331,15 @@ TEST_F(EdycjaZestawuT, CopyWithImagesAndItsCancel) {
   EXPECT_EQ(k.LiczbaO, 2);
   EXPECT_EQ(k.K_X, 0.5f);
   EXPECT_EQ(k.K_Y, 0.25f);
-  const auto po = m.WierszeZestawu<WierszParametru>(k.ID);
+  const auto po = *m.WierszeZestawu<WierszParametru>(k.ID);
   ASSERT_EQ(po.size(), 3u);
   EXPECT_EQ(po[2].Formula, "X3");
-  EXPECT_EQ(m.WierszeZestawu<WierszKlikniecia>(k.ID).size(), 4u);
-  EXPECT_TRUE(m.WierszeZestawu<WierszSekwencji>(k.ID).empty());
-  const auto obrazy = m.WierszeZestawu<WierszObrazu>(k.ID);
+  EXPECT_EQ(m.WierszeZestawu<WierszKlikniecia>(k.ID)->size(), 4u);
+  EXPECT_TRUE(m.WierszeZestawu<WierszSekwencji>(k.ID)->empty());
+  const auto obrazy = *m.WierszeZestawu<WierszObrazu>(k.ID);
   ASSERT_EQ(obrazy.size(), 2u);
-  EXPECT_EQ(obrazy[0].Plik, m.WierszeZestawu<WierszObrazu>(s)[0].Plik);
-  EXPECT_EQ(m.WierszeZestawu<WierszParametru>(s).size(), 3u);
+  EXPECT_EQ(obrazy[0].Plik, (*m.WierszeZestawu<WierszObrazu>(s))[0].Plik);
+  EXPECT_EQ(m.WierszeZestawu<WierszParametru>(s)->size(), 3u);
 
   const int pusty = zestaw("Pusty", 0, 0, 0);
   EdycjaZestawu bez(m, d, program.path());
@@ -374,12 +374,12 @@ TEST_F(EdycjaZestawuT, DeleteThirdOfFive) {
   EXPECT_EQ(w[3].tytul, Uwaga);
   EXPECT_FALSE(w[3].dzwiek);
   EXPECT_FALSE(m.Zestaw(id[2]));
-  EXPECT_TRUE(m.WierszeZestawu<WierszParametru>(id[2]).empty());
-  EXPECT_TRUE(m.WierszeZestawu<WierszObrazu>(id[2]).empty());
-  EXPECT_TRUE(m.WierszeZestawu<WierszKlikniecia>(id[2]).empty());
-  EXPECT_TRUE(m.WierszeZestawu<WierszSekwencji>(id[2]).empty());
-  EXPECT_EQ(m.Zestawy().size(), 4u);
-  EXPECT_EQ(m.WierszeZestawu<WierszParametru>(id[3]).size(), 2u);
+  EXPECT_TRUE(m.WierszeZestawu<WierszParametru>(id[2])->empty());
+  EXPECT_TRUE(m.WierszeZestawu<WierszObrazu>(id[2])->empty());
+  EXPECT_TRUE(m.WierszeZestawu<WierszKlikniecia>(id[2])->empty());
+  EXPECT_TRUE(m.WierszeZestawu<WierszSekwencji>(id[2])->empty());
+  EXPECT_EQ(m.Zestawy()->size(), 4u);
+  EXPECT_EQ(m.WierszeZestawu<WierszParametru>(id[3])->size(), 2u);
   EXPECT_EQ(zawartosc(program.path() + "/Obrazy wzorcowe"), pliki);
 }
 
@@ -401,7 +401,7 @@ TEST_F(EdycjaZestawuT, MainDrawingAndStartXOpenTheAutomaticSession) {
     ASSERT_TRUE(e.Zakoncz().ok());
   }
   const auto po = *m.Zestaw(s);
-  EXPECT_EQ(po.RysunekG, wzorcowe(*m.WierszeZestawu<WierszObrazu>(s)[1].Plik));
+  EXPECT_EQ(po.RysunekG, wzorcowe(*(*m.WierszeZestawu<WierszObrazu>(s))[1].Plik));
   EXPECT_EQ(po.StartX, 0.0f);
   EXPECT_TRUE(MoznaAutomat(m.Zawartosc(po)));
   // Reopened, the editor shows the choice; clearing it clears both columns.

@@ -86,7 +86,7 @@ TEST(MagazynZestawow, TypedRowsRoundTripThroughTheFile) {
   p.CzyWysW = true;
   ASSERT_TRUE(m.DodajParametr(p).ok());
   EXPECT_EQ(p.ID, 1);
-  const auto odczyt = m.Parametry(4);
+  const auto odczyt = *m.Parametry(4);
   ASSERT_EQ(odczyt.size(), 1u);
   EXPECT_EQ(odczyt[0].Nazwa, p.Nazwa);
   EXPECT_EQ(odczyt[0].WN, 12.5f);
@@ -103,12 +103,12 @@ TEST(MagazynZestawow, TypedRowsRoundTripThroughTheFile) {
   WierszUstawien u;
   u.ProgBW = 100;
   ASSERT_TRUE(m.DodajUstawienia(u).ok());
-  WierszUstawien zmieniony = *m.Ustawienia();
+  WierszUstawien zmieniony = **m.Ustawienia();
   zmieniony.ProgBW = 90;
   zmieniony.ZdjeciaAC = "/srv/zdjęcia";
   ASSERT_TRUE(m.ZapiszUstawienia(zmieniony, u).ok());
-  EXPECT_EQ(m.Ustawienia()->ProgBW, 90);
-  EXPECT_EQ(m.Ustawienia()->ZdjeciaAC, "/srv/zdjęcia");
+  EXPECT_EQ((*m.Ustawienia())->ProgBW, 90);
+  EXPECT_EQ((*m.Ustawienia())->ZdjeciaAC, "/srv/zdjęcia");
 
   // An older file whose calibration table lacks a column still takes new rows.
   ASSERT_TRUE(QSqlQuery(db).exec("Create Table Imagomet_Kalibracja2 (ID INTEGER PRIMARY KEY, ZG real)"));
@@ -118,7 +118,7 @@ TEST(MagazynZestawow, TypedRowsRoundTripThroughTheFile) {
   k[0].ZG = 10;
   k[1].ZG = 11;
   ASSERT_TRUE(m.DodajKalibracje(k).ok());
-  const auto kal = m.Kalibracja();
+  const auto kal = *m.Kalibracja();
   ASSERT_EQ(kal.size(), 2u);
   EXPECT_EQ(kal[1].ZG, 11.f);
   EXPECT_EQ(kal[1].ID, 2);

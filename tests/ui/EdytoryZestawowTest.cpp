@@ -69,7 +69,9 @@ protected:
     o.demo = true;
     QString blad;
     ASSERT_TRUE(kova::utworzBazeKova(cel, o, &blad)) << blad.toStdString();
-    auto baza = db::OtworzSQLite(db::PlikBazySPC(spc.path()), "edytory_spc", &blad);
+    auto otwarcie = db::OtworzSQLite(db::PlikBazySPC(spc.path()), "edytory_spc");
+    blad = otwarcie.opis;
+    QSqlDatabase baza = *std::move(otwarcie);
     ASSERT_TRUE(baza.isOpen()) << blad.toStdString();
     s.BazaSPC = spc::MagazynSPC(baza, 1);
     s.OpisBaz = s.BazaSPC.OpisBaz().wartosc;
@@ -79,7 +81,7 @@ protected:
     ASSERT_TRUE(obraz.save(zrodla.file("widok.bmp")));
   }
   sets::WybranyZestaw zestaw() {
-    const auto z = s.BazaMoja.Zestawy();
+    const auto z = *s.BazaMoja.Zestawy();
     return z.empty() ? sets::WybranyZestaw{} : s.BazaMoja.Zawartosc(z.front());
   }
   // A measured parameter typed into NowySPC.

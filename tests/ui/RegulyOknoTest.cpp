@@ -43,5 +43,5 @@ TEST(RegulyOkno, OneBoxPerRuleLoadedFromTheRowAndSaved) {
   EXPECT_EQ(o.result(), QDialog::Accepted);
   EXPECT_FALSE(l.Zakoncz());
   const spc::WyborRegul oczekiwane{false, false, false, true, false, false, true, false};
-  EXPECT_EQ(app::WybraneReguly(*s.BazaMoja.Ustawienia()), oczekiwane);
+  EXPECT_EQ(app::WybraneReguly(**s.BazaMoja.Ustawienia()), oczekiwane);
 }

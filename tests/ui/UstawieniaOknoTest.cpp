@@ -103,13 +103,13 @@ TEST_F(UstawieniaOkno, FaultMovesToItsTabAndControlThenSaveWritesTheRow) {
   w<QPushButton>(o, "SSCommand1")->click();
   EXPECT_EQ(o.result(), QDialog::Accepted);
   EXPECT_FALSE(l.Zakoncz());
-  EXPECT_EQ(s.BazaMoja.Ustawienia()->OznaczenieS, "ST-77");
-  EXPECT_EQ(s.BazaMoja.Ustawienia()->NrComE, 3);
+  EXPECT_EQ((*s.BazaMoja.Ustawienia())->OznaczenieS, "ST-77");
+  EXPECT_EQ((*s.BazaMoja.Ustawienia())->NrComE, 3);
 }
 
 TEST_F(UstawieniaOkno, AFreshStationSavesWithoutTouchingAField) {
   // The row as a first start made it: the font is the alias "Sans", which the list does not hold.
-  s.RekordUstawien = *s.BazaMoja.Ustawienia();
+  s.RekordUstawien = **s.BazaMoja.Ustawienia();
   ASSERT_EQ(s.RekordUstawien.CzcionkaP, "Sans");
   app::LogikaUstawien l(s, d);
   ui::Ustawienia o(l, d, &kamera, nullptr, wybory());
@@ -118,7 +118,7 @@ TEST_F(UstawieniaOkno, AFreshStationSavesWithoutTouchingAField) {
   w<QPushButton>(o, "SSCommand1")->click();
   EXPECT_EQ(o.result(), QDialog::Accepted) << d.odbierzTeksty().join("|").toStdString();
   EXPECT_FALSE(l.Zakoncz());
-  EXPECT_EQ(s.BazaMoja.Ustawienia()->RozmiarP, 8);
+  EXPECT_EQ((*s.BazaMoja.Ustawienia())->RozmiarP, 8);
 }
 
 TEST_F(UstawieniaOkno, EnableRulesFontSizeColourAndFolders) {
@@ -266,11 +266,11 @@ TEST_F(UstawieniaOkno, OtworzUstawieniaSavesAndAsksForARestart) {
   s.RekordUstawien.CzyPytanieDyna = false;
   zapiszWOknie(false);
   EXPECT_FALSE(ui::OtworzUstawienia(s, d, &kamera, nullptr, nullptr));
-  EXPECT_EQ(s.BazaMoja.Ustawienia()->OznaczenieS, "ST-9");
+  EXPECT_EQ((*s.BazaMoja.Ustawienia())->OznaczenieS, "ST-9");
   zapiszWOknie(true);
   EXPECT_TRUE(ui::OtworzUstawienia(s, d, &kamera, nullptr, nullptr));
   EXPECT_EQ(d.odbierzTeksty().size(), 1); // the restart message
-  EXPECT_TRUE(s.BazaMoja.Ustawienia()->CzyPytanieDyna);
+  EXPECT_TRUE((*s.BazaMoja.Ustawienia())->CzyPytanieDyna);
 }
 
 // The restart after a changed SPC link: this test program is started again by RestartProgramu

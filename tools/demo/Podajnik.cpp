@@ -17,11 +17,9 @@ QStringList ZdjeciaDoPodania(const QString &katalog) {
   return z;
 }
 
-int PodajZdjecie(const QString &zdjecie, const QString &cel, int nr, QString *blad) {
-  const auto blad0 = [&](const QString &opis) {
-    if (blad)
-      *blad = opis;
-    return 0;
+platform::WynikZ<int> PodajZdjecie(const QString &zdjecie, const QString &cel, int nr) {
+  const auto blad0 = [](const QString &opis) -> platform::WynikZ<int> {
+    return platform::Wynik::Blad(opis);
   };
   QFile zrodlo(zdjecie);
   if (!zrodlo.open(QIODevice::ReadOnly))

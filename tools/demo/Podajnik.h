@@ -2,6 +2,7 @@
 // The watched-folder simulator: drops the demo part photos into a folder one by one, as an
 // external camera would, to show the automatic hand-over.
 
+#include "platform/Wynik.h"
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +12,9 @@ namespace imagomet::demo {
 QStringList ZdjeciaDoPodania(const QString &katalog);
 
 // Writes photo `zdjecie` into `cel` under the first free name "czesc_NNNN" + its ending,
-// counting from `nr`; gives the number used (0 and the reason on error). The file is written
+// counting from `nr`; gives the number used, or 0 and the reason. The file is written
 // in place under its final name: the watched folder takes a file only once it stopped growing,
 // and a temporary name would be deleted there as not a picture.
-int PodajZdjecie(const QString &zdjecie, const QString &cel, int nr, QString *blad = nullptr);
+platform::WynikZ<int> PodajZdjecie(const QString &zdjecie, const QString &cel, int nr);
 
 } // namespace imagomet::demo

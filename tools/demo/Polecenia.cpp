@@ -70,10 +70,10 @@ int UruchomPodajnik(const QStringList &a, QTextStream &wyjscie, QTextStream &ble
   for (int i = 0; i < ile; ++i) {
     if (i > 0)
       QThread::msleep(static_cast<unsigned long>(co * 1000));
-    QString blad;
-    nr = PodajZdjecie(zdjecia[i % zdjecia.size()], a[2], nr, &blad);
-    if (!nr) {
-      bledy << "imagomet-podajnik: " << blad << "\n";
+    const auto podane = PodajZdjecie(zdjecia[i % zdjecia.size()], a[2], nr);
+    nr = *podane;
+    if (!podane) {
+      bledy << "imagomet-podajnik: " << podane.opis << "\n";
       bledy.flush();
       return 1;
     }

@@ -463,7 +463,7 @@ QImage ZdjecieCzesci(const QImage &wzorzec, int dx, int dy, int ziarno) {
 }
 
 bool DodajZestawDemo(app::StanProgramu &s, QString *blad) {
-  if (!s.BazaMoja.Zestawy().empty())
+  if (!s.BazaMoja.Zestawy()->empty())
     return true;
   if (s.AnalitykaSPC && !*s.BazaSPC.Program(IdProgramu))
     return Blad(blad, QStringLiteral("the shared database has no demo control program "

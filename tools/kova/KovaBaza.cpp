@@ -156,9 +156,8 @@ bool utworzPlik(const CelKova &cel, const OpcjeKova &opcje, QString *blad) {
   QFile::remove(nowy);
   // The database holds the users' passwords: SQLite fills the owner-only empty file (and gives
   // its journal the same mode) instead of creating one readable by everyone.
-  QString powod;
-  if (!platform::PlikPrywatny(nowy, &powod)) {
-    ustawBlad(blad, powod);
+  if (const auto w = platform::PlikPrywatny(nowy); !w) {
+    ustawBlad(blad, w.opis);
     return false;
   }
   bool ok = false;
@@ -317,9 +316,9 @@ bool zapiszRejestrKova(const CelKova &cel, QString *blad) {
   // owner-only before any value goes in; QSettings then saves through a temporary file that
   // takes the mode of the existing one, so it is never readable by others, not even briefly.
   const QString plik = QSettings(QSettings::UserScope, QStringLiteral("KOVA_SPC")).fileName();
-  QString powod;
-  if (!platform::PlikPrywatny(plik, &powod)) {
-    ustawBlad(blad, powod);
+  platform::Wynik prywatny = platform::PlikPrywatny(plik);
+  if (!prywatny) {
+    ustawBlad(blad, prywatny.opis);
     return false;
   }
   QSettings rejestr(QSettings::UserScope, QStringLiteral("KOVA_SPC"));
@@ -339,10 +338,10 @@ bool zapiszRejestrKova(const CelKova &cel, QString *blad) {
     return false;
   }
   if (!platform::JestPrywatny(plik) &&
-      (!platform::PlikPrywatny(plik, &powod) || !platform::JestPrywatny(plik))) {
+      (!(prywatny = platform::PlikPrywatny(plik)) || !platform::JestPrywatny(plik))) {
     ustawBlad(blad, QStringLiteral("%1 holds the database password but cannot be made readable "
                                    "by its owner only. %2")
-                        .arg(plik, powod));
+                        .arg(plik, prywatny.opis));
     return false;
   }
   return true;

@@ -77,7 +77,7 @@ bool EkranyEdytorow(const QString &wyjscie) {
     return false;
   }
   s.BazaSPC = spc::MagazynSPC(
-      db::OtworzSQLite(db::PlikBazySPC(spc.path()), QStringLiteral("ekrany_spc"), &blad), 1);
+      *db::OtworzSQLite(db::PlikBazySPC(spc.path()), QStringLiteral("ekrany_spc")), 1);
   s.OpisBaz = *s.BazaSPC.OpisBaz();
 
   // The demo set: two images, three parameters, click descriptions.
@@ -94,7 +94,7 @@ bool EkranyEdytorow(const QString &wyjscie) {
     e.Zapisz();
     e.Zakoncz();
   }
-  auto zestaw = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().front());
+  auto zestaw = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy()->front());
   const char *const parametry[][3] = {{"Średnica czopa", "Abs(Y1-Y2)", "0"},
                                       {"Długość stopnia", "Abs(X3-X1)", "0"},
                                       {"Średnica kołnierza", "ŚREDNICA3(4;5;6)", "1"}};

@@ -182,7 +182,7 @@ Scena probka(const QString &katalog) {
       !demo::DodajZestawDemo(s->stan))
     return {};
   app::StanProgramu &st = s->stan;
-  const sets::WybranyZestaw z = st.BazaMoja.Zawartosc(st.BazaMoja.Zestawy().at(0));
+  const sets::WybranyZestaw z = st.BazaMoja.Zawartosc(st.BazaMoja.Zestawy()->at(0));
   app::KalibracjaZestawu(st, z);
   {
     session::SesjaPomiarowa sesja(st, z, s->dialogi);

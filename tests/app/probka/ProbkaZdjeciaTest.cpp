@@ -72,7 +72,7 @@ protected:
 } // namespace
 
 TEST_P(ProbkaZeZdjeciami, AStoredSampleShowsItsValuesRecordsAndArchivedPictures) {
-  const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().at(0));
+  const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy()->at(0));
   ASSERT_EQ(z.ObrazyZestawu.size(), 2u);
   app::KalibracjaZestawu(s, z);
   session::SesjaPomiarowa sesja(s, z, d);
@@ -181,7 +181,7 @@ TEST_P(ProbkaZeZdjeciami, AStoredSampleShowsItsValuesRecordsAndArchivedPictures)
 TEST_P(ProbkaZeZdjeciami, EachPartsPicturesShowByPartAndAnIndividualValueSaysItsWindow) {
   ASSERT_TRUE(QSqlQuery(QSqlDatabase::database(s.NazwaPolaczeniaSPC))
                   .exec("Update SPC_Setap Set TypKarty=1, Probka=2 Where ID=6"));
-  const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().at(0));
+  const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy()->at(0));
   ASSERT_EQ(z.ParametryZestawu.size(), 4u);
   ASSERT_EQ(z.ParametryZestawu[3].IDPP, 6); // "Grubość"
   app::KalibracjaZestawu(s, z);
@@ -252,12 +252,12 @@ TEST(ProbkaUpgrade, AnOlderOwnDatabaseGainsThePictureTable) {
   ASSERT_TRUE(w.polaczenie.isValid());
   EXPECT_TRUE(w.zatwierdzono);
   sets::MagazynZestawow m(w.polaczenie);
-  EXPECT_EQ(m.Zestawy().size(), 1u);
+  EXPECT_EQ(m.Zestawy()->size(), 1u);
   sets::WierszZdjeciaProbki z;
   z.IDProbki = 5;
   z.Plik = "a.jpg";
   ASSERT_TRUE(m.ZapiszZdjeciaProbek({z}).ok());
-  EXPECT_EQ(m.ZdjeciaProbki(5).size(), 1u);
+  EXPECT_EQ(m.ZdjeciaProbki(5)->size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bazy, ProbkaZeZdjeciami,

@@ -24,11 +24,11 @@ TEST(Podajnik, DropsPicturesUnderFreeNamesWithoutOverwritingAWaitingOne) {
   ASSERT_EQ(z, (QStringList{zrodlo.file("a.bmp"), zrodlo.file("b.jpg")}));
 
   zapisz(cel.file("czesc_0001.jpg"), "waiting");
-  QString blad;
-  EXPECT_EQ(demo::PodajZdjecie(z[1], cel.path(), 1, &blad), 2) << blad.toStdString();
+  platform::WynikZ<int> podane;
+  EXPECT_EQ(*(podane = demo::PodajZdjecie(z[1], cel.path(), 1)), 2) << podane.opis.toStdString();
   EXPECT_EQ(czytaj(cel.file("czesc_0001.jpg")), "waiting");
   EXPECT_EQ(czytaj(cel.file("czesc_0002.jpg")), "B");
-  EXPECT_EQ(demo::PodajZdjecie(z[0], cel.path(), 3, &blad), 3);
+  EXPECT_EQ(*(podane = demo::PodajZdjecie(z[0], cel.path(), 3)), 3);
   EXPECT_EQ(czytaj(cel.file("czesc_0003.bmp")), "A");
 
   // What lands is taken by the watched folder: nothing but pictures.
@@ -39,11 +39,11 @@ TEST(Podajnik, DropsPicturesUnderFreeNamesWithoutOverwritingAWaitingOne) {
 TEST(Podajnik, AMissingFolderIsAnErrorWithItsReason) {
   test::TempFolder zrodlo;
   zapisz(zrodlo.file("a.jpg"), "A");
-  QString blad;
-  EXPECT_EQ(demo::PodajZdjecie(zrodlo.file("a.jpg"), zrodlo.file("nie-ma"), 1, &blad), 0);
-  EXPECT_TRUE(blad.contains("nie-ma")) << blad.toStdString();
-  EXPECT_EQ(demo::PodajZdjecie(zrodlo.file("brak.jpg"), zrodlo.path(), 1, &blad), 0);
-  EXPECT_TRUE(blad.contains("brak.jpg")) << blad.toStdString();
+  platform::WynikZ<int> podane;
+  EXPECT_EQ(*(podane = demo::PodajZdjecie(zrodlo.file("a.jpg"), zrodlo.file("nie-ma"), 1)), 0);
+  EXPECT_TRUE(podane.opis.contains("nie-ma")) << podane.opis.toStdString();
+  EXPECT_EQ(*(podane = demo::PodajZdjecie(zrodlo.file("brak.jpg"), zrodlo.path(), 1)), 0);
+  EXPECT_TRUE(podane.opis.contains("brak.jpg")) << podane.opis.toStdString();
 }
 
 } // namespace
@@ -56,7 +56,7 @@ TEST(Podajnik, ADroppedPhotoIsHandedOverByTheWatchedFolder) {
   zapisz(zrodlo.file("a.jpg"), QByteArray(4096, 'x'));
   platform::FolderObserwowany folder;
   folder.uruchom({cel.path(), true, {}}, [&] { return roboczy.file("temp1.jpg"); });
-  ASSERT_EQ(demo::PodajZdjecie(zrodlo.file("a.jpg"), cel.path(), 1), 1);
+  ASSERT_EQ(*demo::PodajZdjecie(zrodlo.file("a.jpg"), cel.path(), 1), 1);
   platform::FolderObserwowany::Wynik w = folder.krok();
   for (int i = 0; i < 3 && w == platform::FolderObserwowany::Wynik::Czeka; ++i)
     w = folder.krok();

@@ -105,7 +105,7 @@ void SprawdzStacje(StacjaDemo &t, kova::CelKova cel) {
   QString blad;
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
 
-  const auto zestawy = s.BazaMoja.Zestawy();
+  const auto zestawy = *s.BazaMoja.Zestawy();
   ASSERT_EQ(zestawy.size(), 2u);
   EXPECT_EQ(zestawy[0].Nazwa, QStringLiteral("Podkładka"));
   EXPECT_EQ(zestawy[1].Nazwa, QStringLiteral("Wspornik"));
@@ -124,7 +124,7 @@ void SprawdzStacje(StacjaDemo &t, kova::CelKova cel) {
       EXPECT_FALSE(QImage(plik).isNull());
     }
     // Every click a formula needs is taught on an existing image, inside it.
-    const auto punkty = s.BazaMoja.WierszeZestawu<sets::WierszSekwencji>(z.ID);
+    const auto punkty = *s.BazaMoja.WierszeZestawu<sets::WierszSekwencji>(z.ID);
     EXPECT_EQ(punkty.size(), w.KliknieciaZestawu.size());
     for (const auto &k : w.KliknieciaZestawu) {
       ASSERT_TRUE(k.PozX && k.PozY && k.NrObraz);
@@ -159,7 +159,7 @@ void SprawdzStacje(StacjaDemo &t, kova::CelKova cel) {
   }
   EXPECT_EQ(polaczone, 6);
   // The first camera source: the test picture the demo's start enables on a machine without one.
-  EXPECT_EQ(s.BazaMoja.Ustawienia()->LiczbaGlowic, 0);
+  EXPECT_EQ((*s.BazaMoja.Ustawienia())->LiczbaGlowic, 0);
 
   // The part photos for the file source: each reference image, shifted and noisy.
   const QStringList zdjecia = QDir(demo::KatalogZdjec(s.KatalogProgramu))
@@ -172,7 +172,7 @@ void SprawdzStacje(StacjaDemo &t, kova::CelKova cel) {
 
   // A second run leaves the station as it is.
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
-  EXPECT_EQ(s.BazaMoja.Zestawy().size(), 2u);
+  EXPECT_EQ(s.BazaMoja.Zestawy()->size(), 2u);
   EXPECT_EQ(s.BazaSPC.Probki(3).wartosc.size(), 30u);
 }
 
@@ -184,7 +184,7 @@ TEST_F(StacjaDemo, NeverTouchesAStationThatHasASet) {
   ASSERT_TRUE(s.BazaMoja.DodajZestaw(z));
   QString blad;
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
-  ASSERT_EQ(s.BazaMoja.Zestawy().size(), 1u);
+  ASSERT_EQ(s.BazaMoja.Zestawy()->size(), 1u);
   EXPECT_FALSE(QDir(demo::KatalogZdjec(s.KatalogProgramu)).exists());
   EXPECT_TRUE(QDir(sets::KatalogWzorcowych(s.KatalogProgramu)).isEmpty());
 }
@@ -194,7 +194,7 @@ TEST_F(StacjaDemo, TableModeGetsTheSetsAndAResultsFilePerLinkedParameter) {
   ASSERT_FALSE(s.AnalitykaSPC);
   QString blad;
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
-  EXPECT_EQ(s.BazaMoja.Zestawy().size(), 2u);
+  EXPECT_EQ(s.BazaMoja.Zestawy()->size(), 2u);
   EXPECT_EQ(QDir(s.KatalogProgramu + "/Pliki").entryList({"*.csv"}, QDir::Files).size(), 6);
 }
 
@@ -222,7 +222,7 @@ TEST_F(StacjaDemo, ShiftedNoisyPhotosMeasureTheDrawnSizesAtTheTaughtPoints) {
                                  {1, "2_03_1.jpg", {30.0, 60.0}, 0.45, false}};
   for (const Przypadek &c : przypadki) {
     SCOPED_TRACE(c.zdjecie);
-    const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().at(size_t(c.zestaw)));
+    const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy()->at(size_t(c.zestaw)));
     app::KalibracjaZestawu(s, z); // as selecting the set in the main window does
     session::SesjaPomiarowa sesja(s, z, d);
     sesja.WybierzObraz(0);
@@ -258,7 +258,7 @@ TEST_F(StacjaDemo, HandClicksFromEitherSideOfTheEdgesGiveTheDrawnSizes) {
   uruchom(false);
   QString blad;
   ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
-  const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy().at(0));
+  const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy()->at(0));
   app::KalibracjaZestawu(s, z);
   // The taught points on the reference images; +1 moves a click into the material.
   struct Punkt {

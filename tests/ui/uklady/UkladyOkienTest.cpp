@@ -450,7 +450,7 @@ TEST(Uklady, MeasurementWindowOpensWhereItWasLeft) {
     GTEST_SKIP() << "run by NoTextClippedAndEveryWindowFitsAt1280x800And1920x1080";
   Stacja st;
   ASSERT_EQ(st.przygotuj(), QString());
-  const auto zestaw = st.s.BazaMoja.Zawartosc(st.s.BazaMoja.Zestawy().at(0));
+  const auto zestaw = st.s.BazaMoja.Zawartosc(st.s.BazaMoja.Zestawy()->at(0));
   const QRect dostepny = QGuiApplication::primaryScreen()->availableGeometry();
   QRect zostawiony;
   QRect widziany;
