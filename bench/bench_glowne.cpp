@@ -131,7 +131,7 @@ bool przygotuj(Srodowisko &e) {
                            .arg(i)
                            .arg(i * 47)))
       return false;
-  e.zestaw = e.s.BazaMoja.Zawartosc(e.s.BazaMoja.Zestawy().front());
+  e.zestaw = e.s.BazaMoja.Zawartosc(e.s.BazaMoja.Zestawy().wartosc.front());
   return e.zestaw.ParametryZestawu.size() == 4;
 }
 
