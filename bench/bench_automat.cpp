@@ -70,8 +70,8 @@ void BM_CyklAutomatyczny(benchmark::State &state) {
   sets::WierszObrazu o;
   o.Plik = "wzor.bmp";
   z.ObrazyZestawu = {o};
-  const QPointF taught[] = {{300, 300}, {300, 500}, {300, 700}, {1500, 300}, {1500, 500},
-                            {1500, 700}, {600, 200}, {1200, 200}, {600, 800}, {1200, 800}};
+  const QPointF taught[] = {{300, 300},  {300, 500}, {300, 700},  {1500, 300}, {1500, 500},
+                            {1500, 700}, {600, 200}, {1200, 200}, {600, 800},  {1200, 800}};
   int nr = 0;
   for (QPointF p : taught) {
     sets::WierszKlikniecia k;
@@ -81,8 +81,9 @@ void BM_CyklAutomatyczny(benchmark::State &state) {
     k.PozY = static_cast<float>(p.y());
     z.KliknieciaZestawu.push_back(k);
   }
-  const char *f[] = {"Abs(X1 - X4)", "Abs(X2 - X5)", "Abs(X3 - X6)", "Abs(Y7 - Y9)",
-                     "Abs(Y8 - Y10)", "X1", "X4", "Y7", "Y9", "P1 + P2"};
+  const char *f[] = {
+      "Abs(X1 - X4)", "Abs(X2 - X5)", "Abs(X3 - X6)", "Abs(Y7 - Y9)", "Abs(Y8 - Y10)",
+      "X1",           "X4",           "Y7",           "Y9",           "P1 + P2"};
   int id = 0;
   for (const char *t : f) {
     sets::WierszParametru p;

@@ -28,8 +28,7 @@ QProcessEnvironment Srodowisko(const QString &stacja) {
 // Runs a program to its end; the seconds until it said that its window was painted (its first
 // line on stdout), or a negative value when it failed. What follows the paint (the program's
 // end waits for its background scanner search) is no part of a start.
-double Uruchom(const QString &program, const QStringList &argumenty,
-               const QProcessEnvironment &e) {
+double Uruchom(const QString &program, const QStringList &argumenty, const QProcessEnvironment &e) {
   QProcess p;
   p.setProcessEnvironment(e);
   p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -54,7 +53,8 @@ void BM_StartStacjiDemo(benchmark::State &state) {
   const QProcessEnvironment e = Srodowisko(stacja.path());
   QDir().mkpath(stacja.path() + QStringLiteral("/config"));
   if (!stacja.isValid() ||
-      Uruchom(QStringLiteral(IMAGOMET_KOVA), {"sqlite", stacja.path() + "/KOVA", "--demo"}, e) < 0 ||
+      Uruchom(QStringLiteral(IMAGOMET_KOVA), {"sqlite", stacja.path() + "/KOVA", "--demo"}, e) <
+          0 ||
       Uruchom(QStringLiteral(IMAGOMET_DEMO), {stacja.path()}, e) < 0) {
     state.SkipWithError("the demo station could not be made");
     return;

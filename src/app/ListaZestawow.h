@@ -28,9 +28,7 @@ public:
   const sets::WybranyZestaw &zestaw() const { return zestaw_; }
 
   bool MoznaMierzyc() const { return sets::MoznaMierzyc(zestaw_); }
-  bool MoznaUczyc() const {
-    return sets::MoznaUczyc(zestaw_, s_.RekordUstawien.CzyNauczanie);
-  }
+  bool MoznaUczyc() const { return sets::MoznaUczyc(zestaw_, s_.RekordUstawien.CzyNauczanie); }
   bool MoznaAutomat() const { return sets::MoznaAutomat(zestaw_); }
 
 private:

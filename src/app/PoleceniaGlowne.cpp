@@ -51,9 +51,9 @@ spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p,
   if (s.UstawieniaSPC)
     o.ustawienia = *s.UstawieniaSPC;
   o.reguly = WybraneReguly(s.RekordUstawien);
-  auto wiersze = s.BazaSPC.OstatnieDoRamki(o.parametr.TypKarty.value_or(0),
-                                           o.parametr.Gestosc.value_or(0), o.parametr.ID.value_or(0),
-                                           true);
+  auto wiersze =
+      s.BazaSPC.OstatnieDoRamki(o.parametr.TypKarty.value_or(0), o.parametr.Gestosc.value_or(0),
+                                o.parametr.ID.value_or(0), true);
   blad = wiersze;
   o.wiersze = *std::move(wiersze);
   if (zawiodlo())

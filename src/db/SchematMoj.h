@@ -36,8 +36,8 @@ bool JestTabela(const QSqlDatabase &db, const QString &tabela);
 bool JestKolumna(const QSqlDatabase &db, const QString &tabela, const QString &kolumna);
 
 struct WynikSchematu {
-  QSqlDatabase polaczenie; // open on success, invalid on failure
-  QString blad;            // what failed, for the message of an orderly stop
+  QSqlDatabase polaczenie;  // open on success, invalid on failure
+  QString blad;             // what failed, for the message of an orderly stop
   bool zatwierdzono = true; // false when any column could not be added
 };
 

@@ -24,8 +24,7 @@
 
 namespace imagomet::db {
 
-template <class W>
-struct Kolumna {
+template <class W> struct Kolumna {
   const char *nazwa;
   std::variant<int W::*, std::optional<int> W::*, std::optional<qint64> W::*,
                std::optional<float> W::*, std::optional<QString> W::*, bool W::*,
@@ -35,8 +34,7 @@ struct Kolumna {
 
 namespace detail {
 
-template <class T>
-void czytaj(const QVariant &v, std::optional<T> &cel) {
+template <class T> void czytaj(const QVariant &v, std::optional<T> &cel) {
   if (v.isNull()) {
     cel.reset();
     return;
@@ -52,11 +50,14 @@ void czytaj(const QVariant &v, std::optional<T> &cel) {
   else
     cel = v.toInt();
 }
-inline void czytaj(const QVariant &v, int &cel) { cel = v.toInt(); }
-inline void czytaj(const QVariant &v, bool &cel) { cel = JakoLogiczna(v); }
+inline void czytaj(const QVariant &v, int &cel) {
+  cel = v.toInt();
+}
+inline void czytaj(const QVariant &v, bool &cel) {
+  cel = JakoLogiczna(v);
+}
 
-template <class T>
-QVariant doBazy(const std::optional<T> &w) {
+template <class T> QVariant doBazy(const std::optional<T> &w) {
   if (!w) {
     if constexpr (std::is_same_v<T, QString>)
       return QVariant(QMetaType::fromType<QString>());
@@ -72,14 +73,17 @@ QVariant doBazy(const std::optional<T> &w) {
   else
     return QVariant::fromValue(*w);
 }
-inline QVariant doBazy(int w) { return w; }
-inline QVariant doBazy(bool w) { return w ? -1 : 0; }
+inline QVariant doBazy(int w) {
+  return w;
+}
+inline QVariant doBazy(bool w) {
+  return w ? -1 : 0;
+}
 
 } // namespace detail
 
 // One row from a record; columns the record lacks stay at the row's defaults.
-template <class W>
-W OdczytajWiersz(const QSqlRecord &r, std::span<const Kolumna<W>> kolumny) {
+template <class W> W OdczytajWiersz(const QSqlRecord &r, std::span<const Kolumna<W>> kolumny) {
   W w{};
   for (const auto &k : kolumny) {
     const int i = r.indexOf(QString::fromLatin1(k.nazwa));
@@ -114,8 +118,7 @@ std::vector<Kolumna<W>> KolumnyWTabeli(const QSqlDatabase &db, const QString &ta
 }
 
 // The value of one column ready to bind (typed Null for an empty optional).
-template <class W>
-QVariant WartoscKolumny(const W &w, const Kolumna<W> &k) {
+template <class W> QVariant WartoscKolumny(const W &w, const Kolumna<W> &k) {
   return std::visit([&](auto pole) { return detail::doBazy(w.*pole); }, k.pole);
 }
 
@@ -186,7 +189,7 @@ platform::Wynik WstawWiersz(const QSqlDatabase &db, const QString &tabela, const
 // Writes the listed columns of the row whose ID is `id`.
 template <class W>
 platform::Wynik ZmienWiersz(const QSqlDatabase &db, const QString &tabela, const W &w,
-                           std::span<const Kolumna<W>> kolumny, qint64 id) {
+                            std::span<const Kolumna<W>> kolumny, qint64 id) {
   QStringList pola;
   for (const auto &k : kolumny)
     pola << QString::fromLatin1(k.nazwa) + QStringLiteral("=?");

@@ -321,7 +321,7 @@ void potok(const BuforPikseli &obraz, const OknoRobocze &o, const UstawieniaKraw
   const std::int16_t progF = std::int16_t(std::clamp(progFBW, 0, 256));
   const int rzedow = 2 * zasieg + 1;
   std::vector<std::uint8_t> szare(std::size_t(rzedow) * w); // grey rows y - zasieg .. y + zasieg
-  std::vector<std::uint8_t> progowe(std::size_t(2) * w); // thresholded rows y - 1, y
+  std::vector<std::uint8_t> progowe(std::size_t(2) * w);    // thresholded rows y - 1, y
   // Edge values of row y by column; 16 bits give twice the lanes of 32.
   std::vector<std::int16_t> wartosci(w);
   std::vector<std::int16_t> sumy(w); // the kernel's own sums of a row

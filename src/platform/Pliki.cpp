@@ -32,8 +32,8 @@ QFileInfo znajdz(const QString &nazwa) {
   if (!folder.exists())
     return {};
   const QString szukana = fi.fileName();
-  const auto wpisy = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot);
+  const auto wpisy =
+      folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString &w : wpisy) {
     if (w.compare(szukana, Qt::CaseInsensitive) == 0)
       return QFileInfo(folder.filePath(w));

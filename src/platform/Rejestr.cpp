@@ -7,7 +7,9 @@
 namespace imagomet::platform {
 
 namespace {
-QSettings magazyn() { return QSettings(QSettings::UserScope, QStringLiteral("KOVA_SPC")); }
+QSettings magazyn() {
+  return QSettings(QSettings::UserScope, QStringLiteral("KOVA_SPC"));
+}
 } // namespace
 
 QString CzytajRejestr(const QString &sekcja, const QString &nazwa) {

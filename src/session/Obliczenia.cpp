@@ -262,8 +262,7 @@ private:
     const auto w = PoliczFunkcjeN(
         fn, [this](int r) { return kalib(r); }, [this](int r) { return ekran(r); }, format,
         d_.nakladki && naObrazie(wiersze));
-    out_.rysunek.nakladki.insert(out_.rysunek.nakladki.end(), w.nakladki.begin(),
-                                 w.nakladki.end());
+    out_.rysunek.nakladki.insert(out_.rysunek.nakladki.end(), w.nakladki.begin(), w.nakladki.end());
     k.podpowiedz = OpisOdrzuconych(w.odrzucone);
     if (!w.wartosc) {
       k.ustaw(Blad);
@@ -355,8 +354,7 @@ private:
     o.p1 = ekran(n[0]);
     o.p2 = ekran(n[1]);
     // Beyond the last part the label shows the last part's value.
-    o.wartosc = wyn_.istnieje(1, d_.NrPomiaru) ? wartosc
-                                               : wyn_.tekst(indeks_, wyn_.czesci());
+    o.wartosc = wyn_.istnieje(1, d_.NrPomiaru) ? wartosc : wyn_.tekst(indeks_, wyn_.czesci());
     out_.rysunek.nakladki.push_back(o);
   }
 

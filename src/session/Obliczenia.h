@@ -49,12 +49,12 @@ QPointF Skalibrowany(const Punkt &p, float skalaX, float skalaY);
 struct DaneObliczen {
   const std::vector<sets::WierszParametru> *parametry = nullptr;
   const TabelaPunktow *punkty = nullptr;
-  int NrPomiaru = 1;        // the part whose column is computed
-  int obraz = 0;            // current image index
+  int NrPomiaru = 1; // the part whose column is computed
+  int obraz = 0;     // current image index
   float SkalaX = 0, SkalaY = 0;
   std::vector<QString> WynikiPorownan; // by compare-area number (index 0 unused)
   std::optional<int> ProcentPix;
-  bool nakladki = true;     // overlays on (SSRibbon7)
+  bool nakladki = true; // overlays on (SSRibbon7)
   int LiczbaO = 1;
 };
 

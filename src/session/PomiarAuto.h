@@ -61,8 +61,8 @@ public:
   int NrPomiaru() const { return nrPomiaru_; }         // the part being measured (its column)
   int LicznikProbek() const { return licznikProbek_; } // samples since the last stored one
   bool IdentyfikacjaWprowadzona() const { return identyfikacjaWprowadzona_; }
-  int ZapisaneProbki() const { return zapisaneProbki_; } // samples stored in this opening
-  int Przetworzone() const { return przetworzone_; }     // frames processed in this opening
+  int ZapisaneProbki() const { return zapisaneProbki_; }    // samples stored in this opening
+  int Przetworzone() const { return przetworzone_; }        // frames processed in this opening
   const QString &Podpowiedz() const { return podpowiedz_; } // the status prompt
   // What follows the caption: " - PODGLĄD OBRAZU", " - PRACA Z OBRAZEM".
   const QString &Podpis() const { return podpis_; }

@@ -540,8 +540,8 @@ std::optional<QPointF> SesjaPomiarowa::KrawedzWStacji(QPointF s) {
   if (!jestObraz())
     return std::nullopt;
   // The same correction as a click, so the sub-pixel setting reaches the rake too.
-  const auto w =
-      imaging::SzukajKrawedziKlikniecia(obrazBazowy_, s, okno_, stan_.Krawedzie, robocze_, kontekst_);
+  const auto w = imaging::SzukajKrawedziKlikniecia(obrazBazowy_, s, okno_, stan_.Krawedzie,
+                                                   robocze_, kontekst_);
   // One search outcome moves the point without raising the flag; either means an edge.
   if (!w.znaleziono && w.punkt == s)
     return std::nullopt;

@@ -34,7 +34,6 @@
 
 namespace imagomet::session {
 
-
 // One identification field of the window IDDanych.
 struct PoleIdentyfikacji {
   QString nazwa;      // caption

@@ -148,14 +148,8 @@ const QString WierszSekwencji::Tabela = QStringLiteral("Imagomet_SekPom");
 std::span<const db::Kolumna<WierszSekwencji>> WierszSekwencji::Kolumny() {
   using W = WierszSekwencji;
   static const db::Kolumna<W> k[] = {
-      {"ID", &W::ID},
-      {"IDP", &W::IDP},
-      {"Lp", &W::Lp},
-      {"PozX", &W::PozX},
-      {"PozY", &W::PozY},
-      {"S_X", &W::S_X},
-      {"S_Y", &W::S_Y},
-      {"NrObraz", &W::NrObraz},
+      {"ID", &W::ID},     {"IDP", &W::IDP}, {"Lp", &W::Lp},   {"PozX", &W::PozX},
+      {"PozY", &W::PozY}, {"S_X", &W::S_X}, {"S_Y", &W::S_Y}, {"NrObraz", &W::NrObraz},
   };
   return k;
 }
@@ -165,12 +159,8 @@ const QString WierszObrazu::Tabela = QStringLiteral("Imagomet_Obrazy");
 std::span<const db::Kolumna<WierszObrazu>> WierszObrazu::Kolumny() {
   using W = WierszObrazu;
   static const db::Kolumna<W> k[] = {
-      {"ID", &W::ID},
-      {"IDP", &W::IDP},
-      {"Lp", &W::Lp},
-      {"Nazwa", &W::Nazwa},
-      {"Plik", &W::Plik},
-      {"PlikP", &W::PlikP},
+      {"ID", &W::ID},       {"IDP", &W::IDP},   {"Lp", &W::Lp},
+      {"Nazwa", &W::Nazwa}, {"Plik", &W::Plik}, {"PlikP", &W::PlikP},
   };
   return k;
 }
@@ -180,15 +170,9 @@ const QString WierszKlikniecia::Tabela = QStringLiteral("Imagomet_Klikniecia");
 std::span<const db::Kolumna<WierszKlikniecia>> WierszKlikniecia::Kolumny() {
   using W = WierszKlikniecia;
   static const db::Kolumna<W> k[] = {
-      {"ID", &W::ID},
-      {"IDP", &W::IDP},
-      {"Nr", &W::Nr},
-      {"Opis", &W::Opis},
-      {"NrObraz", &W::NrObraz},
-      {"PozX", &W::PozX},
-      {"PozY", &W::PozY},
-      {"S_X", &W::S_X},
-      {"S_Y", &W::S_Y},
+      {"ID", &W::ID},     {"IDP", &W::IDP},         {"Nr", &W::Nr},
+      {"Opis", &W::Opis}, {"NrObraz", &W::NrObraz}, {"PozX", &W::PozX},
+      {"PozY", &W::PozY}, {"S_X", &W::S_X},         {"S_Y", &W::S_Y},
   };
   return k;
 }

@@ -158,7 +158,6 @@ void ListaWartosciRysuj(QPainter &p, const QRectF &r, const std::vector<QString>
 
 } // namespace
 
-
 void RysujRamke(QPainter &p, double w, double h, const ObrazRamki &o) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);

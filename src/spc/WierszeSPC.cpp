@@ -12,14 +12,18 @@ const QString WierszOpisuId::Tabela = QStringLiteral("SPC_OpisId");
 std::span<const db::Kolumna<WierszBazySPC>> WierszBazySPC::Kolumny() {
   using W = WierszBazySPC;
   static const db::Kolumna<W> k[] = {
-      {"ID", &W::ID},           {"IDP", &W::IDP},       {"IDPK", &W::IDPK},
-      {"P", &W::P},             {"CzyOb", &W::CzyOb},   {"Data", &W::Data},
-      {"Czas", &W::Czas},       {"Lp", &W::LP},         {"Srednia", &W::Srednia},
-      {"Odchylenie", &W::Odchylenie}, {"Rozstep", &W::Rozstep}, {"Dodat", &W::Dodat},
-      {"Mediana", &W::Mediana}, {"Mini", &W::Mini},     {"Maxi", &W::Maxi},
-      {"NrRys", &W::NrRys},     {"GX", &W::GX},         {"DX", &W::DX},
-      {"SX", &W::SX},           {"GR", &W::GR},         {"DR", &W::DR},
-      {"GS", &W::GS},           {"DS", &W::DS},         {"IDNot", &W::IDNot},
+      {"ID", &W::ID},           {"IDP", &W::IDP},
+      {"IDPK", &W::IDPK},       {"P", &W::P},
+      {"CzyOb", &W::CzyOb},     {"Data", &W::Data},
+      {"Czas", &W::Czas},       {"Lp", &W::LP},
+      {"Srednia", &W::Srednia}, {"Odchylenie", &W::Odchylenie},
+      {"Rozstep", &W::Rozstep}, {"Dodat", &W::Dodat},
+      {"Mediana", &W::Mediana}, {"Mini", &W::Mini},
+      {"Maxi", &W::Maxi},       {"NrRys", &W::NrRys},
+      {"GX", &W::GX},           {"DX", &W::DX},
+      {"SX", &W::SX},           {"GR", &W::GR},
+      {"DR", &W::DR},           {"GS", &W::GS},
+      {"DS", &W::DS},           {"IDNot", &W::IDNot},
       {"IDPrz", &W::IDPrz},     {"IDNie", &W::IDNie},
       {"IleNie", &W::IleNie},
   };
@@ -43,16 +47,35 @@ const QStringList &WierszBazySPC::KolumnyRamki() {
 std::span<const db::Kolumna<WierszSetapSPC>> WierszSetapSPC::Kolumny() {
   using W = WierszSetapSPC;
   static const db::Kolumna<W> k[] = {
-      {"ID", &W::ID},         {"IDP", &W::IDP},       {"LP", &W::LP},
-      {"Nazwa", &W::Nazwa},   {"Jednostka", &W::Jednostka}, {"WN", &W::WN},
-      {"TypKarty", &W::TypKarty}, {"Probka", &W::Probka}, {"Gestosc", &W::Gestosc},
-      {"IleCp", &W::IleCp},   {"Hist", &W::Hist},     {"Format", &W::Format},
-      {"PxG", &W::PxG},       {"PxD", &W::PxD},       {"PxS", &W::PxS},
-      {"OG", &W::OG},         {"OD", &W::OD},         {"GLK", &W::GLK},
-      {"DLK", &W::DLK},       {"LS", &W::LS},         {"LR", &W::LR},
-      {"LO", &W::LO},         {"MinX", &W::MinX},     {"MaxX", &W::MaxX},
-      {"MaxR", &W::MaxR},     {"MaxS", &W::MaxS},     {"Cp1", &W::Cp1},
-      {"Cp2", &W::Cp2},       {"Cp3", &W::Cp3},
+      {"ID", &W::ID},
+      {"IDP", &W::IDP},
+      {"LP", &W::LP},
+      {"Nazwa", &W::Nazwa},
+      {"Jednostka", &W::Jednostka},
+      {"WN", &W::WN},
+      {"TypKarty", &W::TypKarty},
+      {"Probka", &W::Probka},
+      {"Gestosc", &W::Gestosc},
+      {"IleCp", &W::IleCp},
+      {"Hist", &W::Hist},
+      {"Format", &W::Format},
+      {"PxG", &W::PxG},
+      {"PxD", &W::PxD},
+      {"PxS", &W::PxS},
+      {"OG", &W::OG},
+      {"OD", &W::OD},
+      {"GLK", &W::GLK},
+      {"DLK", &W::DLK},
+      {"LS", &W::LS},
+      {"LR", &W::LR},
+      {"LO", &W::LO},
+      {"MinX", &W::MinX},
+      {"MaxX", &W::MaxX},
+      {"MaxR", &W::MaxR},
+      {"MaxS", &W::MaxS},
+      {"Cp1", &W::Cp1},
+      {"Cp2", &W::Cp2},
+      {"Cp3", &W::Cp3},
   };
   return k;
 }
@@ -90,8 +113,10 @@ std::span<const db::Kolumna<WierszUstawienSPC>> WierszUstawienSPC::Kolumny() {
 
 std::span<const db::Kolumna<WierszOpisuBazy>> WierszOpisuBazy::Kolumny() {
   using W = WierszOpisuBazy;
-  static const db::Kolumna<W> k[] = {{"ID", &W::ID},         {"Nazwa", &W::Nazwa},
-                                     {"NazwaA", &W::NazwaA}, {"Pole", &W::Pole},
+  static const db::Kolumna<W> k[] = {{"ID", &W::ID},
+                                     {"Nazwa", &W::Nazwa},
+                                     {"NazwaA", &W::NazwaA},
+                                     {"Pole", &W::Pole},
                                      {"Dlugosc", &W::Dlugosc}};
   return k;
 }

@@ -17,7 +17,7 @@ struct UrzadzeniaOkien {
   platform::Skaner *skaner = nullptr;
   // Called when a changed setting needs the program started again; main decides how.
   std::function<void()> restart;
-  platform::StolPomiarowy *stol = nullptr; // the rulers; null: none
+  platform::StolPomiarowy *stol = nullptr;    // the rulers; null: none
   platform::CzujnikStartu *czujnik = nullptr; // the automatic cycle's start sensor
   // The report's and export's file choice; empty: the system's save dialog.
   std::function<QString(const QString &, const QString &, const QString &)> plikDoZapisu;

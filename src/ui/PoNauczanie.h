@@ -37,8 +37,8 @@ public:
 
   session::Nauczanie &nauczanie() { return n_; }
   PoleObrazu *obraz() { return obraz_; }
-  void Zapisz();          // SSCommand5 "&Zapisz NAUCZANIE"
-  void Plik();            // "&Plik": a picture file when the set's reference picture cannot be shown
+  void Zapisz(); // SSCommand5 "&Zapisz NAUCZANIE"
+  void Plik();   // "&Plik": a picture file when the set's reference picture cannot be shown
   void reject() override; // asks first
 
   // The file chooser of "&Plik" (a test gives its own).

@@ -113,7 +113,7 @@ void PomiarAuto::odswiez() {
   setWindowTitle(Tytul + a_.Podpis());
   command3_->setVisible(a_.AutomatDostepny() || a_.PracaAutomatyczna());
   command3_->setText(a_.PracaAutomatyczna() ? QStringLiteral("Zatrzymaj pomiar automatyczny")
-                                          : QStringLiteral("Uruchom pomiar automatyczny"));
+                                            : QStringLiteral("Uruchom pomiar automatyczny"));
   recznie_->setVisible(a_.PracaAutomatyczna());
   // The cycle's failed points and its part number change outside the session too.
   punkty_->odswiez();

@@ -4,6 +4,8 @@
 
 namespace imagomet::ui {
 
-constexpr int Piksele(int twipy) { return twipy / 15; }
+constexpr int Piksele(int twipy) {
+  return twipy / 15;
+}
 
 } // namespace imagomet::ui

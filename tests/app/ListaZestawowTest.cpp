@@ -1,6 +1,6 @@
+#include "app/ListaZestawow.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
-#include "app/ListaZestawow.h"
 #include "app/Start.h"
 
 #include <QSqlQuery>
@@ -46,9 +46,9 @@ TEST_F(Lista, EntriesSelectionAndSteps) {
   struct Krok {
     int przesun, numer, wybrany, id;
   } kroki[] = {
-      {+1, 0, 1, 7}, {0, 9, 2, 9}, // key 9 past the end: the last set
-      {+1, 0, 2, 9},               // nothing after the last
-      {0, 1, 0, 3}, {-1, 0, 0, 3}, // nothing before the first
+      {+1, 0, 1, 7}, {0, 9, 2, 9},  // key 9 past the end: the last set
+      {+1, 0, 2, 9},                // nothing after the last
+      {0, 1, 0, 3},  {-1, 0, 0, 3}, // nothing before the first
   };
   for (const auto &k : kroki) {
     if (k.przesun)

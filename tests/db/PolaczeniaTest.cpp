@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "db/Polaczenia.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "db/Rekordy.h"
 #include "TestSupport.h"
 #include "db/Polaczenia.h"
-#include "db/Rekordy.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -18,8 +18,9 @@ protected:
     db = *std::move(otwarcie);
     ASSERT_TRUE(db.isValid()) << blad.toStdString();
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec("Create Table SPC_Notatki (ID INTEGER PRIMARY KEY, IDP int, Opis varchar(255), "
-                       "CzyOb smallint)"));
+    ASSERT_TRUE(
+        q.exec("Create Table SPC_Notatki (ID INTEGER PRIMARY KEY, IDP int, Opis varchar(255), "
+               "CzyOb smallint)"));
   }
   void TearDown() override {
     db = QSqlDatabase();

@@ -120,8 +120,8 @@ TEST(SchematMoj, OlderFileGainsNewColumnsAndKeepsItsRow) {
   ASSERT_TRUE(w.polaczenie.isValid());
   EXPECT_TRUE(d.zapis().empty());
   QSqlQuery q(w.polaczenie);
-  ASSERT_TRUE(q.exec(
-      "Select ProgBW, CzyNauczanie, KompresjaJPG, CzySubpiksel from Imagomet_Ustawienia"));
+  ASSERT_TRUE(
+      q.exec("Select ProgBW, CzyNauczanie, KompresjaJPG, CzySubpiksel from Imagomet_Ustawienia"));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toInt(), 100);
   EXPECT_EQ(q.value(1).toInt(), 0);
@@ -162,7 +162,8 @@ TEST(SchematMoj, UpperCasedNamesCountAsPresent) {
   EXPECT_TRUE(d.zapis().empty());
   EXPECT_FALSE(QFile::exists(t.file("Imagomet.MDB"))); // the file on disk was used
   const QStringList k = kolumny(w.polaczenie, "Imagomet_Zestaw");
-  EXPECT_EQ(k.filter(QRegularExpression("^nazwa$", QRegularExpression::CaseInsensitiveOption)).size(), 1);
+  EXPECT_EQ(
+      k.filter(QRegularExpression("^nazwa$", QRegularExpression::CaseInsensitiveOption)).size(), 1);
   QSqlQuery q(w.polaczenie);
   ASSERT_TRUE(q.exec("Select Nazwa, Liczba from Imagomet_Zestaw"));
   ASSERT_TRUE(q.next());

@@ -1,11 +1,11 @@
 // Rulers and start sensor on real pseudo-terminals, with a multiplexer simulated by the test.
 
+#include "LocaleScope.h"
 #include "Pty.h"
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
 #include "devices/CzujnikSzeregowy.h"
 #include "devices/StolSzeregowy.h"
-#include "LocaleScope.h"
 #include "platform/PortyCOM.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "DialogiSkryptowe.h"
+#include "TestSupport.h"
 #include "platform/Pliki.h"
 #include "platform/Rejestr.h"
 
@@ -114,8 +114,16 @@ TEST(Komunikat, ScriptedStandInRecordsInOrderAndFailsOnSurprises) {
         d.odbierz();
       },
       "unexpected question: Czy znowu?");
-  EXPECT_NONFATAL_FAILURE({ DialogiSkryptowe d; d.Komunikat("Niespodzianka", 16, "UWAGA !!!"); },
-                          "never checked: Niespodzianka");
-  EXPECT_NONFATAL_FAILURE({ DialogiSkryptowe d; d.odpowiedz(Odpowiedz::Tak); },
-                          "never asked for");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        DialogiSkryptowe d;
+        d.Komunikat("Niespodzianka", 16, "UWAGA !!!");
+      },
+      "never checked: Niespodzianka");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        DialogiSkryptowe d;
+        d.odpowiedz(Odpowiedz::Tak);
+      },
+      "never asked for");
 }

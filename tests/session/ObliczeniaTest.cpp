@@ -74,45 +74,78 @@ TEST(Obliczenia, CasesOfOnePass) {
   // Three points of a circle of radius 5 (calibrated, scale 0.5) centred at (3, 4).
   const std::vector<QPointF> okrag{{16, 8}, {6, 18}, {-4, 8}};
   const Przypadek przypadki[] = {
-      {"x difference with a correction after rounding",
-       z(parametr("X2 - X1", "0.00"), -0.1f), dwa, 0.01f, "2.40", Kolor::Bialy},
-      {"deviation plus nominal", z(parametr("X2 - X1", "0.00"), 0, 1, 10.0f),
-       {{0, 0}, {25, 0}}, 0.01f, "10.25", Kolor::Bialy},
-      {"rounded to the display before the correction", z(parametr("X1", "0.0"), 0.04f),
-       {{126, 0}}, 0.01f, "1.3", Kolor::Bialy},
+      {"x difference with a correction after rounding", z(parametr("X2 - X1", "0.00"), -0.1f), dwa,
+       0.01f, "2.40", Kolor::Bialy},
+      {"deviation plus nominal",
+       z(parametr("X2 - X1", "0.00"), 0, 1, 10.0f),
+       {{0, 0}, {25, 0}},
+       0.01f,
+       "10.25",
+       Kolor::Bialy},
+      {"rounded to the display before the correction",
+       z(parametr("X1", "0.0"), 0.04f),
+       {{126, 0}},
+       0.01f,
+       "1.3",
+       Kolor::Bialy},
       {"equal to the upper limit is inside",
-       granice(parametr("X2 - X1", "0.00"), 2.5f, {}, 2.4f, {}), dwa, 0.01f, "2.50",
-       Kolor::Zolty},
-      {"above both limits is red", granice(parametr("X2 - X1", "0.00"), 2.4f, {}, 2.3f, {}),
-       dwa, 0.01f, "2.50", Kolor::Czerwony},
+       granice(parametr("X2 - X1", "0.00"), 2.5f, {}, 2.4f, {}), dwa, 0.01f, "2.50", Kolor::Zolty},
+      {"above both limits is red", granice(parametr("X2 - X1", "0.00"), 2.4f, {}, 2.3f, {}), dwa,
+       0.01f, "2.50", Kolor::Czerwony},
       {"between the control and tolerance limits is yellow",
-       granice(parametr("X2 - X1", "0.00"), {}, 2.0f, {}, 2.6f), dwa, 0.01f, "2.50",
-       Kolor::Zolty},
-      {"below the lower limit is red", granice(parametr("X2 - X1", "0.00"), {}, 2.6f, {}, {}),
-       dwa, 0.01f, "2.50", Kolor::Czerwony},
-      {"right angle at the third point", parametr("KĄT3(1;2;3)", "0.0"),
-       {{10, 0}, {0, 10}, {0, 0}}, 1, "90.0", Kolor::Bialy},
-      {"diameter of three points", parametr("ŚREDNICA3(1;2;3)", "0.000"), okrag, 0.5f,
-       "10.000", Kolor::Bialy},
+       granice(parametr("X2 - X1", "0.00"), {}, 2.0f, {}, 2.6f), dwa, 0.01f, "2.50", Kolor::Zolty},
+      {"below the lower limit is red", granice(parametr("X2 - X1", "0.00"), {}, 2.6f, {}, {}), dwa,
+       0.01f, "2.50", Kolor::Czerwony},
+      {"right angle at the third point",
+       parametr("KĄT3(1;2;3)", "0.0"),
+       {{10, 0}, {0, 10}, {0, 0}},
+       1,
+       "90.0",
+       Kolor::Bialy},
+      {"diameter of three points", parametr("ŚREDNICA3(1;2;3)", "0.000"), okrag, 0.5f, "10.000",
+       Kolor::Bialy},
       {"centre x of three points", parametr("OŚX3(1;2;3)", "0.000"), okrag, 0.5f, "3.000",
        Kolor::Bialy},
       {"centre y, lower-case name", parametr("ośy3(1;2;3)", "0.000"), okrag, 0.5f, "4.000",
        Kolor::Bialy},
-      {"diameter with a correction", z(parametr("ŚREDNICA3(1;2;3)", "0.000"), 0.1f), okrag,
-       0.5f, "10.100", Kolor::Bialy},
-      {"collinear points have no circle", parametr("ŚREDNICA3(1;2;3)"),
-       {{0, 0}, {1, 1}, {2, 2}}, 1, "Błąd", Kolor::Bialy},
-      {"a zero arm has no angle", parametr("KĄT3(1;2;3)"), {{0, 0}, {5, 5}, {0, 0}}, 1,
-       "Błąd", Kolor::Bialy},
-      {"a function with two arguments is not computed", parametr("ŚREDNICA3(1;2)"),
-       {{0, 0}, {1, 1}, {2, 0}}, 1, "", Kolor::Bialy},
-      {"an evaluation error shows Błąd without corrections",
-       z(parametr("1 / (X1 - X1)"), 5), {{1, 0}}, 1, "Błąd", Kolor::Bialy},
-      {"a formula the parser rejects leaves the cell empty", parametr("X1 +* 2"), {{1, 0}}, 1,
-       "", Kolor::Bialy},
-      {"a missing point leaves the cell empty", parametr("X3 - X1"), {{1, 0}}, 1, "",
+      {"diameter with a correction", z(parametr("ŚREDNICA3(1;2;3)", "0.000"), 0.1f), okrag, 0.5f,
+       "10.100", Kolor::Bialy},
+      {"collinear points have no circle",
+       parametr("ŚREDNICA3(1;2;3)"),
+       {{0, 0}, {1, 1}, {2, 2}},
+       1,
+       "Błąd",
        Kolor::Bialy},
-      {"Z reads the ruler (0 without rulers)", parametr("Z1 + 1", "0.0"), {{7, 3}}, 1, "1.0",
+      {"a zero arm has no angle",
+       parametr("KĄT3(1;2;3)"),
+       {{0, 0}, {5, 5}, {0, 0}},
+       1,
+       "Błąd",
+       Kolor::Bialy},
+      {"a function with two arguments is not computed",
+       parametr("ŚREDNICA3(1;2)"),
+       {{0, 0}, {1, 1}, {2, 0}},
+       1,
+       "",
+       Kolor::Bialy},
+      {"an evaluation error shows Błąd without corrections",
+       z(parametr("1 / (X1 - X1)"), 5),
+       {{1, 0}},
+       1,
+       "Błąd",
+       Kolor::Bialy},
+      {"a formula the parser rejects leaves the cell empty",
+       parametr("X1 +* 2"),
+       {{1, 0}},
+       1,
+       "",
+       Kolor::Bialy},
+      {"a missing point leaves the cell empty", parametr("X3 - X1"), {{1, 0}}, 1, "", Kolor::Bialy},
+      {"Z reads the ruler (0 without rulers)",
+       parametr("Z1 + 1", "0.0"),
+       {{7, 3}},
+       1,
+       "1.0",
        Kolor::Bialy},
   };
   for (const auto &c : przypadki) {
@@ -188,18 +221,21 @@ TEST(Obliczenia, PVariablesReadTheTableAsThePassLeavesIt) {
 }
 
 TEST(Obliczenia, CountingAndTheOverlaysOfEachKind) {
-  std::vector<WierszParametru> par{
-      parametr("Abs(X1 - X2)"),          parametr("Abs(Y3 - Y4)"),
-      parametr("Sqr((X1-X2)^2+(Y1-Y2)^2)"), parametr("(X1-X2)*(Y1-Y2)"),
-      parametr("ŚREDNICA3(5;6;7)"),      parametr("KĄT3(1;2;8)"),
-      parametr("COMPARE2"),              parametr("X1 + Y2")};
+  std::vector<WierszParametru> par{parametr("Abs(X1 - X2)"),
+                                   parametr("Abs(Y3 - Y4)"),
+                                   parametr("Sqr((X1-X2)^2+(Y1-Y2)^2)"),
+                                   parametr("(X1-X2)*(Y1-Y2)"),
+                                   parametr("ŚREDNICA3(5;6;7)"),
+                                   parametr("KĄT3(1;2;8)"),
+                                   parametr("COMPARE2"),
+                                   parametr("X1 + Y2")};
   const auto l = PoliczPunkty(par);
   EXPECT_EQ(l.N, 8);
   EXPECT_EQ(l.M, 2);
   TabelaPunktow t;
   t.zbuduj(l.N, l.M);
-  const QPointF p[] = {{10, 10}, {60, 40}, {10, 80}, {10, 120}, {100, 0}, {0, 100}, {-100, 0},
-                       {30, 30}};
+  const QPointF p[] = {{10, 10}, {60, 40}, {10, 80},  {10, 120},
+                       {100, 0}, {0, 100}, {-100, 0}, {30, 30}};
   for (int i = 0; i < 8; ++i) {
     t(i + 1).X = p[i].x();
     t(i + 1).Y = p[i].y();
@@ -221,7 +257,7 @@ TEST(Obliczenia, CountingAndTheOverlaysOfEachKind) {
                                                   RodzajNakladki::Srednica, RodzajNakladki::Kat}));
   EXPECT_EQ(r.rysunek.punkty.size(), 8u);
   EXPECT_EQ(w(7, 1).tekst(), "12.50");
-  EXPECT_EQ(w(7, 1).kolor, Kolor::Czerwony); // above ProcentPix
+  EXPECT_EQ(w(7, 1).kolor, Kolor::Czerwony);            // above ProcentPix
   EXPECT_EQ(r.rysunek.nakladki[4].wartosc, " 200.000"); // uncorrected diameter in the label
 
   // Points on another image suppress the overlay; overlays off leave only the points.

@@ -1,8 +1,8 @@
+#include "sets/Zestawy.h"
 #include "DialogiSkryptowe.h"
 #include "TestSupport.h"
 #include "db/Polaczenia.h"
 #include "db/SchematMoj.h"
-#include "sets/Zestawy.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -19,8 +19,7 @@ WierszZestawu zestaw(int id, const QString &nazwa) {
   return z;
 }
 
-template <class W>
-QSet<QString> nazwyKolumn() {
+template <class W> QSet<QString> nazwyKolumn() {
   QSet<QString> n;
   for (const auto &k : W::Kolumny())
     n << QString::fromLatin1(k.nazwa);
@@ -111,7 +110,8 @@ TEST(MagazynZestawow, TypedRowsRoundTripThroughTheFile) {
   EXPECT_EQ((*m.Ustawienia())->ZdjeciaAC, "/srv/zdjęcia");
 
   // An older file whose calibration table lacks a column still takes new rows.
-  ASSERT_TRUE(QSqlQuery(db).exec("Create Table Imagomet_Kalibracja2 (ID INTEGER PRIMARY KEY, ZG real)"));
+  ASSERT_TRUE(
+      QSqlQuery(db).exec("Create Table Imagomet_Kalibracja2 (ID INTEGER PRIMARY KEY, ZG real)"));
   ASSERT_TRUE(QSqlQuery(db).exec("Drop Table Imagomet_Kalibracja"));
   ASSERT_TRUE(QSqlQuery(db).exec("Alter Table Imagomet_Kalibracja2 Rename To Imagomet_Kalibracja"));
   std::vector<WierszKalibracji> k(2);

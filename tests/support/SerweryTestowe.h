@@ -11,12 +11,14 @@
 namespace imagomet::test {
 
 struct Serwer {
-  const char *nazwa;    // the test name suffix
-  int typBazy;          // 5 PostgreSQL, 3 MariaDB
-  const char *prefiks;  // of the exported variables
+  const char *nazwa;   // the test name suffix
+  int typBazy;         // 5 PostgreSQL, 3 MariaDB
+  const char *prefiks; // of the exported variables
 };
 
-inline void PrintTo(const Serwer &s, std::ostream *os) { *os << s.nazwa; }
+inline void PrintTo(const Serwer &s, std::ostream *os) {
+  *os << s.nazwa;
+}
 
 struct DaneSerwera {
   QString driver, server, database, uid, pwd;
@@ -27,8 +29,7 @@ DaneSerwera DaneSerweraTestowego(const Serwer &s);
 
 // Points a database tool target (anything with typBazy, driver, server, database, uid, pwd) at
 // the test server; false when that server is not there.
-template <class Cel>
-bool CelNaSerwerze(const Serwer &s, Cel &cel) {
+template <class Cel> bool CelNaSerwerze(const Serwer &s, Cel &cel) {
   const DaneSerwera d = DaneSerweraTestowego(s);
   cel.typBazy = s.typBazy;
   cel.driver = d.driver;

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 #include "SerweryTestowe.h"
 
+#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
-#include <QAtomicInt>
 #include <QSettings>
 
 #include <sys/stat.h>
@@ -12,7 +12,9 @@
 
 namespace imagomet::test {
 
-TempFolder::TempFolder() { dir_.setAutoRemove(true); }
+TempFolder::TempFolder() {
+  dir_.setAutoRemove(true);
+}
 
 ScopedConfigHome::ScopedConfigHome() {
   had_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
@@ -28,8 +30,8 @@ ScopedConfigHome::~ScopedConfigHome() {
     qputenv("XDG_CONFIG_HOME", old_);
   else
     qunsetenv("XDG_CONFIG_HOME");
-  const QString home = had_ ? QString::fromLocal8Bit(old_)
-                            : QDir::homePath() + QStringLiteral("/.config");
+  const QString home =
+      had_ ? QString::fromLocal8Bit(old_) : QDir::homePath() + QStringLiteral("/.config");
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home);
 }
@@ -43,7 +45,9 @@ QSqlDatabase PolaczenieTestowe(const QString &plik) {
   return db;
 }
 
-QString env(const char *name) { return qEnvironmentVariable(name); }
+QString env(const char *name) {
+  return qEnvironmentVariable(name);
+}
 
 } // namespace imagomet::test
 

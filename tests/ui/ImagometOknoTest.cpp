@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 using namespace imagomet;
-using test::DialogiSkryptowe;
 using platform::Odpowiedz;
+using test::DialogiSkryptowe;
 
 namespace {
 
@@ -58,13 +58,24 @@ TEST_F(Okno, ShellShowsCaptionsAndTableModeStates) {
   o.show();
   EXPECT_EQ(o.windowTitle(), "KOVA Rudu - Imagomet");
   const std::pair<const char *, const char *> podpisy[] = {
-      {"Command11", "&Pomiar"},     {"Command15", "&Automat"},   {"Command1", "Notatka"},
-      {"Command2", "Działania"},    {"Command3", "Niezgodność"}, {"Command14", "Ocena"},
-      {"Command16", "&Nauczanie"},  {"Command12", "&Kalibracja"}, {"Command13", "K&opiuj"},
-      {"Command10", "&Usuń pomiar"}, {"Command9", "&Logowanie"}, {"Command4", "Koniec"},
+      {"Command11", "&Pomiar"},
+      {"Command15", "&Automat"},
+      {"Command1", "Notatka"},
+      {"Command2", "Działania"},
+      {"Command3", "Niezgodność"},
+      {"Command14", "Ocena"},
+      {"Command16", "&Nauczanie"},
+      {"Command12", "&Kalibracja"},
+      {"Command13", "K&opiuj"},
+      {"Command10", "&Usuń pomiar"},
+      {"Command9", "&Logowanie"},
+      {"Command4", "Koniec"},
       // The top bar's own letters: "&Nowy", "&Popraw", "&Usuń" took the column's N, P, U.
-      {"SSCommand1", "Now&y"},      {"SSCommand9", "Nowy &wg."}, {"SSCommand2", "Pop&raw"},
-      {"SSCommand3", "U&suń"},      {"SSCommand4", "Edytuj &zawartość zestawu"},
+      {"SSCommand1", "Now&y"},
+      {"SSCommand9", "Nowy &wg."},
+      {"SSCommand2", "Pop&raw"},
+      {"SSCommand3", "U&suń"},
+      {"SSCommand4", "Edytuj &zawartość zestawu"},
       {"SSCommand8", "Us&tawienia"}};
   for (const auto &[nazwa, tekst] : podpisy) {
     auto *b = przycisk(o, nazwa);
@@ -157,7 +168,8 @@ TEST_F(Okno, CommandsShareNoKeyAndGreyedOnesSayWhatTheyNeed) {
   o.PrzelaczPanelParametrow();
   auto *automat = przycisk(o, "Command15");
   EXPECT_FALSE(automat->isEnabled());
-  EXPECT_TRUE(automat->toolTip().contains("Pomiar automatyczny")) << automat->toolTip().toStdString();
+  EXPECT_TRUE(automat->toolTip().contains("Pomiar automatyczny"))
+      << automat->toolTip().toStdString();
   EXPECT_TRUE(automat->toolTip().contains("obrazu wzorcowego"));
   EXPECT_TRUE(przycisk(o, "Command11")->toolTip().isEmpty()); // calibrated: nothing missing
 }

@@ -18,7 +18,7 @@ namespace imagomet::demo {
 
 namespace {
 
-constexpr int IdProgramu = 1; // the database tool's demo control program
+constexpr int IdProgramu = 1;    // the database tool's demo control program
 constexpr int LiczbaProbek = 30; // one sample a day over a month
 constexpr int PoczatekDryfu = 18;
 constexpr int ProbkaPozaTolerancja = 24;
@@ -36,7 +36,7 @@ struct ParametrDemo {
 struct KlikniecieDemo {
   const char *opis;
   int nrObrazu;
-  float x, y; // taught position in image pixels
+  float x, y;             // taught position in image pixels
   float sx = 24, sy = 24; // search window (a compare area: its size)
 };
 
@@ -69,10 +69,10 @@ const std::vector<ZestawDemo> &Zestawy() {
          30.1f, 29.9f, 0, 5, 0.012f},
         {QStringLiteral("Średnica wewnętrzna"), QStringLiteral("ŚREDNICA3(4;5;6)"), 1, 4, 15.0f,
          15.05f, 14.95f, 0, 5, 0.006f},
-        {QStringLiteral("Szerokość pierścienia"), QStringLiteral("Abs(X4 - X1)"), 1, 5, 7.5f,
-         7.6f, 7.4f, 0, 5, 0.01f},
-        {QStringLiteral("Grubość"), QStringLiteral("Abs(Y8 - Y7)"), 2, 6, 3.0f, 3.05f, 2.95f, 0,
-         5, 0.008f}},
+        {QStringLiteral("Szerokość pierścienia"), QStringLiteral("Abs(X4 - X1)"), 1, 5, 7.5f, 7.6f,
+         7.4f, 0, 5, 0.01f},
+        {QStringLiteral("Grubość"), QStringLiteral("Abs(Y8 - Y7)"), 2, 6, 3.0f, 3.05f, 2.95f, 0, 5,
+         0.008f}},
        {{"Krawędź zewnętrzna, lewa", 1, 100, 350},
         {"Krawędź zewnętrzna, prawa górna", 1, 550, 90.19f},
         {"Krawędź zewnętrzna, prawa dolna", 1, 550, 609.81f},
@@ -87,9 +87,17 @@ const std::vector<ZestawDemo> &Zestawy() {
        {{"Widok z góry", 900, 600}},
        {{QStringLiteral("Rozstaw otworów"), QStringLiteral("Abs(X2 - X1)"), 1, 7, 30.0f, 30.1f,
          29.9f, 0, 5, 0.015f},
-        {QStringLiteral("Kąt ramienia"), QStringLiteral("KĄT3(3;4;5)"), 1, 8, 60.0f, 60.5f,
-         59.5f, 0, 5, 0.1f},
-        {QStringLiteral("Oznaczenie"), QStringLiteral("COMPARE1"), 1, 0, 0.0f, 5.0f, {}, 0, 5,
+        {QStringLiteral("Kąt ramienia"), QStringLiteral("KĄT3(3;4;5)"), 1, 8, 60.0f, 60.5f, 59.5f,
+         0, 5, 0.1f},
+        {QStringLiteral("Oznaczenie"),
+         QStringLiteral("COMPARE1"),
+         1,
+         0,
+         0.0f,
+         5.0f,
+         {},
+         0,
+         5,
          0.0f}},
        {{"Krawędź otworu lewego", 1, 200, 300},
         {"Krawędź otworu prawego", 1, 500, 300},
@@ -188,8 +196,8 @@ bool DodajParametrSPC(app::StanProgramu &s, const ParametrDemo &p, QString *blad
   w.IDP = IdProgramu;
   w.LP = p.idpp;
   w.Nazwa = p.nazwa;
-  w.Jednostka = p.formula.startsWith(QStringLiteral("KĄT")) ? QStringLiteral("°")
-                                                            : QStringLiteral("mm");
+  w.Jednostka =
+      p.formula.startsWith(QStringLiteral("KĄT")) ? QStringLiteral("°") : QStringLiteral("mm");
   w.WN = p.wn;
   w.TypKarty = p.typKarty;
   w.Probka = p.probka;
@@ -379,10 +387,9 @@ bool ZapiszZdjecia(const QString &katalogProgramu, QString *blad) {
       for (size_t i = 0; i < d.obrazy.size(); ++i) {
         const int nr = int(i) + 1;
         const QPoint o = PrzesuniecieZdjecia(czesc, nr);
-        const QString plik = katalog + QStringLiteral("/%1_%2_%3.jpg")
-                                           .arg(d.id)
-                                           .arg(czesc, 2, 10, QLatin1Char('0'))
-                                           .arg(nr);
+        const QString plik =
+            katalog +
+            QStringLiteral("/%1_%2_%3.jpg").arg(d.id).arg(czesc, 2, 10, QLatin1Char('0')).arg(nr);
         if (!ZdjecieCzesci(ObrazWzorcowy(d.id, nr), o.x(), o.y(), czesc * 10 + nr).save(plik))
           return Blad(blad, QStringLiteral("cannot write the part photo ") + plik);
       }

@@ -482,7 +482,8 @@ int uruchom(const QStringList &argumenty, QTextStream &wyjscie, QTextStream &ble
     const db::RodzajBazy *rodzaj = liczba ? db::RodzajDla(cel.typBazy) : nullptr;
     if (!rodzaj || rodzaj->uklad == db::UkladPolaczenia::Plik || rodzaj->silnik == Silnik::Inny)
       return zle(QStringLiteral("--kind must be 5 (PostgreSQL) or 3 (MariaDB)."));
-    cel.driver = parser.isSet(driver) ? parser.value(driver) : QString::fromLatin1(rodzaj->sterownik);
+    cel.driver =
+        parser.isSet(driver) ? parser.value(driver) : QString::fromLatin1(rodzaj->sterownik);
     cel.server = parser.value(server);
     cel.database = parser.value(database);
     cel.uid = parser.value(uid);

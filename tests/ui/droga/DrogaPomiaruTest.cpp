@@ -57,8 +57,7 @@ void zdjecie(QWidget &w, const char *nazwa) {
 }
 
 // Runs `f` on the modal window of type T as soon as it is open (the caller then opens it).
-template <class T>
-void GdyOtwarte(std::function<void(T &)> f) {
+template <class T> void GdyOtwarte(std::function<void(T &)> f) {
   auto *czasomierz = new QTimer;
   czasomierz->setInterval(5);
   QObject::connect(czasomierz, &QTimer::timeout, [czasomierz, f = std::move(f)] {
@@ -71,8 +70,7 @@ void GdyOtwarte(std::function<void(T &)> f) {
   czasomierz->start();
 }
 
-template <class T>
-T *widget(QWidget &w, const char *nazwa) {
+template <class T> T *widget(QWidget &w, const char *nazwa) {
   auto *c = w.findChild<T *>(QString::fromLatin1(nazwa));
   EXPECT_TRUE(c) << nazwa;
   return c;
@@ -112,9 +110,8 @@ struct PunktPodkladki {
   double przesuniecie; // the click: this far off the edge, outwards from the centre (or down)
 };
 const PunktPodkladki PunktyPodkladki[] = {
-    {1, {100, 350}, -8},     {1, {550, 90.19}, 7},   {1, {550, 609.81}, -6},
-    {1, {250, 350}, 8},      {1, {475, 220.1}, -7},  {1, {475, 479.9}, 6},
-    {2, {400, 320}, -6},     {2, {400, 380}, 7}};
+    {1, {100, 350}, -8},   {1, {550, 90.19}, 7}, {1, {550, 609.81}, -6}, {1, {250, 350}, 8},
+    {1, {475, 220.1}, -7}, {1, {475, 479.9}, 6}, {2, {400, 320}, -6},    {2, {400, 380}, 7}};
 const QPointF SrodekPodkladki(400, 350);
 
 // Clicks point row r on the picture, `przesuniecie` off its edge in a photo shifted by `o`, and
@@ -146,8 +143,8 @@ void KliknijPunkt(ui::Pomiar &okno, int r, QPoint o) {
                            formula::NaLiczbe(grid2->model()->index(r - 1, 1).data().toString()));
   if (p.nrObrazu == 1) {
     const QPointF odSrodka = znaleziony - (SrodekPodkladki + o);
-    const double promien = std::hypot(p.wzorcowy.x() - SrodekPodkladki.x(),
-                                      p.wzorcowy.y() - SrodekPodkladki.y());
+    const double promien =
+        std::hypot(p.wzorcowy.x() - SrodekPodkladki.x(), p.wzorcowy.y() - SrodekPodkladki.y());
     EXPECT_NEAR(std::hypot(odSrodka.x(), odSrodka.y()), promien, 2.5) << "row " << r;
   } else {
     EXPECT_NEAR(znaleziony.y(), p.wzorcowy.y() + o.y(), 2.5) << "row " << r;
@@ -217,8 +214,8 @@ void Mierz(ui::Pomiar &okno, Stacja &st, Wyniki &wyniki) {
     for (int c = 1; c <= 5; ++c) {
       const QString t = grid1->model()->index(r, c + 2).data().toString();
       wyniki[size_t(r)].push_back(formula::NaLiczbe(t));
-      EXPECT_NEAR(wyniki[size_t(r)].back(), nominalne[r], 0.05) << r << "/" << c << ": "
-                                                                 << t.toStdString();
+      EXPECT_NEAR(wyniki[size_t(r)].back(), nominalne[r], 0.05)
+          << r << "/" << c << ": " << t.toStdString();
     }
 
   GdyOtwarte<ui::IDDanychOkno>([](ui::IDDanychOkno &id) {

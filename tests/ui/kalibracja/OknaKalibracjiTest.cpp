@@ -297,8 +297,8 @@ TEST_F(Okna, ReducedWindowsAskBeforeClosingAndShareNoKeys) {
   ui::PoNauczanie nauczanie(s, d, zestaw);
   nauczanie.show();
   EXPECT_EQ(test::WspolneKlawisze(nauczanie), QStringList());
-  for (const char *n : {"SSCommand1", "SSCommand2", "SSCommand16", "SSCommand6", "SSCommand3",
-                        "SSCommand4"})
+  for (const char *n :
+       {"SSCommand1", "SSCommand2", "SSCommand16", "SSCommand6", "SSCommand3", "SSCommand4"})
     EXPECT_FALSE(nauczanie.findChild<QPushButton *>(n)->toolTip().isEmpty()) << n;
   d.odpowiedz(Odpowiedz::Nie);
   nauczanie.close();

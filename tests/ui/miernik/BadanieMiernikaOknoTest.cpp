@@ -10,9 +10,9 @@
 #include "app/Start.h"
 #include "formula/LiczbyTekst.h"
 #include "platform/PlikObrazu.h"
-#include "ui/pomiar/PomiarTestowy.h"
 #include "ui/Imagomet.h"
 #include "ui/Pomiar.h"
+#include "ui/pomiar/PomiarTestowy.h"
 
 #include <QAction>
 #include <QComboBox>

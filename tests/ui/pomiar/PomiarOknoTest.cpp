@@ -31,8 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <map>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <thread>
