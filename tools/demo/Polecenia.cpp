@@ -7,6 +7,8 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
+
 namespace imagomet::demo {
 
 namespace {
@@ -29,13 +31,24 @@ bool pustyKatalog(const QString &katalog) {
   return katalog.trimmed().isEmpty();
 }
 
+// Tools on the PATH get "--help" typed at them; an option is never taken for a folder to write
+// into (a folder of that name is reached as ./-name).
+bool prosbaOPomoc(const QStringList &a) {
+  return a.size() == 2 && (a[1] == QLatin1String("-h") || a[1] == QLatin1String("--help"));
+}
+bool jestOpcja(const QStringList &a) {
+  return std::any_of(a.begin() + 1, a.end(),
+                     [](const QString &s) { return s.startsWith(QLatin1Char('-')); });
+}
+
 } // namespace
 
 int UruchomDemo(const QStringList &argumenty, QTextStream &bledy) {
-  if (argumenty.size() != 2 || pustyKatalog(argumenty[1])) {
+  const bool pomoc = prosbaOPomoc(argumenty);
+  if (pomoc || argumenty.size() != 2 || pustyKatalog(argumenty[1]) || jestOpcja(argumenty)) {
     bledy << "usage: imagomet-demo PROGRAM_DIR\n";
     bledy.flush();
-    return 2;
+    return pomoc ? 0 : 2;
   }
   DialogiKonsoli d(bledy);
   app::StanProgramu s;
@@ -51,8 +64,14 @@ int UruchomDemo(const QStringList &argumenty, QTextStream &bledy) {
 }
 
 int UruchomPodajnik(const QStringList &a, QTextStream &wyjscie, QTextStream &bledy) {
+  if (prosbaOPomoc(a)) {
+    wyjscie << "usage: imagomet-podajnik PHOTOS_DIR WATCHED_DIR [SECONDS [COUNT]]\n";
+    wyjscie.flush();
+    return 0;
+  }
   bool ok1 = true, ok2 = true;
-  const bool foldery = a.size() >= 3 && !pustyKatalog(a[1]) && !pustyKatalog(a[2]);
+  const bool foldery =
+      a.size() >= 3 && !pustyKatalog(a[1]) && !pustyKatalog(a[2]) && !jestOpcja(a.mid(0, 3));
   const double co = a.size() > 3 ? a[3].toDouble(&ok1) : 3.0;
   const QStringList zdjecia = foldery ? ZdjeciaDoPodania(a[1]) : QStringList();
   const int ile = a.size() > 4 ? a[4].toInt(&ok2) : int(zdjecia.size());

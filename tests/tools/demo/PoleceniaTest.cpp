@@ -32,7 +32,7 @@ template <class F> Przebieg wBiezacym(F uruchom) {
 } // namespace
 
 TEST(PoleceniaDemo, AnEmptyOrMissingFolderIsRefusedWithUsage) {
-  const QList<QStringList> przypadki{{}, {""}, {"  "}, {"a", "b"}};
+  const QList<QStringList> przypadki{{}, {""}, {"  "}, {"a", "b"}, {"-x"}, {"--katalog"}};
   for (const QStringList &a : przypadki) {
     const auto p = wBiezacym([&](QTextStream &, QTextStream &e) {
       return demo::UruchomDemo(QStringList{"imagomet-demo"} + a, e);
@@ -44,6 +44,27 @@ TEST(PoleceniaDemo, AnEmptyOrMissingFolderIsRefusedWithUsage) {
   EXPECT_FALSE(QFile::exists("/Imagomet.MDB"));
 }
 
+// Typed at a tool on the PATH, --help gives the usage and writes nothing.
+TEST(PoleceniaDemo, HelpGivesTheUsageOfBothTools) {
+  for (const QString &opcja : {QStringLiteral("-h"), QStringLiteral("--help")}) {
+    const auto d = wBiezacym([&](QTextStream &, QTextStream &e) {
+      return demo::UruchomDemo({"imagomet-demo", opcja}, e);
+    });
+    EXPECT_EQ(d.kod, 0);
+    EXPECT_TRUE(d.bledy.startsWith("usage: imagomet-demo PROGRAM_DIR"));
+    EXPECT_TRUE(d.pozostawione.isEmpty()) << d.pozostawione.join(' ').toStdString();
+    QString wyjscie;
+    const auto p = wBiezacym([&](QTextStream &o, QTextStream &e) {
+      const int kod = demo::UruchomPodajnik({"imagomet-podajnik", opcja}, o, e);
+      o.flush();
+      wyjscie = *o.string();
+      return kod;
+    });
+    EXPECT_EQ(p.kod, 0);
+    EXPECT_TRUE(wyjscie.startsWith("usage: imagomet-podajnik")) << wyjscie.toStdString();
+  }
+}
+
 TEST(PoleceniaPodajnik, EmptyFoldersAreRefusedAndAGoodLineDropsThePhotos) {
   test::TempFolder zdjecia, cel;
   ASSERT_TRUE(test::ZapiszPlik(zdjecia.file("a.jpg"), "A"));
@@ -53,6 +74,8 @@ TEST(PoleceniaPodajnik, EmptyFoldersAreRefusedAndAGoodLineDropsThePhotos) {
       {"", cel.path()},
       {zdjecia.path(), ""},
       {zdjecia.path(), " "},
+      {"-x", cel.path()},
+      {zdjecia.path(), "--cel"},
       {zdjecia.path(), cel.path(), "x"},
       {zdjecia.path(), cel.path(), "0", "1", "2"},
   };
