@@ -95,7 +95,8 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the desktop entry"
 fi
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "${metainfo[0]}" >"$tmp/as.log" 2>&1 ||
+  # The whole tree: the metadata and the desktop entry it names.
+  appstreamcli validate-tree --no-net "$root" >"$tmp/as.log" 2>&1 ||
     { cat "$tmp/as.log"; fail "appstreamcli refuses the metadata"; }
 fi
 if command -v lintian >/dev/null; then
