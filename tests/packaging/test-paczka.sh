@@ -27,6 +27,8 @@ sprzataj() {
   rm -rf "$tmp"
 }
 trap sprzataj EXIT
+# Stopped from outside (Ctrl+C, a runner's time limit): still through the clean-up.
+trap 'exit 1' INT TERM HUP
 fail() { echo "test-paczka: $*" >&2; exit 1; }
 
 cmake --build "$build" --target paczka >"$tmp/build.log" 2>&1 || { cat "$tmp/build.log"; fail "the package was not built"; }
