@@ -103,6 +103,7 @@ QByteArray DokumentJson(const sets::WierszZestawu &zestaw, int nrZestawu,
 // What the run needs of its process: where output and messages go, the program folder when
 // --folder is not given, whether stderr is a terminal, the stop request and the clock.
 struct Srodowisko {
+  Srodowisko(QTextStream &w, QTextStream &b) : wyjscie(w), bledy(b) {}
   QTextStream &wyjscie;
   QTextStream &bledy;
   QString katalogDomyslny;

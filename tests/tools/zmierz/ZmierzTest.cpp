@@ -74,6 +74,14 @@ protected:
     return w;
   }
 
+  // How many rows each of them has.
+  std::vector<std::size_t> ile() {
+    std::vector<std::size_t> n;
+    for (const auto &w : wiersze())
+      n.push_back(w.size());
+    return n;
+  }
+
   test::ProgramZKova program;
   app::StanProgramu &s = program.s;
   test::DialogiSkryptowe &d = program.d;
@@ -82,7 +90,7 @@ protected:
 const QStringList Identyfikacja{"--id", "Jan Kowalski", "--id", "II"};
 
 TEST_F(Zmierz, DemoPhotosGiveTheWindowsValuesInCsvAndJsonAlike) {
-  const auto przed = wiersze();
+  const auto przed = ile();
   const Wywolanie json = zmierz(QStringList{"--zestaw", "Podkładka", "--json"} + zdjecia());
   ASSERT_EQ(json.kod, zmierz::Zmierzono) << json.bledy.toStdString();
   EXPECT_EQ(json.bledy, "");
@@ -132,7 +140,7 @@ TEST_F(Zmierz, DemoPhotosGiveTheWindowsValuesInCsvAndJsonAlike) {
       EXPECT_EQ(pola[12], "");
     }
   }
-  EXPECT_EQ(wiersze(), przed) << "stored without --zapisz";
+  EXPECT_EQ(ile(), przed) << "stored without --zapisz";
 }
 
 TEST_F(Zmierz, AValueOutOfToleranceIsJudgedAndGivesItsExitCode) {
@@ -159,7 +167,7 @@ TEST_F(Zmierz, APictureThatCannotBeMeasuredFailsItsPartOnly) {
   } przypadki[] = {{zepsuty, "nie można wczytać obrazu"}, {wspornik, "wzorcow"}};
   for (const auto &p : przypadki) {
     SCOPED_TRACE(p.zdjecie.toStdString());
-    const auto przed = wiersze();
+    const auto przed = ile();
     QStringList pliki = zdjecia();
     pliki[4] = p.zdjecie; // part 3, its top view
     const Wywolanie w =
@@ -178,7 +186,7 @@ TEST_F(Zmierz, APictureThatCannotBeMeasuredFailsItsPartOnly) {
       EXPECT_EQ(v["wartosc"].isNull(), c == 2) << c;
     }
     EXPECT_FALSE(QJsonDocument::fromJson(w.wyjscie.toUtf8())["detale"][2]["blad"].isNull());
-    EXPECT_EQ(wiersze(), przed);
+    EXPECT_EQ(ile(), przed);
   }
 }
 
@@ -202,7 +210,7 @@ TEST_F(Zmierz, WrongCommandLinesSetsAndIdentificationsAreRefused) {
       {QStringList{"--folder", demo::KatalogZdjec(folder()), "--zestaw", "1"} + dwa,
        zmierz::BladStacji, "Imagomet.MDB"},
   };
-  const auto przed = wiersze();
+  const auto przed = ile();
   for (const auto &p : przypadki) {
     SCOPED_TRACE(p.argumenty.join(' ').toStdString());
     const Wywolanie w = zmierz(p.argumenty);
@@ -210,7 +218,7 @@ TEST_F(Zmierz, WrongCommandLinesSetsAndIdentificationsAreRefused) {
     EXPECT_TRUE(w.bledy.contains(p.komunikat)) << w.bledy.toStdString();
     EXPECT_EQ(w.wyjscie, "");
   }
-  EXPECT_EQ(wiersze(), przed);
+  EXPECT_EQ(ile(), przed);
   const Wywolanie pomoc = zmierz({"--help"});
   EXPECT_EQ(pomoc.kod, zmierz::Zmierzono);
   EXPECT_TRUE(pomoc.wyjscie.contains("probka;detal;obrazy;lp;parametr;wartosc")) << "keys";
@@ -260,8 +268,7 @@ TEST_F(Zmierz, StoresTheRowsAndArchiveTheWindowsSaveStores) {
   }
   const auto poOknie = wiersze();
 
-  // Each linked parameter got the same rows from both, one sample's worth (the thickness,
-  // an individuals chart, a row per part).
+  // Each linked parameter got the same rows from both, one sample's worth.
   int powiazane = 0;
   const auto przed = poNarzedziu.size();
   ASSERT_EQ(poOknie.size(), przed);
@@ -287,7 +294,8 @@ TEST_F(Zmierz, StoresTheRowsAndArchiveTheWindowsSaveStores) {
       QDir(session::FolderArchiwum(s)).entryList({"*.jpg"}, QDir::Files, QDir::Name);
   QStringList narzedzia, okna;
   for (const QString &n : archiwum)
-    (n.contains("0930") ? narzedzia : okna) << QString(n).replace("0930", "").replace("0931", "");
+    (n.contains("_09_30_") ? narzedzia : okna)
+        << QString(n).replace("_09_30_", "").replace("_09_31_", "");
   EXPECT_EQ(narzedzia.size(), 10) << archiwum.join(' ').toStdString();
   EXPECT_EQ(narzedzia, okna) << archiwum.join(' ').toStdString();
   QSqlQuery q(program.bazaMoja());
@@ -303,7 +311,7 @@ TEST_F(Zmierz, StoresTheRowsAndArchiveTheWindowsSaveStores) {
 // A stop asked for during picture 13 of two samples (part 7, its top view): six parts
 // reported, the first sample stored whole, the second not at all.
 TEST_F(Zmierz, AStopEndsAfterTheCurrentPictureWithWholeSamplesOnly) {
-  const auto przed = wiersze();
+  const auto przed = ile();
   int obrazy = 0;
   const Wywolanie w = zmierz(QStringList{"--zestaw", "1", "--zapisz"} + Identyfikacja + zdjecia(2),
                              [&] { return ++obrazy >= 13; });
@@ -311,22 +319,16 @@ TEST_F(Zmierz, AStopEndsAfterTheCurrentPictureWithWholeSamplesOnly) {
   EXPECT_EQ(obrazy, 13);
   EXPECT_TRUE(w.bledy.contains("przerwano po 13 z 20")) << w.bledy.toStdString();
   EXPECT_EQ(w.wyjscie.split('\n', Qt::SkipEmptyParts).size(), 1 + 6 * 4);
-  const auto po = wiersze();
-  int powiazane = 0;
-  for (std::size_t i = 0; i < po.size(); ++i) {
-    const std::size_t n = po[i].size() - przed[i].size();
-    if (przed[i].empty() && po[i].empty())
-      continue;
-    ++powiazane;
-    EXPECT_TRUE(n == 1 || n == std::size_t(test::CzesciPodkladki)) << i << ": " << n;
-  }
-  EXPECT_EQ(powiazane, 4);
+  // The first sample: a row per parameter (charts of means and ranges), the second none.
+  const auto po = ile();
+  for (std::size_t i = 0; i < po.size(); ++i)
+    EXPECT_EQ(po[i] - przed[i], 1u) << i;
 }
 
 #ifdef IMAGOMET_ZMIERZ
 // The program itself: Ctrl+C (SIGINT) while it measures a long batch with --postep.
 TEST_F(Zmierz, TheProgramStopsCleanlyOnSigint) {
-  const auto przed = wiersze();
+  const auto przed = ile();
   QStringList pliki = zdjecia(40); // 400 pictures: far longer than the wait for the first line
   QProcess p;
   p.start(IMAGOMET_ZMIERZ,
@@ -335,9 +337,10 @@ TEST_F(Zmierz, TheProgramStopsCleanlyOnSigint) {
   ASSERT_TRUE(p.waitForStarted());
   p.setReadChannel(QProcess::StandardError);
   QByteArray bledy;
-  while (!bledy.contains("Zmierzono obrazów: 3 z") && p.waitForReadyRead(20000))
+  // Past the first sample's save (picture 10), inside the second sample.
+  while (!bledy.contains("Zmierzono obrazów: 13 z") && p.waitForReadyRead(20000))
     bledy += p.readAllStandardError();
-  ASSERT_TRUE(bledy.contains("Zmierzono obrazów: 1 z 400")) << bledy.toStdString();
+  ASSERT_TRUE(bledy.contains("Zmierzono obrazów: 13 z 400")) << bledy.toStdString();
   ::kill(static_cast<pid_t>(p.processId()), SIGINT);
   ASSERT_TRUE(p.waitForFinished(60000));
   bledy += p.readAllStandardError();
@@ -350,14 +353,13 @@ TEST_F(Zmierz, TheProgramStopsCleanlyOnSigint) {
   const int czesci = int(linie.size() - 1) / 4;
   EXPECT_EQ((linie.size() - 1) % 4, 0);
   EXPECT_LT(czesci, 200);
-  // Only whole samples: a row per sample, or one per part on the individuals chart
-  // ("Grubość", the fourth parameter).
-  const auto po = wiersze();
-  const std::size_t probki = po[0].size() - przed[0].size();
+  // Only whole samples: a row per parameter and sample.
+  const auto po = ile();
+  const std::size_t probki = po[0] - przed[0];
+  EXPECT_GE(probki, 1u);
   EXPECT_LE(probki * test::CzesciPodkladki, std::size_t(czesci));
   for (std::size_t i = 1; i < po.size(); ++i)
-    EXPECT_EQ(po[i].size() - przed[i].size(), i == 3 ? probki * test::CzesciPodkladki : probki)
-        << i;
+    EXPECT_EQ(po[i] - przed[i], probki) << i;
 }
 #endif
 
