@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -161,10 +162,26 @@ TEST_F(Zmierz, APictureThatCannotBeMeasuredFailsItsPartOnly) {
   const QString zepsuty = program.program.file("zepsuty.jpg");
   ASSERT_TRUE(test::ZapiszPlik(zepsuty, "nie obraz"));
   const QString wspornik = demo::KatalogZdjec(folder()) + "/2_01_1.jpg";
+  // The washer with its hole filled with material: it still matches its reference, but the
+  // taught points of the hole find no edge.
+  const QString bezOtworu = program.program.file("bez_otworu.png");
+  {
+    QImage z(test::ZdjeciePodkladki(folder(), 3, 1));
+    const QPoint srodek = QPoint(400, 350) + demo::PrzesuniecieZdjecia(3, 1);
+    const QColor material = z.pixelColor(srodek - QPoint(225, 0));
+    QPainter p(&z);
+    p.setPen(Qt::NoPen);
+    p.setBrush(material);
+    p.drawEllipse(QPointF(srodek), 170, 170);
+    p.end();
+    ASSERT_TRUE(z.save(bezOtworu));
+  }
   struct Przypadek {
     QString zdjecie;
     QString powod;
-  } przypadki[] = {{zepsuty, "nie można wczytać obrazu"}, {wspornik, "wzorcow"}};
+  } przypadki[] = {{zepsuty, "nie można wczytać obrazu"},
+                   {wspornik, "wzorcow"},
+                   {bezOtworu, "nie znaleziono krawędzi w punktach 4, 5, 6"}};
   for (const auto &p : przypadki) {
     SCOPED_TRACE(p.zdjecie.toStdString());
     const auto przed = ile();
