@@ -441,7 +441,8 @@ int Uruchom(const QStringList &argumenty, Srodowisko &sr) {
   const auto opcje = CzytajOpcje(argumenty);
   if (!opcje) {
     blad(bledy, opcje.opis);
-    blad(bledy, tr("imagomet-zmierz --help opisuje opcje."));
+    bledy << tr("Opis opcji: imagomet-zmierz --help") << "\n";
+    bledy.flush();
     return ZleWywolanie;
   }
   const Opcje &o = *opcje;
