@@ -25,10 +25,6 @@ using platform::Wynik;
 
 namespace {
 
-QString tr(const char *tekst) {
-  return QCoreApplication::translate("Zmierz", tekst);
-}
-
 // Messages of the start-up and the session go to stderr; questions are answered No (the only
 // one a measurement asks is whether to load the next image, which the tool does itself).
 class DialogiKonsoli final : public platform::Dialogi {
@@ -78,7 +74,8 @@ public:
   }
   ~Postep() { koniec(); }
   void obraz(int n) {
-    const QString t = tr("Zmierzono obrazów: %1 z %2").arg(n).arg(razem_);
+    const QString t =
+        QCoreApplication::translate("Zmierz", "Zmierzono obrazów: %1 z %2").arg(n).arg(razem_);
     if (linie_) {
       bledy_ << t << "\n";
       bledy_.flush();
@@ -165,19 +162,23 @@ PrzebiegCzesci zmierzCzesc(session::SesjaPomiarowa &sesja, const QStringList &pl
     const QString &plik = pliki[i];
     QString powod;
     if (!sesja.ZaladujObraz(QFileInfo(plik).absoluteFilePath(), &powod)) {
-      p.blad = tr("nie można wczytać obrazu: %1").arg(powod);
+      p.blad = QCoreApplication::translate("Zmierz", "nie można wczytać obrazu: %1").arg(powod);
     } else if (!sesja.JestWzorzec()) {
-      p.blad = tr("%1: obraz %2 zestawu nie ma obrazu wzorcowego, do którego można go dopasować")
+      p.blad = QCoreApplication::translate(
+                   "Zmierz",
+                   "%1: obraz %2 zestawu nie ma obrazu wzorcowego, do którego można go dopasować")
                    .arg(plik)
                    .arg(i + 1);
     } else if (!sesja.PokazAutomatyczny()) {
-      p.blad = tr("%1: nie można dopasować obrazu do obrazu wzorcowego (różnice są zbyt duże)")
+      p.blad = QCoreApplication::translate(
+                   "Zmierz",
+                   "%1: nie można dopasować obrazu do obrazu wzorcowego (różnice są zbyt duże)")
                    .arg(plik);
     } else if (const std::vector<int> bez = sesja.PomiarAutomatyczny(); !bez.empty()) {
       QStringList etykiety;
       for (int r : bez)
         etykiety << sesja.punkty().etykieta(r);
-      p.blad = tr("%1: nie znaleziono krawędzi w punktach %2")
+      p.blad = QCoreApplication::translate("Zmierz", "%1: nie znaleziono krawędzi w punktach %2")
                    .arg(plik, etykiety.join(QStringLiteral(", ")));
     }
     p.przerwana = poObrazie(i + 1) || p.przerwana;
@@ -199,20 +200,25 @@ QString sprawdzIdentyfikacje(const std::vector<session::PoleIdentyfikacji> &pola
   for (const auto &p : pola)
     nazwy << p.nazwa;
   if (wartosci.size() != static_cast<qsizetype>(pola.size()))
-    return tr("zapis próbki potrzebuje identyfikacji: podaj --id dla każdego pola po kolei "
-              "(%1), podano wartości: %2")
+    return QCoreApplication::translate(
+               "Zmierz",
+               "zapis próbki potrzebuje identyfikacji: podaj --id dla każdego pola po kolei "
+               "(%1), podano wartości: %2")
         .arg(nazwy.join(QStringLiteral(", ")))
         .arg(wartosci.size());
   for (std::size_t i = 0; i < pola.size(); ++i) {
     const auto &p = pola[i];
     const QString &w = wartosci[static_cast<qsizetype>(i)];
     if (w.trimmed().isEmpty())
-      return tr("pole identyfikacji \"%1\" jest puste").arg(p.nazwa);
+      return QCoreApplication::translate("Zmierz", "pole identyfikacji \"%1\" jest puste")
+          .arg(p.nazwa);
     if (p.lista && !p.wartosci.contains(w))
-      return tr("pole identyfikacji \"%1\" przyjmuje tylko wartości z listy: %2")
+      return QCoreApplication::translate(
+                 "Zmierz", "pole identyfikacji \"%1\" przyjmuje tylko wartości z listy: %2")
           .arg(p.nazwa, p.wartosci.join(QStringLiteral(", ")));
     if (p.maksDlugosc > 0 && w.size() > p.maksDlugosc)
-      return tr("pole identyfikacji \"%1\" mieści najwyżej %2 znaków")
+      return QCoreApplication::translate("Zmierz",
+                                         "pole identyfikacji \"%1\" mieści najwyżej %2 znaków")
           .arg(p.nazwa)
           .arg(p.maksDlugosc);
   }
@@ -244,19 +250,21 @@ platform::WynikZ<Opcje> CzytajOpcje(const QStringList &a) {
       o.pomoc = true;
     } else if (t == QLatin1String("--folder")) {
       if (!wartosc(o.folder) || o.folder.trimmed().isEmpty())
-        return zle(tr("--folder wymaga nazwy folderu programu"));
+        return zle(QCoreApplication::translate("Zmierz", "--folder wymaga nazwy folderu programu"));
     } else if (t == QLatin1String("--zestaw")) {
       if (!wartosc(o.zestaw) || o.zestaw.trimmed().isEmpty())
-        return zle(tr("--zestaw wymaga nazwy lub numeru zestawu"));
+        return zle(
+            QCoreApplication::translate("Zmierz", "--zestaw wymaga nazwy lub numeru zestawu"));
     } else if (t == QLatin1String("--id")) {
       QString v;
       if (!wartosc(v))
-        return zle(tr("--id wymaga wartości pola identyfikacji"));
+        return zle(
+            QCoreApplication::translate("Zmierz", "--id wymaga wartości pola identyfikacji"));
       o.identyfikacja << v;
     } else if (t == QLatin1String("--csv") || t == QLatin1String("--json")) {
       const Format f = t == QLatin1String("--csv") ? Format::Csv : Format::Json;
       if (formatPodany && f != o.format)
-        return zle(tr("podaj --csv albo --json, nie oba"));
+        return zle(QCoreApplication::translate("Zmierz", "podaj --csv albo --json, nie oba"));
       o.format = f;
       formatPodany = true;
     } else if (t == QLatin1String("--zapisz")) {
@@ -264,22 +272,23 @@ platform::WynikZ<Opcje> CzytajOpcje(const QStringList &a) {
     } else if (t == QLatin1String("--postep")) {
       o.postep = true;
     } else {
-      return zle(tr("nieznana opcja: %1").arg(t));
+      return zle(QCoreApplication::translate("Zmierz", "nieznana opcja: %1").arg(t));
     }
   }
   if (o.pomoc)
     return o;
   if (o.zestaw.isEmpty())
-    return zle(tr("brak opcji --zestaw"));
+    return zle(QCoreApplication::translate("Zmierz", "brak opcji --zestaw"));
   if (o.sciezki.isEmpty())
-    return zle(tr("nie podano obrazów ani folderu"));
+    return zle(QCoreApplication::translate("Zmierz", "nie podano obrazów ani folderu"));
   if (!o.zapisz && !o.identyfikacja.isEmpty())
-    return zle(tr("--id ma znaczenie tylko z --zapisz"));
+    return zle(QCoreApplication::translate("Zmierz", "--id ma znaczenie tylko z --zapisz"));
   return o;
 }
 
 QString Pomoc() {
-  return tr(
+  return QCoreApplication::translate(
+      "Zmierz",
       "Użycie: imagomet-zmierz [--folder FOLDER_PROGRAMU] --zestaw NAZWA|NUMER [--csv|--json]\n"
       "                        [--zapisz [--id WARTOŚĆ]...] [--postep] OBRAZ|FOLDER...\n"
       "\n"
@@ -325,12 +334,13 @@ platform::WynikZ<QStringList> ListaObrazow(const QStringList &sciezki) {
         if (platform::FolderObserwowany::JestObrazem(n))
           wFolderze << d.filePath(n);
       if (wFolderze.isEmpty())
-        return Wynik::Blad(tr("folder %1 nie zawiera obrazów").arg(s));
+        return Wynik::Blad(
+            QCoreApplication::translate("Zmierz", "folder %1 nie zawiera obrazów").arg(s));
       obrazy << wFolderze;
     } else if (f.exists()) {
       obrazy << s;
     } else {
-      return Wynik::Blad(tr("%1: plik nie istnieje").arg(s));
+      return Wynik::Blad(QCoreApplication::translate("Zmierz", "%1: plik nie istnieje").arg(s));
     }
   }
   return obrazy;
@@ -441,7 +451,7 @@ int Uruchom(const QStringList &argumenty, Srodowisko &sr) {
   const auto opcje = CzytajOpcje(argumenty);
   if (!opcje) {
     blad(bledy, opcje.opis);
-    bledy << tr("Opis opcji: imagomet-zmierz --help") << "\n";
+    bledy << QCoreApplication::translate("Zmierz", "Opis opcji: imagomet-zmierz --help") << "\n";
     bledy.flush();
     return ZleWywolanie;
   }
@@ -460,7 +470,9 @@ int Uruchom(const QStringList &argumenty, Srodowisko &sr) {
   // Only a station's folder: the start-up would make an empty station of any other.
   const QString katalog = QDir(o.folder.isEmpty() ? sr.katalogDomyslny : o.folder).absolutePath();
   if (!platform::JestPlik(platform::PlikNaDysku(katalog + QStringLiteral("/Imagomet.MDB")))) {
-    blad(bledy, tr("%1 nie jest folderem programu (nie ma w nim bazy Imagomet.MDB)").arg(katalog));
+    blad(bledy, QCoreApplication::translate(
+                    "Zmierz", "%1 nie jest folderem programu (nie ma w nim bazy Imagomet.MDB)")
+                    .arg(katalog));
     return BladStacji;
   }
   DialogiKonsoli d(bledy);
@@ -477,9 +489,9 @@ int Uruchom(const QStringList &argumenty, Srodowisko &sr) {
   const auto wiersz = ZnajdzZestaw(*zestawy, o.zestaw);
   if (!wiersz) {
     const QStringList wpisy = sets::WpisyListyZestawow(*zestawy, true);
-    blad(bledy,
-         tr("nie ma zestawu \"%1\"; zestawy: %2")
-             .arg(o.zestaw, wpisy.isEmpty() ? tr("brak") : wpisy.join(QStringLiteral(", "))));
+    blad(bledy, QCoreApplication::translate("Zmierz", "nie ma zestawu \"%1\"; zestawy: %2")
+                    .arg(o.zestaw, wpisy.isEmpty() ? QCoreApplication::translate("Zmierz", "brak")
+                                                   : wpisy.join(QStringLiteral(", "))));
     return ZleWywolanie;
   }
   int nrZestawu = 0;
@@ -499,17 +511,21 @@ int Uruchom(const QStringList &argumenty, Srodowisko &sr) {
     for (int r = 1; r <= proba.punkty().liczbaWierszy(); ++r) {
       const auto *k = proba.OpisKlikniecia(r);
       if (!k || !k->PozX) {
-        blad(bledy, tr("zestaw \"%1\" nie jest nauczony: punkt %2 nie ma nauczonego położenia")
-                        .arg(wiersz->Nazwa.value_or(QString()), proba.punkty().etykieta(r)));
+        blad(bledy,
+             QCoreApplication::translate(
+                 "Zmierz", "zestaw \"%1\" nie jest nauczony: punkt %2 nie ma nauczonego położenia")
+                 .arg(wiersz->Nazwa.value_or(QString()), proba.punkty().etykieta(r)));
         return ZleWywolanie;
       }
     }
   }
   if (obrazy->size() % naDetal != 0) {
-    blad(bledy, tr("detal zestawu \"%1\" to %2 obrazy, a podano %3 obrazów (nie wielokrotność)")
-                    .arg(wiersz->Nazwa.value_or(QString()))
-                    .arg(naDetal)
-                    .arg(obrazy->size()));
+    blad(bledy,
+         QCoreApplication::translate(
+             "Zmierz", "detal zestawu \"%1\" to %2 obrazy, a podano %3 obrazów (nie wielokrotność)")
+             .arg(wiersz->Nazwa.value_or(QString()))
+             .arg(naDetal)
+             .arg(obrazy->size()));
     return ZleWywolanie;
   }
   session::IDDanych id;
@@ -539,7 +555,7 @@ int Uruchom(const QStringList &argumenty, Srodowisko &sr) {
     if (!sesja || detal >= sesja->LiczbaP()) {
       sesja = std::make_unique<session::SesjaPomiarowa>(s, z, d);
       if (!o.zapisz)
-        sesja->WylaczZapis(tr("Pomiar bez zapisu."));
+        sesja->WylaczZapis(QCoreApplication::translate("Zmierz", "Pomiar bez zapisu."));
       sesja->WybierzObraz(0);
       ++probka;
       detal = 0;
@@ -572,7 +588,7 @@ int Uruchom(const QStringList &argumenty, Srodowisko &sr) {
       if (!bezWartosci.isEmpty()) {
         w.zmierzona = false;
         w.blad =
-            tr("%1: brak wartości parametrów %2")
+            QCoreApplication::translate("Zmierz", "%1: brak wartości parametrów %2")
                 .arg(w.obrazy.join(QStringLiteral(", ")), bezWartosci.join(QStringLiteral(", ")));
       }
     }
@@ -595,14 +611,17 @@ int Uruchom(const QStringList &argumenty, Srodowisko &sr) {
       postep.koniec();
       if (!probkaPelna) {
         blad(bledy,
-             tr("próbka %1 nie została zapisana: nie wszystkie jej detale zmierzono").arg(probka));
+             QCoreApplication::translate(
+                 "Zmierz", "próbka %1 nie została zapisana: nie wszystkie jej detale zmierzono")
+                 .arg(probka));
       } else {
         sesja->ZapamietajIdentyfikacje(id);
         if (sesja->Zapisz(id, sr.zegar()).ok()) {
           zapisane.push_back(probka);
         } else {
           niezmierzone = true;
-          blad(bledy, tr("próbka %1 nie została zapisana").arg(probka));
+          blad(bledy,
+               QCoreApplication::translate("Zmierz", "próbka %1 nie została zapisana").arg(probka));
         }
       }
     }
@@ -610,13 +629,15 @@ int Uruchom(const QStringList &argumenty, Srodowisko &sr) {
   postep.koniec();
   if (o.zapisz && !przerwano && sesja && detal < sesja->LiczbaP()) {
     niezmierzone = true;
-    blad(bledy, tr("próbka %1 nie została zapisana: ma %2 z %3 detali")
-                    .arg(probka)
-                    .arg(detal)
-                    .arg(sesja->LiczbaP()));
+    blad(bledy,
+         QCoreApplication::translate("Zmierz", "próbka %1 nie została zapisana: ma %2 z %3 detali")
+             .arg(probka)
+             .arg(detal)
+             .arg(sesja->LiczbaP()));
   }
   if (przerwano)
-    blad(bledy, tr("przerwano po %1 z %2 obrazów; próbka w toku nie została zapisana")
+    blad(bledy, QCoreApplication::translate(
+                    "Zmierz", "przerwano po %1 z %2 obrazów; próbka w toku nie została zapisana")
                     .arg(obrazyZmierzone)
                     .arg(obrazy->size()));
   if (o.format == Format::Json) {
