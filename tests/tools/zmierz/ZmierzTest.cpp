@@ -8,6 +8,7 @@
 #include "ProgramZKova.h"
 #include "ZestawDemo.h"
 #include "app/PoleceniaGlowne.h"
+#include "formula/LiczbyTekst.h"
 #include "session/SesjaPomiarowa.h"
 
 #include <QDir>
@@ -340,6 +341,47 @@ TEST_F(Zmierz, AStopEndsAfterTheCurrentPictureWithWholeSamplesOnly) {
   const auto po = ile();
   for (std::size_t i = 0; i < po.size(); ++i)
     EXPECT_EQ(po[i] - przed[i], 1u) << i;
+}
+
+// A station without the KOVA program: the window's save writes each parameter's results file,
+// and no identification is asked for.
+class ZmierzTabele : public Zmierz {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(app::UruchomStart(s, d, folder()), app::WynikStartu::Dalej);
+    d.odbierz();
+    ASSERT_FALSE(s.AnalitykaSPC);
+    QString blad;
+    ASSERT_TRUE(demo::DodajZestawDemo(s, &blad)) << blad.toStdString();
+  }
+};
+
+TEST_F(ZmierzTabele, StoresALineOfTheSampleInEveryResultsFile) {
+  const sets::WybranyZestaw z = s.BazaMoja.Zawartosc(s.BazaMoja.Zestawy()->at(0));
+  const auto plik = [&](const sets::WierszParametru &p) {
+    return QString("%1/Pliki/%2_%3.csv").arg(folder()).arg(z.id()).arg(p.ID);
+  };
+  std::vector<QStringList> przed;
+  for (const auto &p : z.ParametryZestawu)
+    przed.push_back(QString::fromUtf8(test::CzytajPlik(plik(p))).split("\r\n", Qt::SkipEmptyParts));
+
+  const Wywolanie w = zmierz(QStringList{"--zestaw", "1", "--zapisz"} + zdjecia());
+  ASSERT_EQ(w.kod, zmierz::Zmierzono) << w.bledy.toStdString();
+  QStringList linie = w.wyjscie.split('\n', Qt::SkipEmptyParts);
+  linie.removeFirst();
+  for (std::size_t i = 0; i < z.ParametryZestawu.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QStringList po = QString::fromUtf8(test::CzytajPlik(plik(z.ParametryZestawu[i])))
+                               .split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(po.size(), przed[i].size() + 1);
+    // date;time;the five parts' values the tool printed (in the file's own decimal separator).
+    const QStringList pola = po.back().split(';');
+    ASSERT_EQ(pola.size(), 2 + test::CzesciPodkladki) << po.back().toStdString();
+    EXPECT_EQ(pola[0], "2026-12-14");
+    EXPECT_EQ(pola[1], "09:30");
+    for (int c = 0; c < test::CzesciPodkladki; ++c)
+      EXPECT_EQ(formula::NaLiczbe(pola[2 + c]), linie[c * 4 + int(i)].split(';')[5].toFloat()) << c;
+  }
 }
 
 #ifdef IMAGOMET_ZMIERZ
