@@ -251,8 +251,8 @@ std::vector<int> SesjaPomiarowa::PomiarAutomatyczny() {
       break;
     wiersz_ = r;
     okno_ = OknoSzukania(r);
-    if (!Kliknij({*k->PozX + kontekst_.PrzesuniecieX,
-                  k->PozY.value_or(0) + kontekst_.PrzesuniecieY}) &&
+    if (!Kliknij(
+            {*k->PozX + kontekst_.PrzesuniecieX, k->PozY.value_or(0) + kontekst_.PrzesuniecieY}) &&
         !punkty_.obszar(r))
       bezKrawedzi.push_back(r);
     QCoreApplication::processEvents();
