@@ -241,7 +241,8 @@ bool SesjaPomiarowa::PokazAutomatyczny() const {
   return k && k->PozX && !pokazNastepny_ && ramkaMiga_;
 }
 
-void SesjaPomiarowa::PomiarAutomatyczny() {
+std::vector<int> SesjaPomiarowa::PomiarAutomatyczny() {
+  std::vector<int> bezKrawedzi;
   trybAutomatyczny_ = true;
   przerwano_ = false;
   for (int r = std::max(wiersz_, 1); trybAutomatyczny_ && !przerwano_; ++r) {
@@ -250,11 +251,15 @@ void SesjaPomiarowa::PomiarAutomatyczny() {
       break;
     wiersz_ = r;
     okno_ = OknoSzukania(r);
-    Kliknij({*k->PozX + kontekst_.PrzesuniecieX, k->PozY.value_or(0) + kontekst_.PrzesuniecieY});
+    if (!Kliknij(
+            {*k->PozX + kontekst_.PrzesuniecieX, k->PozY.value_or(0) + kontekst_.PrzesuniecieY}) &&
+        !punkty_.obszar(r))
+      bezKrawedzi.push_back(r);
     QCoreApplication::processEvents();
   }
   trybAutomatyczny_ = false;
   emit zmiana();
+  return bezKrawedzi;
 }
 
 int SesjaPomiarowa::LiczbaO() const {

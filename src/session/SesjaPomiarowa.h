@@ -230,8 +230,9 @@ public:
                     bool ponowne);
 
   // Automatic placement of the taught points from the current row on; the window's events run
-  // between points, so that Przerwij (or the mode switched off) stops it.
-  void PomiarAutomatyczny();
+  // between points, so that Przerwij (or the mode switched off) stops it. Returns the point rows
+  // whose search found no edge (their point stays at the taught position).
+  std::vector<int> PomiarAutomatyczny();
   // Every click snaps to its edge while on (the automatic window's placement).
   void WlaczTrybAutomatyczny(bool b);
   // The operator stopped the flow (a cancelled file choice, the next image refused).

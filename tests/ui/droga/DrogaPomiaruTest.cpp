@@ -4,6 +4,7 @@
 // snaps), "Zapisz &wszystko" with the identification window, then back in the main window the
 // charts show the new sample, "&Usuń pomiar" takes it away again and "Ocena" shows its report.
 // The same road on the test PostgreSQL server.
+#include "PomiarDemo.h"
 #include "ProgramZKova.h"
 #include "SerweryTestowe.h"
 #include "ZestawDemo.h"
@@ -93,8 +94,7 @@ public:
     return s.AnalitykaSPC ? QString() : QStringLiteral("SPC analysis is off");
   }
   QString zdjecie(int czesc, int nrObrazu) const {
-    return demo::KatalogZdjec(s.KatalogProgramu) +
-           QStringLiteral("/1_%1_%2.jpg").arg(czesc, 2, 10, QLatin1Char('0')).arg(nrObrazu);
+    return test::ZdjeciePodkladki(s.KatalogProgramu, czesc, nrObrazu);
   }
 
   test::ProgramZKova program;
@@ -208,13 +208,13 @@ void Mierz(ui::Pomiar &okno, Stacja &st, Wyniki &wyniki) {
 
   // The drawn sizes, every part: 30 and 15 across, a ring of 7.5, 3 thick.
   auto *grid1 = widget<QTableView>(okno, "Grid1");
-  const double nominalne[] = {30.0, 15.0, 7.5, 3.0};
+  const auto &nominalne = test::NominalnePodkladki;
   wyniki.assign(4, {});
   for (int r = 0; r < 4; ++r)
     for (int c = 1; c <= 5; ++c) {
       const QString t = grid1->model()->index(r, c + 2).data().toString();
       wyniki[size_t(r)].push_back(formula::NaLiczbe(t));
-      EXPECT_NEAR(wyniki[size_t(r)].back(), nominalne[r], 0.05)
+      EXPECT_NEAR(wyniki[size_t(r)].back(), nominalne[r], test::TolerancjaPodkladki)
           << r << "/" << c << ": " << t.toStdString();
     }
 
