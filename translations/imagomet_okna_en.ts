@@ -1176,6 +1176,10 @@
         <source>&amp;Zamknij</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>imagomet::ui::RamkaWykresuOkno</name>

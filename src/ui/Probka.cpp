@@ -109,7 +109,7 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
   auto *granice = grupa(tr("Granice obowiązujące dla próbki"), dane.granice, 1, this);
   granice->setObjectName(QStringLiteral("Granice"));
   prawa->addWidget(granice);
-  const auto brak = QStringLiteral("brak");
+  const QString brak = tr("brak");
   auto *zapisy =
       grupa(tr("Zapisy jakości"),
             {{tr("Notatka"), dane.notatka.isEmpty() ? brak : dane.notatka},

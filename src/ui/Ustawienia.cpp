@@ -577,7 +577,8 @@ void Ustawienia::przepisz() {
   f.Text2 = text2_->text();
   f.Text13 = text13_->text();
   f.Slider2 = slider2_->value();
-  if (combo3_->count() && combo3_->currentText() != QLatin1String("<brak>"))
+  // The single entry of an empty list says there is no driver (in the program's language).
+  if (combo3_->count() && combo3_->currentText() != platform::TekstySterownikow({}).front())
     f.Combo3 = combo3_->currentIndex();
   f.Text7 = text7_->text();
   f.SSOption1 = ssOption1_->isChecked();

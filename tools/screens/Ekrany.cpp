@@ -242,8 +242,8 @@ Scena pomiar(const QString &katalog) {
     return {};
   s->okno = std::make_unique<ui::Pomiar>(s->program->stan, s->program->dialogi,
                                          s->program->okno->zestaw());
-  const QString zdjecie = demo::KatalogZdjec(s->program->stan.KatalogProgramu) +
-                          QStringLiteral("/1_01_1.jpg");
+  const QString zdjecie =
+      demo::KatalogZdjec(s->program->stan.KatalogProgramu) + QStringLiteral("/1_01_1.jpg");
   s->okno->wybierzPlik = [zdjecie] { return zdjecie; };
   s->okno->setWindowState(Qt::WindowNoState);
   s->okno->resize(1280, 800);
