@@ -375,7 +375,7 @@ void Pomiar::zbudujLupe(QHBoxLayout *przel, QWidget *prawy) {
   };
   obraz_->poZmianieWidoku();
   panel8_[3]->setText(
-      tr(" Powiększenie lupy: %1").arg(s_.RekordUstawien.LupaZoom.value_or(2), 0, 'f', 1));
+      tr(" Powiększenie lupy: %1").arg(double(s_.RekordUstawien.LupaZoom.value_or(2)), 0, 'f', 1));
 }
 
 // The rulers' port stays open while the window is; every click reads all three axes.
