@@ -13,25 +13,6 @@
     </message>
 </context>
 <context>
-    <name>Imagomet</name>
-    <message>
-        <source>Nowy w&amp;g.</source>
-        <translation>New &amp;based on</translation>
-    </message>
-    <message>
-        <source>&amp;Popraw</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Kliknięcia</source>
-        <translation>C&amp;licks</translation>
-    </message>
-    <message>
-        <source>Spraw&amp;dź</source>
-        <translation>Chec&amp;k</translation>
-    </message>
-</context>
-<context>
     <name>MaleOkna</name>
     <message>
         <source>&amp;Zapisz</source>
@@ -128,17 +109,6 @@
     <message>
         <source>Wprowadź nazwę</source>
         <translation>Enter a name</translation>
-    </message>
-</context>
-<context>
-    <name>Zestaw</name>
-    <message>
-        <source>Usuń obraz</source>
-        <translation>Remove the picture</translation>
-    </message>
-    <message>
-        <source>W dół</source>
-        <translation>Down</translation>
     </message>
 </context>
 <context>
@@ -486,6 +456,22 @@
     <message>
         <source>Czy zakończyć program ?</source>
         <translation>Exit the program?</translation>
+    </message>
+    <message>
+        <source>Nowy w&amp;g.</source>
+        <translation>New &amp;based on</translation>
+    </message>
+    <message>
+        <source>&amp;Popraw</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Kliknięcia</source>
+        <translation>C&amp;licks</translation>
+    </message>
+    <message>
+        <source>Spraw&amp;dź</source>
+        <translation>Chec&amp;k</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1578,14 @@
     <message>
         <source>(brak)</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Usuń obraz</source>
+        <translation>Remove the picture</translation>
+    </message>
+    <message>
+        <source>W dół</source>
+        <translation>Down</translation>
     </message>
 </context>
 </TS>

@@ -187,11 +187,11 @@ void Imagomet::budujPanelParametrow() {
   const std::pair<const char *, const char *> panel[] = {
       // Shown with the top bar (the command column is greyed then): letters of their own.
       {"SSCommand7", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "&Nowy")},
-      {"SSCommand10", QT_TRANSLATE_NOOP("Imagomet", "Nowy w&g.")},
-      {"SSCommand6", QT_TRANSLATE_NOOP("Imagomet", "&Popraw")},
+      {"SSCommand10", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "Nowy w&g.")},
+      {"SSCommand6", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "&Popraw")},
       {"SSCommand5", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "&Usuń")},
-      {"SSCommand12", QT_TRANSLATE_NOOP("Imagomet", "&Kliknięcia")},
-      {"SSCommand11", QT_TRANSLATE_NOOP("Imagomet", "Spraw&dź")}};
+      {"SSCommand12", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "&Kliknięcia")},
+      {"SSCommand11", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "Spraw&dź")}};
   for (int i = 0; i < 6; ++i)
     przyciskiPanelu_[i] =
         Przycisk(panel4_, panel[i].first, tr(panel[i].second), {}, CechaPrzycisku::BezFokusu);

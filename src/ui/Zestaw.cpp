@@ -132,9 +132,9 @@ Zestaw::Zestaw(sets::EdycjaZestawu &edycja, platform::Dialogi &d, QWidget *rodzi
   const std::pair<const char *, const char *> ikony[] = {
       {"SSCommand3", "+"}, {"SSCommand4", "−"}, {"SSCommand5", "▲"}, {"SSCommand6", "▼"}};
   const char *podpowiedzi[] = {QT_TRANSLATE_NOOP("imagomet::ui::Zestaw", "Dodaj obraz"),
-                               QT_TRANSLATE_NOOP("Zestaw", "Usuń obraz"),
+                               QT_TRANSLATE_NOOP("imagomet::ui::Zestaw", "Usuń obraz"),
                                QT_TRANSLATE_NOOP("imagomet::ui::Zestaw", "W górę"),
-                               QT_TRANSLATE_NOOP("Zestaw", "W dół")};
+                               QT_TRANSLATE_NOOP("imagomet::ui::Zestaw", "W dół")};
   std::vector<QPushButton *> b;
   for (size_t i = 0; i < 4; ++i) {
     b.push_back(Przycisk(this, ikony[i].first, QString::fromUtf8(ikony[i].second), {},

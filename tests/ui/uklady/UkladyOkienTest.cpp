@@ -200,6 +200,9 @@ QStringList Przyciete(QWidget &okno) {
 // the windows' own texts (a text the windows' translation has, left untranslated) and lists the
 // rest; false judges every text with a Polish letter, the databases' texts apart.
 constexpr bool TylkoTekstyOkien = true;
+// Texts of the layers below that the windows also have (table headings of the session's and the
+// KOVA choice's models): listed, not judged, while TylkoTekstyOkien.
+const QStringList TekstyZPonizejOkien = {QStringLiteral("Lp"), QStringLiteral("Nazwa parametru")};
 
 // What the English walk compares with: the source texts every translations/*.ts translates, and
 // the texts stored in the station's databases (names of sets and parameters, captions), which
@@ -325,7 +328,11 @@ QStringList NiePrzetlumaczone(const QStringList &teksty, const QString &nazwa) {
   QStringList bledy;
   for (const QString &t : teksty) {
     if (j.zrodla.contains(t)) {
-      bledy << QStringLiteral("%1: nieprzetłumaczone \"%2\"").arg(nazwa, t);
+      const QString opis = QStringLiteral("%1: nieprzetłumaczone \"%2\"").arg(nazwa, t);
+      if (TylkoTekstyOkien && TekstyZPonizejOkien.contains(t))
+        j.inne << opis;
+      else
+        bledy << opis;
       continue;
     }
     QString bezDanych = t;
@@ -468,20 +475,21 @@ QString NaEkranie(QSize ekran, const QString &testy, int ile, const QString &jez
 
 // Runs the two tests below on each screen size, each size in a process of its own.
 TEST(Uklady, NoTextClippedAndEveryWindowFitsAt1280x800And1920x1080) {
-  for (const QSize ekran : {QSize(1280, 800), QSize(1920, 1080)})
-    EXPECT_EQ(NaEkranie(ekran,
-                        QStringLiteral("Uklady.EveryWindowOnThisScreen:"
-                                       "Uklady.MeasurementWindowOpensWhereItWasLeft"),
-                        2),
-              QString());
+  for (const QSize ekran : {QSize(1280, 800), QSize(1920, 1080)}) {
+    const QString bledy = NaEkranie(ekran,
+                                    QStringLiteral("Uklady.EveryWindowOnThisScreen:"
+                                                   "Uklady.MeasurementWindowOpensWhereItWasLeft"),
+                                    2);
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.toStdString();
+  }
 }
 
 // Every window in English, as a station with an English system shows it: no text left in
 // Polish, none cut (English texts are often longer).
 TEST(Uklady, EveryWindowInEnglishAt1280x800) {
-  EXPECT_EQ(NaEkranie(QSize(1280, 800), QStringLiteral("Uklady.EveryWindowOnThisScreen"), 1,
-                      QStringLiteral("en")),
-            QString());
+  const QString bledy = NaEkranie(
+      QSize(1280, 800), QStringLiteral("Uklady.EveryWindowOnThisScreen"), 1, QStringLiteral("en"));
+  EXPECT_TRUE(bledy.isEmpty()) << bledy.toStdString();
 }
 
 TEST(Uklady, EveryWindowOnThisScreen) {
@@ -574,7 +582,9 @@ TEST(Uklady, EveryWindowOnThisScreen) {
   // The questions and messages themselves.
   ui::DialogiOkienne okienne(&glowne);
   bledy << SprawdzModalne(QStringLiteral("Komunikat"), [&] {
-    okienne.Komunikat(QStringLiteral("Czy zakończyć program ?"), 4 + 16, platform::TytulUwaga);
+    okienne.Komunikat(
+        QCoreApplication::translate("imagomet::ui::Imagomet", "Czy zakończyć program ?"), 4 + 16,
+        platform::TytulUwaga);
   });
   if (jezyk.angielski) {
     bledy << NiePrzetlumaczone(d.teksty, QStringLiteral("Dialogi"));
