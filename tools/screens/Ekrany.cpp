@@ -233,8 +233,8 @@ struct OknoPomiaru {
   std::unique_ptr<ui::Pomiar> okno;
 };
 
-// The washer's top view from the demo photos with its first five points clicked on the edges
-// (the taught points of the demo set, shifted as the photo is).
+// The washer's top view from the demo photos, loaded through "&Plik" and waiting for its first
+// point.
 Scena pomiar(const QString &katalog) {
   auto s = std::make_shared<OknoPomiaru>();
   s->program = programDemo(katalog);
@@ -250,10 +250,6 @@ Scena pomiar(const QString &katalog) {
   s->okno->Plik();
   if (!s->okno->sesja().jestObraz())
     return {};
-  const QPointF srodek = QPointF(400, 350) + demo::PrzesuniecieZdjecia(1, 1);
-  const QPointF punkty[] = {{100, 350}, {550, 90.19}, {550, 609.81}, {250, 350}, {475, 220.1}};
-  for (const QPointF &p : punkty)
-    s->okno->sesja().Kliknij(p - QPointF(400, 350) + srodek);
   return {s, s->okno.get()};
 }
 
@@ -283,8 +279,7 @@ const std::vector<OpisSceny> &Sceny() {
        QStringLiteral("Main window in English (SPC mode, demo KOVA database)"),
        [](const QString &k) { return oknoGlowne(k, true); }},
       {QStringLiteral("en-pomiar"),
-       QStringLiteral("Measurement window in English: the washer's photo, five points clicked"),
-       pomiar},
+       QStringLiteral("Measurement window in English: the washer's photo loaded"), pomiar},
       {QStringLiteral("en-zdolnosc"), QStringLiteral("Capability study in English"), zdolnosc},
   };
   return sceny;
