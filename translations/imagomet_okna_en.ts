@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>&amp;Zapisz badanie</source>
-        <translation>&amp;Save the study</translation>
+        <translation>Sa&amp;ve the study</translation>
     </message>
     <message>
         <source>Wynik do &amp;PDF</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Us&amp;tawienia</source>
-        <translation>Setti&amp;ngs</translation>
+        <translation>Setting&amp;s</translation>
     </message>
     <message>
         <source>&amp;Pomiar</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>&amp;Nauczanie</source>
-        <translation>&amp;Teaching</translation>
+        <translation>Teac&amp;hing</translation>
     </message>
     <message>
         <source>&amp;Kalibracja</source>
-        <translation>&amp;Calibration</translation>
+        <translation>Calib&amp;ration</translation>
     </message>
     <message>
         <source>K&amp;opiuj</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Nowy w&amp;g.</source>
-        <translation>New &amp;based on</translation>
+        <translation>New based &amp;on</translation>
     </message>
     <message>
         <source>&amp;Popraw</source>
@@ -851,7 +851,7 @@
     </message>
     <message>
         <source>&amp;Zapisz wyniki kalibracji</source>
-        <translation>&amp;Save the calibration</translation>
+        <translation>Sa&amp;ve the calibration</translation>
     </message>
     <message>
         <source>&amp;Plik</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>&amp;Skaner</source>
-        <translation>Sca&amp;nner</translation>
+        <translation>&amp;Scanner</translation>
     </message>
     <message>
         <source> Celownik X= %1 Y= %2</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>&amp;Zapisz NAUCZANIE</source>
-        <translation>&amp;Save the TEACHING</translation>
+        <translation>Sa&amp;ve the TEACHING</translation>
     </message>
     <message>
         <source> Celownik X= %1 Y= %2</source>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <source>&amp;Skaner</source>
-        <translation>Sca&amp;nner</translation>
+        <translation>&amp;Scanner</translation>
     </message>
     <message>
         <source>P&amp;rzyjmij do badania</source>
