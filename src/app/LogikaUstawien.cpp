@@ -390,8 +390,8 @@ bool LogikaUstawien::Zakoncz() {
       s_.RekordUstawien = nowy;
       if (f.Jezyk != JezykStacji(s_.KatalogProgramu) &&
           !ZapiszJezykStacji(s_.KatalogProgramu, f.Jezyk))
-        d_.Komunikat(QCoreApplication::translate(
-                         "LogikaUstawien", "Nie można zapisać języka programu w pliku %1.")
+        d_.Komunikat(QCoreApplication::translate("LogikaUstawien",
+                                                 "Nie można zapisać języka programu w pliku %1.")
                          .arg(QStringLiteral("Imagomet.ini")),
                      16, TytulUwaga);
       zmianaPowiazania = (f.SSCheck4 && f.SSCheck4Wlaczony) != s_.AnalitykaSPC;

@@ -61,6 +61,8 @@ QString JezykProgramu(const QString &ustawienie, const QString &lang) {
   return lang.startsWith(QLatin1String("en")) ? QStringLiteral("en") : QStringLiteral("pl");
 }
 
-bool ZaladujTlumaczenieQt() { return ZaladujTlumaczenia(QStringLiteral("pl")); }
+bool ZaladujTlumaczenieQt() {
+  return ZaladujTlumaczenia(QStringLiteral("pl"));
+}
 
 } // namespace imagomet::platform
