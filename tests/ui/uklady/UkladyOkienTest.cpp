@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -308,6 +309,8 @@ QStringList TekstyOkna(QWidget &okno) {
         t << c->itemText(i);
     else if (auto *e = qobject_cast<QLineEdit *>(w))
       t << e->placeholderText();
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) // a report: each line its own text
+      t << p->toPlainText().split(QLatin1Char('\n'));
     else if (auto *s = qobject_cast<QStatusBar *>(w))
       t << s->currentMessage();
     else if (auto *h = qobject_cast<QHeaderView *>(w); h && h->model())
@@ -575,6 +578,8 @@ TEST(Uklady, EveryWindowOnThisScreen) {
     ui::OtworzProbke(s, ramka, int(ramka.wiersze.size()) - 1, &glowne);
   });
   bledy << SprawdzModalne(QStringLiteral("Zdolnosc"), [&] { ui::OtworzZdolnosc(ramka, &glowne); });
+  // The stability findings of the set's charts ("Ocena").
+  bledy << SprawdzModalne(QStringLiteral("OcenaPom"), [&] { glowne.Ocena(); });
   bledy << SprawdzModalne(QStringLiteral("BadanieMiernika"),
                           [&] { ui::OtworzBadanieMiernika(s, d, zestaw.id(), {}, &glowne); });
   bledy << SprawdzModalne(QStringLiteral("Notatka"),
