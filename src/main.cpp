@@ -1,3 +1,4 @@
+#include "app/LogikaUstawien.h"
 #include "app/Start.h"
 #include "devices/CzujnikSzeregowy.h"
 #include "devices/KameraGStreamer.h"
@@ -49,7 +50,9 @@ void ZakonczPoStarcie(QWidget &okno) {
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  imagomet::platform::ZaladujTlumaczenieQt();
+  // The language: the station's setting, else the system's (LANG); Polish by default.
+  imagomet::platform::ZaladujTlumaczenia(imagomet::platform::JezykProgramu(
+      imagomet::app::JezykStacji(imagomet::KatalogStacji()), qEnvironmentVariable("LANG")));
   imagomet::ui::DialogiOkienne dialogi;
   imagomet::app::StanProgramu stan;
   // Held until the program ends; a second program on this folder is warned.

@@ -6,10 +6,12 @@
 #include "platform/PlikObrazu.h"
 #include "platform/Pliki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <algorithm>
 #include <cmath>
 
@@ -273,6 +275,34 @@ LogikaUstawien::LogikaUstawien(StanProgramu &s, platform::Dialogi &dialogi)
   podglad_.SzukanieKrawedzi = f.SSCheck6;
   podglad_.FiltrBW = f.SSCheck8;
   probka_ = ProbkaKrawedzi();
+  f.Jezyk = JezykStacji(s_.KatalogProgramu);
+}
+
+namespace {
+QString PlikJezyka(const QString &katalogStacji) {
+  return QDir(katalogStacji).filePath(QStringLiteral("Imagomet.ini"));
+}
+const QString KluczJezyka = QStringLiteral("Program/Jezyk");
+} // namespace
+
+QString JezykStacji(const QString &katalogStacji) {
+  if (katalogStacji.isEmpty())
+    return {};
+  const QString j =
+      QSettings(PlikJezyka(katalogStacji), QSettings::IniFormat).value(KluczJezyka).toString();
+  return j == QLatin1String("pl") || j == QLatin1String("en") ? j : QString();
+}
+
+bool ZapiszJezykStacji(const QString &katalogStacji, const QString &jezyk) {
+  if (katalogStacji.isEmpty())
+    return false;
+  QSettings u(PlikJezyka(katalogStacji), QSettings::IniFormat);
+  if (jezyk.isEmpty())
+    u.remove(KluczJezyka);
+  else
+    u.setValue(KluczJezyka, jezyk);
+  u.sync();
+  return u.status() == QSettings::NoError;
 }
 
 bool LogikaUstawien::MultiplekseryWlaczone() const {
@@ -358,6 +388,12 @@ bool LogikaUstawien::Zakoncz() {
     const sets::WierszUstawien nowy = ZapiszFormularz(f, s_.RekordUstawien);
     if (const auto w = s_.BazaMoja.ZapiszUstawienia(nowy, s_.RekordUstawien); w) {
       s_.RekordUstawien = nowy;
+      if (f.Jezyk != JezykStacji(s_.KatalogProgramu) &&
+          !ZapiszJezykStacji(s_.KatalogProgramu, f.Jezyk))
+        d_.Komunikat(QCoreApplication::translate("LogikaUstawien",
+                                                 "Nie można zapisać języka programu w pliku %1.")
+                         .arg(QStringLiteral("Imagomet.ini")),
+                     16, TytulUwaga);
       zmianaPowiazania = (f.SSCheck4 && f.SSCheck4Wlaczony) != s_.AnalitykaSPC;
     } else {
       d_.Komunikat(w.opis, 16, TytulUwaga);

@@ -52,6 +52,8 @@ struct FormularzUstawien {
   spc::WyborRegul Reguly{true};
   // Sub-pixel edges.
   bool SSCheck16 = false; // CzySubpiksel
+  // The program's language: "" from the system, "pl", "en" (kept apart from the row).
+  QString Jezyk;
 };
 
 enum class ZakladkaUstawien { Program = 0, Akwizycja = 1, Krawedzie = 2, Podglad = 3 };
@@ -77,6 +79,11 @@ sets::WierszUstawien ZapiszFormularz(const FormularzUstawien &f, sets::WierszUst
 QString KatalogZWyboru(const QString &sciezka);
 
 extern const QString TekstRestartu;
+
+// The program's language setting ("" from the system, "pl", "en"). It is kept in the station
+// folder's Imagomet.ini, not in the own database, because the start needs it before that opens.
+QString JezykStacji(const QString &katalogStacji);
+bool ZapiszJezykStacji(const QString &katalogStacji, const QString &jezyk);
 
 // The preview's own sample: a turned part's outline on a lit, slightly noisy background, so the
 // operators have edges and noise to show before a picture of the station's own is chosen.

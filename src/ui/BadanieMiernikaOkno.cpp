@@ -63,7 +63,7 @@ BadanieMiernikaOkno::BadanieMiernikaOkno(app::StanProgramu &stan, platform::Dial
                                          int idZestawu, platform::Kamera *kamera, QWidget *rodzic)
     : QDialog(rodzic), s_(stan), d_(dialogi), kamera_(kamera), badanie_(stan, idZestawu) {
   setObjectName(QStringLiteral("BadanieMiernika"));
-  setWindowTitle(QStringLiteral("Badanie miernika"));
+  setWindowTitle(tr("Badanie miernika"));
 
   auto *lewy = new QWidget(this);
   lewy->setFixedWidth(Piksele(5400));
@@ -84,26 +84,23 @@ BadanieMiernikaOkno::BadanieMiernikaOkno(app::StanProgramu &stan, platform::Dial
   operator_ = new QLineEdit(s_.Prawa.Uzytkownik, lewy);
   operator_->setObjectName(QStringLiteral("Operator"));
   operator_->setMaxLength(50);
-  formularz->addRow(QStringLiteral("Zestaw"), zestaw_);
-  formularz->addRow(QStringLiteral("Parametr"), parametr_);
-  formularz->addRow(QStringLiteral("Wartość wzorca"), wzorzec_);
-  formularz->addRow(QStringLiteral("Tolerancja T"), tolerancja_);
-  formularz->addRow(QStringLiteral("Liczba pomiarów"), liczba_);
-  formularz->addRow(QStringLiteral("Operator"), operator_);
+  formularz->addRow(tr("Zestaw"), zestaw_);
+  formularz->addRow(tr("Parametr"), parametr_);
+  formularz->addRow(tr("Wartość wzorca"), wzorzec_);
+  formularz->addRow(tr("Tolerancja T"), tolerancja_);
+  formularz->addRow(tr("Liczba pomiarów"), liczba_);
+  formularz->addRow(tr("Operator"), operator_);
 
-  rozpocznij_ = Przycisk(lewy, "Rozpocznij", QStringLiteral("&Rozpocznij badanie"), {},
-                         CechaPrzycisku::BezDomyslnego);
-  recznie_ = Przycisk(lewy, "Recznie", QStringLiteral("Zmierz &ręcznie"), {},
-                      CechaPrzycisku::BezDomyslnego);
-  automatycznie_ = Przycisk(lewy, "Automatycznie", QStringLiteral("Zmierz &automatycznie"), {},
+  rozpocznij_ =
+      Przycisk(lewy, "Rozpocznij", tr("&Rozpocznij badanie"), {}, CechaPrzycisku::BezDomyslnego);
+  recznie_ = Przycisk(lewy, "Recznie", tr("Zmierz &ręcznie"), {}, CechaPrzycisku::BezDomyslnego);
+  automatycznie_ = Przycisk(lewy, "Automatycznie", tr("Zmierz &automatycznie"), {},
                             CechaPrzycisku::BezDomyslnego);
-  usunOstatni_ = Przycisk(lewy, "UsunOstatni", QStringLiteral("&Usuń ostatni pomiar"), {},
-                          CechaPrzycisku::BezDomyslnego);
-  zapisz_ = Przycisk(lewy, "Zapisz", QStringLiteral("&Zapisz badanie"), {},
-                     CechaPrzycisku::BezDomyslnego);
-  pdf_ = Przycisk(lewy, "Pdf", QStringLiteral("Wynik do &PDF"), {}, CechaPrzycisku::BezDomyslnego);
-  zamknij_ =
-      Przycisk(lewy, "Zamknij", QStringLiteral("Zam&knij"), {}, CechaPrzycisku::BezDomyslnego);
+  usunOstatni_ =
+      Przycisk(lewy, "UsunOstatni", tr("&Usuń ostatni pomiar"), {}, CechaPrzycisku::BezDomyslnego);
+  zapisz_ = Przycisk(lewy, "Zapisz", tr("&Zapisz badanie"), {}, CechaPrzycisku::BezDomyslnego);
+  pdf_ = Przycisk(lewy, "Pdf", tr("Wynik do &PDF"), {}, CechaPrzycisku::BezDomyslnego);
+  zamknij_ = Przycisk(lewy, "Zamknij", tr("Zam&knij"), {}, CechaPrzycisku::BezDomyslnego);
   auto *kolumna = new QVBoxLayout(lewy);
   kolumna->setContentsMargins(0, 0, 0, 0);
   kolumna->addLayout(formularz);
@@ -114,10 +111,8 @@ BadanieMiernikaOkno::BadanieMiernikaOkno(app::StanProgramu &stan, platform::Dial
 
   wykres_ = new WykresBiegu(obraz_, this);
   // The figures in two pairs of columns, so all of them show without scrolling.
-  pozycje_ = tabela("Pozycje",
-                    {QStringLiteral("Wielkość"), QStringLiteral("Wartość"),
-                     QStringLiteral("Wielkość"), QStringLiteral("Wartość")},
-                    this);
+  pozycje_ =
+      tabela("Pozycje", {tr("Wielkość"), tr("Wartość"), tr("Wielkość"), tr("Wartość")}, this);
   pozycje_->setSelectionMode(QAbstractItemView::NoSelection);
   pozycje_->verticalHeader()->setDefaultSectionSize(pozycje_->fontMetrics().height() + 8);
   pozycje_->setMinimumHeight(8 * (pozycje_->fontMetrics().height() + 8));
@@ -128,12 +123,10 @@ BadanieMiernikaOkno::BadanieMiernikaOkno(app::StanProgramu &stan, platform::Dial
   f.setPointSize(16);
   f.setBold(true);
   ocena_->setFont(f);
-  historiaTabela_ =
-      tabela("Historia",
-             {QStringLiteral("Data"), QStringLiteral("Czas"), QStringLiteral("Parametr"),
-              QStringLiteral("Operator"), QStringLiteral("n"), QStringLiteral("Cg"),
-              QStringLiteral("Cgk"), QStringLiteral("Ocena")},
-             this);
+  historiaTabela_ = tabela("Historia",
+                           {tr("Data"), tr("Czas"), tr("Parametr"), tr("Operator"),
+                            QStringLiteral("n"), tr("Cg"), tr("Cgk"), tr("Ocena")},
+                           this);
 
   auto *prawy = new QVBoxLayout;
   prawy->addWidget(wykres_, 3);
@@ -141,15 +134,15 @@ BadanieMiernikaOkno::BadanieMiernikaOkno(app::StanProgramu &stan, platform::Dial
   wyniki->addWidget(pozycje_, 3);
   wyniki->addWidget(ocena_, 1);
   prawy->addLayout(wyniki, 0);
-  prawy->addWidget(new QLabel(QStringLiteral("Wykonane badania zestawu:"), this));
+  prawy->addWidget(new QLabel(tr("Wykonane badania zestawu:"), this));
   prawy->addWidget(historiaTabela_, 1);
   auto *glowny = new QHBoxLayout(this);
   glowny->addWidget(lewy);
   glowny->addLayout(prawy, 1);
 
   wybierzPlikPdf = [this] {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz wynik badania"),
-                                        s_.KatalogProgramu, QStringLiteral("Pliki PDF (*.pdf)"));
+    return QFileDialog::getSaveFileName(this, tr("Zapisz wynik badania"), s_.KatalogProgramu,
+                                        tr("Pliki PDF (*.pdf)"));
   };
 
   connect(zestaw_, &QComboBox::activated, this, [this](int i) {
@@ -240,8 +233,7 @@ void BadanieMiernikaOkno::odswiez() {
   rozpocznij_->setEnabled(!automat_);
   recznie_->setEnabled(trwa && !automat_);
   automatycznie_->setEnabled(trwa);
-  automatycznie_->setText(automat_ ? QStringLiteral("&Zatrzymaj")
-                                   : QStringLiteral("Zmierz &automatycznie"));
+  automatycznie_->setText(automat_ ? tr("&Zatrzymaj") : tr("Zmierz &automatycznie"));
   usunOstatni_->setEnabled(trwa && !automat_ && !badanie_.wartosci().empty());
   zapisz_->setVisible(badanie_.zakonczone() && !badanie_.zapisane());
   pdf_->setEnabled(!obraz_.wartosci.empty() && !automat_);
@@ -250,8 +242,8 @@ void BadanieMiernikaOkno::odswiez() {
 
 void BadanieMiernikaOkno::Rozpocznij() {
   if (badanie_.trwa() && !badanie_.wartosci().empty() &&
-      !d_.PytanieTakNie(QStringLiteral("Rozpocząć nowe badanie ?\r"
-                                       "Zebrane wartości zostaną odrzucone."),
+      !d_.PytanieTakNie(tr("Rozpocząć nowe badanie ?\r"
+                           "Zebrane wartości zostaną odrzucone."),
                         TytulUwaga))
     return;
   session::ZalozeniaBadania z;
@@ -259,11 +251,11 @@ void BadanieMiernikaOkno::Rozpocznij() {
   const auto wzorzec = session::LiczbaZTekstu(wzorzec_->text());
   const auto T = session::LiczbaZTekstu(tolerancja_->text());
   if (!wzorzec) {
-    d_.Komunikat(QStringLiteral("Podaj wartość wzorca."), 16, TytulUwaga);
+    d_.Komunikat(tr("Podaj wartość wzorca."), 16, TytulUwaga);
     return;
   }
   if (!T) {
-    d_.Komunikat(QStringLiteral("Podaj tolerancję T."), 16, TytulUwaga);
+    d_.Komunikat(tr("Podaj tolerancję T."), 16, TytulUwaga);
     return;
   }
   z.wzorzec = *wzorzec;
@@ -340,8 +332,8 @@ void BadanieMiernikaOkno::Zamknij() {
   if (automat_)
     return;
   if (badanie_.trwa() && !badanie_.wartosci().empty() &&
-      !d_.PytanieTakNie(QStringLiteral("Badanie nie jest zakończone i nie zostanie zapisane.\r"
-                                       "Czy zakończyć ?"),
+      !d_.PytanieTakNie(tr("Badanie nie jest zakończone i nie zostanie zapisane.\r"
+                           "Czy zakończyć ?"),
                         TytulUwaga))
     return;
   reject();

@@ -35,10 +35,10 @@ QDialogButtonBox *przyciski(QDialog *d, QDialogButtonBox::StandardButtons jakie)
 DialogFormatuKamery::DialogFormatuKamery(platform::Kamera &kamera, QWidget *parent)
     : QDialog(parent), kamera_(kamera), formaty_(kamera.formaty()), rozmiary_(new QComboBox(this)),
       piksele_(new QComboBox(this)) {
-  setWindowTitle(QStringLiteral("Format"));
+  setWindowTitle(tr("Format"));
   auto *uklad = new QFormLayout(this);
-  uklad->addRow(QStringLiteral("Rozdzielczość:"), rozmiary_);
-  uklad->addRow(QStringLiteral("Format pikseli:"), piksele_);
+  uklad->addRow(tr("Rozdzielczość:"), rozmiary_);
+  uklad->addRow(tr("Format pikseli:"), piksele_);
   uklad->addRow(przyciski(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
 
   const FormatKamery biezacy = kamera_.format();
@@ -76,11 +76,10 @@ void DialogFormatuKamery::accept() {
 }
 
 DialogWyswietlania::DialogWyswietlania(PodgladKamery &podglad, QWidget *parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Wyświetlanie"));
+  setWindowTitle(tr("Wyświetlanie"));
   auto *uklad = new QVBoxLayout(this);
-  auto *dopasuj = new QRadioButton(QStringLiteral("Dopasuj obraz do okna podglądu"), this);
-  auto *rzeczywiste =
-      new QRadioButton(QStringLiteral("Pokazuj obraz w rzeczywistej wielkości"), this);
+  auto *dopasuj = new QRadioButton(tr("Dopasuj obraz do okna podglądu"), this);
+  auto *rzeczywiste = new QRadioButton(tr("Pokazuj obraz w rzeczywistej wielkości"), this);
   (podglad.skalowanie() == PodgladKamery::Skalowanie::Dopasuj ? dopasuj : rzeczywiste)
       ->setChecked(true);
   uklad->addWidget(dopasuj);
@@ -94,11 +93,11 @@ DialogWyswietlania::DialogWyswietlania(PodgladKamery &podglad, QWidget *parent) 
 
 DialogZrodlaKamery::DialogZrodlaKamery(platform::Kamera &kamera, QWidget *parent)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Źródło"));
+  setWindowTitle(tr("Źródło"));
   auto *uklad = new QFormLayout(this);
   const std::vector<KontrolkaKamery> kontrolki = kamera.kontrolki();
   if (kontrolki.empty())
-    uklad->addRow(new QLabel(QStringLiteral("Źródło obrazu nie ma własnych ustawień."), this));
+    uklad->addRow(new QLabel(tr("Źródło obrazu nie ma własnych ustawień."), this));
 
   // Each control writes to the camera as it moves, so the live picture shows the effect.
   for (const KontrolkaKamery &k : kontrolki) {
@@ -161,8 +160,7 @@ DialogZrodlaKamery::DialogZrodlaKamery(platform::Kamera &kamera, QWidget *parent
 
   auto *b = przyciski(this, QDialogButtonBox::Close);
   if (!kontrolki.empty()) {
-    QPushButton *domyslne =
-        b->addButton(QStringLiteral("Przywróć domyślne"), QDialogButtonBox::ResetRole);
+    QPushButton *domyslne = b->addButton(tr("Przywróć domyślne"), QDialogButtonBox::ResetRole);
     connect(domyslne, &QPushButton::clicked, this, &DialogZrodlaKamery::przywrocDomyslne);
   }
   uklad->addRow(b);

@@ -1,6 +1,7 @@
 #include "ui/DialogiOkienne.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,8 +41,8 @@ Odpowiedz DialogiOkienne::pokaz(const QString &tekst, int przyciski, const QStri
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("DialogiOkienne", "&Tak"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("DialogiOkienne", "&Nie"));
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }

@@ -24,12 +24,12 @@ Haslo::Haslo(app::StanProgramu &s, platform::Dialogi &dialogi, QWidget *rodzic)
   auto *gora = new QFrame(this);
   gora->setFrameShape(QFrame::StyledPanel);
   auto *uklad = new QVBoxLayout(gora);
-  auto *zacheta = new QLabel(QStringLiteral("Wprowadź hasło dostępu :"), gora);
+  auto *zacheta = new QLabel(tr("Wprowadź hasło dostępu :"), gora);
   text1_ = new QLineEdit(gora);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setEchoMode(QLineEdit::Password);
   text1_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-  command1_ = new QPushButton(QStringLiteral("&Rozpocznij"), gora);
+  command1_ = new QPushButton(tr("&Rozpocznij"), gora);
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setDefault(true);
   command1_->setAutoDefault(true);
@@ -41,7 +41,7 @@ Haslo::Haslo(app::StanProgramu &s, platform::Dialogi &dialogi, QWidget *rodzic)
   panelDolny_->setObjectName(QStringLiteral("PanelDolny"));
   auto *dol = new QVBoxLayout(panelDolny_);
   kontakt_ = new QLabel(
-      QStringLiteral("<a href=\"%1\">%2</a>")
+      tr("<a href=\"%1\">%2</a>")
           .arg(app::Logowanie::LinkKontaktu().toHtmlEscaped(), app::Logowanie::AdresKontaktu()),
       panelDolny_);
   kontakt_->setObjectName(QStringLiteral("Label1_11"));
@@ -88,12 +88,11 @@ void Haslo::reject() {
 bool Haslo::eventFilter(QObject *obj, QEvent *e) {
   if (e->type() == QEvent::Enter) {
     if (obj == command1_)
-      emit podpowiedz(
-          QStringLiteral(" Uruchom program (możliwość obsługi opcji wynika z podanego hasła)."));
+      emit podpowiedz(tr(" Uruchom program (możliwość obsługi opcji wynika z podanego hasła)."));
     else if (obj == text1_)
-      emit podpowiedz(QStringLiteral(" Wprowadź hasło dostępu do programu."));
+      emit podpowiedz(tr(" Wprowadź hasło dostępu do programu."));
     else if (obj == kontakt_)
-      emit podpowiedz(QStringLiteral("Wyślij wiadomość (e`mail) do autorów programu."));
+      emit podpowiedz(tr("Wyślij wiadomość (e`mail) do autorów programu."));
     else if (obj == panelDolny_)
       emit podpowiedz(QString());
   }

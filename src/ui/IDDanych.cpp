@@ -15,7 +15,7 @@ IDDanychOkno::IDDanychOkno(std::vector<session::PoleIdentyfikacji> pola, platfor
     : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       pola_(std::move(pola)), d_(dialogi) {
   setObjectName(QStringLiteral("IDDanych"));
-  setWindowTitle(QStringLiteral("Identyfikacja danych pomiarowych"));
+  setWindowTitle(tr("Identyfikacja danych pomiarowych"));
   auto *uklad = new QFormLayout(this);
   int i = 1;
   for (const auto &p : pola_) {
@@ -40,8 +40,8 @@ IDDanychOkno::IDDanychOkno(std::vector<session::PoleIdentyfikacji> pola, platfor
     uklad->addRow(p.nazwa, c);
     pola_w_.push_back(c);
   }
-  auto *ok = new QPushButton(QStringLiteral("Zatwierdź - Enter"), this);
-  auto *anuluj = new QPushButton(QStringLiteral("Anuluj - Esc"), this);
+  auto *ok = new QPushButton(tr("Zatwierdź - Enter"), this);
+  auto *anuluj = new QPushButton(tr("Anuluj - Esc"), this);
   uklad->addRow(ok, anuluj);
   connect(ok, &QPushButton::clicked, this, &IDDanychOkno::Zatwierdz);
   connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);

@@ -51,7 +51,7 @@ QSize PotrzebneTwipy(const QPushButton *b) {
 Imagomet::Imagomet(app::StanProgramu &stan, platform::Dialogi &dialogi, QWidget *rodzic)
     : QWidget(rodzic), s_(stan), d_(dialogi), lista_(stan) {
   setObjectName(QStringLiteral("Imagomet"));
-  setWindowTitle(QStringLiteral("KOVA Rudu - Imagomet"));
+  setWindowTitle(tr("KOVA Rudu - Imagomet"));
   budujPasekZestawow();
   budujKolumnePolecen();
   budujRamki();
@@ -81,16 +81,15 @@ void Imagomet::budujPasekZestawow() {
   combo1_->setFocusPolicy(Qt::NoFocus);
   const std::pair<const char *, const char *> pasek[] = {
       // Letters the command column does not use (&Pomiar, &Nauczanie, &Usuń pomiar).
-      {"SSCommand1", "Now&y"},
-      {"SSCommand9", "Nowy &wg."},
-      {"SSCommand2", "Pop&raw"},
-      {"SSCommand3", "U&suń"},
-      {"SSCommand4", "Edytuj &zawartość zestawu"},
-      {"SSCommand8", "Us&tawienia"}};
+      {"SSCommand1", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "Now&y")},
+      {"SSCommand9", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "Nowy &wg.")},
+      {"SSCommand2", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "Pop&raw")},
+      {"SSCommand3", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "U&suń")},
+      {"SSCommand4", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "Edytuj &zawartość zestawu")},
+      {"SSCommand8", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "Us&tawienia")}};
   for (int i = 0; i < 6; ++i)
-    przyciskiPaska_[i] =
-        Przycisk(panelZestawow_, pasek[i].first, QString::fromUtf8(pasek[i].second), {},
-                 CechaPrzycisku::BezFokusu);
+    przyciskiPaska_[i] = Przycisk(panelZestawow_, pasek[i].first, tr(pasek[i].second), {},
+                                  CechaPrzycisku::BezFokusu);
 }
 
 // The command column, with the gauge study in its context menu.
@@ -98,35 +97,29 @@ void Imagomet::budujKolumnePolecen() {
   kolumnaPolecen_ = new QFrame(this);
   kolumnaPolecen_->setObjectName(QStringLiteral("SSPanel1_0"));
   kolumnaPolecen_->setFrameShape(QFrame::StyledPanel);
-  command11_ = Przycisk(kolumnaPolecen_, "Command11", QStringLiteral("&Pomiar"), {},
-                        CechaPrzycisku::BezFokusu);
-  command15_ = Przycisk(kolumnaPolecen_, "Command15", QStringLiteral("&Automat"), {},
-                        CechaPrzycisku::BezFokusu);
-  command1_ = Przycisk(kolumnaPolecen_, "Command1", QStringLiteral("Notatka"), {},
-                       CechaPrzycisku::BezFokusu);
-  command2_ = Przycisk(kolumnaPolecen_, "Command2", QStringLiteral("Działania"), {},
-                       CechaPrzycisku::BezFokusu);
-  command3_ = Przycisk(kolumnaPolecen_, "Command3", QStringLiteral("Niezgodność"), {},
-                       CechaPrzycisku::BezFokusu);
-  command14_ = Przycisk(kolumnaPolecen_, "Command14", QStringLiteral("Ocena"), {},
-                        CechaPrzycisku::BezFokusu);
-  command16_ = Przycisk(kolumnaPolecen_, "Command16", QStringLiteral("&Nauczanie"), {},
-                        CechaPrzycisku::BezFokusu);
-  command12_ = Przycisk(kolumnaPolecen_, "Command12", QStringLiteral("&Kalibracja"), {},
-                        CechaPrzycisku::BezFokusu);
-  command13_ = Przycisk(kolumnaPolecen_, "Command13", QStringLiteral("K&opiuj"), {},
-                        CechaPrzycisku::BezFokusu);
-  command10_ = Przycisk(kolumnaPolecen_, "Command10", QStringLiteral("&Usuń pomiar"), {},
-                        CechaPrzycisku::BezFokusu);
-  command9_ = Przycisk(kolumnaPolecen_, "Command9", QStringLiteral("&Logowanie"), {},
-                       CechaPrzycisku::BezFokusu);
-  command4_ = Przycisk(kolumnaPolecen_, "Command4", QStringLiteral("Koniec"), {},
-                       CechaPrzycisku::BezFokusu);
+  command11_ = Przycisk(kolumnaPolecen_, "Command11", tr("&Pomiar"), {}, CechaPrzycisku::BezFokusu);
+  command15_ =
+      Przycisk(kolumnaPolecen_, "Command15", tr("&Automat"), {}, CechaPrzycisku::BezFokusu);
+  command1_ = Przycisk(kolumnaPolecen_, "Command1", tr("Notatka"), {}, CechaPrzycisku::BezFokusu);
+  command2_ = Przycisk(kolumnaPolecen_, "Command2", tr("Działania"), {}, CechaPrzycisku::BezFokusu);
+  command3_ =
+      Przycisk(kolumnaPolecen_, "Command3", tr("Niezgodność"), {}, CechaPrzycisku::BezFokusu);
+  command14_ = Przycisk(kolumnaPolecen_, "Command14", tr("Ocena"), {}, CechaPrzycisku::BezFokusu);
+  command16_ =
+      Przycisk(kolumnaPolecen_, "Command16", tr("&Nauczanie"), {}, CechaPrzycisku::BezFokusu);
+  command12_ =
+      Przycisk(kolumnaPolecen_, "Command12", tr("&Kalibracja"), {}, CechaPrzycisku::BezFokusu);
+  command13_ = Przycisk(kolumnaPolecen_, "Command13", tr("K&opiuj"), {}, CechaPrzycisku::BezFokusu);
+  command10_ =
+      Przycisk(kolumnaPolecen_, "Command10", tr("&Usuń pomiar"), {}, CechaPrzycisku::BezFokusu);
+  command9_ =
+      Przycisk(kolumnaPolecen_, "Command9", tr("&Logowanie"), {}, CechaPrzycisku::BezFokusu);
+  command4_ = Przycisk(kolumnaPolecen_, "Command4", tr("Koniec"), {}, CechaPrzycisku::BezFokusu);
   przyciskiKolumny_ = {command11_, command15_, command1_,  command2_,  command3_, command14_,
                        command16_, command12_, command13_, command10_, command9_, command4_};
   command10_->setEnabled(false);
   // Gauge study: F7 and the context menu.
-  auto *badanie = new QAction(QStringLiteral("Badanie &miernika"), this);
+  auto *badanie = new QAction(tr("Badanie &miernika"), this);
   badanie->setObjectName(QStringLiteral("BadanieMiernika"));
   badanie->setShortcut(Qt::Key_F7);
   // The key itself is also handled with the other command keys (keyPressEvent): a shortcut
@@ -185,8 +178,7 @@ void Imagomet::budujPanelParametrow() {
   panel4_->setAutoFillBackground(true);
   grid1_ = new QTableWidget(0, 4, panel4_);
   grid1_->setObjectName(QStringLiteral("Grid1"));
-  grid1_->setHorizontalHeaderLabels({QStringLiteral("Lp"), QStringLiteral("Nazwa parametru"),
-                                     QStringLiteral("Zmienne"), QStringLiteral("SPC")});
+  grid1_->setHorizontalHeaderLabels({tr("Lp"), tr("Nazwa parametru"), tr("Zmienne"), tr("SPC")});
   grid1_->verticalHeader()->hide();
   grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -194,11 +186,15 @@ void Imagomet::budujPanelParametrow() {
   grid1_->setFocusPolicy(Qt::NoFocus);
   const std::pair<const char *, const char *> panel[] = {
       // Shown with the top bar (the command column is greyed then): letters of their own.
-      {"SSCommand7", "&Nowy"}, {"SSCommand10", "Nowy w&g."},   {"SSCommand6", "&Popraw"},
-      {"SSCommand5", "&Usuń"}, {"SSCommand12", "&Kliknięcia"}, {"SSCommand11", "Spraw&dź"}};
+      {"SSCommand7", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "&Nowy")},
+      {"SSCommand10", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "Nowy w&g.")},
+      {"SSCommand6", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "&Popraw")},
+      {"SSCommand5", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "&Usuń")},
+      {"SSCommand12", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "&Kliknięcia")},
+      {"SSCommand11", QT_TRANSLATE_NOOP("imagomet::ui::Imagomet", "Spraw&dź")}};
   for (int i = 0; i < 6; ++i)
-    przyciskiPanelu_[i] = Przycisk(panel4_, panel[i].first, QString::fromUtf8(panel[i].second), {},
-                                   CechaPrzycisku::BezFokusu);
+    przyciskiPanelu_[i] =
+        Przycisk(panel4_, panel[i].first, tr(panel[i].second), {}, CechaPrzycisku::BezFokusu);
   image1_ = Przycisk(panel4_, "Image1", QStringLiteral("▲"), {}, CechaPrzycisku::BezFokusu);
   image2_ = Przycisk(panel4_, "Image2", QStringLiteral("▼"), {}, CechaPrzycisku::BezFokusu);
   panel4_->hide();
@@ -313,8 +309,7 @@ void Imagomet::PoStarcie() {
 void Imagomet::pokazStatus() {
   panele_[0]->setText(s_.RekordUstawien.OznaczenieS.value_or(QString()));
   panele_[1]->setText(s_.Prawa.Uzytkownik);
-  panele_[2]->setText(s_.AnalitykaSPC ? QStringLiteral("Analityka SPC")
-                                      : QStringLiteral("Analityka SPC wyłączona"));
+  panele_[2]->setText(s_.AnalitykaSPC ? tr("Analityka SPC") : tr("Analityka SPC wyłączona"));
 }
 
 void Imagomet::Podpowiedz(const QString &tekst) {
@@ -337,9 +332,8 @@ void Imagomet::pokazZestaw() {
   // A greyed command says in its tooltip what it still needs.
   const auto dostepny = [](QPushButton *b, const QStringList &braki) {
     b->setEnabled(braki.isEmpty());
-    b->setToolTip(braki.isEmpty()
-                      ? QString()
-                      : QStringLiteral("Niedostępne:\n") + braki.join(QLatin1Char('\n')));
+    b->setToolTip(braki.isEmpty() ? QString()
+                                  : tr("Niedostępne:\n%1").arg(braki.join(QLatin1Char('\n'))));
   };
   const auto &z = lista_.zestaw();
   dostepny(command11_, sets::BrakiPomiaru(z));
@@ -576,7 +570,7 @@ void Imagomet::Kopiuj() {
   QClipboard *schowek = QGuiApplication::clipboard();
   schowek->clear();
   schowek->setText(tekst);
-  d_.pokaz(QStringLiteral("Skopiowano do SCHOWKA."), 64, QStringLiteral("Info"), false);
+  d_.pokaz(tr("Skopiowano do SCHOWKA."), 64, tr("Info"), false);
   text1_->setFocus();
 }
 
@@ -587,8 +581,8 @@ void Imagomet::UsunPomiar() {
   if (s_.AnalitykaSPC) {
     // Only the set's own last sample: not one another set stored on a shared chart since.
     if (!usuwalne_.MoznaUsunac(z.id(), app::NajnowszeProbki(s_, z))) {
-      d_.Komunikat(QStringLiteral("Ostatni pomiar tego zestawu nie jest już najnowszy na karcie "
-                                  "- Przerywam !"),
+      d_.Komunikat(tr("Ostatni pomiar tego zestawu nie jest już najnowszy na karcie "
+                      "- Przerywam !"),
                    16, platform::TytulUwaga);
       usuwalne_.Usunieto(z.id());
       pokazUsunPomiar();
@@ -620,7 +614,7 @@ void Imagomet::ZapisJakosci(RodzajZapisu rodzaj) {
     return;
   }
   if (z.ParametryZestawu.empty()) {
-    d_.Komunikat(QStringLiteral("Brak zdefiniowanych parametrów kontroli - Przerywam !"), 16,
+    d_.Komunikat(tr("Brak zdefiniowanych parametrów kontroli - Przerywam !"), 16,
                  platform::TytulUwaga);
     text1_->setFocus();
     return;
@@ -642,9 +636,9 @@ void Imagomet::ZapisJakosci(RodzajZapisu rodzaj) {
     QStringList podpisy;
     for (int i : decyzja.doWyboru)
       podpisy << karty[size_t(i)].podpis;
-    const QString tytul = rodzaj == RodzajZapisu::Notatka     ? QStringLiteral("Notatka")
-                          : rodzaj == RodzajZapisu::Dzialania ? QStringLiteral("Działania")
-                                                              : QStringLiteral("Niezgodność");
+    const QString tytul = rodzaj == RodzajZapisu::Notatka     ? tr("Notatka")
+                          : rodzaj == RodzajZapisu::Dzialania ? tr("Działania")
+                                                              : tr("Niezgodność");
     WyborKarty pytanie(tytul, podpisy, decyzja.domyslna, this);
     pytanie.exec();
     const int i = pytanie.wybrana();
@@ -718,7 +712,7 @@ void Imagomet::Logowanie() {
 }
 
 bool Imagomet::Koniec() {
-  if (!d_.PytanieTakNie(QStringLiteral("Czy zakończyć program ?"), platform::TytulUwaga))
+  if (!d_.PytanieTakNie(tr("Czy zakończyć program ?"), platform::TytulUwaga))
     return false;
   emit koniecProgramu();
   return true;

@@ -120,9 +120,8 @@ void KOVA::OtworzProgram(int wiersz) {
     return;
   setWindowTitle(w_.Tytul());
   grid2_->setColumnCount(6);
-  grid2_->setHorizontalHeaderLabels(
-      {QStringLiteral("Lp"), QStringLiteral("Nazwa parametru [jednostka]"),
-       QStringLiteral("Nominał"), QStringLiteral("GWG"), QStringLiteral("DWG"), QString()});
+  grid2_->setHorizontalHeaderLabels({tr("Lp"), tr("Nazwa parametru [jednostka]"), tr("Nominał"),
+                                     tr("GWG"), tr("DWG"), QString()});
   grid2_->setRowCount(static_cast<int>(w_.parametry().size()));
   for (int r = 0; r < grid2_->rowCount(); ++r) {
     const QStringList k = w_.WierszParametru(r);

@@ -19,12 +19,11 @@ namespace imagomet::ui {
 Klikniecia::Klikniecia(sets::EdycjaKlikniec &edycja, platform::Dialogi &d, QWidget *rodzic)
     : QDialog(rodzic), e_(edycja), d_(d) {
   setObjectName(QStringLiteral("Klikniecia"));
-  setWindowTitle(QStringLiteral("Opis kliknięć"));
+  setWindowTitle(tr("Opis kliknięć"));
   grid1_ = new QTableWidget(this);
   grid1_->setObjectName(QStringLiteral("Grid1"));
   grid1_->setColumnCount(3);
-  grid1_->setHorizontalHeaderLabels({QStringLiteral("Nr kliknięcia"), QStringLiteral("Na obrazie"),
-                                     QStringLiteral("Opis kliknięcia")});
+  grid1_->setHorizontalHeaderLabels({tr("Nr kliknięcia"), tr("Na obrazie"), tr("Opis kliknięcia")});
   grid1_->horizontalHeader()->setFixedHeight(Piksele(500));
   // The description takes what the two numbers leave; a long one wraps onto more lines.
   grid1_->horizontalHeader()->setStretchLastSection(true);
@@ -39,11 +38,11 @@ Klikniecia::Klikniecia(sets::EdycjaKlikniec &edycja, platform::Dialogi &d, QWidg
   image1_->installEventFilter(this);
   ssOption1_ = podglad.glowny;
   auto *usun = Przycisk(this, "SSCommand4", QStringLiteral("−"), {}, CechaPrzycisku::BezDomyslnego);
-  usun->setToolTip(QStringLiteral("Usuń zapis"));
-  auto *zapisz = Przycisk(this, "SSCommand1", QStringLiteral("&Zapisz zmiany"), {},
-                          CechaPrzycisku::BezDomyslnego);
-  auto *anuluj = Przycisk(this, "SSCommand2", QStringLiteral("&Anuluj zmiany"), {},
-                          CechaPrzycisku::BezDomyslnego);
+  usun->setToolTip(tr("Usuń zapis"));
+  auto *zapisz =
+      Przycisk(this, "SSCommand1", tr("&Zapisz zmiany"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *anuluj =
+      Przycisk(this, "SSCommand2", tr("&Anuluj zmiany"), {}, CechaPrzycisku::BezDomyslnego);
 
   auto *gora = new QHBoxLayout;
   gora->addWidget(grid1_, 1);

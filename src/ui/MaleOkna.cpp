@@ -6,6 +6,7 @@
 #include "ui/Twipy.h"
 #include "ui/wspolne/Polecenia.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -29,10 +30,10 @@ QLineEdit *pole(QWidget *rodzic, const char *nazwa, int maks) {
 
 // "&Zapisz" and "&Anuluj" 200 twips left and right of the middle; Esc cancels (QDialog).
 QHBoxLayout *przyciski(QDialog *okno, std::function<bool()> sprawdz) {
-  auto *zapisz =
-      Przycisk(okno, "SSCommand1", QStringLiteral("&Zapisz"), {}, CechaPrzycisku::BezDomyslnego);
-  auto *anuluj =
-      Przycisk(okno, "SSCommand2", QStringLiteral("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *zapisz = Przycisk(okno, "SSCommand1", QCoreApplication::translate("MaleOkna", "&Zapisz"),
+                          {}, CechaPrzycisku::BezDomyslnego);
+  auto *anuluj = Przycisk(okno, "SSCommand2", QCoreApplication::translate("MaleOkna", "&Anuluj"),
+                          {}, CechaPrzycisku::BezDomyslnego);
   zapisz->setDefault(true);
   QObject::connect(zapisz, &QPushButton::clicked, okno, [okno, sprawdz] {
     if (sprawdz())
@@ -53,7 +54,7 @@ QHBoxLayout *przyciski(QDialog *okno, std::function<bool()> sprawdz) {
 OknoP::OknoP(platform::Dialogi &d, const sets::PolaObrazu &p, QWidget *rodzic)
     : QDialog(rodzic), d_(d) {
   setObjectName(QStringLiteral("OknoP"));
-  setWindowTitle(QStringLiteral("Zestaw"));
+  setWindowTitle(tr("Zestaw"));
   text1_ = pole(this, "Text1", 50);
   text2_ = pole(this, "Text2", 0);
   text3_ = pole(this, "Text3", 0);
@@ -70,12 +71,12 @@ OknoP::OknoP(platform::Dialogi &d, const sets::PolaObrazu &p, QWidget *rodzic)
   connect(image1, &QPushButton::clicked, this, [this] { WskazPlik(true); });
   connect(image2, &QPushButton::clicked, this, [this] { WskazPlik(false); });
   auto *g = new QGridLayout;
-  g->addWidget(new QLabel(QStringLiteral("Nazwa obrazu:"), this), 0, 0);
+  g->addWidget(new QLabel(tr("Nazwa obrazu:"), this), 0, 0);
   g->addWidget(text1_, 0, 1, 1, 2);
-  g->addWidget(new QLabel(QStringLiteral("Obraz główny:"), this), 1, 0);
+  g->addWidget(new QLabel(tr("Obraz główny:"), this), 1, 0);
   g->addWidget(text2_, 1, 1);
   g->addWidget(image1, 1, 2);
-  g->addWidget(new QLabel(QStringLiteral("Obraz pomocniczy:"), this), 2, 0);
+  g->addWidget(new QLabel(tr("Obraz pomocniczy:"), this), 2, 0);
   g->addWidget(text3_, 2, 1);
   g->addWidget(image2, 2, 2);
   auto *uklad = new QVBoxLayout(this);
@@ -91,8 +92,7 @@ sets::PolaObrazu OknoP::pola() const {
 }
 
 void OknoP::WskazPlik(bool glowny) {
-  const QString plik = wybor_(glowny ? QStringLiteral("Wskaż obraz główny")
-                                     : QStringLiteral("Wskaż obraz pomocniczy"),
+  const QString plik = wybor_(glowny ? tr("Wskaż obraz główny") : tr("Wskaż obraz pomocniczy"),
                               platform::FiltrObrazow);
   if (plik.isEmpty() || !platform::JestPlik(plik))
     return;
@@ -123,14 +123,14 @@ protected:
 
 OknoN::OknoN(platform::Dialogi &d, const QString &opis, QWidget *rodzic) : QDialog(rodzic), d_(d) {
   setObjectName(QStringLiteral("OknoN"));
-  setWindowTitle(QStringLiteral("Opis kliknięcia"));
+  setWindowTitle(tr("Opis kliknięcia"));
   text1_ = new PoleZaznaczane(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setMaxLength(50);
   text1_->setText(opis);
   text1_->setMinimumWidth(Piksele(5000));
   auto *wiersz = new QHBoxLayout;
-  wiersz->addWidget(new QLabel(QStringLiteral("Opis:"), this));
+  wiersz->addWidget(new QLabel(tr("Opis:"), this));
   wiersz->addWidget(text1_);
   auto *uklad = new QVBoxLayout(this);
   uklad->addLayout(wiersz);

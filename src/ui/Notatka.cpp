@@ -25,7 +25,7 @@ QLabel *czerwona(const QString &tekst, QWidget *rodzic) {
 
 Notatka::Notatka(app::LogikaNotatki &logika, QWidget *rodzic) : QDialog(rodzic), logika_(logika) {
   setObjectName(QStringLiteral("Notatka"));
-  setWindowTitle(QStringLiteral("Notatka"));
+  setWindowTitle(tr("Notatka"));
   setModal(true);
 
   // Which chart and sample the note goes to.
@@ -50,13 +50,13 @@ Notatka::Notatka(app::LogikaNotatki &logika, QWidget *rodzic) : QDialog(rodzic),
     }
   });
 
-  zapisz_ = new QPushButton(QStringLiteral("&Zapisz"), this);
+  zapisz_ = new QPushButton(tr("&Zapisz"), this);
   zapisz_->setObjectName(QStringLiteral("SSCommand1"));
-  anuluj_ = new QPushButton(QStringLiteral("&Anuluj"), this);
+  anuluj_ = new QPushButton(tr("&Anuluj"), this);
   anuluj_->setObjectName(QStringLiteral("SSCommand2"));
-  podpowiedz1_ = czerwona(QStringLiteral("TAB -"), this);
+  podpowiedz1_ = czerwona(tr("TAB -"), this);
   podpowiedz1_->setObjectName(QStringLiteral("Label1"));
-  auto *podpowiedz2 = czerwona(QStringLiteral("- Esc"), this);
+  auto *podpowiedz2 = czerwona(tr("- Esc"), this);
   podpowiedz2->setObjectName(QStringLiteral("Label2"));
 
   auto *przyciski = new QHBoxLayout;
@@ -84,7 +84,7 @@ Notatka::Notatka(app::LogikaNotatki &logika, QWidget *rodzic) : QDialog(rodzic),
 void Notatka::pokazFokus(bool naPrzycisku) {
   zapisz_->setStyleSheet(naPrzycisku ? QStringLiteral("color: #ff5555")
                                      : QStringLiteral("color: black"));
-  podpowiedz1_->setText(naPrzycisku ? QStringLiteral("Enter -") : QStringLiteral("TAB -"));
+  podpowiedz1_->setText(naPrzycisku ? tr("Enter -") : tr("TAB -"));
 }
 
 bool Notatka::eventFilter(QObject *obj, QEvent *e) {

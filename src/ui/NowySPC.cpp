@@ -19,8 +19,10 @@
 namespace imagomet::ui {
 
 namespace {
-const char *Pomiar = "Ocena parametru wykonywana przez pomiar";
-const char *Porownanie = "Ocena parametru wykonywana przez porównanie";
+const char *Pomiar =
+    QT_TRANSLATE_NOOP("imagomet::ui::NowySPC", "Ocena parametru wykonywana przez pomiar");
+const char *Porownanie =
+    QT_TRANSLATE_NOOP("imagomet::ui::NowySPC", "Ocena parametru wykonywana przez porównanie");
 
 QLineEdit *pole(QWidget *rodzic, const char *nazwa, int maks = 0) {
   auto *t = new QLineEdit(rodzic);
@@ -36,13 +38,13 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
     : QDialog(rodzic), e_(edycja), d_(d), analityka_(analitykaSPC),
       katalog_(std::move(katalogProgramu)) {
   setObjectName(QStringLiteral("NowySPC"));
-  setWindowTitle(QStringLiteral("Definicja parametru"));
+  setWindowTitle(tr("Definicja parametru"));
 
   combo1_ = new QComboBox(this);
   combo1_->setObjectName(QStringLiteral("Combo1"));
-  combo1_->addItem(QString::fromUtf8(Pomiar));
+  combo1_->addItem(tr(Pomiar));
   if (e_.MoznaPorownanie() || e_.pola.porownanie)
-    combo1_->addItem(QString::fromUtf8(Porownanie));
+    combo1_->addItem(tr(Porownanie));
   combo1_->setEnabled(e_.TypZmienny());
   text1_ = pole(this, "Text1", 50);
   text2_ = pole(this, "Text2");
@@ -51,8 +53,7 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
   text8_ = pole(this, "Text8");
   combo5_ = new QComboBox(this);
   combo5_->setObjectName(QStringLiteral("Combo5"));
-  combo5_->addItems(
-      {QStringLiteral("zmierzoną wartość"), QStringLiteral("zmierzoną wartość + nominał")});
+  combo5_->addItems({tr("zmierzoną wartość"), tr("zmierzoną wartość + nominał")});
   text6_ = pole(this, "Text6");
   text7_ = pole(this, "Text7", 100);
   combo3_ = new QComboBox(this);
@@ -62,7 +63,7 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
   label2_ = new QLabel(this);
   label2_->setObjectName(QStringLiteral("Label2"));
   auto *image9 = Przycisk(this, "Image9", QStringLiteral("↵"), {}, CechaPrzycisku::BezDomyslnego);
-  image9->setToolTip(QStringLiteral("Wstaw do formuły"));
+  image9->setToolTip(tr("Wstaw do formuły"));
   combo2_ = new QComboBox(this);
   combo2_->setObjectName(QStringLiteral("Combo2"));
   for (int i = 1; i <= e_.LiczbaObrazow(); ++i)
@@ -70,47 +71,48 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
   text5_ = pole(this, "Text5");
   text5_->setReadOnly(true);
   auto *image1 = Przycisk(this, "Image1", QStringLiteral("✕"), {}, CechaPrzycisku::BezDomyslnego);
-  image1->setToolTip(QStringLiteral("Usuń powiązanie"));
-  auto *ssCommand1 = Przycisk(this, "SSCommand1", QStringLiteral("KOVA Rudu - SPC"), {},
-                              CechaPrzycisku::BezDomyslnego);
-  ssCheck1_ = new QCheckBox(QStringLiteral("Czy ukryć kartę kontrolną ?"), this);
+  image1->setToolTip(tr("Usuń powiązanie"));
+  auto *ssCommand1 =
+      Przycisk(this, "SSCommand1", tr("KOVA Rudu - SPC"), {}, CechaPrzycisku::BezDomyslnego);
+  ssCheck1_ = new QCheckBox(tr("Czy ukryć kartę kontrolną ?"), this);
   ssCheck1_->setObjectName(QStringLiteral("SSCheck1"));
   const PodgladObrazu podglad = ZbudujPodgladObrazu(this, "Image2", 3000, 2250);
   image2_ = podglad.obraz;
   image2_->installEventFilter(this);
   ssOption1_ = podglad.glowny;
-  zapisz_ = Przycisk(this, "SSCommand3", QStringLiteral("Enter - &Zapisz"), {},
-                     CechaPrzycisku::BezDomyslnego);
+  zapisz_ = Przycisk(this, "SSCommand3", tr("Enter - &Zapisz"), {}, CechaPrzycisku::BezDomyslnego);
   zapisz_->setDefault(true);
-  auto *anuluj = Przycisk(this, "SSCommand2", QStringLiteral("Esc - &Anuluj"), {},
-                          CechaPrzycisku::BezDomyslnego);
+  auto *anuluj =
+      Przycisk(this, "SSCommand2", tr("Esc - &Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
 
   auto *g = new QGridLayout;
   int r = 0;
-  auto wiersz = [&](const char *etykieta, QWidget *w, const char *uwaga = nullptr,
+  auto wiersz = [&](const QString &etykieta, QWidget *w, const QString &uwaga = QString(),
                     bool pomiaru = true) {
-    auto *l = new QLabel(QString::fromUtf8(etykieta), this);
+    auto *l = new QLabel(etykieta, this);
     g->addWidget(l, r, 0);
     g->addWidget(w, r, 1);
     if (pomiaru)
       wierszePomiaru_.insert(wierszePomiaru_.end(), {l, w});
-    if (uwaga) {
-      auto *u = new QLabel(QString::fromUtf8(uwaga), this);
+    if (!uwaga.isEmpty()) {
+      auto *u = new QLabel(uwaga, this);
       g->addWidget(u, r, 2);
       if (pomiaru)
         wierszePomiaru_.push_back(u);
     }
     ++r;
   };
-  wiersz("Typ parametru:", combo1_, nullptr, false);
-  wiersz("Nazwa parametru:", text1_, nullptr, false);
-  wiersz("Nominał:", text2_);
-  wiersz("Górny wymiar graniczny (GWG, TG)", text3_);
-  wiersz("Dolny wymiar graniczny (DWG, TD)", text4_);
-  wiersz("Format wyświetlania liczby:", text8_, "(0.0 oznacza precyzję np 23,4; 0.00 np 23,47)");
-  wiersz("Wynik wyświetlaj jako:", combo5_);
-  wiersz("Zmień wartość pomiaru o:", text6_, "(pomiar skorygowany będzie o podaną wartość)");
-  wiersz("Definicja pomiaru (formuła):", text7_);
+  wiersz(tr("Typ parametru:"), combo1_, QString(), false);
+  wiersz(tr("Nazwa parametru:"), text1_, QString(), false);
+  wiersz(tr("Nominał:"), text2_);
+  wiersz(tr("Górny wymiar graniczny (GWG, TG)"), text3_);
+  wiersz(tr("Dolny wymiar graniczny (DWG, TD)"), text4_);
+  wiersz(tr("Format wyświetlania liczby:"), text8_,
+         tr("(0.0 oznacza precyzję np 23,4; 0.00 np 23,47)"));
+  wiersz(tr("Wynik wyświetlaj jako:"), combo5_);
+  wiersz(tr("Zmień wartość pomiaru o:"), text6_,
+         tr("(pomiar skorygowany będzie o podaną wartość)"));
+  wiersz(tr("Definicja pomiaru (formuła):"), text7_);
   auto *podpowiedz = new QWidget(this);
   auto *ph = new QHBoxLayout(podpowiedz);
   ph->setContentsMargins(0, 0, 0, 0);
@@ -119,14 +121,14 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
   ph->addWidget(label2_, 1);
   g->addWidget(podpowiedz, r++, 1, 1, 2);
   wierszePomiaru_.push_back(podpowiedz);
-  wiersz("Pomiar na obrazie numer:", combo2_, nullptr, false);
+  wiersz(tr("Pomiar na obrazie numer:"), combo2_, QString(), false);
   auto *kova = new QWidget(this);
   auto *kh = new QHBoxLayout(kova);
   kh->setContentsMargins(0, 0, 0, 0);
   kh->addWidget(text5_);
   kh->addWidget(image1);
   kh->addWidget(ssCommand1);
-  wiersz("KOVA ID:", kova);
+  wiersz(tr("KOVA ID:"), kova);
   g->addWidget(ssCheck1_, r++, 1);
   wierszePomiaru_.push_back(ssCheck1_);
   if (!analityka_) {

@@ -13,7 +13,7 @@ namespace imagomet::ui {
 
 OcenaPom::OcenaPom(const QString &raport, QWidget *rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("OcenaPom"));
-  setWindowTitle(QStringLiteral("Ocena stabilności parametrów"));
+  setWindowTitle(tr("Ocena stabilności parametrów"));
   setModal(true);
   tekst_ = new QPlainTextEdit(this);
   tekst_->setObjectName(QStringLiteral("Text1"));
@@ -26,7 +26,7 @@ OcenaPom::OcenaPom(const QString &raport, QWidget *rodzic) : QDialog(rodzic) {
   tekst_->setPlainText(QString(raport).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   tekst_->setTabStopDistance(QFontMetricsF(f).horizontalAdvance(QLatin1Char(' ')) * 4);
   tekst_->installEventFilter(this);
-  auto *napis = new QLabel(QStringLiteral("Dowolny klawisz aby zamknąć okno"), this);
+  auto *napis = new QLabel(tr("Dowolny klawisz aby zamknąć okno"), this);
   napis->setAlignment(Qt::AlignCenter);
   auto *u = new QVBoxLayout(this);
   u->addWidget(tekst_, 1);

@@ -20,10 +20,10 @@ Okno::Okno(platform::Dialogi &dialogi, const QString &tytul, const QString &etyk
   text1_ = new QLineEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setMaxLength(50);
-  zapisz_ = new QPushButton(QStringLiteral("&Zapisz"), this);
+  zapisz_ = new QPushButton(tr("&Zapisz"), this);
   zapisz_->setObjectName(QStringLiteral("SSCommand1"));
   zapisz_->setDefault(true);
-  anuluj_ = new QPushButton(QStringLiteral("&Anuluj"), this);
+  anuluj_ = new QPushButton(tr("&Anuluj"), this);
   anuluj_->setObjectName(QStringLiteral("SSCommand2"));
 
   const int m = Piksele(120);

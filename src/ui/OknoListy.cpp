@@ -51,7 +51,7 @@ OknoListy::OknoListy(app::LogikaListy &logika, platform::Dialogi &dialogi, const
 
   int gora = naglowekCelu + wysokoscListy + 50; // the buttons sit 50 twips under the list
   if (niezgodnosci) {
-    etykietaLiczby_ = new QLabel(QStringLiteral("Liczba niezgodności"), this);
+    etykietaLiczby_ = new QLabel(tr("Liczba niezgodności"), this);
     etykietaLiczby_->setObjectName(QStringLiteral("Label3"));
     etykietaLiczby_->adjustSize();
     etykietaLiczby_->move(Piksele(120), Piksele(gora + 60));
@@ -60,7 +60,7 @@ OknoListy::OknoListy(app::LogikaListy &logika, platform::Dialogi &dialogi, const
     text1_->setText(logika_.LiczbaPoczatkowa());
     text1_->setGeometry(etykietaLiczby_->x() + etykietaLiczby_->width() + Piksele(120),
                         Piksele(gora), Piksele(800), Piksele(wysokoscPrzycisku));
-    enterLiczby_ = czerwona(QStringLiteral("- Enter"), "Label4", this);
+    enterLiczby_ = czerwona(tr("- Enter"), "Label4", this);
     enterLiczby_->move(text1_->x() + text1_->width() + Piksele(60), Piksele(gora + 60));
     const bool widoczna = logika_.LiczbaWidoczna();
     for (QWidget *w : {static_cast<QWidget *>(etykietaLiczby_), static_cast<QWidget *>(text1_),
@@ -71,12 +71,9 @@ OknoListy::OknoListy(app::LogikaListy &logika, platform::Dialogi &dialogi, const
     text1_->installEventFilter(this);
   }
 
-  zapisz_ =
-      Przycisk(this, "SSCommand1", QStringLiteral("&Zapisz"), {}, CechaPrzycisku::BezDomyslnego);
-  anuluj_ =
-      Przycisk(this, "SSCommand2", QStringLiteral("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
-  dodaj_ = Przycisk(this, "SSCommand3", QStringLiteral("Dodaj i&nne"), {},
-                    CechaPrzycisku::BezDomyslnego);
+  zapisz_ = Przycisk(this, "SSCommand1", tr("&Zapisz"), {}, CechaPrzycisku::BezDomyslnego);
+  anuluj_ = Przycisk(this, "SSCommand2", tr("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
+  dodaj_ = Przycisk(this, "SSCommand3", tr("Dodaj i&nne"), {}, CechaPrzycisku::BezDomyslnego);
   const int srodek = szerokosc / 2;
   zapisz_->setGeometry(Piksele(srodek - 200 - szerPrzycisku), Piksele(gora), Piksele(szerPrzycisku),
                        Piksele(wysokoscPrzycisku));
@@ -87,9 +84,9 @@ OknoListy::OknoListy(app::LogikaListy &logika, platform::Dialogi &dialogi, const
   dodaj_->setVisible(logika_.DodajInneWidoczne());
 
   // The hints sit 150 twips under the buttons' top, beside them.
-  enterZapisu_ = czerwona(QStringLiteral("Enter -"), "Label1", this);
+  enterZapisu_ = czerwona(tr("Enter -"), "Label1", this);
   enterZapisu_->move(zapisz_->x() - enterZapisu_->width() - Piksele(60), Piksele(gora + 150));
-  auto *esc = czerwona(QStringLiteral("- Esc"), "Label2", this);
+  auto *esc = czerwona(tr("- Esc"), "Label2", this);
   esc->move(anuluj_->x() + anuluj_->width() + Piksele(60), Piksele(gora + 150));
   setFixedSize(Piksele(szerokosc), Piksele(gora + wysokoscPrzycisku + 650 - 400));
 
@@ -128,7 +125,7 @@ void OknoListy::DodajInne(const std::optional<QString> &nazwa) {
   if (nazwa) {
     tekst = *nazwa;
   } else {
-    Okno okno(d_, QStringLiteral("Nowe"), logika_.PodpisNowej(), 4000, false, this);
+    Okno okno(d_, tr("Nowe"), logika_.PodpisNowej(), 4000, false, this);
     if (okno.exec() != QDialog::Accepted)
       return;
     tekst = okno.tekst();

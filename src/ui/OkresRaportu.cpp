@@ -3,6 +3,7 @@
 #include "app/RaportRamki.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -31,7 +32,8 @@ QString ZRozszerzeniem(QString plik, const QString &rozszerzenie) {
 
 void PowiedzOWyniku(platform::Dialogi &d, const platform::Wynik &w, const QString &plik) {
   if (w)
-    d.pokaz(QStringLiteral("Zapisano plik ") + plik, 64, QStringLiteral("Info"), false);
+    d.pokaz(QCoreApplication::translate("imagomet::ui::OkresRaportu", "Zapisano plik %1").arg(plik),
+            64, QCoreApplication::translate("imagomet::ui::OkresRaportu", "Info"), false);
   else
     d.Komunikat(w.opis, 16, platform::TytulUwaga);
 }
@@ -44,18 +46,18 @@ QString Katalog(const app::StanProgramu &s) {
 
 OkresRaportu::OkresRaportu(QDate od, QDate do_, QWidget *rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("OkresRaportu"));
-  setWindowTitle(QStringLiteral("Raport PDF - okres"));
+  setWindowTitle(tr("Raport PDF - okres"));
   setModal(true);
   odDnia_ = PoleDaty("DataOd", od, this);
   doDnia_ = PoleDaty("DataDo", do_, this);
   auto *przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  przyciski->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-  przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Anuluj"));
+  przyciski->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+  przyciski->button(QDialogButtonBox::Cancel)->setText(tr("&Anuluj"));
   connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto *u = new QFormLayout(this);
-  u->addRow(QStringLiteral("Od dnia:"), odDnia_);
-  u->addRow(QStringLiteral("Do dnia:"), doDnia_);
+  u->addRow(tr("Od dnia:"), odDnia_);
+  u->addRow(tr("Do dnia:"), doDnia_);
   u->addRow(przyciski);
 }
 
@@ -83,12 +85,12 @@ void DrukujRaportRamki(const app::StanProgramu &s, platform::Dialogi &d, const Q
     return;
   const QString f = QStringLiteral("yyyy-MM-dd");
   const QString nazwa =
-      ZRozszerzeniem(plik(QStringLiteral("Raport PDF"),
+      ZRozszerzeniem(plik(QCoreApplication::translate("imagomet::ui::OkresRaportu", "Raport PDF"),
                           QDir(Katalog(s))
                               .filePath(QStringLiteral("Raport_%1_%2_%3.pdf")
                                             .arg(ramka.parametr.ID.value_or(0))
                                             .arg(okres.od().toString(f), okres.do_().toString(f))),
-                          QStringLiteral("PDF (*.pdf)")),
+                          QCoreApplication::translate("imagomet::ui::OkresRaportu", "PDF (*.pdf)")),
                      QStringLiteral(".pdf"));
   if (nazwa.isEmpty())
     return;
@@ -100,10 +102,10 @@ void EksportujCsvRamki(const app::StanProgramu &s, platform::Dialogi &d,
   if (!app::RamkaZDanymi(ramka) || !plik)
     return;
   const QString nazwa = ZRozszerzeniem(
-      plik(QStringLiteral("Eksport CSV"),
+      plik(QCoreApplication::translate("imagomet::ui::OkresRaportu", "Eksport CSV"),
            QDir(Katalog(s))
                .filePath(QStringLiteral("Probki_%1.csv").arg(ramka.parametr.ID.value_or(0))),
-           QStringLiteral("CSV (*.csv)")),
+           QCoreApplication::translate("imagomet::ui::OkresRaportu", "CSV (*.csv)")),
       QStringLiteral(".csv"));
   if (nazwa.isEmpty())
     return;

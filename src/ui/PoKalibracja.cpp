@@ -37,14 +37,14 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
     : QDialog(rodzic), s_(stan), d_(dialogi), kamera_(kamera), skaner_(skaner),
       k_(stan, zestaw, dialogi) {
   setObjectName(QStringLiteral("PoKalibracja"));
-  setWindowTitle(QStringLiteral("KALIBRACJA"));
+  setWindowTitle(tr("KALIBRACJA"));
   wybierzPlik = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Wskaż obraz/zdjęcie detalu"),
-                                        s_.KatalogProgramu, platform::FiltrObrazow);
+    return QFileDialog::getOpenFileName(this, tr("Wskaż obraz/zdjęcie detalu"), s_.KatalogProgramu,
+                                        platform::FiltrObrazow);
   };
   pytajWymiar = [this](const QString &etykieta, const QString &tekst) -> std::optional<QString> {
     bool ok = false;
-    const QString t = QInputDialog::getText(this, QStringLiteral("Kalibrowany WYMIAR"), etykieta,
+    const QString t = QInputDialog::getText(this, tr("Kalibrowany WYMIAR"), etykieta,
                                             QLineEdit::Normal, tekst, &ok);
     return ok ? std::optional<QString>(t) : std::nullopt;
   };
@@ -83,12 +83,18 @@ QVBoxLayout *PoKalibracja::budujPrawyPanel() {
   auto *prawy = new QVBoxLayout;
   auto *zoom = new QHBoxLayout;
   const std::tuple<const char *, const char *, const char *, void (session::Kalibracja::*)()>
-      zoomy[] = {{"Image4", "+", "Powiększ obraz (klawisz +)", &session::Kalibracja::ZoomPlus},
-                 {"Image5", "-", "Pomniejsz obraz (klawisz -)", &session::Kalibracja::ZoomMinus},
-                 {"Image6", "1", "Obraz w skali 1:1 (klawisz 1)", &session::Kalibracja::Zoom1}};
+      zoomy[] = {{"Image4", "+",
+                  QT_TRANSLATE_NOOP("imagomet::ui::PoKalibracja", "Powiększ obraz (klawisz +)"),
+                  &session::Kalibracja::ZoomPlus},
+                 {"Image5", "-",
+                  QT_TRANSLATE_NOOP("imagomet::ui::PoKalibracja", "Pomniejsz obraz (klawisz -)"),
+                  &session::Kalibracja::ZoomMinus},
+                 {"Image6", "1",
+                  QT_TRANSLATE_NOOP("imagomet::ui::PoKalibracja", "Obraz w skali 1:1 (klawisz 1)"),
+                  &session::Kalibracja::Zoom1}};
   for (const auto &[nazwa, tekst, podpowiedz, akcja] : zoomy) {
     auto *b = polecenie(nazwa, QString::fromUtf8(tekst), [this, akcja] { (k_.*akcja)(); });
-    b->setToolTip(QString::fromUtf8(podpowiedz));
+    b->setToolTip(tr(podpowiedz));
     zoom->addWidget(b);
   }
   prawy->addLayout(zoom);
@@ -112,8 +118,8 @@ QVBoxLayout *PoKalibracja::budujPrawyPanel() {
   prawy->addWidget(grid2_, 1);
   auto *ribbon2 = new QToolButton(this);
   ribbon2->setObjectName(QStringLiteral("SSRibbon2"));
-  ribbon2->setText(QStringLiteral("L"));
-  ribbon2->setToolTip(QStringLiteral("Wyświetl / ukryj linie pomocnicze (klawisz L)"));
+  ribbon2->setText(tr("L"));
+  ribbon2->setToolTip(tr("Wyświetl / ukryj linie pomocnicze (klawisz L)"));
   ribbon2->setCheckable(true);
   ribbon2->setFocusPolicy(Qt::NoFocus);
   connect(ribbon2, &QToolButton::clicked, this, [this, ribbon2] {
@@ -139,7 +145,7 @@ QTableView *PoKalibracja::budujWyniki() {
        [this](int w) {
          return k_.parametry()[static_cast<std::size_t>(w - 1)].Formula.value_or(QString());
        },
-       [this] { return k_.NrPomiaru(); }, QStringLiteral("Wymiar")},
+       [this] { return k_.NrPomiaru(); }, tr("Wymiar")},
       grid1_);
   grid1_->setModel(wyniki_);
   grid1_->verticalHeader()->hide();
@@ -150,7 +156,7 @@ QTableView *PoKalibracja::budujWyniki() {
   }
   // A measurement's heading also takes the marker of the current measurement.
   const QHeaderView *naglowek = grid1_->horizontalHeader();
-  const int znacznik = naglowek->fontMetrics().horizontalAdvance(QStringLiteral("► Pomiar 8")) +
+  const int znacznik = naglowek->fontMetrics().horizontalAdvance(tr("► Pomiar 8")) +
                        2 * naglowek->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
   const int kolumny = wyniki_->columnCount();
   for (int c = 3; c < kolumny; ++c)
@@ -165,8 +171,7 @@ QTableView *PoKalibracja::budujWyniki() {
 // The save command with the scale it gives, and the picture sources.
 QHBoxLayout *PoKalibracja::budujPolecenia() {
   auto *dol = new QHBoxLayout;
-  zapisz_ =
-      polecenie("SSCommand5", QStringLiteral("&Zapisz wyniki kalibracji"), [this] { Zapisz(); });
+  zapisz_ = polecenie("SSCommand5", tr("&Zapisz wyniki kalibracji"), [this] { Zapisz(); });
   QFont f = zapisz_->font();
   f.setPointSize(12);
   f.setBold(true);
@@ -177,13 +182,13 @@ QHBoxLayout *PoKalibracja::budujPolecenia() {
   skala_->setObjectName(QStringLiteral("Skala"));
   dol->addWidget(skala_);
   dol->addStretch();
-  dol->addWidget(polecenie("Command2", QStringLiteral("&Plik"), [this] { Plik(); }));
-  command1_ = polecenie("Command1", QStringLiteral("&Kamera"), [this] { Kamera(); });
+  dol->addWidget(polecenie("Command2", tr("&Plik"), [this] { Plik(); }));
+  command1_ = polecenie("Command1", tr("&Kamera"), [this] { Kamera(); });
   command1_->setEnabled(kamera_ &&
                         kamera_->wybierzSterownik(s_.RekordUstawien.LiczbaGlowic.value_or(0)));
   dol->addWidget(command1_);
   // "&Skaner" only with a scanner adapter.
-  auto *command3 = polecenie("Command3", QStringLiteral("&Skaner"), [this] { Skaner(); });
+  auto *command3 = polecenie("Command3", tr("&Skaner"), [this] { Skaner(); });
   command3->setVisible(skaner_ != nullptr);
   dol->addWidget(command3);
   return dol;
@@ -215,8 +220,8 @@ void PoKalibracja::odswiez() {
   if (k_.sesja().punkty().istnieje(k_.sesja().wiersz()))
     grid2_->selectRow(k_.sesja().wiersz() - 1);
   const QSize o = k_.sesja().OknoSzukania();
-  panel8_[0]->setText(QStringLiteral(" Celownik X= %1 Y= %2").arg(o.width()).arg(o.height()));
-  panel8_[1]->setText(QStringLiteral(" Zoom = ") + QString::number(k_.Zoom(), 'f', 1));
+  panel8_[0]->setText(tr(" Celownik X= %1 Y= %2").arg(o.width()).arg(o.height()));
+  panel8_[1]->setText(tr(" Zoom = %1").arg(k_.Zoom(), 0, 'f', 1));
   skala_->setText(k_.OpisSkali());
   zapisz_->setVisible(k_.PokazZapisz());
   if (k_.sesja().jestObraz())
@@ -239,7 +244,7 @@ void PoKalibracja::Kamera() {
   if (panel6_->isHidden()) { // the first press only opens the live view
     panel3->hide();
     panel6_->show();
-    setWindowTitle(QStringLiteral("KALIBRACJA - REJESTRACJA"));
+    setWindowTitle(tr("KALIBRACJA - REJESTRACJA"));
     return;
   }
   const QString plik = k_.sesja().PlikRoboczy(0);
@@ -248,7 +253,7 @@ void PoKalibracja::Kamera() {
     return; // SSPanel7 says why; the live view stays
   panel6_->hide();
   panel3->show();
-  setWindowTitle(QStringLiteral("KALIBRACJA"));
+  setWindowTitle(tr("KALIBRACJA"));
   k_.PoPobraniu(session::ZrodloObrazu::Kamera);
   odswiez();
 }

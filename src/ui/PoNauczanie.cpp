@@ -29,10 +29,10 @@ PoNauczanie::PoNauczanie(app::StanProgramu &stan, platform::Dialogi &dialogi,
                          const sets::WybranyZestaw &zestaw, QWidget *rodzic)
     : QDialog(rodzic), d_(dialogi), n_(stan, zestaw, dialogi) {
   setObjectName(QStringLiteral("PoNauczanie"));
-  setWindowTitle(QStringLiteral("Nauczanie"));
+  setWindowTitle(tr("Nauczanie"));
   wybierzPlik = [this, &stan] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Wskaż obraz/zdjęcie detalu"),
-                                        stan.OstatniKatalog, platform::FiltrObrazow);
+    return QFileDialog::getOpenFileName(this, tr("Wskaż obraz/zdjęcie detalu"), stan.OstatniKatalog,
+                                        platform::FiltrObrazow);
   };
   pokazPodglad = [this](const QString &plik) { Podglad::Pokaz(plik, this); };
   auto *glowny = new QVBoxLayout(this);
@@ -103,20 +103,24 @@ void PoNauczanie::budujTabele(QVBoxLayout *prawy) {
 QHBoxLayout *PoNauczanie::budujRozmiary() {
   auto *rozmiary = new QHBoxLayout;
   const std::tuple<const char *, RozmiarOkna, const char *, const char *> przyciski[] = {
-      {"SSCommand1", RozmiarOkna::WGore, "↑", "Przesuń w górę"},
-      {"SSCommand2", RozmiarOkna::WDol, "↓", "Przesuń w dół"},
-      {"SSCommand16", RozmiarOkna::Zwieksz, "+", "Zwiększ wielkość wskaźnika"},
-      {"SSCommand6", RozmiarOkna::Zmniejsz, "-", "Zmniejsz wielkość wskaźnika"}};
+      {"SSCommand1", RozmiarOkna::WGore, "↑",
+       QT_TRANSLATE_NOOP("imagomet::ui::PoNauczanie", "Przesuń w górę")},
+      {"SSCommand2", RozmiarOkna::WDol, "↓",
+       QT_TRANSLATE_NOOP("imagomet::ui::PoNauczanie", "Przesuń w dół")},
+      {"SSCommand16", RozmiarOkna::Zwieksz, "+",
+       QT_TRANSLATE_NOOP("imagomet::ui::PoNauczanie", "Zwiększ wielkość wskaźnika")},
+      {"SSCommand6", RozmiarOkna::Zmniejsz, "-",
+       QT_TRANSLATE_NOOP("imagomet::ui::PoNauczanie", "Zmniejsz wielkość wskaźnika")}};
   for (const auto &[nazwa, b, znak, podpowiedz] : przyciski) {
     auto *p = polecenie(nazwa, QString::fromUtf8(znak), [this, b] { n_.ZmienOkno(b); });
-    p->setToolTip(QString::fromUtf8(podpowiedz));
+    p->setToolTip(tr(podpowiedz));
     rozmiary->addWidget(p);
   }
-  auto *wyczysc = polecenie("SSCommand3", QStringLiteral("C"), [this] { n_.Wyczysc(); });
-  wyczysc->setToolTip(QStringLiteral("Wyczyść wskazane położenia punktów"));
+  auto *wyczysc = polecenie("SSCommand3", tr("C"), [this] { n_.Wyczysc(); });
+  wyczysc->setToolTip(tr("Wyczyść wskazane położenia punktów"));
   rozmiary->addWidget(wyczysc);
-  przywroc_ = polecenie("SSCommand4", QStringLiteral("R"), [this] { n_.Przywroc(); });
-  przywroc_->setToolTip(QStringLiteral("Przywróć zapisane położenia punktów"));
+  przywroc_ = polecenie("SSCommand4", tr("R"), [this] { n_.Przywroc(); });
+  przywroc_->setToolTip(tr("Przywróć zapisane położenia punktów"));
   rozmiary->addWidget(przywroc_);
   return rozmiary;
 }
@@ -124,10 +128,9 @@ QHBoxLayout *PoNauczanie::budujRozmiary() {
 // "&Plik", "&Zapisz NAUCZANIE" and the click description.
 QHBoxLayout *PoNauczanie::budujPolecenia() {
   auto *dol = new QHBoxLayout;
-  dol->addWidget(polecenie("CommandPlik", QStringLiteral("&Plik"), [this] { Plik(); }));
+  dol->addWidget(polecenie("CommandPlik", tr("&Plik"), [this] { Plik(); }));
   zapisz_ = polecenie(
-      "SSCommand5", QStringLiteral("&Zapisz NAUCZANIE"), [this] { Zapisz(); },
-      CechaPrzycisku::Pogrubiony);
+      "SSCommand5", tr("&Zapisz NAUCZANIE"), [this] { Zapisz(); }, CechaPrzycisku::Pogrubiony);
   dol->addWidget(zapisz_);
   panel9_ = new QLabel(this);
   panel9_->setObjectName(QStringLiteral("SSPanel9"));
@@ -175,7 +178,7 @@ void PoNauczanie::odswiez() {
     list1_->blockSignals(false);
   }
   const QSize o = n_.Okno();
-  panel8_->setText(QStringLiteral(" Celownik X= %1 Y= %2").arg(o.width()).arg(o.height()));
+  panel8_->setText(tr(" Celownik X= %1 Y= %2").arg(o.width()).arg(o.height()));
   panel9_->setText(n_.Opis());
   zapisz_->setVisible(n_.PokazZapisz());
   przywroc_->setVisible(n_.PrzywrocDostepne());
@@ -183,7 +186,7 @@ void PoNauczanie::odswiez() {
     statusBar1_->showMessage(n_.Podpowiedz());
   else if (!n_.sesja().jestObraz() && !n_.PowodBrakuObrazu().isEmpty())
     statusBar1_->showMessage(n_.PowodBrakuObrazu() +
-                             QStringLiteral(" Wczytaj obraz detalu przyciskiem „Plik”."));
+                             tr(" Wczytaj obraz detalu przyciskiem „Plik”."));
 }
 
 void PoNauczanie::Plik() {

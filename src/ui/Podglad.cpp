@@ -20,7 +20,7 @@ QRect ekran(const QWidget *w) {
 
 Podglad::Podglad(QWidget *rodzic) : QDialog(rodzic, Qt::Tool) {
   setObjectName(QStringLiteral("Podglad"));
-  setWindowTitle(QStringLiteral("Podgląd"));
+  setWindowTitle(tr("Podgląd"));
   image2_ = new QLabel(this);
   image2_->setObjectName(QStringLiteral("Image2"));
   image2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -51,7 +51,7 @@ void Podglad::UstawPlik(const QString &plik) {
   image2_->setPixmap(QPixmap());
   image2_->setWordWrap(true);
   image2_->setMargin(Piksele(120));
-  image2_->setText(QStringLiteral("Nie można wyświetlić obrazu.\n") + w.opis);
+  image2_->setText(tr("Nie można wyświetlić obrazu.\n%1").arg(w.opis));
   const QRect e = ekran(this);
   const QSize rozmiar = QSize(Piksele(8000), Piksele(1500)).boundedTo(e.size());
   image2_->setGeometry(0, 0, rozmiar.width(), rozmiar.height());
@@ -68,7 +68,7 @@ void Podglad::UstawZnalezionyPunkt(const QImage &wynik, int wysokoscWolajacegoTw
     s = std::max(1, wysokoscWolajacegoTwips / h);
   const QSize rozmiar(Piksele(s * (w - 2)), Piksele(s * (h - 2)));
   pokazObraz(wynik.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-  setWindowTitle(QStringLiteral("Znaleziony punkt"));
+  setWindowTitle(tr("Znaleziony punkt"));
 }
 
 void Podglad::Pokaz(const QString &plik, QWidget *rodzic) {

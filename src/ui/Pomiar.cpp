@@ -16,6 +16,7 @@
 #include "ui/wspolne/Polecenia.h"
 #include "ui/wspolne/PrzyciskiObrazu.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -42,10 +43,15 @@
 
 namespace imagomet::ui {
 
-const QString TekstNieobserwowany =
-    QStringLiteral("Zdjęcia z aparatu nie będą pobierane: obrazy w obserwowanym katalogu są "
-                   "usuwane, a wskazany katalog należy do plików stanowiska. Wskaż w ustawieniach "
-                   "(zakładka \"Akwizycja\") osobny katalog tylko na zdjęcia.\r");
+namespace {
+const char *const ZrodloNieobserwowany = QT_TRANSLATE_NOOP(
+    "imagomet::ui::Pomiar",
+    "Zdjęcia z aparatu nie będą pobierane: obrazy w obserwowanym katalogu są "
+    "usuwane, a wskazany katalog należy do plików stanowiska. Wskaż w ustawieniach "
+    "(zakładka \"Akwizycja\") osobny katalog tylko na zdjęcia.\r");
+} // namespace
+
+const QString TekstNieobserwowany = QString::fromUtf8(ZrodloNieobserwowany);
 
 using session::SesjaPomiarowa;
 
@@ -121,9 +127,10 @@ protected:
     if (lupa && lupa->isVisible())
       lupa->pokazNad(e->position());
     if (polozenie)
-      polozenie->setText(QStringLiteral(" Położenie: X=%1 Y=%2")
-                             .arg(static_cast<int>(kursor_->x()))
-                             .arg(static_cast<int>(kursor_->y())));
+      polozenie->setText(
+          QCoreApplication::translate("imagomet::ui::Pomiar", " Położenie: X=%1 Y=%2")
+              .arg(static_cast<int>(kursor_->x()))
+              .arg(static_cast<int>(kursor_->y())));
     update();
   }
 
@@ -228,11 +235,11 @@ Pomiar::Pomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,
                const sets::WybranyZestaw &zestaw, UrzadzeniaSesji urzadzenia, QWidget *rodzic)
     : QDialog(rodzic), s_(stan), d_(dialogi), u_(urzadzenia), sesja_(stan, zestaw, dialogi) {
   setObjectName(QStringLiteral("Pomiar"));
-  setWindowTitle(QStringLiteral("Sesja pomiarowa"));
+  setWindowTitle(tr("Sesja pomiarowa"));
   pokazPodglad = [this](const QString &plik) { Podglad::Pokaz(plik, this); };
   wybierzPlik = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Wskaż obraz/zdjęcie detalu"),
-                                        s_.OstatniKatalog, platform::FiltrObrazow);
+    return QFileDialog::getOpenFileName(this, tr("Wskaż obraz/zdjęcie detalu"), s_.OstatniKatalog,
+                                        platform::FiltrObrazow);
   };
   pytajIdentyfikacje = [this, &zestaw] {
     return IDDanych(session::PolaIdentyfikacji(s_, zestaw), d_, this);
@@ -321,27 +328,24 @@ QWidget *Pomiar::zbudujPanelPrawy() {
 QHBoxLayout *Pomiar::zbudujPrzelaczniki(QWidget *prawy) {
   auto *przel = new QHBoxLayout;
   const auto &u = s_.RekordUstawien;
-  ribbon3_ = przelacznik("SSRibbon3", QStringLiteral("K"),
-                         QStringLiteral("Włącz / Wyłącz szukanie krawędzi (klawisz S)"),
+  ribbon3_ = przelacznik("SSRibbon3", tr("K"), tr("Włącz / Wyłącz szukanie krawędzi (klawisz S)"),
                          s_.Krawedzie.SzukanieKrawedzi, prawy);
-  ribbon1_ = przelacznik("SSRibbon1", QStringLiteral("1"),
-                         QStringLiteral("Pokaż / ukryj wskazane punkty pomiarowe"),
-                         sesja_.OpisPunktow(), prawy);
-  ribbon2_ = przelacznik("SSRibbon2", QStringLiteral("L"),
-                         QStringLiteral("Wyświetl / ukryj linie pomocnicze (klawisz L)"),
+  ribbon1_ =
+      przelacznik("SSRibbon1", QStringLiteral("1"), tr("Pokaż / ukryj wskazane punkty pomiarowe"),
+                  sesja_.OpisPunktow(), prawy);
+  ribbon2_ = przelacznik("SSRibbon2", tr("L"), tr("Wyświetl / ukryj linie pomocnicze (klawisz L)"),
                          u.CzyEditLinieP, prawy);
   sesja_.PokazLiniePomocnicze(u.CzyEditLinieP);
-  ribbon7_ = przelacznik("SSRibbon7", QStringLiteral("W"),
-                         QStringLiteral("Pokaż / ukryj wymiary i wartości na obrazie"),
+  ribbon7_ = przelacznik("SSRibbon7", tr("W"), tr("Pokaż / ukryj wymiary i wartości na obrazie"),
                          sesja_.NakladkiWlaczone(), prawy);
   for (auto *b : {ribbon3_, ribbon1_, ribbon2_, ribbon7_}) {
     b->setEnabled(u.CzyEditKraw);
     przel->addWidget(b);
   }
   // The rake: while on, a drag along an edge fills the current many-point list.
-  grabie_ = przelacznik("Grabie", QStringLiteral("G"),
-                        QStringLiteral("Grabie: przeciągnij wzdłuż krawędzi, aby postawić rząd "
-                                       "punktów dopasowania"),
+  grabie_ = przelacznik("Grabie", tr("G"),
+                        tr("Grabie: przeciągnij wzdłuż krawędzi, aby postawić rząd "
+                           "punktów dopasowania"),
                         false, prawy);
   przel->addWidget(grabie_);
   przel->addStretch();
@@ -352,8 +356,8 @@ QHBoxLayout *Pomiar::zbudujPrzelaczniki(QWidget *prawy) {
 void Pomiar::zbudujLupe(QHBoxLayout *przel, QWidget *prawy) {
   obraz_->lupa = new Lupa(sesja_, s_.Krawedzie, s_.RekordUstawien.LupaZoom.value_or(2),
                           obraz_->widok(), obraz_);
-  ribbon6_ = przelacznik("SSRibbon6", QStringLiteral("Lu"),
-                         QStringLiteral("Włącz / Wyłącz lokalne powiększenie"), s_.Lupa, prawy);
+  ribbon6_ =
+      przelacznik("SSRibbon6", tr("Lu"), tr("Włącz / Wyłącz lokalne powiększenie"), s_.Lupa, prawy);
   ribbon6_->setEnabled(s_.RekordUstawien.CzyAutoLupa);
   przel->insertWidget(przel->count() - 1, ribbon6_);
   connect(ribbon6_, &QToolButton::toggled, this, [this](bool b) {
@@ -366,12 +370,12 @@ void Pomiar::zbudujLupe(QHBoxLayout *przel, QWidget *prawy) {
   });
   // The zoom the operator sees: the set's display scale times the view's fit or zoom.
   obraz_->poZmianieWidoku = [this] {
-    panel8_[1]->setText(QStringLiteral(" Powiększenie obrazu: ") +
-                        QString::number(sesja_.SkalaD() * obraz_->widok().skala(), 'f', 2));
+    panel8_[1]->setText(
+        tr(" Powiększenie obrazu: %1").arg(sesja_.SkalaD() * obraz_->widok().skala(), 0, 'f', 2));
   };
   obraz_->poZmianieWidoku();
-  panel8_[3]->setText(QStringLiteral(" Powiększenie lupy: ") +
-                      QString::number(s_.RekordUstawien.LupaZoom.value_or(2), 'f', 1));
+  panel8_[3]->setText(
+      tr(" Powiększenie lupy: %1").arg(double(s_.RekordUstawien.LupaZoom.value_or(2)), 0, 'f', 1));
 }
 
 // The rulers' port stays open while the window is; every click reads all three axes.
@@ -388,7 +392,7 @@ void Pomiar::podlaczLinialy() {
     });
   }
   if (!sesja_.StolDostepny())
-    panel8_[4]->setText(QStringLiteral("Stół pomiarowy niedostępny"));
+    panel8_[4]->setText(tr("Stół pomiarowy niedostępny"));
 }
 
 // Bottom panel: results, click description, buttons.
@@ -430,14 +434,13 @@ QWidget *Pomiar::zbudujPanelDolny() {
 // The big buttons: the sample flow above, the image sources below.
 QGridLayout *Pomiar::zbudujPrzyciski(QWidget *dol) {
   auto *przyciski = new QGridLayout;
-  command5_ = Przycisk(dol, "Command5", QStringLiteral("Zapisz z&mierzone"), {}, DuzePolecenie);
-  command4_ = Przycisk(dol, "Command4", QStringLiteral("Pomiar &Automatyczny"), {}, Polecenie);
-  sscommand5_ = Przycisk(dol, "SSCommand5", QStringLiteral("Zapisz &wszystko"), {}, DuzePolecenie);
-  sscommand6_ =
-      Przycisk(dol, "SSCommand6", QStringLiteral("&Zmierz następny detal"), {}, DuzePolecenie);
-  command2_ = Przycisk(dol, "Command2", QStringLiteral("&Plik"), {}, Polecenie);
-  command1_ = Przycisk(dol, "Command1", QStringLiteral("&Kamera"), {}, Polecenie);
-  command3_ = Przycisk(dol, "Command3", QStringLiteral("&Skaner"), {}, Polecenie);
+  command5_ = Przycisk(dol, "Command5", tr("Zapisz z&mierzone"), {}, DuzePolecenie);
+  command4_ = Przycisk(dol, "Command4", tr("Pomiar &Automatyczny"), {}, Polecenie);
+  sscommand5_ = Przycisk(dol, "SSCommand5", tr("Zapisz &wszystko"), {}, DuzePolecenie);
+  sscommand6_ = Przycisk(dol, "SSCommand6", tr("&Zmierz następny detal"), {}, DuzePolecenie);
+  command2_ = Przycisk(dol, "Command2", tr("&Plik"), {}, Polecenie);
+  command1_ = Przycisk(dol, "Command1", tr("&Kamera"), {}, Polecenie);
+  command3_ = Przycisk(dol, "Command3", tr("&Skaner"), {}, Polecenie);
   // The camera is usable when its driver LiczbaGlowic starts (it may already run, chosen in
   // the settings or by an earlier window).
   bool kamera = false;
@@ -452,7 +455,7 @@ QGridLayout *Pomiar::zbudujPrzyciski(QWidget *dol) {
   przyciski->addWidget(command5_, 2, 0, 1, 3);
   przyciski->addWidget(command4_, 3, 0, 1, 3);
   // The gauge study's confirmation takes the place of the save buttons (UstawBadanie).
-  przyjmij_ = Przycisk(dol, "Przyjmij", QStringLiteral("P&rzyjmij do badania"), {}, DuzePolecenie);
+  przyjmij_ = Przycisk(dol, "Przyjmij", tr("P&rzyjmij do badania"), {}, DuzePolecenie);
   przyciski->addWidget(przyjmij_, 0, 0, 1, 3);
   przyciski->addWidget(command2_, 4, 0);
   przyciski->addWidget(command1_, 4, 1);
@@ -533,9 +536,9 @@ void Pomiar::korektaPolozenia(int r, int c) {
   if (!p.jest())
     return;
   bool ok = false;
-  const double v = QInputDialog::getDouble(this, QStringLiteral("Korekta położenia"),
-                                           c == 0 ? QStringLiteral("Korekta położenia w osi X")
-                                                  : QStringLiteral("Korekta położenia w osi Y"),
+  const double v = QInputDialog::getDouble(this, tr("Korekta położenia"),
+                                           c == 0 ? tr("Korekta położenia w osi X")
+                                                  : tr("Korekta położenia w osi Y"),
                                            c == 0 ? *p.X : p.Y.value_or(0), -1e6, 1e6, 1, &ok);
   if (ok)
     sesja_.KorektaPolozenia(r + 1, c + 1, v);
@@ -558,7 +561,7 @@ void Pomiar::uruchomFolder() {
                                            u.ArchiwumP.value_or(QString())},
                                           [this] { return sesja_.PlikRoboczy(sesja_.obraz()); });
   if (!odmowa.isEmpty())
-    d_.Komunikat(TekstNieobserwowany + odmowa, 16, platform::TytulUwaga);
+    d_.Komunikat(tr(ZrodloNieobserwowany) + odmowa, 16, platform::TytulUwaga);
 }
 
 QLabel *Pomiar::maly(const char *nazwa, QSize rozmiar, QWidget *rodzic) {
@@ -632,13 +635,11 @@ void Pomiar::odswiez() {
   }
   przyjmij_->setVisible(badanie_ && badanie_->MoznaPrzyjac());
   const QSize okno = sesja_.OknoSzukania();
-  panel8_[2]->setText(
-      QStringLiteral(" Wielkość: X= %1 Y= %2").arg(okno.width()).arg(okno.height()));
+  panel8_[2]->setText(tr(" Wielkość: X= %1 Y= %2").arg(okno.width()).arg(okno.height()));
   const QString prompt = sesja_.jestObraz() && sesja_.Podpowiedz().isEmpty()
-                             ? QStringLiteral("Wskaż ") + QString::number(sesja_.wiersz()) +
-                                   QStringLiteral(" punkt pomiarowy.")
+                             ? tr("Wskaż %1 punkt pomiarowy.").arg(sesja_.wiersz())
                              : sesja_.Podpowiedz();
-  statusBar1_->showMessage(zapis ? QStringLiteral("Zapisywanie…") : prompt);
+  statusBar1_->showMessage(zapis ? tr("Zapisywanie…") : prompt);
 }
 
 void Pomiar::Plik() {
@@ -741,7 +742,7 @@ bool Pomiar::ZapiszWszystko() {
 
 void Pomiar::done(int r) {
   if (sesja_.ZapisTrwa()) {
-    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, tr("Info"));
     return;
   }
   QDialog::done(r);
@@ -749,7 +750,7 @@ void Pomiar::done(int r) {
 
 void Pomiar::reject() {
   if (sesja_.ZapisTrwa()) {
-    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, tr("Info"));
     return;
   }
   if (ZapytajZamkniecie(d_, !sesja_.BezZapisu() && sesja_.NiezapisaneWyniki()))
@@ -827,8 +828,7 @@ void Pomiar::UstawBadanie(session::BadanieMiernika *badanie) {
   badanie_.reset();
   if (badanie)
     badanie_ = std::make_unique<session::PomiarDoBadania>(sesja_, *badanie, d_);
-  setWindowTitle(QStringLiteral("Sesja pomiarowa") +
-                 (badanie ? QStringLiteral(" - BADANIE MIERNIKA") : QString()));
+  setWindowTitle(badanie ? tr("Sesja pomiarowa - BADANIE MIERNIKA") : tr("Sesja pomiarowa"));
   odswiez();
 }
 

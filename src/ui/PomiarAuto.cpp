@@ -7,6 +7,7 @@
 #include "ui/wspolne/PoleObrazu.h"
 #include "ui/wspolne/Polecenia.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,7 +24,9 @@
 namespace imagomet::ui {
 
 namespace {
-const QString Tytul = QStringLiteral("Sesja pomiarowa");
+QString Tytul() {
+  return QCoreApplication::translate("PomiarAuto", "Sesja pomiarowa");
+}
 } // namespace
 
 PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
@@ -31,7 +34,7 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
                        platform::CzujnikStartu *czujnik, QWidget *rodzic)
     : QDialog(rodzic), d_(dialogi), kamera_(kamera), a_(stan, zestaw, dialogi, kamera, czujnik) {
   setObjectName(QStringLiteral("PomiarAuto"));
-  setWindowTitle(Tytul);
+  setWindowTitle(Tytul());
   a_.UstawPytanieIdentyfikacji([this, &stan, &zestaw] {
     return IDDanych(session::PolaIdentyfikacji(stan, zestaw), d_, this);
   });
@@ -78,7 +81,7 @@ PomiarAuto::PomiarAuto(app::StanProgramu &stan, platform::Dialogi &dialogi,
 
   auto *dol = new QHBoxLayout;
   command3_ = Przycisk(this, "Command3", QString(), [this] { StartStop(); });
-  recznie_ = Przycisk(this, "SSCommand20", QStringLiteral("&Ręcznie"), [this] { Recznie(); });
+  recznie_ = Przycisk(this, "SSCommand20", tr("&Ręcznie"), [this] { Recznie(); });
   dol->addWidget(command3_);
   dol->addWidget(recznie_);
   dol->addStretch();
@@ -110,10 +113,10 @@ void PomiarAuto::odswiez() {
     podglad_->setPixmap(QPixmap::fromImage(kamera_->ostatniaKlatka()));
   obraz_->parentWidget()->parentWidget()->setVisible(!czeka);
   obraz_->dopasuj();
-  setWindowTitle(Tytul + a_.Podpis());
+  setWindowTitle(Tytul() + a_.Podpis());
   command3_->setVisible(a_.AutomatDostepny() || a_.PracaAutomatyczna());
-  command3_->setText(a_.PracaAutomatyczna() ? QStringLiteral("Zatrzymaj pomiar automatyczny")
-                                            : QStringLiteral("Uruchom pomiar automatyczny"));
+  command3_->setText(a_.PracaAutomatyczna() ? tr("Zatrzymaj pomiar automatyczny")
+                                            : tr("Uruchom pomiar automatyczny"));
   recznie_->setVisible(a_.PracaAutomatyczna());
   // The cycle's failed points and its part number change outside the session too.
   punkty_->odswiez();
@@ -146,7 +149,7 @@ void PomiarAuto::keyPressEvent(QKeyEvent *e) {
 // window open until it is.
 void PomiarAuto::reject() {
   if (a_.stan() == session::StanAutomatu::Zapisuje) {
-    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, tr("Info"));
     return;
   }
   if (!ZapytajZamkniecie(d_, a_.sesja().wyniki().maWartosci()))
@@ -154,7 +157,7 @@ void PomiarAuto::reject() {
   if (a_.PracaAutomatyczna())
     a_.StartStop();
   if (a_.stan() == session::StanAutomatu::Zapisuje) {
-    d_.Komunikat(session::KomunikatTrwaZapis, 64, QStringLiteral("Info"));
+    d_.Komunikat(session::KomunikatTrwaZapis, 64, tr("Info"));
     return;
   }
   QDialog::reject();

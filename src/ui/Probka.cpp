@@ -93,11 +93,10 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
   auto *u = new QVBoxLayout(this);
   auto *gora = new QHBoxLayout;
   auto *lewa = new QVBoxLayout;
-  std::vector<app::Pozycja> kiedy{{QStringLiteral("Data"), dane.data},
-                                  {QStringLiteral("Czas"), dane.czas}};
+  std::vector<app::Pozycja> kiedy{{tr("Data"), dane.data}, {tr("Czas"), dane.czas}};
   kiedy.insert(kiedy.end(), dane.identyfikacja.begin(), dane.identyfikacja.end());
-  lewa->addWidget(grupa(QStringLiteral("Próbka"), kiedy, 1, this));
-  auto *wartosci = grupa(QStringLiteral("Wartości"), dane.wartosci, 4, this);
+  lewa->addWidget(grupa(tr("Próbka"), kiedy, 1, this));
+  auto *wartosci = grupa(tr("Wartości"), dane.wartosci, 4, this);
   wartosci->setObjectName(QStringLiteral("Wartosci"));
   lewa->addWidget(wartosci);
   auto *statystyki = grupa(dane.tytulStatystyk, dane.statystyki, 3, this);
@@ -107,16 +106,16 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
   gora->addLayout(lewa, 1);
 
   auto *prawa = new QVBoxLayout;
-  auto *granice = grupa(QStringLiteral("Granice obowiązujące dla próbki"), dane.granice, 1, this);
+  auto *granice = grupa(tr("Granice obowiązujące dla próbki"), dane.granice, 1, this);
   granice->setObjectName(QStringLiteral("Granice"));
   prawa->addWidget(granice);
-  const auto brak = QStringLiteral("brak");
-  auto *zapisy = grupa(
-      QStringLiteral("Zapisy jakości"),
-      {{QStringLiteral("Notatka"), dane.notatka.isEmpty() ? brak : dane.notatka},
-       {QStringLiteral("Działanie naprawcze"), dane.dzialanie.isEmpty() ? brak : dane.dzialanie},
-       {QStringLiteral("Niezgodność"), dane.niezgodnosc.isEmpty() ? brak : dane.niezgodnosc}},
-      1, this);
+  const QString brak = tr("brak");
+  auto *zapisy =
+      grupa(tr("Zapisy jakości"),
+            {{tr("Notatka"), dane.notatka.isEmpty() ? brak : dane.notatka},
+             {tr("Działanie naprawcze"), dane.dzialanie.isEmpty() ? brak : dane.dzialanie},
+             {tr("Niezgodność"), dane.niezgodnosc.isEmpty() ? brak : dane.niezgodnosc}},
+            1, this);
   zapisy->setObjectName(QStringLiteral("Zapisy"));
   for (auto *l : zapisy->findChildren<QLabel *>())
     l->setWordWrap(true);
@@ -128,7 +127,7 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
   // The archive pictures: a row of thumbnails per part (a tab each when the sample has pictures
   // of several parts), or the sentence that says why there are none.
   const std::vector<int> czesci = app::CzesciZdjec(dane);
-  QString tytulZdjec = QStringLiteral("Zdjęcia archiwum");
+  QString tytulZdjec = tr("Zdjęcia archiwum");
   if (czesci.size() == 1 && czesci[0] > 0)
     tytulZdjec += QStringLiteral(" - ") + app::PodpisCzesci(czesci[0]);
   auto *zdjecia = new QGroupBox(tytulZdjec, this);
@@ -194,13 +193,13 @@ Probka::Probka(const app::DaneProbki &dane, QWidget *rodzic) : QDialog(rodzic) {
   u->addWidget(przewijanie, 1);
 
   if (!dane.blad.isEmpty()) {
-    auto *b = new QLabel(QStringLiteral("Błąd odczytu: ") + dane.blad, this);
+    auto *b = new QLabel(tr("Błąd odczytu: %1").arg(dane.blad), this);
     b->setObjectName(QStringLiteral("Blad"));
     b->setStyleSheet(QStringLiteral("color: red"));
     b->setWordWrap(true);
     u->addWidget(b);
   }
-  auto *zamknij = new QPushButton(QStringLiteral("&Zamknij"), this);
+  auto *zamknij = new QPushButton(tr("&Zamknij"), this);
   zamknij->setObjectName(QStringLiteral("Zamknij"));
   connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
   auto *dol = new QHBoxLayout;

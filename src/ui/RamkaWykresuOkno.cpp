@@ -86,9 +86,9 @@ void RamkaWykresuOkno::contextMenuEvent(QContextMenuEvent *e) {
     return;
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("MenuRamki"));
-  connect(menu.addAction(QStringLiteral("Raport PDF…")), &QAction::triggered, this,
+  connect(menu.addAction(tr("Raport PDF…")), &QAction::triggered, this,
           [this] { emit raportPdf(indeks_); });
-  connect(menu.addAction(QStringLiteral("Eksport CSV…")), &QAction::triggered, this,
+  connect(menu.addAction(tr("Eksport CSV…")), &QAction::triggered, this,
           [this] { emit eksportCsv(indeks_); });
   menu.exec(e->globalPos());
 }

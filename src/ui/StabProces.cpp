@@ -27,14 +27,13 @@ void otworz(app::StanProgramu &s, std::optional<app::CelZapisu> cel, platform::D
 
 StabProces::StabProces(app::LogikaListy &logika, platform::Dialogi &dialogi, QWidget *rodzic)
     : OknoListy(logika, dialogi,
-                QStringLiteral("Objawy niestabilności procesu - przyczyny / działania naprawcze"),
-                QStringLiteral("Nazwa działania naprawczego"), rodzic) {
+                tr("Objawy niestabilności procesu - przyczyny / działania naprawcze"),
+                tr("Nazwa działania naprawczego"), rodzic) {
   setObjectName(QStringLiteral("StabProces"));
 }
 
 Niezgodnosc::Niezgodnosc(app::LogikaListy &logika, platform::Dialogi &dialogi, QWidget *rodzic)
-    : OknoListy(logika, dialogi, QStringLiteral("Niezgodności"),
-                QStringLiteral("Nazwa niezgodności"), rodzic) {
+    : OknoListy(logika, dialogi, tr("Niezgodności"), tr("Nazwa niezgodności"), rodzic) {
   setObjectName(QStringLiteral("Niezgodnosc"));
 }
 

@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace imagomet::ui {
 
 namespace {
@@ -41,8 +43,8 @@ template <class W> W *nazwany(W *w, const char *nazwa) {
   return w;
 }
 
-QCheckBox *pole(const char *tekst, const char *nazwa, QWidget *rodzic) {
-  return nazwany(new QCheckBox(QString::fromUtf8(tekst), rodzic), nazwa);
+QCheckBox *pole(const QString &tekst, const char *nazwa, QWidget *rodzic) {
+  return nazwany(new QCheckBox(tekst, rodzic), nazwa);
 }
 
 QLineEdit *tekst(const char *nazwa, QWidget *rodzic, int szerokoscTwipy = 0) {
@@ -52,8 +54,8 @@ QLineEdit *tekst(const char *nazwa, QWidget *rodzic, int szerokoscTwipy = 0) {
   return t;
 }
 
-QLabel *etykieta(const char *tekst, QWidget *rodzic) {
-  return new QLabel(QString::fromUtf8(tekst), rodzic);
+QLabel *etykieta(const QString &tekst, QWidget *rodzic) {
+  return new QLabel(tekst, rodzic);
 }
 
 // A folder button: a small push button beside its text box.
@@ -98,18 +100,18 @@ Ustawienia::Ustawienia(app::LogikaUstawien &logika, platform::Dialogi &dialogi,
     : QDialog(rodzic), l_(logika), d_(dialogi), kamera_(kamera), skaner_(skaner),
       wybory_(std::move(wybory)) {
   setObjectName(QStringLiteral("Ustawienia"));
-  setWindowTitle(QStringLiteral("Ustawienia"));
+  setWindowTitle(tr("Ustawienia"));
   setModal(true);
 
   tab_ = nazwany(new QTabWidget(this), "SSTab1");
-  tab_->addTab(zakladkaProgram(), QStringLiteral("Program"));
-  tab_->addTab(zakladkaAkwizycja(), QStringLiteral("Akwizycja"));
-  tab_->addTab(zakladkaKrawedzie(), QStringLiteral("Krawędzie"));
-  indeksPodgladu_ = tab_->addTab(zakladkaPodglad(), QStringLiteral("Podgląd"));
-  tab_->addTab(zakladkaKarty(), QStringLiteral("Karty kontrolne"));
+  tab_->addTab(zakladkaProgram(), tr("Program"));
+  tab_->addTab(zakladkaAkwizycja(), tr("Akwizycja"));
+  tab_->addTab(zakladkaKrawedzie(), tr("Krawędzie"));
+  indeksPodgladu_ = tab_->addTab(zakladkaPodglad(), tr("Podgląd"));
+  tab_->addTab(zakladkaKarty(), tr("Karty kontrolne"));
 
-  auto *zapisz = nazwany(new QPushButton(QStringLiteral("&Zapisz"), this), "SSCommand1");
-  auto *anuluj = nazwany(new QPushButton(QStringLiteral("&Anuluj"), this), "SSCommand2");
+  auto *zapisz = nazwany(new QPushButton(tr("&Zapisz"), this), "SSCommand1");
+  auto *anuluj = nazwany(new QPushButton(tr("&Anuluj"), this), "SSCommand2");
   zapisz->setAutoDefault(false);
   anuluj->setAutoDefault(false);
   connect(zapisz, &QPushButton::clicked, this, &Ustawienia::zapisz);
@@ -140,13 +142,13 @@ Ustawienia::Ustawienia(app::LogikaUstawien &logika, platform::Dialogi &dialogi,
   connect(combo3_, &QComboBox::activated, this, &Ustawienia::wybierzSterownik);
   if (kamera_) {
     connect(kamera_, &platform::Kamera::status, this, [this](int kod, const QString &t) {
-      status1_->setText(QStringLiteral("Status Code: ") + QString::number(kod));
+      status1_->setText(tr("Status Code: %1").arg(kod));
       if (kod != 0 && kod != 500)
         status2_->setText(t);
     });
     connect(kamera_, &platform::Kamera::blad, this, [this](int kod, const QString &t) {
       if (kod != 0)
-        status2_->setText(QStringLiteral("Error: ") + QString::number(kod) + QLatin1Char(' ') + t);
+        status2_->setText(tr("Error: %1 %2").arg(kod).arg(t));
     });
   }
   adjustSize();
@@ -158,39 +160,52 @@ QWidget *Ustawienia::zakladkaProgram() {
   auto *uklad = new QVBoxLayout(strona);
   uklad->addWidget(ramkaDzialania(strona));
   uklad->addWidget(ramkaArchiwum(strona));
+  // The language: the texts are installed once at the start, so a change waits for the next.
+  auto *jezyk = new QHBoxLayout;
+  jezyk_ = nazwany(new QComboBox(strona), "ComboJezyk");
+  jezyk_->addItem(tr("z systemu"), QString());
+  jezyk_->addItem(tr("polski"), QStringLiteral("pl"));
+  jezyk_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  jezyk->addWidget(etykieta(tr("Język:"), strona));
+  jezyk->addWidget(jezyk_);
+  jezyk->addWidget(etykieta(tr("(zmiana działa po ponownym uruchomieniu programu)"), strona));
+  jezyk->addStretch(1);
+  uklad->addLayout(jezyk);
   uklad->addStretch(1);
   return strona;
 }
 
 // "Jak ma działać program": the operator's rights, the markers, the font, the magnifier.
 QGroupBox *Ustawienia::ramkaDzialania(QWidget *strona) {
-  auto *ramka = new QGroupBox(QStringLiteral("Jak ma działać program"), strona);
+  auto *ramka = new QGroupBox(tr("Jak ma działać program"), strona);
   auto *r = new QVBoxLayout(ramka);
   ssCheck4_ =
-      pole("Czy Imagomet ma współpracować z programem KOVA Rudu - SPC ?", "SSCheck4", ramka);
-  ssCheck5_ = pole("Czy pracownik może KALIBROWAĆ zestawy pomiarowe ?", "SSCheck5", ramka);
+      pole(tr("Czy Imagomet ma współpracować z programem KOVA Rudu - SPC ?"), "SSCheck4", ramka);
+  ssCheck5_ = pole(tr("Czy pracownik może KALIBROWAĆ zestawy pomiarowe ?"), "SSCheck5", ramka);
   ssCheck3_ =
-      pole("Czy pracownik może \"NAUCZAĆ\" zestawy pomiarowe jak mierzyć ?", "SSCheck3", ramka);
+      pole(tr("Czy pracownik może \"NAUCZAĆ\" zestawy pomiarowe jak mierzyć ?"), "SSCheck3", ramka);
   ssCheck11_ =
-      pole("Czy pracownik może \"EDYTOWAĆ\" OBRAZ w trakcie pomiaru ?", "SSCheck11", ramka);
-  ssCheck12_ = pole("Czy pracownik może EDYTOWAĆ metody WSKAZYWANIA punktów ?", "SSCheck12", ramka);
-  ssCheck13_ = pole("Opisuj punkty pomiarowe kolejnymi numerami \"kliknięć\"", "SSCheck13", ramka);
-  ssCheck14_ =
-      pole("Pokazuj linie wspomagające pozycjonowanie kolejnych \"kliknięć\"", "SSCheck14", ramka);
-  ssCheck15_ = pole("Wyświetlaj pomiary na obrazie mierzonego detalu", "SSCheck15", ramka);
-  ssCheck7_ = pole("Pomiar wyświetl przy ostatnim \"kliknięciu\"", "SSCheck7", ramka);
+      pole(tr("Czy pracownik może \"EDYTOWAĆ\" OBRAZ w trakcie pomiaru ?"), "SSCheck11", ramka);
+  ssCheck12_ =
+      pole(tr("Czy pracownik może EDYTOWAĆ metody WSKAZYWANIA punktów ?"), "SSCheck12", ramka);
+  ssCheck13_ =
+      pole(tr("Opisuj punkty pomiarowe kolejnymi numerami \"kliknięć\""), "SSCheck13", ramka);
+  ssCheck14_ = pole(tr("Pokazuj linie wspomagające pozycjonowanie kolejnych \"kliknięć\""),
+                    "SSCheck14", ramka);
+  ssCheck15_ = pole(tr("Wyświetlaj pomiary na obrazie mierzonego detalu"), "SSCheck15", ramka);
+  ssCheck7_ = pole(tr("Pomiar wyświetl przy ostatnim \"kliknięciu\""), "SSCheck7", ramka);
   for (auto *c : {ssCheck4_, ssCheck5_, ssCheck3_, ssCheck11_, ssCheck12_, ssCheck13_, ssCheck14_,
                   ssCheck15_, ssCheck7_})
     r->addWidget(c);
 
   r->addLayout(wierszCzcionki(ramka));
 
-  ssCheck2_ = pole("Po wykonaniu serii pomiarów zamknij okno pomiarowe i pokaż karty kontrolne",
+  ssCheck2_ = pole(tr("Po wykonaniu serii pomiarów zamknij okno pomiarowe i pokaż karty kontrolne"),
                    "SSCheck2", ramka);
   ssCheck9_ =
-      pole("Informuj o braku dopasowania przetwarzanego obrazu z wzorcem", "SSCheck9", ramka);
+      pole(tr("Informuj o braku dopasowania przetwarzanego obrazu z wzorcem"), "SSCheck9", ramka);
   ssCheck10_ =
-      pole("Pozwól na pomiary ręczne wykonywane \"lupą\" w powiększeniu x", "SSCheck10", ramka);
+      pole(tr("Pozwól na pomiary ręczne wykonywane \"lupą\" w powiększeniu x"), "SSCheck10", ramka);
   text5_ = tekst("Text5", ramka, 450);
   r->addWidget(ssCheck2_);
   r->addWidget(ssCheck9_);
@@ -219,13 +234,13 @@ QHBoxLayout *Ustawienia::wierszCzcionki(QGroupBox *ramka) {
   image6_->setFixedSize(Piksele(600), Piksele(300));
   image6_->setFrameShape(QFrame::Box);
   image6_->installEventFilter(this);
-  czcionka->addWidget(etykieta("Czcionka:", ramka));
+  czcionka->addWidget(etykieta(tr("Czcionka:"), ramka));
   czcionka->addWidget(combo4_, 1);
-  czcionka->addWidget(etykieta("wielkość:", ramka));
+  czcionka->addWidget(etykieta(tr("wielkość:"), ramka));
   czcionka->addWidget(text1_);
   czcionka->addWidget(image7);
   czcionka->addWidget(image8);
-  czcionka->addWidget(etykieta("kolor:", ramka));
+  czcionka->addWidget(etykieta(tr("kolor:"), ramka));
   czcionka->addWidget(image6_);
   connect(image7, &QPushButton::clicked, this, [this] {
     przepisz();
@@ -242,7 +257,7 @@ QHBoxLayout *Ustawienia::wierszCzcionki(QGroupBox *ramka) {
 
 // "Archiwum obrazów": the folder, the station's name, the pictures' quality.
 QGroupBox *Ustawienia::ramkaArchiwum(QWidget *strona) {
-  auto *archiwum = new QGroupBox(QStringLiteral("Archiwum obrazów"), strona);
+  auto *archiwum = new QGroupBox(tr("Archiwum obrazów"), strona);
   auto *a = new QGridLayout(archiwum);
   text2_ = tekst("Text2", archiwum);
   auto *image9 = przyciskKatalogu("Image9", archiwum);
@@ -250,16 +265,16 @@ QGroupBox *Ustawienia::ramkaArchiwum(QWidget *strona) {
   text13_->setMaxLength(5);
   slider2_ = nazwany(new QSlider(Qt::Horizontal, archiwum), "Slider2");
   slider2_->setRange(10, 100);
-  a->addWidget(etykieta("Ścieżka:", archiwum), 0, 0);
+  a->addWidget(etykieta(tr("Ścieżka:"), archiwum), 0, 0);
   a->addWidget(text2_, 0, 1, 1, 2);
   a->addWidget(image9, 0, 3);
-  a->addWidget(etykieta("Unikatowa nazwa stacji pomiarowej:", archiwum), 1, 0, 1, 2);
+  a->addWidget(etykieta(tr("Unikatowa nazwa stacji pomiarowej:"), archiwum), 1, 0, 1, 2);
   a->addWidget(text13_, 1, 2);
-  a->addWidget(etykieta("Niska jakość, mały plik", archiwum), 2, 0);
+  a->addWidget(etykieta(tr("Niska jakość, mały plik"), archiwum), 2, 0);
   a->addWidget(slider2_, 2, 1, 1, 2);
-  a->addWidget(etykieta("Wysoka jakość, duży plik", archiwum), 2, 3);
+  a->addWidget(etykieta(tr("Wysoka jakość, duży plik"), archiwum), 2, 3);
   connect(image9, &QPushButton::clicked, this,
-          [this] { wybierzKatalog(text2_, text2_, QStringLiteral("Obrazy archiwalne")); });
+          [this] { wybierzKatalog(text2_, text2_, tr("Obrazy archiwalne")); });
   text2_->installEventFilter(this);
   return archiwum;
 }
@@ -285,15 +300,15 @@ QWidget *Ustawienia::zakladkaAkwizycja() {
 
 // "Praca z obrazem z KAMERY": the source and the camera's own dialogs.
 QGroupBox *Ustawienia::ramkaKamery(QWidget *strona) {
-  auto *kamera = new QGroupBox(QStringLiteral("Praca z obrazem z KAMERY"), strona);
+  auto *kamera = new QGroupBox(tr("Praca z obrazem z KAMERY"), strona);
   auto *k = new QGridLayout(kamera);
   combo3_ = nazwany(new QComboBox(kamera), "Combo3");
-  ssCommand17_ = nazwany(new QPushButton(QStringLiteral("Format"), kamera), "SSCommand17");
-  ssCommand18_ = nazwany(new QPushButton(QStringLiteral("Wyświetlanie"), kamera), "SSCommand18");
-  ssCommand19_ = nazwany(new QPushButton(QStringLiteral("Źródło"), kamera), "SSCommand19");
+  ssCommand17_ = nazwany(new QPushButton(tr("Format"), kamera), "SSCommand17");
+  ssCommand18_ = nazwany(new QPushButton(tr("Wyświetlanie"), kamera), "SSCommand18");
+  ssCommand19_ = nazwany(new QPushButton(tr("Źródło"), kamera), "SSCommand19");
   status1_ = nazwany(new QLabel(kamera), "Label14");
   status2_ = nazwany(new QLabel(kamera), "Label15");
-  k->addWidget(etykieta("Wskaż źródło obrazu:", kamera), 0, 0, 1, 3);
+  k->addWidget(etykieta(tr("Wskaż źródło obrazu:"), kamera), 0, 0, 1, 3);
   k->addWidget(combo3_, 1, 0, 1, 3);
   k->addWidget(ssCommand17_, 2, 0);
   k->addWidget(ssCommand18_, 2, 1);
@@ -319,10 +334,9 @@ QGroupBox *Ustawienia::ramkaKamery(QWidget *strona) {
 
 // "Praca z obrazem ze SKANERA": the scanner's source, shown when there is a scanner.
 void Ustawienia::budujRamkeSkanera(QWidget *strona) {
-  ramkaSkanera_ = new QGroupBox(QStringLiteral("Praca z obrazem  ze SKANERA"), strona);
+  ramkaSkanera_ = new QGroupBox(tr("Praca z obrazem  ze SKANERA"), strona);
   auto *sk = new QVBoxLayout(ramkaSkanera_);
-  ssCommand3_ =
-      nazwany(new QPushButton(QStringLiteral("Wskaż źródło obrazu"), ramkaSkanera_), "SSCommand3");
+  ssCommand3_ = nazwany(new QPushButton(tr("Wskaż źródło obrazu"), ramkaSkanera_), "SSCommand3");
   ssCommand3_->setAutoDefault(false);
   sk->addWidget(ssCommand3_);
   ramkaSkanera_->setVisible(skaner_ != nullptr);
@@ -330,34 +344,34 @@ void Ustawienia::budujRamkeSkanera(QWidget *strona) {
     if (skaner_ && skaner_->TWAIN_IsAvailable())
       TWAIN_SelectImageSource(*skaner_, this);
     else
-      d_.Komunikat(QStringLiteral("Brak dostępnych źródeł obrazu. Podłącz źróło lub zainstaluj "
-                                  "odpowiednie sterowniki !"),
+      d_.Komunikat(tr("Brak dostępnych źródeł obrazu. Podłącz źróło lub zainstaluj "
+                      "odpowiednie sterowniki !"),
                    16, platform::TytulUwaga);
   });
 }
 
 // The camera folder watched for photos and what happens to a photo after it.
 QGroupBox *Ustawienia::ramkaAparatu(QWidget *strona) {
-  auto *foto = new QGroupBox(QStringLiteral("Praca z obrazem z APARATU FOTOGRAFICZNEGO"), strona);
+  auto *foto = new QGroupBox(tr("Praca z obrazem z APARATU FOTOGRAFICZNEGO"), strona);
   auto *f = new QGridLayout(foto);
   text7_ = tekst("Text7", foto);
   auto *image4 = przyciskKatalogu("Image4", foto);
-  ssOption1_ = nazwany(new QRadioButton(QStringLiteral("Usuń plik"), foto), "SSOption1");
-  ssOption2_ = nazwany(new QRadioButton(QStringLiteral("Kopiuj do:"), foto), "SSOption2");
+  ssOption1_ = nazwany(new QRadioButton(tr("Usuń plik"), foto), "SSOption1");
+  ssOption2_ = nazwany(new QRadioButton(tr("Kopiuj do:"), foto), "SSOption2");
   text8_ = tekst("Text8", foto);
   auto *image5 = przyciskKatalogu("Image5", foto);
-  f->addWidget(etykieta("Ścieżka:", foto), 0, 0);
+  f->addWidget(etykieta(tr("Ścieżka:"), foto), 0, 0);
   f->addWidget(text7_, 0, 1, 1, 2);
   f->addWidget(image4, 0, 3);
-  f->addWidget(etykieta("Po zakończeniu:", foto), 1, 0);
+  f->addWidget(etykieta(tr("Po zakończeniu:"), foto), 1, 0);
   f->addWidget(ssOption1_, 1, 1);
   f->addWidget(ssOption2_, 2, 0);
   f->addWidget(text8_, 2, 1, 1, 2);
   f->addWidget(image5, 2, 3);
   connect(image4, &QPushButton::clicked, this,
-          [this] { wybierzKatalog(text7_, text7_, QStringLiteral("Obrazy foto IN")); });
+          [this] { wybierzKatalog(text7_, text7_, tr("Obrazy foto IN")); });
   connect(image5, &QPushButton::clicked, this,
-          [this] { wybierzKatalog(text8_, text7_, QStringLiteral("Obrazy foto OUT")); });
+          [this] { wybierzKatalog(text8_, text7_, tr("Obrazy foto OUT")); });
   connect(ssOption2_, &QRadioButton::toggled, this, [this] { pokazStany(); });
   text7_->installEventFilter(this);
   text8_->installEventFilter(this);
@@ -366,19 +380,20 @@ QGroupBox *Ustawienia::ramkaAparatu(QWidget *strona) {
 
 // "Stół pomiarowy": the rulers' port and the multiplexer inputs.
 QGroupBox *Ustawienia::ramkaStolu(QWidget *strona) {
-  auto *stol = new QGroupBox(QStringLiteral("Stół pomiarowy"), strona);
+  auto *stol = new QGroupBox(tr("Stół pomiarowy"), strona);
   auto *s = new QGridLayout(stol);
   text9_ = tekst("Text9", stol, 600);
   text10_ = tekst("Text10", stol, 600);
   text11_ = tekst("Text11", stol, 600);
   text12_ = tekst("Text12", stol, 600);
-  s->addWidget(etykieta("Liniały stołu pomiarowego podłączono do portu COM nr:", stol), 0, 0, 1, 5);
+  s->addWidget(etykieta(tr("Liniały stołu pomiarowego podłączono do portu COM nr:"), stol), 0, 0, 1,
+               5);
   s->addWidget(text9_, 0, 5);
-  s->addWidget(etykieta("Wejścia multipleksera DMX:  X", stol), 1, 0);
+  s->addWidget(etykieta(tr("Wejścia multipleksera DMX:  X"), stol), 1, 0);
   s->addWidget(text10_, 1, 1);
-  s->addWidget(etykieta("Y", stol), 1, 2);
+  s->addWidget(etykieta(tr("Y"), stol), 1, 2);
   s->addWidget(text11_, 1, 3);
-  s->addWidget(etykieta("Z", stol), 1, 4);
+  s->addWidget(etykieta(tr("Z"), stol), 1, 4);
   s->addWidget(text12_, 1, 5);
   connect(text9_, &QLineEdit::textChanged, this, [this] { pokazStany(); });
   return stol;
@@ -386,15 +401,17 @@ QGroupBox *Ustawienia::ramkaStolu(QWidget *strona) {
 
 // "Praca automatyczna": the start sensor's port and the save rate.
 QGroupBox *Ustawienia::ramkaAutomatu(QWidget *strona) {
-  auto *automat = new QGroupBox(QStringLiteral("Praca automatyczna"), strona);
+  auto *automat = new QGroupBox(tr("Praca automatyczna"), strona);
   auto *au = new QGridLayout(automat);
   text3_ = tekst("Text3", automat, 600);
   text4_ = tekst("Text4", automat, 600);
   au->addWidget(
-      etykieta("Czujnik startu pomiaru automatycznego podłączono do portu COM nr:", automat), 0, 0);
+      etykieta(tr("Czujnik startu pomiaru automatycznego podłączono do portu COM nr:"), automat), 0,
+      0);
   au->addWidget(text3_, 0, 1);
   au->addWidget(
-      etykieta("Częstość zapisu danych w trybie pracy automatycznej (0 - brak zapisu):", automat),
+      etykieta(tr("Częstość zapisu danych w trybie pracy automatycznej (0 - brak zapisu):"),
+               automat),
       1, 0);
   au->addWidget(text4_, 1, 1);
   return automat;
@@ -402,12 +419,13 @@ QGroupBox *Ustawienia::ramkaAutomatu(QWidget *strona) {
 
 // "Porównywanie": the share of pixels under which two pictures are the same.
 QGroupBox *Ustawienia::ramkaPorownania(QWidget *strona) {
-  auto *porownanie = new QGroupBox(QStringLiteral("Porównywanie"), strona);
+  auto *porownanie = new QGroupBox(tr("Porównywanie"), strona);
   auto *p = new QHBoxLayout(porownanie);
   text6_ = tekst("Text6", porownanie, 600);
-  p->addWidget(etykieta("Obrazy są identyczne gdy różnią się położeniem mniej niż", porownanie));
+  p->addWidget(
+      etykieta(tr("Obrazy są identyczne gdy różnią się położeniem mniej niż"), porownanie));
   p->addWidget(text6_);
-  p->addWidget(etykieta("% pikseli", porownanie));
+  p->addWidget(etykieta(tr("% pikseli"), porownanie));
   p->addStretch(1);
   return porownanie;
 }
@@ -415,16 +433,16 @@ QGroupBox *Ustawienia::ramkaPorownania(QWidget *strona) {
 QWidget *Ustawienia::zakladkaKrawedzie() {
   auto *strona = new QWidget;
   auto *uklad = new QHBoxLayout(strona);
-  auto *ramka = new QGroupBox(QStringLiteral("Wykrywanie krawędzi"), strona);
+  auto *ramka = new QGroupBox(tr("Wykrywanie krawędzi"), strona);
   auto *r = new QVBoxLayout(ramka);
-  ssCheck6_ = pole("Włącz wspomaganie rozpoznawania krawędzi", "SSCheck6", ramka);
+  ssCheck6_ = pole(tr("Włącz wspomaganie rozpoznawania krawędzi"), "SSCheck6", ramka);
   combo2_ = nazwany(new QComboBox(ramka), "Combo2");
   for (const auto &op : imaging::OperatoryKrawedzi())
     combo2_->addItem(QString::fromUtf8(op.nazwa));
   etykietaProgu_ = nazwany(new QLabel(ramka), "Label20");
   slider1_ = nazwany(new QSlider(Qt::Horizontal, ramka), "Slider1");
   slider1_->setRange(0, 254);
-  ssCheck8_ = pole("Czy filtrować szum na obrazie Czarno-Białym ?", "SSCheck8", ramka);
+  ssCheck8_ = pole(tr("Czy filtrować szum na obrazie Czarno-Białym ?"), "SSCheck8", ramka);
   combo1_ = nazwany(new QComboBox(ramka), "Combo1");
   combo1_->addItems({QStringLiteral("+"), QStringLiteral("-")});
   for (QWidget *w : {static_cast<QWidget *>(ssCheck6_), static_cast<QWidget *>(combo2_),
@@ -433,11 +451,11 @@ QWidget *Ustawienia::zakladkaKrawedzie() {
     r->addWidget(w);
   // Sub-pixel edges.
   ssCheck16_ =
-      pole("Wskazuj najbliższą krawędź z dokładnością do ułamka piksela", "SSCheck16", ramka);
+      pole(tr("Wskazuj najbliższą krawędź z dokładnością do ułamka piksela"), "SSCheck16", ramka);
   r->addWidget(ssCheck16_);
   r->addStretch(1);
 
-  ramkaPrzyklad_ = new QGroupBox(QStringLiteral("Przykład"), strona);
+  ramkaPrzyklad_ = new QGroupBox(tr("Przykład"), strona);
   auto *p = new QGridLayout(ramkaPrzyklad_);
   picture1_ = nazwany(new QLabel(ramkaPrzyklad_), "Picture1");
   picture2_ = nazwany(new QLabel(ramkaPrzyklad_), "Picture2");
@@ -448,7 +466,7 @@ QWidget *Ustawienia::zakladkaKrawedzie() {
     pic->setFixedSize(RozmiarPodgladu + QSize(2 * pic->frameWidth(), 2 * pic->frameWidth()));
     pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
-  picture1_->setToolTip(QStringLiteral("Podwójne kliknięcie: inny obraz"));
+  picture1_->setToolTip(tr("Podwójne kliknięcie: inny obraz"));
   picture1_->installEventFilter(this);
   p->addWidget(picture1_, 0, 0);
   p->addWidget(picture2_, 0, 1);
@@ -511,6 +529,7 @@ void Ustawienia::wczytaj() {
   for (const auto &[c, w] : pola)
     c->setChecked(w);
   ssCheck4_->setEnabled(f.SSCheck4Wlaczony);
+  jezyk_->setCurrentIndex(std::max(0, jezyk_->findData(f.Jezyk)));
   // A family name such as "Sans" is an alias the font list does not hold: show the family it
   // stands for.
   int czcionka = combo4_->findText(f.Combo4);
@@ -558,7 +577,8 @@ void Ustawienia::przepisz() {
   f.Text2 = text2_->text();
   f.Text13 = text13_->text();
   f.Slider2 = slider2_->value();
-  if (combo3_->count() && combo3_->currentText() != QLatin1String("<brak>"))
+  // The single entry of an empty list says there is no driver (in the program's language).
+  if (combo3_->count() && combo3_->currentText() != platform::TekstySterownikow({}).front())
     f.Combo3 = combo3_->currentIndex();
   f.Text7 = text7_->text();
   f.SSOption1 = ssOption1_->isChecked();
@@ -574,6 +594,7 @@ void Ustawienia::przepisz() {
     f.Reguly[size_t(r)] = reguly_[size_t(r)]->isChecked();
   // The edge controls write the form as they change.
   f.SSCheck16 = ssCheck16_->isChecked(); // sub-pixel edges
+  f.Jezyk = jezyk_->currentData().toString();
 }
 
 void Ustawienia::pokazStany() {
@@ -619,7 +640,7 @@ void Ustawienia::wybierzKatalog(QLineEdit *pole, QLineEdit *startowe, const QStr
   // emptied at every session.
   const QString start = startowe == text2_ ? l_.KatalogStartowy(startowe->text())
                                            : l_.KatalogStartowyZdjec(startowe->text());
-  const QString wybrany = wybory_.plikDoZapisu(QStringLiteral("Wskaż katalog"), start, nazwa);
+  const QString wybrany = wybory_.plikDoZapisu(tr("Wskaż katalog"), start, nazwa);
   if (wybrany.isEmpty())
     return;
   const QString katalog = app::KatalogZWyboru(wybrany);
@@ -653,9 +674,8 @@ bool Ustawienia::eventFilter(QObject *obj, QEvent *e) {
       return true;
     }
     if (obj == picture1_) {
-      const QString plik =
-          wybory_.plikDoOtwarcia(QStringLiteral("Wskaż obraz/zdjęcie detalu"),
-                                 l_.KatalogStartowy(QString()), platform::FiltrObrazow);
+      const QString plik = wybory_.plikDoOtwarcia(
+          tr("Wskaż obraz/zdjęcie detalu"), l_.KatalogStartowy(QString()), platform::FiltrObrazow);
       if (plik.isEmpty())
         return true;
       if (const auto w = l_.UstawProbke(plik); w)
@@ -665,11 +685,11 @@ bool Ustawienia::eventFilter(QObject *obj, QEvent *e) {
       return true;
     }
     if (obj == text2_)
-      wybierzKatalog(text2_, text2_, QStringLiteral("Obrazy archiwalne"));
+      wybierzKatalog(text2_, text2_, tr("Obrazy archiwalne"));
     else if (obj == text7_)
-      wybierzKatalog(text7_, text7_, QStringLiteral("Obrazy foto IN"));
+      wybierzKatalog(text7_, text7_, tr("Obrazy foto IN"));
     else if (obj == text8_)
-      wybierzKatalog(text8_, text7_, QStringLiteral("Obrazy foto OUT"));
+      wybierzKatalog(text8_, text7_, tr("Obrazy foto OUT"));
   }
   return QDialog::eventFilter(obj, e);
 }
@@ -713,8 +733,7 @@ QWidget *Ustawienia::zakladkaKarty() {
   auto *strona = new QWidget;
   auto *uklad = new QVBoxLayout(strona);
   auto *ramka = new QGroupBox(
-      QStringLiteral("Reguły przebiegu zaznaczane na kartach kontrolnych i w ocenie stabilności"),
-      strona);
+      tr("Reguły przebiegu zaznaczane na kartach kontrolnych i w ocenie stabilności"), strona);
   auto *r = new QVBoxLayout(ramka);
   for (int i = 0; i < spc::LiczbaRegul; ++i) {
     reguly_[size_t(i)] = new QCheckBox(spc::OpisReguly(i + 1), ramka);

@@ -84,6 +84,7 @@ private:
   QCheckBox *ssCheck4_, *ssCheck5_, *ssCheck3_, *ssCheck11_, *ssCheck12_, *ssCheck13_, *ssCheck14_,
       *ssCheck15_, *ssCheck7_, *ssCheck2_, *ssCheck9_, *ssCheck10_, *ssCheck6_, *ssCheck8_;
   QComboBox *combo4_, *combo3_, *combo2_, *combo1_;
+  QComboBox *jezyk_ = nullptr; // the program's language
   QLineEdit *text1_, *text5_, *text2_, *text13_, *text7_, *text8_, *text9_, *text10_, *text11_,
       *text12_, *text3_, *text4_, *text6_;
   QLabel *image6_;

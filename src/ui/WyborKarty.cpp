@@ -17,22 +17,18 @@ WyborKarty::WyborKarty(const QString &tytul, const QStringList &karty, int domys
                        QWidget *rodzic)
     : QDialog(rodzic) {
   setObjectName(QStringLiteral("WyborKarty"));
-  setWindowTitle(tytul + QStringLiteral(" - wybór karty"));
+  setWindowTitle(tr("%1 - wybór karty").arg(tytul));
   setModal(true);
   auto *pytanie = new QLabel(
-      QStringLiteral(
-          "Nie wskazano karty ani próbki. Na której karcie zapisać (najnowsza próbka) ?"),
-      this);
+      tr("Nie wskazano karty ani próbki. Na której karcie zapisać (najnowsza próbka) ?"), this);
   pytanie->setObjectName(QStringLiteral("Label1"));
   pytanie->setWordWrap(true);
   lista_ = new QListWidget(this);
   lista_->setObjectName(QStringLiteral("Lista"));
   lista_->addItems(karty);
   lista_->setCurrentRow(std::clamp(domyslna, 0, int(karty.size()) - 1));
-  auto *wybierz =
-      Przycisk(this, "SSCommand1", QStringLiteral("&Wybierz"), {}, CechaPrzycisku::BezDomyslnego);
-  auto *anuluj =
-      Przycisk(this, "SSCommand2", QStringLiteral("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *wybierz = Przycisk(this, "SSCommand1", tr("&Wybierz"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *anuluj = Przycisk(this, "SSCommand2", tr("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
   wybierz->setDefault(true);
   auto *przyciski = new QHBoxLayout;
   przyciski->addStretch(1);

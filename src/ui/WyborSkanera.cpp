@@ -9,11 +9,11 @@ namespace imagomet::ui {
 
 WyborSkanera::WyborSkanera(platform::Skaner &skaner, QWidget *parent)
     : QDialog(parent), skaner_(skaner), lista_(new QListWidget(this)) {
-  setWindowTitle(QStringLiteral("Wskaż źródło obrazu"));
+  setWindowTitle(tr("Wskaż źródło obrazu"));
   auto *uklad = new QVBoxLayout(this);
   uklad->addWidget(lista_);
   auto *b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  QPushButton *odswiez = b->addButton(QStringLiteral("Odśwież"), QDialogButtonBox::ActionRole);
+  QPushButton *odswiez = b->addButton(tr("Odśwież"), QDialogButtonBox::ActionRole);
   uklad->addWidget(b);
   connect(b, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -27,8 +27,8 @@ void WyborSkanera::wypelnij() {
   lista_->clear();
   const auto zrodla = skaner_.zrodla();
   if (zrodla.empty()) {
-    lista_->addItem(skaner_.listaGotowa() ? QStringLiteral("Nie znaleziono skanerów.")
-                                          : QStringLiteral("Szukam skanerów..."));
+    lista_->addItem(skaner_.listaGotowa() ? tr("Nie znaleziono skanerów.")
+                                          : tr("Szukam skanerów..."));
     lista_->item(0)->setFlags(Qt::NoItemFlags);
     return;
   }

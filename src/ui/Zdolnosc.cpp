@@ -38,7 +38,7 @@ private:
 
 ZdolnoscProcesu::ZdolnoscProcesu(const spc::ObrazRamki &r, QWidget *rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("ZdolnoscProcesu"));
-  setWindowTitle(QStringLiteral("Zdolność procesu - ") + r.podpis);
+  setWindowTitle(tr("Zdolność procesu - %1").arg(r.podpis));
   setModal(true);
   if (r.tablice)
     badanie_ = spc::ZbadajZdolnosc(r.wiersze, r.parametr.IleCp,
@@ -69,7 +69,7 @@ ZdolnoscProcesu::ZdolnoscProcesu(const spc::ObrazRamki &r, QWidget *rodzic) : QD
   ostrzezenie->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
   ostrzezenie->setVisible(!badanie_.ostrzezenie.isEmpty());
 
-  auto *zamknij = new QPushButton(QStringLiteral("&Zamknij"), this);
+  auto *zamknij = new QPushButton(tr("&Zamknij"), this);
   zamknij->setObjectName(QStringLiteral("Zamknij"));
   connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
 

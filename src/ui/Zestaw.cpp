@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,11 +48,14 @@ QLabel *PoleMiniatury(QWidget *rodzic, const char *nazwa, int szerokoscTwips, in
 
 PodgladObrazu ZbudujPodgladObrazu(QWidget *rodzic, const char *nazwa, int szerokoscTwips,
                                   int wysokoscTwips) {
-  PodgladObrazu p{PoleMiniatury(rodzic, nazwa, szerokoscTwips, wysokoscTwips),
-                  new QRadioButton(QStringLiteral("Główny"), rodzic), new QVBoxLayout};
+  PodgladObrazu p{
+      PoleMiniatury(rodzic, nazwa, szerokoscTwips, wysokoscTwips),
+      new QRadioButton(QCoreApplication::translate("imagomet::ui::Zestaw", "Główny"), rodzic),
+      new QVBoxLayout};
   p.glowny->setObjectName(QStringLiteral("SSOption1"));
   p.glowny->setChecked(true);
-  auto *pomocniczy = new QRadioButton(QStringLiteral("Pomocniczy"), rodzic);
+  auto *pomocniczy =
+      new QRadioButton(QCoreApplication::translate("imagomet::ui::Zestaw", "Pomocniczy"), rodzic);
   pomocniczy->setObjectName(QStringLiteral("SSOption2"));
   p.uklad->addWidget(p.obraz);
   p.uklad->addWidget(p.glowny);
@@ -108,7 +112,7 @@ Zestaw::Zestaw(sets::EdycjaZestawu &edycja, platform::Dialogi &d, QWidget *rodzi
   }));
   rysunek_ = new QComboBox(this);
   rysunek_->setObjectName(QStringLiteral("ComboRysunek"));
-  automat_ = new QCheckBox(QStringLiteral("Pomiar automatyczny"), this);
+  automat_ = new QCheckBox(tr("Pomiar automatyczny"), this);
   automat_->setObjectName(QStringLiteral("CheckAutomat"));
   automat_->setChecked(e_.Automat);
 
@@ -117,9 +121,9 @@ Zestaw::Zestaw(sets::EdycjaZestawu &edycja, platform::Dialogi &d, QWidget *rodzi
   etykieta->setObjectName(QStringLiteral("Label1"));
   pola->addWidget(etykieta, 0, 0);
   pola->addWidget(text1_, 0, 1, 1, 3);
-  pola->addWidget(new QLabel(QStringLiteral("Liczba powtórzeń pomiaru:"), this), 1, 0);
+  pola->addWidget(new QLabel(tr("Liczba powtórzeń pomiaru:"), this), 1, 0);
   pola->addWidget(text2_, 1, 1);
-  pola->addWidget(new QLabel(QStringLiteral("Liczba przetwarzanych obrazów:"), this), 2, 0);
+  pola->addWidget(new QLabel(tr("Liczba przetwarzanych obrazów:"), this), 2, 0);
   pola->addWidget(text5_, 2, 1);
   for (auto *t : {text2_, text5_})
     t->setFixedWidth(Piksele(600));
@@ -127,12 +131,15 @@ Zestaw::Zestaw(sets::EdycjaZestawu &edycja, platform::Dialogi &d, QWidget *rodzi
   auto *polecenia = new QVBoxLayout;
   const std::pair<const char *, const char *> ikony[] = {
       {"SSCommand3", "+"}, {"SSCommand4", "−"}, {"SSCommand5", "▲"}, {"SSCommand6", "▼"}};
-  const char *podpowiedzi[] = {"Dodaj obraz", "Usuń obraz", "W górę", "W dół"};
+  const char *podpowiedzi[] = {QT_TRANSLATE_NOOP("imagomet::ui::Zestaw", "Dodaj obraz"),
+                               QT_TRANSLATE_NOOP("imagomet::ui::Zestaw", "Usuń obraz"),
+                               QT_TRANSLATE_NOOP("imagomet::ui::Zestaw", "W górę"),
+                               QT_TRANSLATE_NOOP("imagomet::ui::Zestaw", "W dół")};
   std::vector<QPushButton *> b;
   for (size_t i = 0; i < 4; ++i) {
     b.push_back(Przycisk(this, ikony[i].first, QString::fromUtf8(ikony[i].second), {},
                          CechaPrzycisku::BezDomyslnego));
-    b.back()->setToolTip(QString::fromUtf8(podpowiedzi[i]));
+    b.back()->setToolTip(tr(podpowiedzi[i]));
     polecenia->addWidget(b.back());
   }
   polecenia->addStretch(1);
@@ -151,23 +158,21 @@ Zestaw::Zestaw(sets::EdycjaZestawu &edycja, platform::Dialogi &d, QWidget *rodzi
   });
 
   auto *obrazy = new QGridLayout;
-  obrazy->addWidget(new QLabel(QStringLiteral("Załączony(e) obraz(y):"), this), 0, 0);
+  obrazy->addWidget(new QLabel(tr("Załączony(e) obraz(y):"), this), 0, 0);
   obrazy->addWidget(list1_, 1, 0);
   obrazy->addLayout(polecenia, 1, 1);
-  obrazy->addWidget(new QLabel(QStringLiteral("Główny(e)"), this), 0, 2);
+  obrazy->addWidget(new QLabel(tr("Główny(e)"), this), 0, 2);
   obrazy->addWidget(image1_, 1, 2);
-  obrazy->addWidget(new QLabel(QStringLiteral("Pomocniczy(e)"), this), 0, 3);
+  obrazy->addWidget(new QLabel(tr("Pomocniczy(e)"), this), 0, 3);
   obrazy->addWidget(image2_, 1, 3);
 
   auto *auto_ = new QHBoxLayout;
-  auto_->addWidget(new QLabel(QStringLiteral("Rysunek główny:"), this));
+  auto_->addWidget(new QLabel(tr("Rysunek główny:"), this));
   auto_->addWidget(rysunek_, 1);
   auto_->addWidget(automat_);
 
-  auto *zapisz =
-      Przycisk(this, "SSCommand1", QStringLiteral("&Zapisz"), {}, CechaPrzycisku::BezDomyslnego);
-  auto *anuluj =
-      Przycisk(this, "SSCommand2", QStringLiteral("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *zapisz = Przycisk(this, "SSCommand1", tr("&Zapisz"), {}, CechaPrzycisku::BezDomyslnego);
+  auto *anuluj = Przycisk(this, "SSCommand2", tr("&Anuluj"), {}, CechaPrzycisku::BezDomyslnego);
   connect(zapisz, &QPushButton::clicked, this, &Zestaw::Zapisz);
   connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
   auto *dol = new QHBoxLayout;
@@ -204,7 +209,7 @@ void Zestaw::odswiez() {
   wypelnianie_ = true;
   list1_->clear();
   rysunek_->clear();
-  rysunek_->addItem(QStringLiteral("(brak)"));
+  rysunek_->addItem(tr("(brak)"));
   for (const auto &o : e_.obrazy()) {
     list1_->addItem(o.Nazwa.value_or(QString()));
     rysunek_->addItem(o.Nazwa.value_or(QString()));

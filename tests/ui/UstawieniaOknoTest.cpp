@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "UrzadzeniaSkryptowe.h"
 #include "app/Start.h"
+#include "platform/Tlumaczenia.h"
 #include "ui/Ustawienia.h"
 
 #include <QApplication>
@@ -251,6 +252,30 @@ TEST_F(UstawieniaOkno, ScannerSourceWithoutDevicesSaysSo) {
 }
 
 // The entry point writes the row after "&Zapisz" and reports a changed SPC link as a restart.
+// The language is kept in the station folder, where the start reads it; Cancel keeps the old one
+// and "z systemu" leaves the choice to the system again.
+TEST_F(UstawieniaOkno, LanguageIsKeptInTheStationFolder) {
+  const auto wybierz = [&](const QString &jezyk, const char *przycisk) {
+    app::LogikaUstawien l(s, d);
+    ui::Ustawienia o(l, d, &kamera, nullptr, wybory());
+    o.show();
+    auto *combo = w<QComboBox>(o, "ComboJezyk");
+    const QString byl = combo->currentData().toString();
+    combo->setCurrentIndex(combo->findData(jezyk));
+    w<QPushButton>(o, przycisk)->click();
+    l.Zakoncz();
+    return byl;
+  };
+  EXPECT_EQ(wybierz("en", "SSCommand1"), QString()); // a fresh station follows the system
+  EXPECT_EQ(app::JezykStacji(program.path()), "en");
+  EXPECT_EQ(platform::JezykProgramu(app::JezykStacji(program.path()), "pl_PL.UTF-8"), "en");
+  EXPECT_EQ(wybierz("pl", "SSCommand2"), "en");
+  EXPECT_EQ(app::JezykStacji(program.path()), "en");
+  EXPECT_EQ(wybierz("", "SSCommand1"), "en");
+  EXPECT_EQ(app::JezykStacji(program.path()), QString());
+  EXPECT_TRUE(d.odbierzTeksty().isEmpty());
+}
+
 TEST_F(UstawieniaOkno, OtworzUstawieniaSavesAndAsksForARestart) {
   auto zapiszWOknie = [this](bool spc) {
     QTimer::singleShot(0, [=] {

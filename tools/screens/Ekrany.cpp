@@ -11,6 +11,7 @@
 #include "platform/Komunikat.h"
 #include "session/SesjaPomiarowa.h"
 #include "ui/Imagomet.h"
+#include "ui/Pomiar.h"
 #include "ui/Probka.h"
 #include "ui/RamkaWykresuOkno.h"
 #include "ui/Zdolnosc.h"
@@ -225,6 +226,33 @@ Scena probka(const QString &katalog) {
   return {s, s->okno.get()};
 }
 
+// --- The measurement window ---
+
+struct OknoPomiaru {
+  std::shared_ptr<OknoGlowne> program;
+  std::unique_ptr<ui::Pomiar> okno;
+};
+
+// The washer's top view from the demo photos, loaded through "&Plik" and waiting for its first
+// point.
+Scena pomiar(const QString &katalog) {
+  auto s = std::make_shared<OknoPomiaru>();
+  s->program = programDemo(katalog);
+  if (!s->program)
+    return {};
+  s->okno = std::make_unique<ui::Pomiar>(s->program->stan, s->program->dialogi,
+                                         s->program->okno->zestaw());
+  const QString zdjecie =
+      demo::KatalogZdjec(s->program->stan.KatalogProgramu) + QStringLiteral("/1_01_1.jpg");
+  s->okno->wybierzPlik = [zdjecie] { return zdjecie; };
+  s->okno->setWindowState(Qt::WindowNoState);
+  s->okno->resize(1280, 800);
+  s->okno->Plik();
+  if (!s->okno->sesja().jestObraz())
+    return {};
+  return {s, s->okno.get()};
+}
+
 } // namespace
 
 const std::vector<OpisSceny> &Sceny() {
@@ -245,6 +273,14 @@ const std::vector<OpisSceny> &Sceny() {
        QStringLiteral(
            "A control chart with run-rule rings (all rules on, limits changed mid-chart)"),
        regulyPrzebiegu},
+      // In English, as on a station whose system speaks English; the tool loads the
+      // translation before these, so they come last.
+      {QStringLiteral("en-okno-glowne"),
+       QStringLiteral("Main window in English (SPC mode, demo KOVA database)"),
+       [](const QString &k) { return oknoGlowne(k, true); }},
+      {QStringLiteral("en-pomiar"),
+       QStringLiteral("Measurement window in English: the washer's photo loaded"), pomiar},
+      {QStringLiteral("en-zdolnosc"), QStringLiteral("Capability study in English"), zdolnosc},
   };
   return sceny;
 }

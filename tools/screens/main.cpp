@@ -11,6 +11,7 @@
 
 #include "Ekrany.h"
 #include "platform/Rejestr.h"
+#include "platform/Tlumaczenia.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,6 +90,10 @@ int main(int argc, char **argv) {
   for (const auto &s : Sceny()) {
     if (!args.isEmpty() && !args.contains(s.plik))
       continue;
+    // The English scenes ("en-...", the last ones) in English.
+    if (s.plik.startsWith(QLatin1String("en-")) &&
+        !imagomet::platform::ZaladujTlumaczenia(QStringLiteral("en")))
+      err << s.plik << ": the English translation could not be loaded\n";
     // Each scene gets its own program folder and its own settings store.
     QTemporaryDir katalog;
     prywatneUstawienia(katalog);

@@ -1,6 +1,7 @@
 #include "ui/wspolne/PoleObrazu.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -55,8 +56,8 @@ void RysujZaslepke(QPainter &p, const QWidget &pole) {
   if (r.isEmpty())
     r = pole.rect();
   p.fillRect(pole.rect(), Qt::white);
-  const QString linia1 = QStringLiteral("Wykonaj zdjęcie");
-  const QString linia2 = QStringLiteral("lub wczytaj plik graficzny");
+  const QString linia1 = QCoreApplication::translate("PoleObrazu", "Wykonaj zdjęcie");
+  const QString linia2 = QCoreApplication::translate("PoleObrazu", "lub wczytaj plik graficzny");
   QFont f = p.font();
   f.setBold(true);
   // 24 points, smaller when the field is too narrow for the longer line.

@@ -2,6 +2,7 @@
 
 #include "ui/wspolne/Polecenia.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPaintEvent>
@@ -161,21 +162,28 @@ QHBoxLayout *PrzyciskiWidoku(QWidget *okno, PowierzchniaObrazu *obraz) {
     void (PowierzchniaObrazu::*akcja)();
   };
   const Polecenie polecenia[] = {
-      {"WidokDopasuj", "Dopasuj", "Dopasuj obraz do okna (Ctrl+0)", "KlawiszWidokDopasuj",
-       QKeySequence(Qt::CTRL | Qt::Key_0), &PowierzchniaObrazu::DopasujDoOkna},
-      {"WidokPlus", "Widok +", "Powiększ widok obrazu (Ctrl++ lub Ctrl+kółko myszy)",
+      {"WidokDopasuj", QT_TRANSLATE_NOOP("PowierzchniaObrazu", "Dopasuj"),
+       QT_TRANSLATE_NOOP("PowierzchniaObrazu", "Dopasuj obraz do okna (Ctrl+0)"),
+       "KlawiszWidokDopasuj", QKeySequence(Qt::CTRL | Qt::Key_0),
+       &PowierzchniaObrazu::DopasujDoOkna},
+      {"WidokPlus", QT_TRANSLATE_NOOP("PowierzchniaObrazu", "Widok +"),
+       QT_TRANSLATE_NOOP("PowierzchniaObrazu",
+                         "Powiększ widok obrazu (Ctrl++ lub Ctrl+kółko myszy)"),
        "KlawiszWidokPlus", QKeySequence(Qt::CTRL | Qt::Key_Plus), &PowierzchniaObrazu::Powieksz},
-      {"WidokMinus", "Widok -", "Pomniejsz widok obrazu (Ctrl+- lub Ctrl+kółko myszy)",
+      {"WidokMinus", QT_TRANSLATE_NOOP("PowierzchniaObrazu", "Widok -"),
+       QT_TRANSLATE_NOOP("PowierzchniaObrazu",
+                         "Pomniejsz widok obrazu (Ctrl+- lub Ctrl+kółko myszy)"),
        "KlawiszWidokMinus", QKeySequence(Qt::CTRL | Qt::Key_Minus), &PowierzchniaObrazu::Pomniejsz},
-      {"Widok1", "1:1", "Widok obrazu w skali 1:1 (Ctrl+1)", "KlawiszWidok1",
-       QKeySequence(Qt::CTRL | Qt::Key_1), &PowierzchniaObrazu::Skala1}};
+      {"Widok1", "1:1",
+       QT_TRANSLATE_NOOP("PowierzchniaObrazu", "Widok obrazu w skali 1:1 (Ctrl+1)"),
+       "KlawiszWidok1", QKeySequence(Qt::CTRL | Qt::Key_1), &PowierzchniaObrazu::Skala1}};
   std::vector<QToolButton *> b4;
   for (const auto &p : polecenia) {
     auto *b = new QToolButton(okno);
     b4.push_back(b);
     b->setObjectName(QString::fromLatin1(p.nazwa));
-    b->setText(QString::fromUtf8(p.tekst));
-    b->setToolTip(QString::fromUtf8(p.podpowiedz));
+    b->setText(QCoreApplication::translate("PowierzchniaObrazu", p.tekst));
+    b->setToolTip(QCoreApplication::translate("PowierzchniaObrazu", p.podpowiedz));
     b->setFocusPolicy(Qt::NoFocus);
     QObject::connect(b, &QToolButton::clicked, obraz, p.akcja);
     wiersz->addWidget(b);

@@ -2,7 +2,8 @@
 // the way the program opens it on the demo station: no button, label or table heading shows its
 // text cut, and every window lies inside the screen's available area. A process has one screen,
 // taken by the offscreen platform from a configuration file, so the test runs itself once per
-// size. Beside it, windows that remember where the operator left them.
+// size. The same walk in English on the smaller screen also finds every text the translation
+// left in Polish. Beside it, windows that remember where the operator left them.
 #include "ProgramZKova.h"
 #include "ZestawDemo.h"
 #include "app/DaneProbki.h"
@@ -11,6 +12,7 @@
 #include "app/RaportRamki.h"
 #include "app/WyborKOVA.h"
 #include "app/ZapisyJakosci.h"
+#include "platform/Tlumaczenia.h"
 #include "session/SesjaPomiarowa.h"
 #include "sets/EdycjaKlikniec.h"
 #include "sets/EdycjaParametru.h"
@@ -42,22 +44,31 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 
 using namespace imagomet;
 
@@ -186,6 +197,161 @@ QStringList Przyciete(QWidget &okno) {
   return bledy;
 }
 
+// Until the translation of the layers below the windows is merged, the English walk judges only
+// the windows' own texts (a text the windows' translation has, left untranslated) and lists the
+// rest; false judges every text with a Polish letter, the databases' texts apart.
+constexpr bool TylkoTekstyOkien = true;
+// Texts of the layers below that the windows also have (table headings of the session's and the
+// KOVA choice's models): listed, not judged, while TylkoTekstyOkien.
+const QStringList TekstyZPonizejOkien = {QStringLiteral("Lp"), QStringLiteral("Nazwa parametru")};
+
+// What the English walk compares with: the source texts every translations/*.ts translates, and
+// the texts stored in the station's databases (names of sets and parameters, captions), which
+// are shown as stored.
+struct Jezyk {
+  bool angielski = false;
+  QSet<QString> zrodla;
+  QStringList dane;
+  QStringList inne; // Polish texts not judged while TylkoTekstyOkien
+};
+Jezyk &JezykSprawdzany() {
+  static Jezyk j;
+  return j;
+}
+
+QSet<QString> ZrodlaTlumaczen() {
+  QSet<QString> zrodla;
+  const QDir katalog(QStringLiteral(IMAGOMET_FIXTURES "/../../translations"));
+  for (const QString &nazwa : katalog.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+    QFile f(katalog.filePath(nazwa));
+    if (!f.open(QIODevice::ReadOnly))
+      continue;
+    QXmlStreamReader x(&f);
+    QString zrodlo, tlumaczenie, *pole = nullptr;
+    while (!x.atEnd()) {
+      x.readNext();
+      if (x.isStartElement()) {
+        if (x.name() == QLatin1String("message"))
+          zrodlo.clear(), tlumaczenie.clear();
+        else if (x.name() == QLatin1String("source"))
+          pole = &zrodlo;
+        else if (x.name() == QLatin1String("translation"))
+          pole = &tlumaczenie;
+        else if (x.name() == QLatin1String("byte") && pole) // a control character
+          pole->append(QChar(x.attributes().value(QLatin1String("value")).toInt(nullptr, 16)));
+      } else if (x.isCharacters() && pole) {
+        pole->append(x.text());
+      } else if (x.isEndElement()) {
+        if (x.name() == QLatin1String("source") || x.name() == QLatin1String("translation"))
+          pole = nullptr;
+        else if (x.name() == QLatin1String("message") && !tlumaczenie.isEmpty() &&
+                 tlumaczenie != zrodlo)
+          zrodla << zrodlo;
+      }
+    }
+  }
+  return zrodla;
+}
+
+bool MaPolskieLitery(const QString &t) {
+  static const QString litery = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+  return std::any_of(t.begin(), t.end(), [](QChar c) { return litery.contains(c); });
+}
+
+// Every text value with a Polish letter in the SQLite files `pliki`, longest first.
+QStringList TekstyBaz(const QStringList &pliki) {
+  QStringList teksty;
+  for (const QString &plik : pliki) {
+    const QString nazwa = QStringLiteral("teksty-") + plik;
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
+      db.setDatabaseName(plik);
+      if (db.open())
+        for (const QString &tabela : db.tables()) {
+          QSqlQuery q(db);
+          if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela)))
+            continue;
+          while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+              if (const QString t = q.value(i).toString(); MaPolskieLitery(t))
+                teksty << t;
+        }
+    }
+    QSqlDatabase::removeDatabase(nazwa);
+  }
+  teksty.removeDuplicates();
+  std::sort(teksty.begin(), teksty.end(),
+            [](const QString &a, const QString &b) { return a.size() > b.size(); });
+  return teksty;
+}
+
+// Every text `okno` shows: window title, buttons, labels, group boxes, tabs, headings, combo
+// boxes' items, status bar, actions and tooltips.
+QStringList TekstyOkna(QWidget &okno) {
+  QStringList t{okno.windowTitle()};
+  const auto zWidgetu = [&](QWidget *w) {
+    t << w->toolTip();
+    for (const QAction *a : w->actions())
+      t << a->text() << a->toolTip();
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+      t << b->text();
+    else if (auto *l = qobject_cast<QLabel *>(w))
+      t << (Qt::mightBeRichText(l->text())
+                ? QTextDocumentFragment::fromHtml(l->text()).toPlainText()
+                : l->text());
+    else if (auto *g = qobject_cast<QGroupBox *>(w))
+      t << g->title();
+    else if (auto *tab = qobject_cast<QTabWidget *>(w))
+      for (int i = 0; i < tab->count(); ++i)
+        t << tab->tabText(i) << tab->tabToolTip(i);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+      for (int i = 0; i < c->count(); ++i)
+        t << c->itemText(i);
+    else if (auto *e = qobject_cast<QLineEdit *>(w))
+      t << e->placeholderText();
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) // a report: each line its own text
+      t << p->toPlainText().split(QLatin1Char('\n'));
+    else if (auto *s = qobject_cast<QStatusBar *>(w))
+      t << s->currentMessage();
+    else if (auto *h = qobject_cast<QHeaderView *>(w); h && h->model())
+      for (int i = 0; i < h->count(); ++i)
+        t << h->model()->headerData(i, h->orientation()).toString();
+  };
+  for (QWidget *w : okno.findChildren<QWidget *>())
+    if (w->isVisibleTo(&okno) && w->window() == &okno)
+      zWidgetu(w);
+  t.removeAll(QString());
+  return t;
+}
+
+// The texts of `okno` still in Polish: a text the translations translate, shown as its source,
+// fails; so does, unless TylkoTekstyOkien, any text with a Polish letter outside the data.
+QStringList NiePrzetlumaczone(const QStringList &teksty, const QString &nazwa) {
+  Jezyk &j = JezykSprawdzany();
+  QStringList bledy;
+  for (const QString &t : teksty) {
+    if (j.zrodla.contains(t)) {
+      const QString opis = QStringLiteral("%1: nieprzetłumaczone \"%2\"").arg(nazwa, t);
+      if (TylkoTekstyOkien && TekstyZPonizejOkien.contains(t))
+        j.inne << opis;
+      else
+        bledy << opis;
+      continue;
+    }
+    QString bezDanych = t;
+    for (const QString &d : j.dane)
+      bezDanych.remove(d);
+    if (!MaPolskieLitery(bezDanych))
+      continue;
+    const QString opis = QStringLiteral("%1: po polsku \"%2\"").arg(nazwa, t);
+    if (TylkoTekstyOkien)
+      j.inne << opis;
+    else
+      bledy << opis;
+  }
+  return bledy;
+}
+
 // The window inside the available area of its screen.
 QString PozaEkranem(QWidget &okno) {
   const QRect dostepny = QGuiApplication::primaryScreen()->availableGeometry();
@@ -214,6 +380,8 @@ QStringList Sprawdz(QWidget &okno, const QString &nazwa) {
     bledy << nazwa + QStringLiteral(": ") + b;
   if (const QString p = PozaEkranem(okno); !p.isEmpty())
     bledy << nazwa + QStringLiteral(": ") + p;
+  if (JezykSprawdzany().angielski)
+    bledy << NiePrzetlumaczone(TekstyOkna(okno), nazwa);
   return bledy;
 }
 
@@ -269,37 +437,62 @@ public:
 
 } // namespace
 
+// Runs `testy` of this program in a process of its own on a screen of `ekran`; its output when
+// they did not all pass, "" otherwise. `jezyk` "en" runs it under an English system.
+QString NaEkranie(QSize ekran, const QString &testy, int ile, const QString &jezyk = {}) {
+  test::TempFolder folder;
+  const QString konfiguracja = folder.file("ekran.json");
+  QFile f(konfiguracja);
+  if (!f.open(QIODevice::WriteOnly))
+    return QStringLiteral("no screen file");
+  f.write(QStringLiteral("{\"screens\": [{\"name\": \"ekran\", \"x\": 0, \"y\": 0, "
+                         "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                         "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+              .arg(ekran.width())
+              .arg(ekran.height())
+              .toUtf8());
+  f.close();
+  QProcess p;
+  auto env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+             QStringLiteral("offscreen:configfile=") + konfiguracja);
+  env.insert(QStringLiteral("IMAGOMET_UKLAD_EKRAN"),
+             QStringLiteral("%1x%2").arg(ekran.width()).arg(ekran.height()));
+  if (jezyk == QLatin1String("en")) {
+    env.insert(QStringLiteral("IMAGOMET_UKLAD_JEZYK"), jezyk);
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+  }
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + testy});
+  if (!p.waitForFinished(600000))
+    return QStringLiteral("timed out");
+  const QString wyjscie = QString::fromUtf8(p.readAll());
+  if (p.exitCode() != 0 || !wyjscie.contains(QStringLiteral("[  PASSED  ] %1 test").arg(ile)))
+    return QStringLiteral("%1x%2 %3\n").arg(ekran.width()).arg(ekran.height()).arg(jezyk) + wyjscie;
+  // What the English walk lists without judging it.
+  if (const qsizetype i = wyjscie.indexOf(QStringLiteral("Po polsku poza oknami")); i >= 0)
+    std::cout << wyjscie.mid(i).section(QStringLiteral("[ "), 0, 0).toStdString();
+  return {};
+}
+
 // Runs the two tests below on each screen size, each size in a process of its own.
 TEST(Uklady, NoTextClippedAndEveryWindowFitsAt1280x800And1920x1080) {
   for (const QSize ekran : {QSize(1280, 800), QSize(1920, 1080)}) {
-    test::TempFolder folder;
-    const QString konfiguracja = folder.file("ekran.json");
-    QFile f(konfiguracja);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("{\"screens\": [{\"name\": \"ekran\", \"x\": 0, \"y\": 0, "
-                           "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
-                           "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                .arg(ekran.width())
-                .arg(ekran.height())
-                .toUtf8());
-    f.close();
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-               QStringLiteral("offscreen:configfile=") + konfiguracja);
-    env.insert(QStringLiteral("IMAGOMET_UKLAD_EKRAN"),
-               QStringLiteral("%1x%2").arg(ekran.width()).arg(ekran.height()));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=Uklady.EveryWindowOnThisScreen:"
-                            "Uklady.MeasurementWindowOpensWhereItWasLeft")});
-    ASSERT_TRUE(p.waitForFinished(600000));
-    const QString wyjscie = QString::fromUtf8(p.readAll());
-    EXPECT_EQ(p.exitCode(), 0) << ekran.width() << "x" << ekran.height() << "\n"
-                               << wyjscie.toStdString();
-    EXPECT_TRUE(wyjscie.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << wyjscie.toStdString();
+    const QString bledy = NaEkranie(ekran,
+                                    QStringLiteral("Uklady.EveryWindowOnThisScreen:"
+                                                   "Uklady.MeasurementWindowOpensWhereItWasLeft"),
+                                    2);
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.toStdString();
   }
+}
+
+// Every window in English, as a station with an English system shows it: no text left in
+// Polish, none cut (English texts are often longer).
+TEST(Uklady, EveryWindowInEnglishAt1280x800) {
+  const QString bledy = NaEkranie(
+      QSize(1280, 800), QStringLiteral("Uklady.EveryWindowOnThisScreen"), 1, QStringLiteral("en"));
+  EXPECT_TRUE(bledy.isEmpty()) << bledy.toStdString();
 }
 
 TEST(Uklady, EveryWindowOnThisScreen) {
@@ -314,6 +507,20 @@ TEST(Uklady, EveryWindowOnThisScreen) {
   app::StanProgramu &s = st.s;
   DialogiNotowane &d = st.d;
   QStringList bledy;
+  Jezyk &jezyk = JezykSprawdzany();
+  if (qEnvironmentVariable("IMAGOMET_UKLAD_JEZYK") == QLatin1String("en")) {
+    // As main chooses: no setting, the system's LANG.
+    ASSERT_EQ(platform::JezykProgramu({}, qEnvironmentVariable("LANG")), QStringLiteral("en"));
+    ASSERT_TRUE(platform::ZaladujTlumaczenia(QStringLiteral("en")));
+    jezyk.angielski = true;
+    jezyk.zrodla = ZrodlaTlumaczen();
+    ASSERT_FALSE(jezyk.zrodla.isEmpty());
+    QStringList bazy;
+    for (const QString &katalog : {st.program.program.path(), st.program.katalogKova.path()})
+      for (const QFileInfo &plik : QDir(katalog).entryInfoList({QStringLiteral("*.MDB")}))
+        bazy << plik.filePath();
+    jezyk.dane = TekstyBaz(bazy);
+  }
 
   // The main window as main shows it, then with its parameter panel open.
   ui::Imagomet glowne(s, d);
@@ -371,6 +578,8 @@ TEST(Uklady, EveryWindowOnThisScreen) {
     ui::OtworzProbke(s, ramka, int(ramka.wiersze.size()) - 1, &glowne);
   });
   bledy << SprawdzModalne(QStringLiteral("Zdolnosc"), [&] { ui::OtworzZdolnosc(ramka, &glowne); });
+  // The stability findings of the set's charts ("Ocena").
+  bledy << SprawdzModalne(QStringLiteral("OcenaPom"), [&] { glowne.Ocena(); });
   bledy << SprawdzModalne(QStringLiteral("BadanieMiernika"),
                           [&] { ui::OtworzBadanieMiernika(s, d, zestaw.id(), {}, &glowne); });
   bledy << SprawdzModalne(QStringLiteral("Notatka"),
@@ -378,8 +587,16 @@ TEST(Uklady, EveryWindowOnThisScreen) {
   // The questions and messages themselves.
   ui::DialogiOkienne okienne(&glowne);
   bledy << SprawdzModalne(QStringLiteral("Komunikat"), [&] {
-    okienne.Komunikat(QStringLiteral("Czy zakończyć program ?"), 4 + 16, platform::TytulUwaga);
+    okienne.Komunikat(
+        QCoreApplication::translate("imagomet::ui::Imagomet", "Czy zakończyć program ?"), 4 + 16,
+        platform::TytulUwaga);
   });
+  if (jezyk.angielski) {
+    bledy << NiePrzetlumaczone(d.teksty, QStringLiteral("Dialogi"));
+    if (!jezyk.inne.isEmpty())
+      std::cout << "Po polsku poza oknami (" << jezyk.inne.size() << "):\n"
+                << jezyk.inne.join(QLatin1Char('\n')).toStdString() << "\n";
+  }
   EXPECT_TRUE(bledy.isEmpty()) << bledy.join(QLatin1Char('\n')).toStdString();
 }
 
