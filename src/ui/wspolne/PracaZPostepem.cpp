@@ -55,6 +55,9 @@ OknoPostepu::OknoPostepu(QWidget *okno, const QString &tytul, platform::Postep &
     auto *przycisk = new QPushButton(tr("Anuluj"), dialog_);
     przycisk->setObjectName(QStringLiteral("Anuluj"));
     dialog_->setCancelButton(przycisk);
+    // Its own answer hides the dialog; it stays, saying the work is stopping, until it has
+    // (Qt connects it by name, so it is undone by name).
+    disconnect(dialog_, SIGNAL(canceled()), dialog_, SLOT(cancel()));
     connect(dialog_, &QProgressDialog::canceled, this, &OknoPostepu::anuluj);
   } else {
     dialog_->setCancelButton(nullptr);
