@@ -6,7 +6,10 @@
 // of daily samples, 1095: a year at three a shift), the rows those of the demo KOVA database's
 // parameter repeated day after day; BM_OdczytOkresu: reading the demo parameter's samples of a
 // period from the shared database, the part that stays on the window's thread.
-// BM_Skan/DPI: a 200 x 200 mm colour page from SANE's test backend at DPI.
+// BM_Skan/DPI: a 200 x 200 mm colour page from SANE's test backend at DPI (400 is near the
+// largest picture the program takes). BM_Szukanie: the device search with the machine's own
+// SANE configuration; SANE keeps the first configuration folder it sees for the life of the
+// process, so run it alone: --benchmark_filter=Szukanie.
 // BM_UlepszenieBazy/1: an own database with 200 000 click rows and 50 000 parameter rows that
 // lacks the newest columns brought up to date in one transaction; /0 the same statements each
 // on its own, as the upgrade ran before (the reference).
@@ -22,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QSqlQuery>
@@ -132,7 +136,17 @@ void BM_Skan(benchmark::State &state) {
   }
   state.counters["MB"] = double(QFile(wynik.filePath(QStringLiteral("s.bmp"))).size()) / 1e6;
 }
-BENCHMARK(BM_Skan)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Skan)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_Szukanie(benchmark::State &state) {
+  for (auto _ : state) {
+    devices::SkanerSANE s;
+    while (s.szuka())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    state.counters["urzadzenia"] = double(s.zrodla().size());
+  }
+}
+BENCHMARK(BM_Szukanie)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // An own database of an older program: every table, the newest columns missing, many rows.
 void StaraBaza(const QString &katalog) {
