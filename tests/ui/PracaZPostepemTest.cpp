@@ -84,7 +84,6 @@ TEST(PracaZPostepem, LongWorkShowsTheDialogCancelStopsItAndTheWindowKeepsRunning
     EXPECT_TRUE(d->isModal());
     postepWidziany = d->value();
     opis = d->labelText();
-    d->grab().save("/tmp/postep-dialog.png");
     auto *anuluj = d->findChild<QPushButton *>(QStringLiteral("Anuluj"));
     ASSERT_TRUE(anuluj);
     EXPECT_EQ(anuluj->text(), "Anuluj");

@@ -109,13 +109,23 @@ TEST(DialogiKamery, SourceSettingsAreBuiltFromWhatTheCameraReports) {
   EXPECT_EQ(ekspozycja->currentText(), "Automatyczna");
 }
 
-TEST(WyborSkanera, ListsTheTestBackendsDevicesAndSelectsTheChosenOne) {
-  TempFolder konfiguracja;
+namespace {
+
+// SANE with only its test backend. SANE keeps the configuration folder it first saw for the life
+// of the process, so every test here shares one.
+void KonfiguracjaSaneTestowa() {
+  static TempFolder konfiguracja;
   QFile f(konfiguracja.file("dll.conf"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("test\n");
   f.close();
   qputenv("SANE_CONFIG_DIR", konfiguracja.path().toUtf8());
+}
+
+} // namespace
+
+TEST(WyborSkanera, ListsTheTestBackendsDevicesAndSelectsTheChosenOne) {
+  KonfiguracjaSaneTestowa();
   devices::SkanerSANE skaner;
   QWidget okno;
 
@@ -137,12 +147,7 @@ TEST(WyborSkanera, ListsTheTestBackendsDevicesAndSelectsTheChosenOne) {
 }
 
 TEST(WyborSkanera, ARunningSearchShowsABarThatCanGiveItUp) {
-  TempFolder konfiguracja;
-  QFile f(konfiguracja.file("dll.conf"));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("test\n");
-  f.close();
-  qputenv("SANE_CONFIG_DIR", konfiguracja.path().toUtf8());
+  KonfiguracjaSaneTestowa();
   devices::SkanerSANE skaner; // its first search is under way until events run
   QWidget okno;
   ui::WyborSkanera d(skaner, &okno);
