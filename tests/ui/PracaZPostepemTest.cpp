@@ -5,7 +5,6 @@
 #include "ui/wspolne/PracaZPostepem.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>

@@ -44,10 +44,13 @@ public:
         return;
       procent_ = procent;
       opis_ = s.opis;
-      pisano_ = true;
       bledy_ << "\r\x1b[K"
              << "imagomet-demo: "
              << QCoreApplication::translate("PoleceniaDemo", "%1: %2 %").arg(s.opis).arg(procent);
+      // A finished part keeps its line, so a message that follows starts on a line of its own.
+      pisano_ = s.calosc <= 0 || s.czesc < s.calosc;
+      if (!pisano_)
+        bledy_ << "\n";
       bledy_.flush();
     };
   }
