@@ -58,7 +58,9 @@ int main(int argc, char **argv) {
   const auto blokada = imagomet::app::ZablokujStacje(imagomet::KatalogStacji(), dialogi);
   // A large own database's upgrade shows its progress (the dialog ends with the start-up).
   auto postepBazy = std::make_unique<imagomet::ui::PostepNaMiejscu>(
-      QCoreApplication::translate("main", "Imagomet - uruchamianie"));
+      QCoreApplication::translate("main", "Imagomet - uruchamianie"),
+      QCoreApplication::translate("main", "Tej pracy nie można przerwać: baza danych zmienia się "
+                                          "w całości albo wcale."));
   if (imagomet::app::UruchomStart(stan, dialogi, imagomet::KatalogStacji(),
                                   &postepBazy->postep()) == imagomet::app::WynikStartu::Koniec)
     return 1;

@@ -120,3 +120,18 @@ TEST(PracaZPostepem, WorkThatCannotStopHasNoCancelAndIgnoresEscAndClose) {
             50);
   EXPECT_TRUE(sprawdzono);
 }
+
+TEST(PracaZPostepem, WorkOnTheWindowsThreadShowsItsDialogOnlyAfterHalfASecond) {
+  ui::PostepNaMiejscu widok("Start", "Nie można przerwać.");
+  for (int i = 0; i <= 8; ++i) {
+    widok.postep().ustaw(i, 8, "Baza");
+    if (i < 2)
+      EXPECT_FALSE(widok.dialog()) << i;
+    QThread::msleep(100);
+  }
+  ASSERT_TRUE(widok.dialog());
+  EXPECT_TRUE(widok.dialog()->isVisible());
+  EXPECT_EQ(widok.dialog()->labelText(), "Baza\nNie można przerwać.");
+  EXPECT_EQ(widok.dialog()->value(), widok.dialog()->maximum());
+  EXPECT_FALSE(widok.dialog()->findChild<QPushButton *>());
+}

@@ -130,8 +130,8 @@ void WykonajZPostepem(QWidget *okno, const QString &tytul, bool anulowanie,
   delete watek;
 }
 
-PostepNaMiejscu::PostepNaMiejscu(const QString &tytul)
-    : tytul_(tytul), poczatek_(QDateTime::currentMSecsSinceEpoch()),
+PostepNaMiejscu::PostepNaMiejscu(const QString &tytul, const QString &uwaga)
+    : tytul_(tytul), uwaga_(uwaga), poczatek_(QDateTime::currentMSecsSinceEpoch()),
       postep_([this](const platform::Postep::Stan &s) { pokaz(s); }) {}
 
 PostepNaMiejscu::~PostepNaMiejscu() {
@@ -154,7 +154,7 @@ void PostepNaMiejscu::pokaz(const platform::Postep::Stan &s) {
     dialog_->show();
   }
   if (!s.opis.isEmpty())
-    dialog_->setLabelText(s.opis);
+    dialog_->setLabelText(uwaga_.isEmpty() ? s.opis : s.opis + u'\n' + uwaga_);
   if (s.calosc > 0)
     dialog_->setValue(int(std::clamp<qint64>(s.czesc * SkalaPaska / s.calosc, 0, SkalaPaska)));
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

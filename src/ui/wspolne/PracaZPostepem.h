@@ -70,7 +70,8 @@ auto ZPostepem(QWidget *okno, const QString &tytul, bool anulowanie, Praca praca
 // run, but no clicks or keys.
 class PostepNaMiejscu final {
 public:
-  explicit PostepNaMiejscu(const QString &tytul);
+  // `uwaga` is shown under the work's own description (why it cannot be cancelled).
+  explicit PostepNaMiejscu(const QString &tytul, const QString &uwaga = {});
   ~PostepNaMiejscu();
   PostepNaMiejscu(const PostepNaMiejscu &) = delete;
   PostepNaMiejscu &operator=(const PostepNaMiejscu &) = delete;
@@ -81,7 +82,7 @@ public:
 private:
   void pokaz(const platform::Postep::Stan &s);
 
-  QString tytul_;
+  QString tytul_, uwaga_;
   qint64 poczatek_;
   QProgressDialog *dialog_ = nullptr;
   platform::Postep postep_;

@@ -13,9 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace imagomet;
 
@@ -156,6 +160,31 @@ TEST_F(PomiarUrzadzenia, ScannerAcquiresThePageIntoTheWorkingFile) {
   QTest::mouseClick(przycisk, Qt::LeftButton);
   EXPECT_TRUE(okno.sesja().jestObraz());
   EXPECT_TRUE(okno.isEnabled());
+}
+
+TEST_F(PomiarUrzadzenia, ALongScanShowsItsProgressAndAnulujStopsItLeavingNoPicture) {
+  // Reads of 100 bytes, 10 ms each: the 20000-byte page takes two seconds.
+  test::SaneTestowy sane(
+      "read-limit true\nread-limit-size 100\nread-delay true\nread-delay-duration 10000\n");
+  devices::SkanerSANE skaner;
+  skaner.wybierzZrodlo("test:0");
+  ui::Pomiar okno(s, d, z, {nullptr, &skaner});
+  pokaz(okno);
+  int postep = 0;
+  QTimer::singleShot(900, [&] {
+    auto *dialog = okno.findChild<QProgressDialog *>("OknoPostepu");
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->isVisible());
+    postep = dialog->value();
+    QTest::mouseClick(dialog->findChild<QPushButton *>("Anuluj"), Qt::LeftButton);
+  });
+  const auto poczatek = std::chrono::steady_clock::now();
+  QTest::mouseClick(widget<QPushButton>(okno, "Command3"), Qt::LeftButton);
+  EXPECT_LT(std::chrono::steady_clock::now() - poczatek, std::chrono::milliseconds(1800));
+  EXPECT_GT(postep, 0);
+  EXPECT_FALSE(okno.sesja().jestObraz());
+  EXPECT_FALSE(QFile::exists(okno.sesja().PlikRoboczy(0)));
+  EXPECT_FALSE(okno.findChild<QProgressDialog *>("OknoPostepu"));
 }
 
 TEST_F(PomiarUrzadzenia, RulersAreReadAtEveryClickAndShownOrReportedUnavailable) {
