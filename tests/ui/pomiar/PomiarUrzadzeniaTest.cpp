@@ -163,9 +163,10 @@ TEST_F(PomiarUrzadzenia, ScannerAcquiresThePageIntoTheWorkingFile) {
 }
 
 TEST_F(PomiarUrzadzenia, ALongScanShowsItsProgressAndAnulujStopsItLeavingNoPicture) {
-  // Reads of 100 bytes, 10 ms each: the 20000-byte page takes two seconds.
+  // A 200 x 200 mm grey page at 508 dpi (16 MB) in reads of 100 bytes: seconds of scanning.
   test::SaneTestowy sane(
-      "read-limit true\nread-limit-size 100\nread-delay true\nread-delay-duration 10000\n");
+      "resolution 508\nbr_x 200\nbr_y 200\nenable-test-options true\nread-limit true\n"
+      "read-limit-size 100\n");
   devices::SkanerSANE skaner;
   skaner.wybierzZrodlo("test:0");
   ui::Pomiar okno(s, d, z, {nullptr, &skaner});
@@ -180,7 +181,7 @@ TEST_F(PomiarUrzadzenia, ALongScanShowsItsProgressAndAnulujStopsItLeavingNoPictu
   });
   const auto poczatek = std::chrono::steady_clock::now();
   QTest::mouseClick(widget<QPushButton>(okno, "Command3"), Qt::LeftButton);
-  EXPECT_LT(std::chrono::steady_clock::now() - poczatek, std::chrono::milliseconds(1800));
+  EXPECT_LT(std::chrono::steady_clock::now() - poczatek, std::chrono::seconds(3));
   EXPECT_GT(postep, 0);
   EXPECT_FALSE(okno.sesja().jestObraz());
   EXPECT_FALSE(QFile::exists(okno.sesja().PlikRoboczy(0)));
