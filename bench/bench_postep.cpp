@@ -6,7 +6,7 @@
 // of daily samples, 1095: a year at three a shift), the rows those of the demo KOVA database's
 // parameter repeated day after day; BM_OdczytOkresu: reading the demo parameter's samples of a
 // period from the shared database, the part that stays on the window's thread.
-// BM_Skan/DPI: a 200 x 200 mm colour page from SANE's test backend at DPI (400 is near the
+// BM_Skan/DPI: a 200 x 200 mm colour page from SANE's test backend at DPI (300 is near the
 // largest picture the program takes). BM_Szukanie: the device search with the machine's own
 // SANE configuration; SANE keeps the first configuration folder it sees for the life of the
 // process, so run it alone: --benchmark_filter=Szukanie.
@@ -136,7 +136,7 @@ void BM_Skan(benchmark::State &state) {
   }
   state.counters["MB"] = double(QFile(wynik.filePath(QStringLiteral("s.bmp"))).size()) / 1e6;
 }
-BENCHMARK(BM_Skan)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Skan)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_Szukanie(benchmark::State &state) {
   for (auto _ : state) {
