@@ -9,6 +9,7 @@
 #include "ui/Imagomet.h"
 #include "ui/OknaProgramu.h"
 #include "ui/Ustawienia.h"
+#include "ui/wspolne/PracaZPostepem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace imagomet {
 
@@ -57,9 +59,15 @@ int main(int argc, char **argv) {
   imagomet::app::StanProgramu stan;
   // Held until the program ends; a second program on this folder is warned.
   const auto blokada = imagomet::app::ZablokujStacje(imagomet::KatalogStacji(), dialogi);
-  if (imagomet::app::UruchomStart(stan, dialogi, imagomet::KatalogStacji()) ==
-      imagomet::app::WynikStartu::Koniec)
+  // A large own database's upgrade shows its progress (the dialog ends with the start-up).
+  auto postepBazy = std::make_unique<imagomet::ui::PostepNaMiejscu>(
+      QCoreApplication::translate("main", "Imagomet - uruchamianie"),
+      QCoreApplication::translate("main", "Tej pracy nie można przerwać: baza danych zmienia się "
+                                          "w całości albo wcale."));
+  if (imagomet::app::UruchomStart(stan, dialogi, imagomet::KatalogStacji(),
+                                  &postepBazy->postep()) == imagomet::app::WynikStartu::Koniec)
     return 1;
+  postepBazy.reset();
   imagomet::ui::Imagomet okno(stan, dialogi);
   dialogi.ustawRodzica(&okno);
   // The devices live as long as the program; the scanner search starts in the background now.

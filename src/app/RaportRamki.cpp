@@ -1,7 +1,6 @@
 #include "app/RaportRamki.h"
 
 #include "spc/EksportCsv.h"
-#include "spc/RaportParametru.h"
 
 #include <QDateTime>
 
@@ -43,8 +42,8 @@ std::vector<spc::WierszBazySPC> ProbkiOkresu(const StanProgramu &s, const spc::O
   return okres;
 }
 
-platform::Wynik RaportPdfRamki(const StanProgramu &s, const QString &zestaw,
-                               const spc::ObrazRamki &r, QDate od, QDate do_, const QString &plik) {
+platform::WynikZ<spc::DaneRaportu> DaneRaportuRamki(const StanProgramu &s, const QString &zestaw,
+                                                    const spc::ObrazRamki &r, QDate od, QDate do_) {
   if (!RamkaZDanymi(r))
     return platform::Wynik::Blad(QStringLiteral("Brak danych do przetwarzania"));
   if (od > do_)
@@ -62,7 +61,16 @@ platform::Wynik RaportPdfRamki(const StanProgramu &s, const QString &zestaw,
     return w;
   if (d.ramka.wiersze.empty())
     return platform::Wynik::Blad(QStringLiteral("Brak pomiarów parametru w wybranym okresie."));
-  return spc::ZapiszRaportParametru(plik, d);
+  return d;
+}
+
+platform::Wynik RaportPdfRamki(const StanProgramu &s, const QString &zestaw,
+                               const spc::ObrazRamki &r, QDate od, QDate do_, const QString &plik,
+                               platform::Postep *postep) {
+  const auto d = DaneRaportuRamki(s, zestaw, r, od, do_);
+  if (!d)
+    return d;
+  return spc::ZapiszRaportParametru(plik, *d, postep);
 }
 
 platform::Wynik EksportCsvRamki(const StanProgramu &s, const spc::ObrazRamki &r,

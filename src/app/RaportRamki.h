@@ -4,7 +4,9 @@
 // these read the samples and write the file.
 
 #include "app/StanProgramu.h"
+#include "platform/Postep.h"
 #include "spc/RamkaWykresu.h"
+#include "spc/RaportParametru.h"
 
 #include <QDate>
 
@@ -23,10 +25,16 @@ std::pair<QDate, QDate> OkresRamki(const spc::ObrazRamki &r);
 std::vector<spc::WierszBazySPC> ProbkiOkresu(const StanProgramu &s, const spc::ObrazRamki &r,
                                              QDate od, QDate do_, platform::Wynik *wynik);
 
+// What the report of the period shows, read from the shared database on the calling thread (its
+// connection lives there); the reason when there is nothing to report.
+platform::WynikZ<spc::DaneRaportu> DaneRaportuRamki(const StanProgramu &s, const QString &zestaw,
+                                                    const spc::ObrazRamki &r, QDate od, QDate do_);
+
 // "Raport PDF…": the report of the period into `plik`; the reason when there is nothing to
-// report or the file cannot be written.
+// report or the file cannot be written. `postep` as for spc::ZapiszRaportParametru.
 platform::Wynik RaportPdfRamki(const StanProgramu &s, const QString &zestaw,
-                               const spc::ObrazRamki &r, QDate od, QDate do_, const QString &plik);
+                               const spc::ObrazRamki &r, QDate od, QDate do_, const QString &plik,
+                               platform::Postep *postep = nullptr);
 
 // "Eksport CSV…": the samples the frame shows, into `plik`.
 platform::Wynik EksportCsvRamki(const StanProgramu &s, const spc::ObrazRamki &r,

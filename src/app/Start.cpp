@@ -340,7 +340,7 @@ bool SprawdzStartMoje(StanProgramu &s, platform::Dialogi &dialogi) {
 }
 
 WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
-                         const QString &katalogProgramu) {
+                         const QString &katalogProgramu, platform::Postep *postepBazy) {
   // 1-3: switches, folders, first values.
   s.OpisPunktow = true;
   s.Lupa = false;
@@ -360,7 +360,7 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
   if (!bazaMojaDoUzytku(s.KatalogProgramu, dialogi))
     return WynikStartu::Koniec;
   db::WynikSchematu schemat =
-      db::PrzygotujBazeMoja(s.KatalogProgramu, s.NazwaPolaczeniaMoje, dialogi);
+      db::PrzygotujBazeMoja(s.KatalogProgramu, s.NazwaPolaczeniaMoje, dialogi, postepBazy);
   if (!schemat.zatwierdzono)
     s.Zatwierdzono = false;
   if (!schemat.polaczenie.isValid()) {

@@ -4,6 +4,7 @@
 
 #include "app/StanProgramu.h"
 #include "platform/Komunikat.h"
+#include "platform/Postep.h"
 
 #include <QLockFile>
 
@@ -25,9 +26,10 @@ std::unique_ptr<QLockFile> ZablokujStacje(const QString &katalogProgramu,
                                           platform::Dialogi &dialogi);
 
 // Runs the whole start-up for the program folder `katalogProgramu`. Every message goes through
-// `dialogi`; Koniec means the program must stop (the reason has been shown).
+// `dialogi`; Koniec means the program must stop (the reason has been shown). `postepBazy` hears
+// how far the own database's creation or upgrade is (it cannot be stopped: db/SchematMoj.h).
 WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
-                         const QString &katalogProgramu);
+                         const QString &katalogProgramu, platform::Postep *postepBazy = nullptr);
 
 // The settings-and-tables loader, run twice by the start-up. False when the program must stop
 // (a table could not be read or written; the reason has been shown).

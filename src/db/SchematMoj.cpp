@@ -4,6 +4,7 @@
 #include "platform/Pliki.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -202,7 +203,7 @@ bool JestKolumna(const QSqlDatabase &db, const QString &tabela, const QString &k
 }
 
 WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPolaczenia,
-                                platform::Dialogi &dialogi) {
+                                platform::Dialogi &dialogi, platform::Postep *postep) {
   WynikSchematu w;
   const QString plik = platform::PlikNaDysku(katalog + QStringLiteral("/Imagomet.MDB"));
   if (!platform::JestPlik(plik)) {
@@ -219,36 +220,59 @@ WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPola
   }
   QSqlDatabase db = *std::move(otwarcie);
 
+  // What is missing, counted first so that the progress knows the whole.
+  std::vector<QString> noweTabele;
+  std::vector<std::pair<QString, KolumnaMoja>> noweKolumny;
   for (const auto &t : TabeleMoje()) {
-    const QString nazwa = QString::fromLatin1(t.nazwa);
-    if (JestTabela(db, nazwa))
-      continue;
+    const QString tabela = QString::fromLatin1(t.nazwa);
+    const bool jest = JestTabela(db, tabela);
+    if (!jest)
+      noweTabele.push_back(tabela);
+    std::vector<KolumnaMoja> kolumny = t.kolumny;
+    kolumny.push_back({"IDTemp", "int"});
+    for (const auto &k : kolumny)
+      if (!jest || !JestKolumna(db, tabela, QString::fromLatin1(k.nazwa)))
+        noweKolumny.emplace_back(tabela, k);
+  }
+  if (noweTabele.empty() && noweKolumny.empty()) {
+    w.polaczenie = db;
+    return w;
+  }
+  const qint64 calosc = qint64(noweTabele.size() + noweKolumny.size());
+  qint64 zrobione = 0;
+  platform::Ustaw(postep, 0, calosc,
+                  QCoreApplication::translate("SchematMoj", "Przygotowanie bazy danych programu"));
+  // One transaction: each statement alone would also wait for the disk once.
+  const bool transakcja = db.transaction();
+  for (const QString &nazwa : noweTabele) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("Create Table ") + nazwa +
                 QStringLiteral(" (ID INTEGER PRIMARY KEY)"))) {
       w.blad = plik + QStringLiteral(": ") + q.lastError().text();
+      if (transakcja)
+        db.rollback();
       return w;
     }
+    platform::Ustaw(postep, ++zrobione, calosc);
   }
 
-  for (const auto &t : TabeleMoje()) {
-    const QString tabela = QString::fromLatin1(t.nazwa);
-    std::vector<KolumnaMoja> kolumny = t.kolumny;
-    kolumny.push_back({"IDTemp", "int"});
-    for (const auto &k : kolumny) {
-      const QString kolumna = QString::fromLatin1(k.nazwa);
-      if (JestKolumna(db, tabela, kolumna))
-        continue;
-      QSqlQuery q(db);
-      if (!q.exec(DodanieKolumny(tabela, k))) {
-        const QSqlError e = q.lastError();
-        dialogi.Komunikat(QStringLiteral("Błąd podczas tworzenia pola ") + kolumna.toUpper() +
-                              QStringLiteral(" w tablicy ") + tabela.toUpper() + QLatin1Char('\r') +
-                              e.nativeErrorCode() + QLatin1Char('\r') + e.text(),
-                          16, platform::TytulUwaga);
-        w.zatwierdzono = false;
-      }
+  for (const auto &[tabela, k] : noweKolumny) {
+    const QString kolumna = QString::fromLatin1(k.nazwa);
+    QSqlQuery q(db);
+    if (!q.exec(DodanieKolumny(tabela, k))) {
+      const QSqlError e = q.lastError();
+      dialogi.Komunikat(QStringLiteral("Błąd podczas tworzenia pola ") + kolumna.toUpper() +
+                            QStringLiteral(" w tablicy ") + tabela.toUpper() + QLatin1Char('\r') +
+                            e.nativeErrorCode() + QLatin1Char('\r') + e.text(),
+                        16, platform::TytulUwaga);
+      w.zatwierdzono = false;
     }
+    platform::Ustaw(postep, ++zrobione, calosc);
+  }
+  if (transakcja && !db.commit()) {
+    w.blad = plik + QStringLiteral(": ") + db.lastError().text();
+    db.rollback();
+    return w;
   }
   w.polaczenie = db;
   return w;

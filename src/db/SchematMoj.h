@@ -5,6 +5,7 @@
 // columns and keep their data.
 
 #include "platform/Komunikat.h"
+#include "platform/Postep.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -44,9 +45,11 @@ struct WynikSchematu {
 // Opens, creates or upgrades `katalog`/Imagomet.MDB as the connection `nazwaPolaczenia`
 // (restoring KopiaImagomet.MDB silently when the database is missing). A column that cannot be
 // added is reported through `dialogi` and the procedure goes on. A file that is not a database is
-// left untouched and reported.
+// left untouched and reported. The changes are one transaction, so a stop half-way (power, a
+// killed program) leaves the file as it was; for the same reason `postep` only reports the
+// statements done of those needed and never stops the work.
 WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPolaczenia,
-                                platform::Dialogi &dialogi);
+                                platform::Dialogi &dialogi, platform::Postep *postep = nullptr);
 
 // Whether a file can serve as the own database: it opens as SQLite and holds at least one of the
 // own tables. An empty file, a database without them or a file that is not SQLite cannot; the

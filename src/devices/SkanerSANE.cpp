@@ -2,6 +2,7 @@
 
 #include "platform/PlikObrazu.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QImage>
 #include <QThread>
@@ -129,7 +130,7 @@ QImage zloz(const std::vector<Ramka> &ramki) {
 
 } // namespace
 
-int SkanujDoPliku(const QString &urzadzenie, const QString &plik) {
+int SkanujDoPliku(const QString &urzadzenie, const QString &plik, platform::Postep *postep) {
   SesjaSANE sesja;
   std::vector<Ramka> ramki;
   SANE_Status st;
@@ -142,16 +143,29 @@ int SkanujDoPliku(const QString &urzadzenie, const QString &plik) {
     // The bytes of one scan; more than the largest picture we accept is not a page.
     const qsizetype limit = platform::MaksRozmiarPlikuObrazu;
     qsizetype razem = 0;
+    platform::Ustaw(postep, 0, 0, QCoreApplication::translate("SkanerSANE", "Skanowanie"));
     for (;;) {
       if ((st = sane_start(h)) != SANE_STATUS_GOOD)
         break;
       Ramka r;
       sane_get_parameters(h, &r.p);
+      // The whole scan's bytes when the device knows its length (a hand scanner does not):
+      // three frames when each colour comes alone.
+      const bool kolorOsobno = r.p.format == SANE_FRAME_RED || r.p.format == SANE_FRAME_GREEN ||
+                               r.p.format == SANE_FRAME_BLUE;
+      const qint64 calosc =
+          r.p.lines > 0 ? qint64(r.p.lines) * r.p.bytes_per_line * (kolorOsobno ? 3 : 1) : 0;
       SANE_Byte bufor[64 * 1024];
       SANE_Int n = 0;
       while ((st = sane_read(h, bufor, sizeof bufor, &n)) == SANE_STATUS_GOOD && razem <= limit) {
         r.dane.append(reinterpret_cast<const char *>(bufor), n);
         razem += n;
+        platform::Ustaw(postep, std::min<qint64>(razem, calosc), calosc);
+        if (platform::Przerwano(postep)) {
+          sane_cancel(h); // the scanner stops and returns its head; nothing is kept
+          st = SANE_STATUS_CANCELLED;
+          break;
+        }
       }
       if (st != SANE_STATUS_EOF) {
         if (st == SANE_STATUS_GOOD)
@@ -172,6 +186,8 @@ int SkanujDoPliku(const QString &urzadzenie, const QString &plik) {
   const QImage obraz = zloz(ramki);
   if (obraz.isNull())
     return 1;
+  if (platform::Przerwano(postep))
+    return SANE_STATUS_CANCELLED;
   return platform::ZapiszBMP(obraz, plik).ok() ? 0 : SANE_STATUS_IO_ERROR;
 }
 
@@ -183,6 +199,8 @@ SkanerSANE::SkanerSANE(QObject *parent)
 SkanerSANE::~SkanerSANE() {
   if (szukanie_.joinable())
     szukanie_.join();
+  for (std::thread &t : porzucone_)
+    t.join();
 }
 
 void SkanerSANE::odswiezListe() {
@@ -190,11 +208,14 @@ void SkanerSANE::odswiezListe() {
     return; // the search under way answers
   if (szukanie_.joinable())
     szukanie_.join();
-  szukanie_ = std::thread([this] {
+  const int nr = ++nrSzukania_;
+  szukanie_ = std::thread([this, nr] {
     auto lista = szukaj();
     QMetaObject::invokeMethod(
         this,
-        [this, lista = std::move(lista)] {
+        [this, nr, lista = std::move(lista)] {
+          if (nr != nrSzukania_)
+            return; // given up by przerwijSzukanie
           zrodla_ = lista;
           gotowa_ = true;
           szuka_ = false;
@@ -204,7 +225,17 @@ void SkanerSANE::odswiezListe() {
   });
 }
 
-int SkanerSANE::TWAIN_AcquireToFilename(const QString &plik) {
+void SkanerSANE::przerwijSzukanie() {
+  if (!szuka_)
+    return;
+  ++nrSzukania_;
+  // Joining it would wait for the probe; a new search may start at once beside it.
+  porzucone_.push_back(std::move(szukanie_));
+  szuka_ = false;
+  emit listaZmieniona();
+}
+
+int SkanerSANE::TWAIN_AcquireToFilename(const QString &plik, platform::Postep *postep) {
   if (skanuje_)
     return 1; // one scan at a time: a second press while the scanner works is refused
   skanuje_ = true;
@@ -212,7 +243,7 @@ int SkanerSANE::TWAIN_AcquireToFilename(const QString &plik) {
       !wybrane_.isEmpty() || zrodla_.empty() ? wybrane_ : zrodla_.front().nazwa;
   int wynik = 1;
   QEventLoop petla;
-  QThread *watek = QThread::create([&] { wynik = SkanujDoPliku(urzadzenie, plik); });
+  QThread *watek = QThread::create([&] { wynik = SkanujDoPliku(urzadzenie, plik, postep); });
   connect(watek, &QThread::finished, &petla, &QEventLoop::quit);
   watek->start();
   petla.exec();

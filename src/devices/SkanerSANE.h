@@ -26,9 +26,12 @@ public:
   std::vector<platform::ZrodloSkanera> zrodla() const override { return zrodla_; }
   bool listaGotowa() const override { return gotowa_; }
   void odswiezListe() override;
+  bool szuka() const override { return szuka_; }
+  void przerwijSzukanie() override;
   QString wybraneZrodlo() const override { return wybrane_; }
   void wybierzZrodlo(const QString &nazwa) override { wybrane_ = nazwa; }
-  int TWAIN_AcquireToFilename(const QString &plik) override;
+  using platform::Skaner::TWAIN_AcquireToFilename;
+  int TWAIN_AcquireToFilename(const QString &plik, platform::Postep *postep) override;
 
 private:
   std::shared_ptr<void> sesja_; // keeps SANE initialised while the program runs
@@ -36,13 +39,17 @@ private:
   bool gotowa_ = false;
   QString wybrane_;
   std::thread szukanie_;
+  std::vector<std::thread> porzucone_; // searches given up, still probing; joined at the end
   std::atomic<bool> szuka_{false};
+  int nrSzukania_ = 0; // a search's answer counts only while its number is the current one
   bool skanuje_ = false;
 };
 
 // Scans one page of device `urzadzenie` ("" for SANE's default) into the BMP file `plik`:
 // 0 on success, otherwise the SANE status (or 1 when the data made no picture) and no file is
-// left. Any thread; calls into SANE are taken one at a time.
-int SkanujDoPliku(const QString &urzadzenie, const QString &plik);
+// left. Any thread; calls into SANE are taken one at a time. With `postep`: the bytes read of
+// those expected, and a stop on request (sane_cancel) that returns SANE_STATUS_CANCELLED.
+int SkanujDoPliku(const QString &urzadzenie, const QString &plik,
+                  platform::Postep *postep = nullptr);
 
 } // namespace imagomet::devices

@@ -8,6 +8,8 @@
 // empty until the first search ends, and `listaZmieniona` tells the windows when it has.
 // Nothing here ever waits for the search.
 
+#include "platform/Postep.h"
+
 #include <QObject>
 #include <QString>
 
@@ -35,11 +37,22 @@ public:
   virtual QString wybraneZrodlo() const = 0;
   virtual void wybierzZrodlo(const QString &nazwa) = 0;
 
+  // Whether a search is under way (the first one, or one `odswiezListe` started).
+  virtual bool szuka() const = 0;
+  // Stops waiting for the search under way: the list (and `listaGotowa`) stays as it was and
+  // `listaZmieniona` follows at once (a device probe in progress cannot be interrupted; its late
+  // answer is dropped).
+  virtual void przerwijSzukanie() = 0;
+
   // Non-zero when at least one device was found.
   int TWAIN_IsAvailable() const { return zrodla().empty() ? 0 : 1; }
   // Scans one page into the BMP file `plik`: 0 on success, otherwise non-zero and no file is
-  // left behind. The window stays responsive while the scanner works.
-  virtual int TWAIN_AcquireToFilename(const QString &plik) = 0;
+  // left behind. The window stays responsive while the scanner works. With `postep`, says how
+  // much of the page has come and stops the scanner when asked to (non-zero, no file).
+  virtual int TWAIN_AcquireToFilename(const QString &plik, Postep *postep) = 0;
+  int TWAIN_AcquireToFilename(const QString &plik) {
+    return TWAIN_AcquireToFilename(plik, nullptr);
+  }
 
 signals:
   void listaZmieniona();

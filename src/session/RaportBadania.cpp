@@ -4,9 +4,16 @@
 #include "session/RysunekBadania.h"
 #include "spc/RaportPdf.h"
 
+#include <QCoreApplication>
+
 namespace imagomet::session {
 
-platform::Wynik ZapiszRaportBadania(const QString &plik, const ObrazBadania &o) {
+platform::Wynik ZapiszRaportBadania(const QString &plik, const ObrazBadania &o,
+                                    platform::Postep *postep) {
+  // The figures and the chart count as one part, each value line as another.
+  const qint64 calosc = 2 + qint64(o.wartosci.size() + 4) / 5;
+  platform::Ustaw(postep, 0, calosc,
+                  QCoreApplication::translate("RaportBadania", "Zapis raportu badania"));
   spc::RaportPdf r(plik, QStringLiteral("Badanie miernika - ") + o.parametr);
   if (!r.otwarty())
     return r.zakoncz();
@@ -23,6 +30,9 @@ platform::Wynik ZapiszRaportBadania(const QString &plik, const ObrazBadania &o) 
   r.rysunek(r.szerokosc() * 0.43,
             [&o](QPainter &p, const QRectF &obszar) { RysujWykresBiegu(p, obszar, o); });
   r.odstep(8);
+  platform::Ustaw(postep, 1, calosc);
+  if (platform::Przerwano(postep))
+    return r.porzuc();
   r.naglowek(QStringLiteral("Wartości"));
   // Five values to a line, in measuring order.
   QString linia;
@@ -32,9 +42,15 @@ platform::Wynik ZapiszRaportBadania(const QString &plik, const ObrazBadania &o) 
     if (i % 5 == 4 || i + 1 == o.wartosci.size()) {
       r.tekst(linia.trimmed());
       linia.clear();
+      platform::Ustaw(postep, 2 + qint64(i / 5), calosc);
+      if (platform::Przerwano(postep))
+        return r.porzuc();
     }
   }
-  return r.zakoncz();
+  const platform::Wynik w = r.zakoncz();
+  if (w)
+    platform::Ustaw(postep, calosc, calosc);
+  return w;
 }
 
 } // namespace imagomet::session

@@ -5,6 +5,7 @@
 #include "spc/Stabilnosc.h"
 #include "spc/Zdolnosc.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,13 +23,23 @@ ObrazRamki RamkaOkresu(const DaneRaportu &d) {
   return o;
 }
 
-platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d) {
+platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d,
+                                      platform::Postep *postep) {
   if (!d.ramka.tablice)
     return platform::Wynik::Blad(QStringLiteral("Brak danych do przetwarzania"));
+  // The stages take similar times on a long period; each ends at a point where stopping is safe.
+  constexpr int Etapy = 5;
+  const auto etap = [postep](int nr, const char *opis) {
+    platform::Ustaw(postep, nr, Etapy, QCoreApplication::translate("RaportParametru", opis));
+    return !platform::Przerwano(postep);
+  };
+  etap(0, QT_TRANSLATE_NOOP("RaportParametru", "Obliczanie karty kontrolnej"));
   const ObrazRamki o = RamkaOkresu(d);
   RaportPdf r(plik, QStringLiteral("Raport parametru ") + o.podpis);
   if (!r.otwarty())
     return r.zakoncz();
+  if (!etap(1, QT_TRANSLATE_NOOP("RaportParametru", "Rysowanie karty kontrolnej")))
+    return r.porzuc();
 
   const QString data = QStringLiteral("yyyy-MM-dd");
   // Samples left out of the statistics stay on the chart but not in the capability figures;
@@ -60,6 +71,8 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d)
   });
   r.odstep(12);
 
+  if (!etap(2, QT_TRANSLATE_NOOP("RaportParametru", "Zdolność procesu")))
+    return r.porzuc();
   const ZrodlaStatystyk zrodla{o.parametr, o.program, o.ustawienia, *o.tablice};
   const BadanieZdolnosci b = ZbadajZdolnosc(o.wiersze, o.parametr.IleCp, zrodla);
   r.naglowek(QStringLiteral("Zdolność procesu"));
@@ -85,6 +98,8 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d)
     r.tekst(QStringLiteral("Uwaga: ") + b.ostrzezenie);
   r.odstep(12);
 
+  if (!etap(3, QT_TRANSLATE_NOOP("RaportParametru", "Ocena stabilności")))
+    return r.porzuc();
   // The same evaluation "Ocena" runs, over the period's samples of this parameter alone.
   r.naglowek(QStringLiteral("Ocena stabilności"));
   ParametrOceny po;
@@ -96,7 +111,12 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d)
   const WynikOceny ocena = OcenaStabilnosci(std::span(&po, 1), o.ustawienia, *o.tablice);
   for (const QString &l : ocena.tekst().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
     r.tekst(l);
-  return r.zakoncz();
+  if (!etap(4, QT_TRANSLATE_NOOP("RaportParametru", "Zapis pliku")))
+    return r.porzuc();
+  const platform::Wynik w = r.zakoncz();
+  if (w)
+    etap(Etapy, QT_TRANSLATE_NOOP("RaportParametru", "Gotowe"));
+  return w;
 }
 
 } // namespace imagomet::spc

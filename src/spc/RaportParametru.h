@@ -3,6 +3,7 @@
 // the capability study's histogram and figures, and the stability findings of "Ocena" for the
 // period's newest sample.
 
+#include "platform/Postep.h"
 #include "platform/Wynik.h"
 #include "spc/RysunekRamki.h"
 
@@ -22,6 +23,9 @@ struct DaneRaportu {
 // statistics, with the Cp/Cpk panels coloured for them.
 ObrazRamki RamkaOkresu(const DaneRaportu &d);
 
-platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d);
+// Writes the report into `plik`. With `postep`, says how far it is and stops when asked to:
+// then no file is written (an older one keeps its content) and the failure says so.
+platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d,
+                                      platform::Postep *postep = nullptr);
 
 } // namespace imagomet::spc

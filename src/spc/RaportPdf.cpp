@@ -1,10 +1,11 @@
 #include "spc/RaportPdf.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace imagomet::spc {
 
@@ -27,7 +28,12 @@ QFont Czcionka(double punkty, bool gruba) {
 } // namespace
 
 RaportPdf::RaportPdf(const QString &plik, const QString &tytul) : plik_(plik) {
-  pdf_ = std::make_unique<QPdfWriter>(plik);
+  // Written beside the target and renamed over it at the end, so a cancelled or failed report
+  // never leaves a broken PDF under the chosen name.
+  zapis_ = std::make_unique<QSaveFile>(plik);
+  if (!zapis_->open(QIODevice::WriteOnly))
+    return;
+  pdf_ = std::make_unique<QPdfWriter>(zapis_.get());
   pdf_->setTitle(tytul);
   pdf_->setCreator(QStringLiteral("Imagomet"));
   pdf_->setResolution(Rozdzielczosc);
@@ -123,9 +129,22 @@ platform::Wynik RaportPdf::zakoncz() {
   const bool ok = p_->end();
   p_.reset();
   pdf_.reset(); // the file is complete only once the writer is gone
-  if (!ok || QFileInfo(plik_).size() == 0)
+  if (!ok || zapis_->size() == 0 || !zapis_->commit())
     return platform::Wynik::Blad(plik_ + QStringLiteral(": nie można zapisać pliku."));
   return {};
+}
+
+platform::Wynik RaportPdf::porzuc() {
+  if (p_ && p_->isActive())
+    p_->end();
+  p_.reset();
+  pdf_.reset();
+  if (zapis_)
+    zapis_->cancelWriting();
+  zapis_.reset(); // removes what was written so far
+  return platform::Wynik::Blad(
+      QCoreApplication::translate("RaportPdf", "Przerwano. Plik %1 nie został zapisany.")
+          .arg(plik_));
 }
 
 } // namespace imagomet::spc

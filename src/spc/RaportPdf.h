@@ -14,12 +14,15 @@
 
 class QPainter;
 class QPdfWriter;
+class QSaveFile;
 
 namespace imagomet::spc {
 
 class RaportPdf final {
 public:
-  // Creates `plik` (overwriting it); `tytul` is the document's title in its properties.
+  // Writes `plik` (replacing it only when `zakoncz` succeeds: until then, and after a failure or
+  // `porzuc`, the old file stays as it was and nothing half-written is left); `tytul` is the
+  // document's title in its properties.
   RaportPdf(const QString &plik, const QString &tytul);
   ~RaportPdf();
   RaportPdf(const RaportPdf &) = delete;
@@ -43,12 +46,16 @@ public:
 
   // Ends the document: success, or the reason the file is unusable.
   platform::Wynik zakoncz();
+  // Drops the document (the work was cancelled): no file is written, the old one stays. Gives
+  // the failure that says so.
+  platform::Wynik porzuc();
 
 private:
   // Starts a new page unless `wysokosc` more points fit on this one.
   void zmiesc(double wysokosc);
 
   QString plik_;
+  std::unique_ptr<QSaveFile> zapis_;
   std::unique_ptr<QPdfWriter> pdf_;
   std::unique_ptr<QPainter> p_;
   double y_ = 0;

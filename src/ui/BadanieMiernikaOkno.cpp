@@ -7,6 +7,7 @@
 #include "ui/Pomiar.h"
 #include "ui/Twipy.h"
 #include "ui/wspolne/Polecenia.h"
+#include "ui/wspolne/PracaZPostepem.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -324,7 +325,17 @@ void BadanieMiernikaOkno::DrukujPdf() {
     return;
   if (!plik.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
     plik += QStringLiteral(".pdf");
-  if (const platform::Wynik w = session::ZapiszRaportBadania(plik, obraz_); !w)
+  // Off the window's thread on a copy of the study; a cancel leaves no file and is no error.
+  const session::ObrazBadania obraz = obraz_;
+  bool przerwano = false;
+  const platform::Wynik w = ZPostepem(this, tr("Raport PDF"), true, [&](platform::Postep &p) {
+    platform::Wynik wynik = session::ZapiszRaportBadania(plik, obraz, &p);
+    przerwano = p.przerwano() && !wynik;
+    return wynik;
+  });
+  if (przerwano)
+    d_.pokaz(w.opis, 64, QStringLiteral("Info"), false);
+  else if (!w)
     d_.Komunikat(w.opis, 16, TytulUwaga);
 }
 

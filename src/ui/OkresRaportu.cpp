@@ -1,6 +1,7 @@
 #include "ui/OkresRaportu.h"
 
 #include "app/RaportRamki.h"
+#include "ui/wspolne/PracaZPostepem.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -94,7 +95,24 @@ void DrukujRaportRamki(const app::StanProgramu &s, platform::Dialogi &d, const Q
                      QStringLiteral(".pdf"));
   if (nazwa.isEmpty())
     return;
-  PowiedzOWyniku(d, app::RaportPdfRamki(s, zestaw, ramka, okres.od(), okres.do_(), nazwa), nazwa);
+  // The samples are read here, on the connection's thread; the PDF is drawn off it.
+  const auto dane = app::DaneRaportuRamki(s, zestaw, ramka, okres.od(), okres.do_());
+  if (!dane) {
+    PowiedzOWyniku(d, dane, nazwa);
+    return;
+  }
+  bool przerwano = false;
+  const platform::Wynik w =
+      ZPostepem(rodzic, QCoreApplication::translate("OkresRaportu", "Raport PDF"), true,
+                [&](platform::Postep &p) {
+                  platform::Wynik wynik = spc::ZapiszRaportParametru(nazwa, *dane, &p);
+                  przerwano = p.przerwano() && !wynik;
+                  return wynik;
+                });
+  if (przerwano) // asked for: said as information, not as an error
+    d.pokaz(w.opis, 64, QStringLiteral("Info"), false);
+  else
+    PowiedzOWyniku(d, w, nazwa);
 }
 
 void EksportujCsvRamki(const app::StanProgramu &s, platform::Dialogi &d,

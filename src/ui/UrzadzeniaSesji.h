@@ -5,7 +5,9 @@
 #include "platform/Kamera.h"
 #include "platform/Skaner.h"
 #include "platform/StolPomiarowy.h"
+#include "ui/wspolne/PracaZPostepem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QWidget>
 
@@ -18,13 +20,14 @@ struct UrzadzeniaSesji {
 };
 
 // A page from the scanner into `plik` (the old file removed first); 0 when it came. Events run
-// while the scanner works, so the window takes no clicks meanwhile.
+// while the scanner works, with its progress and "Anuluj" over the window, which takes no clicks
+// meanwhile; a cancelled scan leaves no file.
 inline int Skanuj(QWidget &okno, platform::Skaner &skaner, const QString &plik) {
   QFile::remove(plik);
-  okno.setEnabled(false);
-  const int wynik = skaner.TWAIN_AcquireToFilename(plik);
-  okno.setEnabled(true);
-  return wynik;
+  platform::Postep postep;
+  OknoPostepu widok(&okno, QCoreApplication::translate("UrzadzeniaSesji", "Skanowanie"), postep,
+                    true);
+  return skaner.TWAIN_AcquireToFilename(plik, &postep);
 }
 
 } // namespace imagomet::ui

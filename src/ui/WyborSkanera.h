@@ -1,12 +1,15 @@
 #pragma once
 // "Wskaż źródło obrazu" for the scanner: the devices found, the chosen one marked; the list
-// follows the background search (and "Odśwież" starts a new one), so the dialog opens at once.
+// follows the background search (and "Odśwież" starts a new one), so the dialog opens at once;
+// while a search runs a moving bar says so and "Przerwij szukanie" stops waiting for it.
 
 #include "platform/Skaner.h"
 
 #include <QDialog>
 
 class QListWidget;
+class QProgressBar;
+class QPushButton;
 
 namespace imagomet::ui {
 
@@ -22,6 +25,8 @@ private:
 
   platform::Skaner &skaner_;
   QListWidget *lista_;
+  QWidget *szukanie_; // the bar and its button, shown while the search runs
+  QProgressBar *pasek_;
 };
 
 // Shows the dialog modally over `rodzic`; 1 when a device was chosen, 0 when cancelled.

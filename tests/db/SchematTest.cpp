@@ -130,6 +130,29 @@ TEST(SchematMoj, OlderFileGainsNewColumnsAndKeepsItsRow) {
   EXPECT_EQ(kolumny(w.polaczenie, "Imagomet_Ustawienia").last(), "IDTemp");
 }
 
+TEST(SchematMoj, UpgradeProgressEndsAtTheWholeAndAnUpToDateFileReportsNothing) {
+  TempFolder t;
+  utworzStaryPlik(t.file("Imagomet.MDB"));
+  DialogiSkryptowe d;
+  std::vector<imagomet::platform::Postep::Stan> stany;
+  {
+    imagomet::platform::Postep postep([&](const auto &s) { stany.push_back(s); });
+    auto w = PrzygotujBazeMoja(t.path(), NazwaPolaczeniaMoje, d, &postep);
+    ASSERT_TRUE(w.polaczenie.isValid());
+  }
+  QSqlDatabase::removeDatabase(NazwaPolaczeniaMoje);
+  ASSERT_GT(stany.size(), 2u);
+  EXPECT_EQ(stany.front().czesc, 0);
+  EXPECT_FALSE(stany.front().opis.isEmpty());
+  EXPECT_EQ(stany.back().czesc, stany.back().calosc);
+  EXPECT_EQ(qsizetype(stany.size()), stany.back().calosc + 1); // one step a statement
+
+  stany.clear();
+  imagomet::platform::Postep postep([&](const auto &s) { stany.push_back(s); });
+  ASSERT_TRUE(PrzygotujBazeMoja(t.path(), NazwaPolaczeniaMoje, d, &postep).polaczenie.isValid());
+  EXPECT_TRUE(stany.empty());
+}
+
 TEST(SchematMoj, MissingDatabaseIsRestoredSilentlyFromItsSpareCopy) {
   TempFolder t;
   utworzStaryPlik(t.file("KopiaImagomet.MDB"));

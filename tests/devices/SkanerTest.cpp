@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sane/sane.h>
 
 using namespace imagomet;
 using namespace imagomet::platform;
@@ -124,4 +126,50 @@ TEST(SkanerSANE, AFailedScanReturnsNonZeroAndLeavesNoFile) {
   EXPECT_EQ(s.TWAIN_AcquireToFilename(t.file("d.bmp")), 0);
   EXPECT_GT(zdarzenia, 0);
   EXPECT_EQ(WczytajObraz(t.file("d.bmp")).obraz.size(), QSize(200, 100));
+}
+
+TEST(SkanerSANE, ScanProgressReachesThePageAndACancelStopsTheScannerLeavingNoFile) {
+  // Small reads, so the page comes in many pieces.
+  KonfiguracjaSANE k("mode Gray\nread-limit true\nread-limit-size 500\n");
+  TempFolder t;
+  std::vector<Postep::Stan> stany;
+  Postep postep([&](const Postep::Stan &s) { stany.push_back(s); });
+  ASSERT_EQ(devices::SkanujDoPliku("test:0", t.file("a.bmp"), &postep), 0);
+  ASSERT_GT(stany.size(), 10u);
+  EXPECT_EQ(stany.back().calosc, 200 * 100); // grey, one byte a pixel
+  EXPECT_EQ(stany.back().czesc, stany.back().calosc);
+  EXPECT_LT(stany[stany.size() / 2].czesc, stany.back().calosc);
+
+  // Stopped half-way: SANE's cancel status and no file.
+  Postep *p = nullptr;
+  Postep stop([&](const Postep::Stan &s) {
+    if (s.czesc >= 10000)
+      p->przerwij();
+  });
+  p = &stop;
+  EXPECT_EQ(devices::SkanujDoPliku("test:0", t.file("b.bmp"), &stop), SANE_STATUS_CANCELLED);
+  EXPECT_FALSE(QFile::exists(t.file("b.bmp")));
+  // The device is free again at once.
+  EXPECT_EQ(devices::SkanujDoPliku("test:0", t.file("c.bmp")), 0);
+}
+
+TEST(SkanerSANE, AGivenUpSearchLeavesTheListAndALaterSearchFillsIt) {
+  KonfiguracjaSANE k("");
+  devices::SkanerSANE s;
+  ASSERT_TRUE(s.szuka());
+  QSignalSpy lista(&s, &Skaner::listaZmieniona);
+  s.przerwijSzukanie();
+  EXPECT_EQ(lista.size(), 1); // at once, not when the probe ends
+  EXPECT_FALSE(s.szuka());
+  EXPECT_FALSE(s.listaGotowa());
+  // The probe's late answer is dropped.
+  QTest::qWait(1000);
+  EXPECT_EQ(lista.size(), 1);
+  EXPECT_TRUE(s.zrodla().empty());
+
+  s.odswiezListe();
+  EXPECT_TRUE(s.szuka());
+  ASSERT_TRUE(lista.wait(5000));
+  EXPECT_TRUE(s.listaGotowa());
+  EXPECT_EQ(s.zrodla().size(), 2u);
 }

@@ -217,6 +217,22 @@ TEST_F(Badanie, FinishedStudyIsStoredWithItsValuesAndReadBack) {
   ASSERT_TRUE(ZapiszRaportBadania(pdf, o).ok());
   EXPECT_TRUE(test::CzytajPlik(pdf).startsWith("%PDF"));
   EXPECT_FALSE(ZapiszRaportBadania(program.file("brak/folderu/x.pdf"), o).ok());
+  // Its progress ends at the whole; stopped after the chart, no file is written.
+  {
+    std::vector<platform::Postep::Stan> stany;
+    platform::Postep postep([&](const auto &st) { stany.push_back(st); });
+    ASSERT_TRUE(ZapiszRaportBadania(program.file("b2.pdf"), o, &postep).ok());
+    ASSERT_GT(stany.size(), 3u);
+    EXPECT_EQ(stany.back().czesc, stany.back().calosc);
+    platform::Postep *p = nullptr;
+    platform::Postep stop([&](const auto &st) {
+      if (st.czesc >= 2)
+        p->przerwij();
+    });
+    p = &stop;
+    EXPECT_FALSE(ZapiszRaportBadania(program.file("b3.pdf"), o, &stop).ok());
+    EXPECT_FALSE(QFile::exists(program.file("b3.pdf")));
+  }
 
   ASSERT_TRUE(b.Rozpocznij(zalozenia()).ok());
   for (int i = 0; i < 25; ++i)

@@ -151,6 +151,56 @@ TEST(RaportPdf, ParameterReportHasTheChartHistogramFiguresAndFindings) {
   EXPECT_EQ(RamkaOkresu(d).parametr.Gestosc, 20);
 }
 
+TEST(RaportPdf, ReportProgressEndsAtTheWholeAndACancelLeavesTheOldFileAsItWas) {
+  TempFolder t;
+  TabliceSPC tablice;
+  DaneRaportu d;
+  d.zestaw = "Wałek";
+  d.ramka = Ramka(tablice);
+  d.od = QDate(2026, 3, 2);
+  d.do_ = QDate(2026, 3, 6);
+  const QString plik = t.file("raport.pdf");
+
+  std::vector<imagomet::platform::Postep::Stan> stany;
+  imagomet::platform::Postep postep([&](const auto &s) { stany.push_back(s); });
+  ASSERT_TRUE(ZapiszRaportParametru(plik, d, &postep));
+  ASSERT_FALSE(stany.empty());
+  EXPECT_EQ(stany.front().czesc, 0);
+  EXPECT_GT(stany.back().calosc, 0);
+  EXPECT_EQ(stany.back().czesc, stany.back().calosc);
+  for (size_t i = 1; i < stany.size(); ++i)
+    EXPECT_GE(stany[i].czesc, stany[i - 1].czesc);
+  const QByteArray pierwszy = [&] {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  ASSERT_TRUE(pierwszy.startsWith("%PDF"));
+
+  // Stopped at every stage in turn: the report written before stays byte for byte, no other
+  // file appears beside it, and the failure says the file was not written.
+  for (qint64 etap = 0; etap < stany.back().calosc; ++etap) {
+    SCOPED_TRACE(etap);
+    imagomet::platform::Postep *p = nullptr;
+    imagomet::platform::Postep stop([&](const auto &s) {
+      if (s.czesc >= etap)
+        p->przerwij();
+    });
+    p = &stop;
+    const auto w = ZapiszRaportParametru(plik, d, &stop);
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(w.opis.contains("nie został zapisany")) << w.opis.toStdString();
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), pierwszy);
+    EXPECT_EQ(QDir(t.path()).entryList(QDir::Files), QStringList{"raport.pdf"});
+  }
+  // Stopped while writing a new name: nothing at all.
+  imagomet::platform::Postep stop;
+  stop.przerwij();
+  EXPECT_FALSE(ZapiszRaportParametru(t.file("nowy.pdf"), d, &stop));
+  EXPECT_FALSE(QFile::exists(t.file("nowy.pdf")));
+}
+
 TEST(EksportCsv, SamplesReadBackFieldByField) {
   test::ScopedLocale pl(QLocale::Polish);
   TabliceSPC tablice;

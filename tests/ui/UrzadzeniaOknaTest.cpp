@@ -109,13 +109,23 @@ TEST(DialogiKamery, SourceSettingsAreBuiltFromWhatTheCameraReports) {
   EXPECT_EQ(ekspozycja->currentText(), "Automatyczna");
 }
 
-TEST(WyborSkanera, ListsTheTestBackendsDevicesAndSelectsTheChosenOne) {
-  TempFolder konfiguracja;
+namespace {
+
+// SANE with only its test backend. SANE keeps the configuration folder it first saw for the life
+// of the process, so every test here shares one.
+void KonfiguracjaSaneTestowa() {
+  static TempFolder konfiguracja;
   QFile f(konfiguracja.file("dll.conf"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("test\n");
   f.close();
   qputenv("SANE_CONFIG_DIR", konfiguracja.path().toUtf8());
+}
+
+} // namespace
+
+TEST(WyborSkanera, ListsTheTestBackendsDevicesAndSelectsTheChosenOne) {
+  KonfiguracjaSaneTestowa();
   devices::SkanerSANE skaner;
   QWidget okno;
 
@@ -133,5 +143,32 @@ TEST(WyborSkanera, ListsTheTestBackendsDevicesAndSelectsTheChosenOne) {
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   EXPECT_EQ(ui::TWAIN_SelectImageSource(skaner, &okno), 0); // cancelled: the choice stays
   EXPECT_EQ(skaner.wybraneZrodlo(), "test:1");
+  qunsetenv("SANE_CONFIG_DIR");
+}
+
+TEST(WyborSkanera, ARunningSearchShowsABarThatCanGiveItUp) {
+  KonfiguracjaSaneTestowa();
+  devices::SkanerSANE skaner; // its first search is under way until events run
+  QWidget okno;
+  ui::WyborSkanera d(skaner, &okno);
+  auto *pasek = d.findChild<QWidget *>("PasekSzukania");
+  ASSERT_TRUE(pasek);
+  EXPECT_TRUE(pasek->isVisibleTo(&d));
+  EXPECT_EQ(d.lista()->item(0)->text(), "Szukam skanerów...");
+
+  QTest::mouseClick(d.findChild<QPushButton *>("PrzerwijSzukanie"), Qt::LeftButton);
+  EXPECT_FALSE(pasek->isVisibleTo(&d));
+  EXPECT_EQ(d.lista()->item(0)->text(), "Szukanie przerwane.");
+
+  // "Odśwież" searches again, with the bar, until the devices are listed.
+  QPushButton *odswiez = nullptr;
+  for (auto *b : d.findChildren<QPushButton *>())
+    if (b->text() == "Odśwież")
+      odswiez = b;
+  ASSERT_TRUE(odswiez);
+  QTest::mouseClick(odswiez, Qt::LeftButton);
+  EXPECT_TRUE(pasek->isVisibleTo(&d));
+  QTRY_COMPARE_WITH_TIMEOUT(d.lista()->count(), 2, 5000);
+  EXPECT_FALSE(pasek->isVisibleTo(&d));
   qunsetenv("SANE_CONFIG_DIR");
 }

@@ -35,9 +35,11 @@ public:
   std::vector<platform::ZrodloSkanera> zrodla() const override { return {}; }
   bool listaGotowa() const override { return true; }
   void odswiezListe() override {}
+  bool szuka() const override { return false; }
+  void przerwijSzukanie() override {}
   QString wybraneZrodlo() const override { return {}; }
   void wybierzZrodlo(const QString &) override {}
-  int TWAIN_AcquireToFilename(const QString &) override { return 1; }
+  int TWAIN_AcquireToFilename(const QString &, platform::Postep *) override { return 1; }
 };
 
 class UstawieniaOkno : public ::testing::Test {

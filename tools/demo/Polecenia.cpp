@@ -4,10 +4,12 @@
 #include "ZestawDemo.h"
 #include "app/Start.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 
 namespace imagomet::demo {
 
@@ -24,6 +26,41 @@ public:
 
 private:
   QTextStream &bledy_;
+};
+
+// Progress on one terminal line ("\r" back to its start), written when the percentage changes.
+class PostepKonsoli {
+public:
+  explicit PostepKonsoli(QTextStream &bledy) : bledy_(bledy) {}
+  ~PostepKonsoli() {
+    if (pisano_) {
+      bledy_ << "\n";
+      bledy_.flush();
+    }
+  }
+  platform::Postep::Obserwator obserwator() {
+    return [this](const platform::Postep::Stan &s) {
+      const int procent = s.calosc > 0 ? int(s.czesc * 100 / s.calosc) : 0;
+      if (procent == procent_ && s.opis == opis_)
+        return;
+      procent_ = procent;
+      opis_ = s.opis;
+      bledy_ << "\r\x1b[K"
+             << "imagomet-demo: "
+             << QCoreApplication::translate("PoleceniaDemo", "%1: %2 %").arg(s.opis).arg(procent);
+      // A finished part keeps its line, so a message that follows starts on a line of its own.
+      pisano_ = s.calosc <= 0 || s.czesc < s.calosc;
+      if (!pisano_)
+        bledy_ << "\n";
+      bledy_.flush();
+    };
+  }
+
+private:
+  QTextStream &bledy_;
+  int procent_ = -1;
+  QString opis_;
+  bool pisano_ = false;
 };
 
 // An empty folder name would mean the current folder, or the root once a path is joined to it.
@@ -43,7 +80,7 @@ bool jestOpcja(const QStringList &a) {
 
 } // namespace
 
-int UruchomDemo(const QStringList &argumenty, QTextStream &bledy) {
+int UruchomDemo(const QStringList &argumenty, QTextStream &bledy, bool postep) {
   const bool pomoc = prosbaOPomoc(argumenty);
   if (pomoc || argumenty.size() != 2 || pustyKatalog(argumenty[1]) || jestOpcja(argumenty)) {
     bledy << "usage: imagomet-demo PROGRAM_DIR\n";
@@ -52,10 +89,17 @@ int UruchomDemo(const QStringList &argumenty, QTextStream &bledy) {
   }
   DialogiKonsoli d(bledy);
   app::StanProgramu s;
-  if (app::UruchomStart(s, d, argumenty[1]) != app::WynikStartu::Dalej)
+  std::optional<PostepKonsoli> konsola;
+  if (postep)
+    konsola.emplace(bledy);
+  platform::Postep bazy(konsola ? konsola->obserwator() : platform::Postep::Obserwator());
+  if (app::UruchomStart(s, d, argumenty[1], &bazy) != app::WynikStartu::Dalej)
     return 1;
   QString blad;
-  if (!DodajZestawDemo(s, &blad)) {
+  platform::Postep zestawu(konsola ? konsola->obserwator() : platform::Postep::Obserwator());
+  const bool dodano = DodajZestawDemo(s, &blad, &zestawu);
+  konsola.reset(); // ends the progress line before any message
+  if (!dodano) {
     bledy << "imagomet-demo: " << blad << "\n";
     bledy.flush();
     return 1;

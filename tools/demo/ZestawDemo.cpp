@@ -5,6 +5,7 @@
 #include "spc/Probka.h"
 #include "spc/RodzajKarty.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -379,7 +380,22 @@ bool DodajZestaw(app::StanProgramu &s, const ZestawDemo &d, QString *blad) {
 
 // The part photos for the file source: each reference image five times (a whole sample of the
 // washer, so a newcomer never has to load a photo twice), shifted and noisy.
-bool ZapiszZdjecia(const QString &katalogProgramu, QString *blad) {
+// The photos ZapiszZdjecia writes: five parts of every image of every set.
+qint64 LiczbaZdjec() {
+  qint64 n = 0;
+  for (const ZestawDemo &d : Zestawy())
+    n += 5 * qint64(d.obrazy.size());
+  return n;
+}
+
+// Progress through the making of the station: `zrobione` counts its steps.
+struct PostepDemo {
+  platform::Postep *postep;
+  qint64 calosc, zrobione = 0;
+  void krok(const QString &opis = {}) { platform::Ustaw(postep, ++zrobione, calosc, opis); }
+};
+
+bool ZapiszZdjecia(const QString &katalogProgramu, QString *blad, PostepDemo &postep) {
   const QString katalog = KatalogZdjec(katalogProgramu);
   QDir().mkpath(katalog);
   for (const ZestawDemo &d : Zestawy())
@@ -392,6 +408,7 @@ bool ZapiszZdjecia(const QString &katalogProgramu, QString *blad) {
             QStringLiteral("/%1_%2_%3.jpg").arg(d.id).arg(czesc, 2, 10, QLatin1Char('0')).arg(nr);
         if (!ZdjecieCzesci(ObrazWzorcowy(d.id, nr), o.x(), o.y(), czesc * 10 + nr).save(plik))
           return Blad(blad, QStringLiteral("cannot write the part photo ") + plik);
+        postep.krok(QCoreApplication::translate("ZestawDemo", "Zdjęcia części"));
       }
   return true;
 }
@@ -469,9 +486,18 @@ QImage ZdjecieCzesci(const QImage &wzorzec, int dx, int dy, int ziarno) {
   return img;
 }
 
-bool DodajZestawDemo(app::StanProgramu &s, QString *blad) {
+bool DodajZestawDemo(app::StanProgramu &s, QString *blad, platform::Postep *postep) {
   if (!s.BazaMoja.Zestawy()->empty())
     return true;
+  // Steps: the linked chart parameters, the sets, the settings, the photos.
+  PostepDemo p{postep, 1 + LiczbaZdjec()};
+  for (const ZestawDemo &d : Zestawy()) {
+    ++p.calosc;
+    for (const ParametrDemo &par : d.parametry)
+      p.calosc += s.AnalitykaSPC && par.idpp ? 1 : 0;
+  }
+  platform::Ustaw(postep, 0, p.calosc,
+                  QCoreApplication::translate("ZestawDemo", "Stacja demonstracyjna"));
   if (s.AnalitykaSPC && !*s.BazaSPC.Program(IdProgramu))
     return Blad(blad, QStringLiteral("the shared database has no demo control program "
                                      "(imagomet-kova --demo makes it)"));
@@ -480,24 +506,30 @@ bool DodajZestawDemo(app::StanProgramu &s, QString *blad) {
       return Blad(blad, w.opis);
     bool ok = true;
     for (const ZestawDemo &d : Zestawy())
-      for (const ParametrDemo &p : d.parametry)
-        ok = ok && (!p.idpp || DodajParametrSPC(s, p, blad));
+      for (const ParametrDemo &par : d.parametry)
+        if (par.idpp && ok) {
+          p.krok(QCoreApplication::translate("ZestawDemo", "Parametry kart kontrolnych"));
+          ok = DodajParametrSPC(s, par, blad);
+        }
     if (auto w = s.BazaSPC.Zakoncz(ok); ok && !w)
       return Blad(blad, w.opis);
     if (!ok)
       return false;
     s.ParametrySPC = *s.BazaSPC.ParametryKart();
   }
-  for (const ZestawDemo &d : Zestawy())
+  for (const ZestawDemo &d : Zestawy()) {
+    p.krok(QCoreApplication::translate("ZestawDemo", "Zestawy pomiarowe"));
     if (!DodajZestaw(s, d, blad))
       return false;
+  }
   // The camera: the first source, which on a machine without one is the test picture that the
   // demo's start enables (IMAGOMET_KAMERA_TESTOWA).
   const sets::WierszUstawien stary = s.RekordUstawien;
   s.RekordUstawien.LiczbaGlowic = 0;
   if (auto w = s.BazaMoja.ZapiszUstawienia(s.RekordUstawien, stary); !w)
     return Blad(blad, w.opis);
-  return ZapiszZdjecia(s.KatalogProgramu, blad);
+  p.krok();
+  return ZapiszZdjecia(s.KatalogProgramu, blad, p);
 }
 
 } // namespace imagomet::demo

@@ -8,6 +8,7 @@
 // source, the test picture on a machine without a camera.
 
 #include "app/StanProgramu.h"
+#include "platform/Postep.h"
 
 #include <QImage>
 
@@ -29,7 +30,9 @@ QImage ZdjecieCzesci(const QImage &wzorzec, int dx, int dy, int ziarno);
 // Adds the demo station to a started program when its folder has no set yet (otherwise
 // nothing, so an existing station is never touched). With SPC analysis on, also adds the linked
 // chart parameters with their samples to the shared database when missing. False with the
-// reason on error.
-bool DodajZestawDemo(app::StanProgramu &s, QString *blad = nullptr);
+// reason on error. `postep` hears of each parameter, set and photo made (it never stops the
+// work: a half-made station would be taken for a finished one).
+bool DodajZestawDemo(app::StanProgramu &s, QString *blad = nullptr,
+                     platform::Postep *postep = nullptr);
 
 } // namespace imagomet::demo

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <unistd.h>
+
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   QTextStream bledy(stderr);
-  return imagomet::demo::UruchomDemo(app.arguments(), bledy);
+  return imagomet::demo::UruchomDemo(app.arguments(), bledy, isatty(STDERR_FILENO) == 1);
 }

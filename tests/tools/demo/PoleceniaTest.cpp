@@ -65,6 +65,28 @@ TEST(PoleceniaDemo, HelpGivesTheUsageOfBothTools) {
   }
 }
 
+TEST(PoleceniaDemo, OnATerminalTheMakingIsShownToTheEndWithMessagesOnLinesOfTheirOwn) {
+  test::TempFolder program;
+  QString err;
+  QTextStream e(&err);
+  ASSERT_EQ(demo::UruchomDemo({"imagomet-demo", program.path()}, e, true), 0) << err.toStdString();
+  // Each part rewrites its own line and ends it at 100 %.
+  const QStringList linie = err.split('\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(linie.isEmpty());
+  EXPECT_TRUE(linie.last().endsWith("Zdjęcia części: 100 %")) << err.toStdString();
+  for (const QString &l : linie)
+    if (l.contains('\r'))
+      EXPECT_TRUE(l.endsWith(" %")) << l.toStdString();
+  EXPECT_TRUE(err.endsWith('\n'));
+
+  // Not on a terminal: nothing but the messages.
+  test::TempFolder drugi;
+  QString cicho;
+  QTextStream c(&cicho);
+  ASSERT_EQ(demo::UruchomDemo({"imagomet-demo", drugi.path()}, c), 0);
+  EXPECT_FALSE(cicho.contains('%')) << cicho.toStdString();
+}
+
 TEST(PoleceniaPodajnik, EmptyFoldersAreRefusedAndAGoodLineDropsThePhotos) {
   test::TempFolder zdjecia, cel;
   ASSERT_TRUE(test::ZapiszPlik(zdjecia.file("a.jpg"), "A"));

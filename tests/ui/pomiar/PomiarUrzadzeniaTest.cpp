@@ -13,9 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace imagomet;
 
@@ -156,6 +160,32 @@ TEST_F(PomiarUrzadzenia, ScannerAcquiresThePageIntoTheWorkingFile) {
   QTest::mouseClick(przycisk, Qt::LeftButton);
   EXPECT_TRUE(okno.sesja().jestObraz());
   EXPECT_TRUE(okno.isEnabled());
+}
+
+TEST_F(PomiarUrzadzenia, ALongScanShowsItsProgressAndAnulujStopsItLeavingNoPicture) {
+  // A 200 x 200 mm grey page at 508 dpi (16 MB) in reads of 100 bytes: seconds of scanning.
+  test::SaneTestowy sane(
+      "resolution 508\nbr_x 200\nbr_y 200\nenable-test-options true\nread-limit true\n"
+      "read-limit-size 100\n");
+  devices::SkanerSANE skaner;
+  skaner.wybierzZrodlo("test:0");
+  ui::Pomiar okno(s, d, z, {nullptr, &skaner});
+  pokaz(okno);
+  int postep = 0;
+  QTimer::singleShot(900, [&] {
+    auto *dialog = okno.findChild<QProgressDialog *>("OknoPostepu");
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->isVisible());
+    postep = dialog->value();
+    QTest::mouseClick(dialog->findChild<QPushButton *>("Anuluj"), Qt::LeftButton);
+  });
+  const auto poczatek = std::chrono::steady_clock::now();
+  QTest::mouseClick(widget<QPushButton>(okno, "Command3"), Qt::LeftButton);
+  EXPECT_LT(std::chrono::steady_clock::now() - poczatek, std::chrono::seconds(3));
+  EXPECT_GT(postep, 0);
+  EXPECT_FALSE(okno.sesja().jestObraz());
+  EXPECT_FALSE(QFile::exists(okno.sesja().PlikRoboczy(0)));
+  EXPECT_FALSE(okno.findChild<QProgressDialog *>("OknoPostepu"));
 }
 
 TEST_F(PomiarUrzadzenia, RulersAreReadAtEveryClickAndShownOrReportedUnavailable) {
