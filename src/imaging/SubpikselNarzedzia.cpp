@@ -425,18 +425,29 @@ Okrazenie okragZ(const Szarosc &s, QPointF start, int promienMaks) {
   Okrazenie w;
   std::vector<double> bufor;
   std::vector<QPointF> punkty;
+  // The first look reaches 48 px from the start and twice as far each time it finds no circle
+  // that fits, so a small hole on a large picture reads only its neighbourhood.
   constexpr int PromienieZgrubne = 64;
-  for (int i = 0; i < PromienieZgrubne; ++i) {
-    const double a = 2 * Pi * i / PromienieZgrubne;
-    const QPointF n(std::cos(a), std::sin(a));
-    if (const auto t = pierwszaKrawedz(s, start, n, 1, promienMaks, ProgOkregu, bufor))
-      punkty.push_back(start + *t * n);
+  std::optional<DopasowanyOkrag> dop;
+  for (int zasieg = std::min(48, promienMaks);; zasieg = std::min(2 * zasieg, promienMaks)) {
+    punkty.clear();
+    for (int i = 0; i < PromienieZgrubne; ++i) {
+      const double a = 2 * Pi * i / PromienieZgrubne;
+      const QPointF n(std::cos(a), std::sin(a));
+      if (const auto t = pierwszaKrawedz(s, start, n, 1, zasieg, ProgOkregu, bufor))
+        punkty.push_back(start + *t * n);
+    }
+    if (punkty.size() >= PromienieZgrubne / 2) {
+      dop = DopasujOkrag(punkty);
+      // Hits of noise in a hole wider than the reach fit no circle well.
+      if (dop && dop->okrag.r >= 2 && dop->odrzucenia.sigma <= std::max(1.0, 0.05 * dop->okrag.r) &&
+          dop->okrag.r <= zasieg)
+        break;
+    }
+    dop.reset();
+    if (zasieg >= promienMaks)
+      return w;
   }
-  if (punkty.size() < PromienieZgrubne / 4)
-    return w;
-  auto dop = DopasujOkrag(punkty);
-  if (!dop || dop->okrag.r < 2)
-    return w;
   // From the fitted centre: every ray meets the edge square on, first within a wide band (the
   // start may have been off-centre or on the edge), then within a narrow one, each point
   // refined across the edge along its ray.
@@ -490,7 +501,7 @@ WynikOkregu SzukajOkregu(const QImage &zrodlo, QPointF kursor, int promienMaks) 
   const QImage obraz = doOdczytu(zrodlo);
   const Szarosc s(obraz);
   if (promienMaks <= 0)
-    promienMaks = std::min(s.w, s.h) / 2;
+    promienMaks = std::max(s.w, s.h);
   promienMaks = std::max(promienMaks, 8);
   // A click on the edge itself starts again a few pixels to either side of it, and the circle
   // that holds its start wins.

@@ -46,7 +46,8 @@ struct WynikOkregu {
   int odrzucone = 0;
 };
 // The circle around a click inside the hole or on its edge. Edges further than `promienMaks`
-// from the start are not looked for (0: half the picture's shorter side).
+// from the start are not looked for (0: the picture's longer side); the search reaches out
+// only as far as it must.
 WynikOkregu SzukajOkregu(const QImage &zrodlo, QPointF kursor, int promienMaks = 0);
 
 struct WynikLinii {

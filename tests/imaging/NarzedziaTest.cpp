@@ -183,6 +183,8 @@ TEST(NarzedziaPikselowe, CircleRadiusWithinFiveHundredths) {
         const WynikOkregu w = SzukajOkregu(obraz, klik);
         if (!w.znaleziono) {
           ++b.nieznalezione;
+          ADD_FAILURE() << "no circle: r " << r << " noise " << szum << " click " << odl / r
+                        << " of the radius off the centre";
           continue;
         }
         const double e = std::abs(w.okrag.r - r);
@@ -191,7 +193,6 @@ TEST(NarzedziaPikselowe, CircleRadiusWithinFiveHundredths) {
         srodekMax = std::max(srodekMax, std::hypot(w.okrag.cx - s.x(), w.okrag.cy - s.y()));
       }
       t.pisz("   %5.3f / %5.3f; %5.3f", b.sredni, b.najwiekszy, srodekMax);
-      EXPECT_EQ(b.nieznalezione, 0) << "r " << r << " noise " << szum;
       if (szum <= 5 && r >= 10)
         EXPECT_LE(b.najwiekszy, 0.05) << "r " << r << " noise " << szum;
       EXPECT_LE(srodekMax, 0.1) << "r " << r << " noise " << szum;
