@@ -863,14 +863,16 @@ void Pomiar::klawisze() {
   // The next click's tool: a corner, a circle, a line (a drag or a click); the same key again
   // goes back to what the point's description says.
   const auto narzedzie = [this](imaging::RodzajKlikniecia r) {
-    sesja_.WybierzRodzaj(sesja_.RodzajOperatora() == r
-                             ? std::nullopt
-                             : std::optional<imaging::RodzajKlikniecia>(r));
+    sesja_.WybierzRodzaj(
+        sesja_.RodzajOperatora() == r ? std::nullopt : std::optional<imaging::RodzajKlikniecia>(r));
     obraz_->update();
   };
-  SkrotOkna(this, "KlawiszN", Qt::Key_N, [narzedzie] { narzedzie(imaging::RodzajKlikniecia::Naroznik); });
-  SkrotOkna(this, "KlawiszO", Qt::Key_O, [narzedzie] { narzedzie(imaging::RodzajKlikniecia::Okrag); });
-  SkrotOkna(this, "KlawiszK", Qt::Key_K, [narzedzie] { narzedzie(imaging::RodzajKlikniecia::Linia); });
+  SkrotOkna(this, "KlawiszN", Qt::Key_N,
+            [narzedzie] { narzedzie(imaging::RodzajKlikniecia::Naroznik); });
+  SkrotOkna(this, "KlawiszO", Qt::Key_O,
+            [narzedzie] { narzedzie(imaging::RodzajKlikniecia::Okrag); });
+  SkrotOkna(this, "KlawiszK", Qt::Key_K,
+            [narzedzie] { narzedzie(imaging::RodzajKlikniecia::Linia); });
 }
 
 bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,

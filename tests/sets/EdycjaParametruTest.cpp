@@ -161,6 +161,7 @@ TEST(OcenFormule, MessagesAndHighestClick) {
   } przypadki[] = {
       {"ABS(X1-X2)", 1, {}, 2},
       {"Sqr((X2-X1)^2+(Y12-Y1)^2)", 1, {}, 12},
+      {"(D3+D5)/2", 1, {}, 5}, // circle points' diameters
       {"x1-x2", 1, zmienna, 0},
       {"ŚREDNICA3(1;2;3)", 1, {}, 3},
       {"kąt3(4;7;5)", 1, {}, 7},
