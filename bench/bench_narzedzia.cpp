@@ -1,7 +1,8 @@
 // The one-click tools on a 12-megapixel picture (4000 x 3000): the circle tool's one click inside
 // a hole against the three sub-pixel clicks on its rim that the three-point circle takes, both
-// measured in the same run (counter x_trzy = circle tool / three clicks; goal: a click under
-// 5 ms), for holes of several radii; and the corner point against one sub-pixel edge click.
+// measured in the same run as thread CPU time (counter x_trzy = circle tool / three clicks; goal: a
+// click under 5 ms), for holes of several radii; and the corner point against one sub-pixel edge
+// click.
 #include "imaging/Subpiksel.h"
 #include "imaging/SubpikselNarzedzia.h"
 #include "session/Geometria.h"
@@ -10,13 +11,21 @@
 
 #include <QImage>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 
 using namespace imagomet::imaging;
 
 namespace {
+
+// Thread CPU time in milliseconds: the two ways are compared under the same load, whatever else
+// the machine runs.
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 constexpr int W = 4000;
 constexpr int H = 3000;
@@ -66,13 +75,12 @@ void BM_OkragJednymKliknieciem(benchmark::State &state) {
   u.Subpiksel = true;
   PowierzchnieRobocze r;
   KontekstObrazu k;
-  using Zegar = std::chrono::steady_clock;
-  double narzedzie = 0, trzy = 0, blad = 0;
+  double narzedzie = 0, trzy = 0, blad = 0, blad3 = 0;
   for (auto _ : state) {
-    const auto t0 = Zegar::now();
+    const auto t0 = cpuMs();
     const auto w = SzukajOkregu(p, QPointF(o.x + o.r / 3, o.y - o.r / 4));
     benchmark::DoNotOptimize(w);
-    const auto t1 = Zegar::now();
+    const auto t1 = cpuMs();
     QPointF rant[3];
     for (int i = 0; i < 3; ++i) {
       const double a = 2 * Pi * i / 3 + 0.3;
@@ -81,10 +89,11 @@ void BM_OkragJednymKliknieciem(benchmark::State &state) {
     }
     const auto o3 = imagomet::session::OkragTrzechPunktow(rant[0], rant[1], rant[2]);
     benchmark::DoNotOptimize(o3);
-    const auto t2 = Zegar::now();
-    narzedzie += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    trzy += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    const auto t2 = cpuMs();
+    narzedzie += (t1 - t0);
+    trzy += (t2 - t1);
     blad = w.znaleziono ? std::abs(w.okrag.r - o.r) : -1;
+    blad3 = o3 ? std::abs(o3->r - o.r) : -1;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["radius"] = o.r;
@@ -92,6 +101,7 @@ void BM_OkragJednymKliknieciem(benchmark::State &state) {
   state.counters["three_clicks_ms"] = trzy / n;
   state.counters["x_trzy"] = narzedzie / trzy;
   state.counters["radius_error_px"] = blad;
+  state.counters["three_point_radius_error_px"] = blad3;
 }
 BENCHMARK(BM_OkragJednymKliknieciem)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -102,19 +112,18 @@ void BM_Naroznik(benchmark::State &state) {
   u.Subpiksel = true;
   PowierzchnieRobocze r;
   KontekstObrazu k;
-  using Zegar = std::chrono::steady_clock;
   double naroznik = 0, krawedz = 0, blad = 0;
   for (auto _ : state) {
-    const auto t0 = Zegar::now();
+    const auto t0 = cpuMs();
     const auto w = SzukajNaroznika(p, QPointF(NarX - 2, NarY - 1), QSize(50, 50));
     benchmark::DoNotOptimize(w);
-    const auto t1 = Zegar::now();
+    const auto t1 = cpuMs();
     const auto e =
         SzukajKrawedziKlikniecia(p, QPointF(NarX - 2, NarY - 20), QSize(50, 50), u, r, k);
     benchmark::DoNotOptimize(e);
-    const auto t2 = Zegar::now();
-    naroznik += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    krawedz += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    const auto t2 = cpuMs();
+    naroznik += (t1 - t0);
+    krawedz += (t2 - t1);
     blad = w.znaleziono ? std::hypot(w.punkt.x() - NarX, w.punkt.y() - NarY) : -1;
   }
   const double n = static_cast<double>(state.iterations());
