@@ -140,7 +140,9 @@ const std::vector<TabelaMoja> &TabeleMoje() {
         {"PozX", "real"},
         {"PozY", "real"},
         {"S_X", "real"},
-        {"S_Y", "real"}}},
+        {"S_Y", "real"},
+        // The click's kind (corner, circle, line); Null in older files: an edge point.
+        {"Rodzaj", "smallint"}}},
       // Gauge study: one row per finished study, its values in a table of their own.
       {"Imagomet_BadanieMiernika",
        {{"IDP", "int"},

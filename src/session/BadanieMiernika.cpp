@@ -58,9 +58,22 @@ WynikBadania PoliczBadanie(std::span<const double> wartosci, double wzorzec, dou
 QString OcenaBadania(const WynikBadania &w) {
   if (!w.Cg || !w.Cgk)
     return OcenaBrak;
-  const auto pokazany = [](double v) { return std::round(v * 100) / 100; };
-  return pokazany(*w.Cg) >= ProgZdolnosci && pokazany(*w.Cgk) >= ProgZdolnosci ? OcenaZdolny
-                                                                               : OcenaNiezdolny;
+  // Only the last bits of the arithmetic are forgiven (0.2 * 0.0399 / 0.006 is 1.33 on paper).
+  const auto osiaga = [](double v) { return v >= ProgZdolnosci - 1e-9; };
+  return osiaga(*w.Cg) && osiaga(*w.Cgk) ? OcenaZdolny : OcenaNiezdolny;
+}
+
+QString TekstIndeksu(std::optional<double> v) {
+  if (!v)
+    return QStringLiteral("-");
+  const auto jakProg = [](double pokazany) { return std::abs(pokazany - ProgZdolnosci) < 1e-9; };
+  if (!jakProg(std::round(*v * 100) / 100))
+    return formula::formatNumber(*v, QStringLiteral("0.00"));
+  // Just below the limit, 1.330 would still read as capable: cut, not round, the last decimal.
+  double trzy = std::round(*v * 1000) / 1000;
+  if (*v < ProgZdolnosci - 1e-9 && jakProg(trzy))
+    trzy = std::floor(*v * 1000) / 1000;
+  return formula::formatNumber(trzy, QStringLiteral("0.000"));
 }
 
 BadanieMiernika::BadanieMiernika(app::StanProgramu &stan, int idZestawu) : stan_(stan) {

@@ -46,10 +46,15 @@ struct WynikBadania {
 
 WynikBadania PoliczBadanie(std::span<const double> wartosci, double wzorzec, double T);
 
-// The indices are judged as they are shown, to two decimals, so that a Cg shown as 1.33 is
-// never called incapable: "zdolny" when both reach 1.33, "niezdolny" otherwise, "brak oceny"
-// when they could not be computed.
+// The indices are judged at their computed values: "zdolny" when both reach 1.33 (within
+// rounding of the arithmetic), "niezdolny" otherwise, "brak oceny" when they could not be
+// computed.
 QString OcenaBadania(const WynikBadania &w);
+
+// An index as the window, the picture and the report show it: two decimals, three where two
+// would read as the limit, so that a Cg of 1.3279 shows as 1.328 and never as a capable 1.33.
+// "-" for no index.
+QString TekstIndeksu(std::optional<double> v);
 
 // A number as typed or shown (either decimal separator, blanks between digit groups passed
 // over) in double precision; nothing for any other text ("Błąd", "").

@@ -2,15 +2,15 @@
 // Plain geometry of three points that the computation and the fits share: a circle and an
 // angle. It includes nothing of the session, so both can build on it without a loop.
 
+#include "imaging/Dopasowania.h"
+
 #include <QPointF>
 
 #include <optional>
 
 namespace imagomet::session {
 
-struct Okrag {
-  double cx = 0, cy = 0, r = 0;
-};
+using imaging::Okrag;
 // The circle through three points; nothing for collinear (or coincident) points.
 std::optional<Okrag> OkragTrzechPunktow(QPointF a, QPointF b, QPointF c);
 // The angle in degrees at c between the arms c-a and c-b; nothing when an arm has no length.

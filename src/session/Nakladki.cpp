@@ -174,6 +174,13 @@ void RysujNakladki(QPainter &p, const ObrazNakladek &n, const StylNakladek &styl
       piszTekst(p, m, z.p.x() + 4, z.p.y() - 15, z.etykieta, Lewo);
     }
   }
+  p.setPen(QPen(QColor(255, 0, 0), 1));
+  for (const auto &z : n.punkty) {
+    if (z.r > 0)
+      p.drawEllipse(z.srodek, z.r, z.r);
+    for (const auto &[a, b] : z.odcinki)
+      p.drawLine(a, b);
+  }
   p.setPen(QPen(QColor(255, 0, 0), 2));
   for (const auto &z : n.punkty)
     p.drawEllipse(z.p, 1, 1);

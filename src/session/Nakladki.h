@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -19,6 +20,11 @@ namespace imagomet::session {
 struct ZnacznikPunktu {
   QPointF p;
   QString etykieta;
+  // What a tool click found, drawn thin in red beside the dot: a circle's outline (r > 0) and
+  // the fitted edges of a corner or a line.
+  QPointF srodek{};
+  double r = 0;
+  std::vector<std::pair<QPointF, QPointF>> odcinki{};
 };
 
 enum class RodzajNakladki {

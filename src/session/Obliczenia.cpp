@@ -3,6 +3,7 @@
 #include "formula/FunkcjeWielopunktowe.h"
 #include "formula/LiczbyTekst.h"
 #include "formula/clsMathParser.h"
+#include "imaging/Dopasowania.h"
 #include "session/ObliczeniaN.h"
 
 #include <algorithm>
@@ -97,6 +98,25 @@ Kolor Ocena(float v, const WierszParametru &p) {
 
 QPointF Skalibrowany(const Punkt &p, float skalaX, float skalaY) {
   return {p.X.value_or(0) * skalaX + p.RX, p.Y.value_or(0) * skalaY + p.RY};
+}
+
+std::optional<double> SrednicaPunktu(const Punkt &p, float skalaX, float skalaY) {
+  if (p.obwod.size() < 3)
+    return std::nullopt;
+  // Each edge point becomes a position in length units as the clicked points do, and the
+  // circle is fitted there: a scale that differs along X and Y is followed, not averaged.
+  std::vector<QPointF> skalibrowane;
+  skalibrowane.reserve(p.obwod.size());
+  for (const QPointF &q : p.obwod) {
+    Punkt k = p;
+    k.X = q.x();
+    k.Y = q.y();
+    skalibrowane.push_back(Skalibrowany(k, skalaX, skalaY));
+  }
+  const auto o = imaging::DopasujOkrag(skalibrowane, false);
+  if (!o)
+    return std::nullopt;
+  return 2 * o->okrag.r;
 }
 
 namespace {
@@ -284,6 +304,7 @@ private:
       return;
     }
     std::vector<int> numery;
+    bool bezSrednicy = false;
     for (int i = 1; i <= parser.VarTop(); ++i) {
       const QString nazwa = parser.VarName(i);
       const int n = numerZmiennej(nazwa);
@@ -299,6 +320,15 @@ private:
         jest = pkt_.istnieje(n) && pkt_(n).Y.has_value();
         if (jest)
           wartosc = litera == QLatin1Char('Y') ? kalib(n).y() : pkt_(n).RZ;
+      } else if (jest && litera == QLatin1Char('D')) {
+        // A circle point's diameter; any other point has none, and the value is an error.
+        jest = jestPunkt(n);
+        if (jest) {
+          const auto d = SrednicaPunktu(pkt_(n), d_.SkalaX, d_.SkalaY);
+          if (!d)
+            bezSrednicy = true;
+          wartosc = d.value_or(0);
+        }
       } else if (jest && litera == QLatin1Char('P')) {
         jest = !wyn_.tekst(n, d_.NrPomiaru).isEmpty();
         wartosc = wyn_.liczba(n, d_.NrPomiaru).value_or(0);
@@ -317,6 +347,11 @@ private:
       return;
     }
     const QString format = p.Format.value_or(QString());
+    if (bezSrednicy) {
+      k.ustaw(Blad);
+      k.kolor = ocena(k, p);
+      return;
+    }
     try {
       const double surowa = parser.Eval();
       // Rounded to the display first, so the corrections act on what the operator sees.
@@ -375,8 +410,15 @@ WynikPrzebiegu RysPoint(const DaneObliczen &d, TabelaWynikow &wyniki) {
   WynikPrzebiegu wynik;
   const TabelaPunktow &pkt = *d.punkty;
   for (int r = 1; r <= pkt.liczbaWierszy(); ++r)
-    if (pkt(r).jest() && pkt(r).obraz == d.obraz)
-      wynik.rysunek.punkty.push_back({QPointF(*pkt(r).X, pkt(r).Y.value_or(0)), pkt.etykieta(r)});
+    if (pkt(r).jest() && pkt(r).obraz == d.obraz) {
+      ZnacznikPunktu z{QPointF(*pkt(r).X, pkt(r).Y.value_or(0)), pkt.etykieta(r)};
+      if (pkt(r).okrag) {
+        z.srodek = {pkt(r).okrag->cx, pkt(r).okrag->cy};
+        z.r = pkt(r).okrag->r;
+      }
+      z.odcinki = pkt(r).odcinki;
+      wynik.rysunek.punkty.push_back(std::move(z));
+    }
   Przebieg przebieg(d, wyniki, wynik);
   int i = 0;
   for (const auto &p : *d.parametry) {

@@ -44,6 +44,10 @@ Kolor Ocena(float v, const sets::WierszParametru &p);
 
 // The calibrated position of a point.
 QPointF Skalibrowany(const Punkt &p, float skalaX, float skalaY);
+// The diameter of a circle point (the variable D<n> of a formula) in length units: the circle
+// fitted through its edge points, each calibrated as Skalibrowany calibrates a point. Nothing
+// for a point that is not a circle.
+std::optional<double> SrednicaPunktu(const Punkt &p, float skalaX, float skalaY);
 
 // What one pass reads besides the tables.
 struct DaneObliczen {

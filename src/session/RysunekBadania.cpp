@@ -26,9 +26,7 @@ QString TekstWartosci(double v, const QString &format, int dodatkoweMiejsca) {
 
 std::vector<std::pair<QString, QString>> PozycjeBadania(const ObrazBadania &o) {
   const auto wart = [&](double v) { return TekstWartosci(v, o.format); };
-  const auto indeks = [](const std::optional<double> &v) {
-    return v ? formula::formatNumber(*v, QStringLiteral("0.00")) : QStringLiteral("-");
-  };
+  const auto indeks = [](const std::optional<double> &v) { return TekstIndeksu(v); };
   const WynikBadania &w = o.wynik;
   const bool sa = w.n > 0;
   return {

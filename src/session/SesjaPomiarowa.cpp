@@ -6,6 +6,7 @@
 #include "imaging/Filtry.h"
 #include "imaging/Porownanie.h"
 #include "imaging/Subpiksel.h"
+#include "imaging/SubpikselNarzedzia.h"
 #include "platform/PlikObrazu.h"
 #include "platform/Pliki.h"
 #include "session/Zapis.h"
@@ -35,6 +36,14 @@ int dlugoscIdentyfikacji(int i) {
         if (k.nazwa == kolumna)
           return k.dlugosc;
   return 0;
+}
+
+// A point placed without a tool keeps nothing of an earlier tool click.
+void bezKsztaltu(Punkt &p) {
+  p.rodzaj = imaging::RodzajKlikniecia::Krawedz;
+  p.obwod.clear();
+  p.okrag.reset();
+  p.odcinki.clear();
 }
 
 } // namespace
@@ -503,6 +512,7 @@ void SesjaPomiarowa::UstawPunkt(int r, QPointF p) {
   if (!punkty_.istnieje(r))
     return;
   auto &pt = punkty_(r);
+  bezKsztaltu(pt);
   pt.X = p.x();
   pt.Y = p.y();
   pt.obraz = obraz_;
@@ -516,6 +526,7 @@ bool SesjaPomiarowa::Kliknij(QPointF p) {
   const bool ponowne = punkty_(r).jest();
   const auto &k = stan_.Krawedzie;
   imaging::WynikSzukania trafienie{p, false};
+  Punkt ksztalt; // what a tool adds to the point
   const imaging::ProstokatSzukania prostokat = imaging::ProstokatKlikniecia(p, okno_);
   if (punkty_.obszar(r)) {
     const int n = r - punkty_.N();
@@ -525,12 +536,18 @@ bool SesjaPomiarowa::Kliknij(QPointF p) {
                                         prostokat, k, kontekst_);
     wynikiPorownan_[static_cast<std::size_t>(n)] = formula::formatNumber(procent, "0.00");
   } else if (trybAutomatyczny_ || k.SzukanieKrawedzi) {
-    trafienie = imaging::SzukajKrawedziKlikniecia(obrazBazowy_, p, okno_, k, robocze_, kontekst_);
+    const auto rodzaj = RodzajKlikniecia(r);
+    if (rodzaj == imaging::RodzajKlikniecia::Krawedz)
+      trafienie = imaging::SzukajKrawedziKlikniecia(obrazBazowy_, p, okno_, k, robocze_, kontekst_);
+    else
+      trafienie = narzedzie(rodzaj, p, p, ksztalt);
   }
+  rodzajOperatora_.reset();
   if (stolDostepny_ && czytajLinialy_)
     polozenieStolu_ = czytajLinialy_();
   ostatniPunkt_ = trafienie.punkt;
   auto &pt = punkty_(r);
+  pt = ksztalt;
   pt.X = trafienie.punkt.x();
   pt.Y = trafienie.punkt.y();
   pt.obraz = obraz_;
@@ -539,6 +556,81 @@ bool SesjaPomiarowa::Kliknij(QPointF p) {
   pt.RZ = polozenieStolu_[2];
   poPunkcie(r, ponowne);
   return trafienie.znaleziono;
+}
+
+imaging::RodzajKlikniecia SesjaPomiarowa::RodzajKlikniecia(int r) const {
+  if (rodzajOperatora_)
+    return *rodzajOperatora_;
+  const auto *k = OpisKlikniecia(r);
+  return imaging::RodzajZWartosci(k ? k->Rodzaj.value_or(0) : 0);
+}
+
+void SesjaPomiarowa::WybierzRodzaj(std::optional<imaging::RodzajKlikniecia> rodzaj) {
+  rodzajOperatora_ = rodzaj;
+  emit zmiana();
+}
+
+imaging::WynikSzukania SesjaPomiarowa::narzedzie(imaging::RodzajKlikniecia rodzaj, QPointF a,
+                                                 QPointF b, Punkt &ksztalt) const {
+  using imaging::RodzajKlikniecia;
+  ksztalt = Punkt{};
+  ksztalt.rodzaj = rodzaj;
+  switch (rodzaj) {
+  case RodzajKlikniecia::Naroznik: {
+    const auto w = imaging::SzukajNaroznika(obrazBazowy_, a, okno_);
+    if (!w.znaleziono)
+      break;
+    ksztalt.odcinki.assign(w.krawedzie.begin(), w.krawedzie.end());
+    return {w.punkt, true};
+  }
+  case RodzajKlikniecia::Okrag: {
+    const auto w = imaging::SzukajOkregu(obrazBazowy_, a);
+    if (!w.znaleziono)
+      break;
+    ksztalt.obwod = w.punkty;
+    ksztalt.okrag = w.okrag;
+    return {QPointF(w.okrag.cx, w.okrag.cy), true};
+  }
+  case RodzajKlikniecia::Linia: {
+    const auto w = a == b ? imaging::SzukajLinii(obrazBazowy_, a, okno_)
+                          : imaging::SzukajLiniiWzdluz(obrazBazowy_, a, b, okno_);
+    if (!w.znaleziono)
+      break;
+    ksztalt.odcinki = {w.odcinek};
+    return {w.punkt, true};
+  }
+  case RodzajKlikniecia::Krawedz:
+    break;
+  }
+  ksztalt = Punkt{};
+  return {a, false};
+}
+
+bool SesjaPomiarowa::ProwadzLinie(QPointF a, QPointF b) {
+  if (!jestObraz() || !punkty_.istnieje(wiersz_) || punkty_.obszar(wiersz_))
+    return false;
+  const int r = wiersz_;
+  const bool ponowne = punkty_(r).jest();
+  Punkt ksztalt;
+  const auto w = narzedzie(imaging::RodzajKlikniecia::Linia, a, b, ksztalt);
+  rodzajOperatora_.reset();
+  if (!w.znaleziono) {
+    emit zmiana();
+    return false;
+  }
+  if (stolDostepny_ && czytajLinialy_)
+    polozenieStolu_ = czytajLinialy_();
+  ostatniPunkt_ = w.punkt;
+  auto &pt = punkty_(r);
+  pt = ksztalt;
+  pt.X = w.punkt.x();
+  pt.Y = w.punkt.y();
+  pt.obraz = obraz_;
+  pt.RX = polozenieStolu_[0];
+  pt.RY = polozenieStolu_[1];
+  pt.RZ = polozenieStolu_[2];
+  poPunkcie(r, ponowne);
+  return true;
 }
 
 std::optional<QPointF> SesjaPomiarowa::KrawedzWStacji(QPointF s) {
@@ -562,6 +654,7 @@ void SesjaPomiarowa::PostawPunkty(const std::vector<int> &wiersze,
   const std::size_t n = std::min(wiersze.size(), znalezione.size());
   for (std::size_t i = 0; i < n; ++i) {
     auto &pt = punkty_(wiersze[i]);
+    bezKsztaltu(pt);
     pt.X = znalezione[i].x();
     pt.Y = znalezione[i].y();
     pt.obraz = obraz_;
@@ -614,6 +707,7 @@ void SesjaPomiarowa::UstawZLupy(QPointF p) {
   const int r = wiersz_;
   const bool ponowne = punkty_(r).jest();
   auto &pt = punkty_(r);
+  bezKsztaltu(pt);
   pt.X = p.x();
   pt.Y = p.y();
   pt.obraz = obraz_; // the rulers are not read here

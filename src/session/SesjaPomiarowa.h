@@ -208,6 +208,18 @@ public:
   // Point capture at a display position: snaps when edge search or the automatic mode is on.
   // True when the search found an edge at the point.
   bool Kliknij(QPointF p);
+  // What a click of row r measures: the kind the operator chose for the next click, else the
+  // kind its click description stores (an edge point without either). Teaching and the
+  // automatic placement click through Kliknij, so a stored kind travels with them.
+  imaging::RodzajKlikniecia RodzajKlikniecia(int r) const;
+  // The operator's choice for the next click (a key in the window); nothing: the stored kind.
+  // A click or a line drag uses it up.
+  void WybierzRodzaj(std::optional<imaging::RodzajKlikniecia> rodzaj);
+  std::optional<imaging::RodzajKlikniecia> RodzajOperatora() const { return rodzajOperatora_; }
+  // The line tool's drag from a to b for the current row: the edge along the drag is fitted and
+  // its point nearest the drag's middle taken, then the same advance and recomputation as a
+  // click. False when no edge was found (the row stays as it was).
+  bool ProwadzLinie(QPointF a, QPointF b);
   // Sets a point without snapping.
   void UstawPunkt(int r, QPointF p);
   // The frozen magnifier's second click: the current row's point at a sub-pixel position
@@ -309,7 +321,10 @@ signals:
 
 private:
   DaneObliczen dane(int obraz, int nrPomiaru) const;
-  void wybierz(int r);                 // the row selection without repainting
+  void wybierz(int r); // the row selection without repainting
+  // A tool's search from a (a drag: to b) on the picture; the shape it found goes to ksztalt.
+  imaging::WynikSzukania narzedzie(imaging::RodzajKlikniecia rodzaj, QPointF a, QPointF b,
+                                   Punkt &ksztalt) const;
   void poPunkcie(int r, bool ponowne); // the steps after a point was written
   // Null when it cannot be read; then `powod` gets the loader's reason.
   QImage wczytajWyswietlany(const QString &plik, QString *powod = nullptr) const;
@@ -330,6 +345,7 @@ private:
   int wiersz_ = 1;
   std::optional<int> celownik_;
   int parametr_ = 0;
+  std::optional<imaging::RodzajKlikniecia> rodzajOperatora_;
   Podglad podglad_; // kept when the cursor is on none of the function's points
   QSize okno_{50, 50};
   QImage obrazBazowy_, wzorzec_;

@@ -3,9 +3,12 @@
 // every parameter in every part of the sample (Grid1). Plain values; the session owns them and
 // the window paints them.
 
+#include "imaging/SubpikselNarzedzia.h"
+
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace imagomet::session {
@@ -15,6 +18,13 @@ struct Punkt {
   std::optional<double> X, Y;
   int obraz = 0;                 // 0-based image index the point was taken on
   double RX = 0, RY = 0, RZ = 0; // rulers at the click
+  // What a tool click found besides the point (display pixels): a circle's edge points (its
+  // diameter is fitted again through them once they are calibrated) and the circle for the
+  // overlay; a corner's two fitted edges or a line's segment.
+  imaging::RodzajKlikniecia rodzaj = imaging::RodzajKlikniecia::Krawedz;
+  std::vector<QPointF> obwod;
+  std::optional<imaging::Okrag> okrag;
+  std::vector<std::pair<QPointF, QPointF>> odcinki;
   bool jest() const { return X.has_value(); }
 };
 

@@ -2,6 +2,8 @@
 
 #include "sets/EdycjaZestawu.h"
 
+#include <QCoreApplication>
+
 namespace imagomet::sets {
 
 using platform::Wynik;
@@ -11,6 +13,13 @@ bool SprawdzOpis(const QString &opis, platform::Dialogi &d) {
     return true;
   d.Komunikat(QStringLiteral("Nie wprowadzono opisu - Popraw !"), 16, platform::TytulUwaga);
   return false;
+}
+
+QStringList NazwyRodzajowKlikniec() {
+  return {QCoreApplication::translate("EdycjaKlikniec", "Punkt na krawędzi"),
+          QCoreApplication::translate("EdycjaKlikniec", "Narożnik (przecięcie dwóch krawędzi)"),
+          QCoreApplication::translate("EdycjaKlikniec", "Okrąg (środek i średnica)"),
+          QCoreApplication::translate("EdycjaKlikniec", "Linia (prosta wzdłuż krawędzi)")};
 }
 
 EdycjaKlikniec::EdycjaKlikniec(MagazynZestawow &m, platform::Dialogi &d,
@@ -50,6 +59,21 @@ void EdycjaKlikniec::Opisz(const QString &opis) {
   wiersze_[wybrany_].Opis = opis;
   m_.Zmien(wiersze_[wybrany_]);
   zatwierdzono_ = false; // only "&Zapisz zmiany" commits
+}
+
+int EdycjaKlikniec::Rodzaj() const {
+  if (wybrany_ < 0)
+    return 0;
+  const int r = wiersze_[wybrany_].Rodzaj.value_or(0);
+  return r >= 0 && r < NazwyRodzajowKlikniec().size() ? r : 0;
+}
+
+void EdycjaKlikniec::UstawRodzaj(int rodzaj) {
+  if (wybrany_ < 0 || rodzaj < 0 || rodzaj >= NazwyRodzajowKlikniec().size() || rodzaj == Rodzaj())
+    return;
+  wiersze_[wybrany_].Rodzaj = rodzaj;
+  m_.Zmien(wiersze_[wybrany_]);
+  zatwierdzono_ = false;
 }
 
 void EdycjaKlikniec::Usun() {

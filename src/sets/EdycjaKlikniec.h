@@ -9,12 +9,17 @@
 #include "sets/Zestawy.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace imagomet::sets {
 
 // "&Zapisz" of OknoN: a description is required.
 bool SprawdzOpis(const QString &opis, platform::Dialogi &d);
+
+// The kinds a click can measure, by their stored value (imaging::RodzajKlikniecia), as the
+// window lists them.
+QStringList NazwyRodzajowKlikniec();
 
 class EdycjaKlikniec final {
 public:
@@ -38,6 +43,9 @@ public:
 
   // Writes the description of the selected row.
   void Opisz(const QString &opis);
+  // The kind of the selected row's click (its stored value; Null reads as 0, an edge point).
+  int Rodzaj() const;
+  void UstawRodzaj(int rodzaj);
   // Deletes the selected row after asking; only while more than one row is left.
   void Usun();
 

@@ -28,9 +28,10 @@ int numerZmiennej(const QString &nazwa) {
   return n;
 }
 
+// X, Y, Z of a click, and D: a circle point's diameter.
 bool klikniecie(const QString &nazwa) {
   return nazwa.startsWith(QLatin1Char('X')) || nazwa.startsWith(QLatin1Char('Y')) ||
-         nazwa.startsWith(QLatin1Char('Z'));
+         nazwa.startsWith(QLatin1Char('Z')) || nazwa.startsWith(QLatin1Char('D'));
 }
 
 bool geometryczna(const QString &formula) {

@@ -170,9 +170,9 @@ const QString WierszKlikniecia::Tabela = QStringLiteral("Imagomet_Klikniecia");
 std::span<const db::Kolumna<WierszKlikniecia>> WierszKlikniecia::Kolumny() {
   using W = WierszKlikniecia;
   static const db::Kolumna<W> k[] = {
-      {"ID", &W::ID},     {"IDP", &W::IDP},         {"Nr", &W::Nr},
-      {"Opis", &W::Opis}, {"NrObraz", &W::NrObraz}, {"PozX", &W::PozX},
-      {"PozY", &W::PozY}, {"S_X", &W::S_X},         {"S_Y", &W::S_Y},
+      {"ID", &W::ID},           {"IDP", &W::IDP},       {"Nr", &W::Nr},     {"Opis", &W::Opis},
+      {"NrObraz", &W::NrObraz}, {"PozX", &W::PozX},     {"PozY", &W::PozY}, {"S_X", &W::S_X},
+      {"S_Y", &W::S_Y},         {"Rodzaj", &W::Rodzaj},
   };
   return k;
 }

@@ -184,6 +184,9 @@ struct WierszKlikniecia {
   std::optional<float> PozY{};
   std::optional<float> S_X{};
   std::optional<float> S_Y{};
+  // What a click of the row measures (imaging::RodzajKlikniecia: 0 or Null an edge point, 1 a
+  // corner, 2 a circle, 3 a line); Null in every row written before there were kinds.
+  std::optional<int> Rodzaj{};
 
   static const QString Tabela;
   static std::span<const db::Kolumna<WierszKlikniecia>> Kolumny();

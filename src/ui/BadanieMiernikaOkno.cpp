@@ -180,7 +180,7 @@ void BadanieMiernikaOkno::wypelnijHistorie() {
   historia_ = badanie_.Historia();
   historiaTabela_->setRowCount(static_cast<int>(historia_.size()));
   const auto indeks = [](const std::optional<float> &v) {
-    return v ? formula::formatNumber(*v, QStringLiteral("0.00")) : QStringLiteral("-");
+    return session::TekstIndeksu(v ? std::optional<double>(*v) : std::nullopt);
   };
   for (int r = 0; r < static_cast<int>(historia_.size()); ++r) {
     const auto &w = historia_[static_cast<std::size_t>(r)];

@@ -5,6 +5,7 @@
 #include "ui/Zestaw.h"
 #include "ui/wspolne/Polecenia.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,8 +45,17 @@ Klikniecia::Klikniecia(sets::EdycjaKlikniec &edycja, platform::Dialogi &d, QWidg
   auto *anuluj =
       Przycisk(this, "SSCommand2", tr("&Anuluj zmiany"), {}, CechaPrzycisku::BezDomyslnego);
 
+  rodzaj_ = new QComboBox(this);
+  rodzaj_->setObjectName(QStringLiteral("RodzajKlikniecia"));
+  rodzaj_->addItems(sets::NazwyRodzajowKlikniec());
+  auto *lewa = new QVBoxLayout;
+  lewa->addWidget(grid1_, 1);
+  auto *wierszRodzaju = new QHBoxLayout;
+  wierszRodzaju->addWidget(new QLabel(tr("Rodzaj kliknięcia:"), this));
+  wierszRodzaju->addWidget(rodzaj_, 1);
+  lewa->addLayout(wierszRodzaju);
   auto *gora = new QHBoxLayout;
-  gora->addWidget(grid1_, 1);
+  gora->addLayout(lewa, 1);
   gora->addLayout(podglad.uklad);
   auto *dol = new QHBoxLayout;
   dol->addWidget(usun);
@@ -61,8 +71,10 @@ Klikniecia::Klikniecia(sets::EdycjaKlikniec &edycja, platform::Dialogi &d, QWidg
 
   connect(grid1_, &QTableWidget::currentCellChanged, this, [this](int r) {
     e_.Wybierz(r);
+    rodzaj_->setCurrentIndex(e_.Rodzaj());
     pokazObraz();
   });
+  connect(rodzaj_, &QComboBox::activated, this, [this](int i) { e_.UstawRodzaj(i); });
   connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { Opisz(r); });
   connect(ssOption1_, &QRadioButton::toggled, this, [this] {
     e_.glowny = ssOption1_->isChecked();
@@ -94,6 +106,7 @@ void Klikniecia::wypelnij() {
   }
   if (e_.wybrany() >= 0)
     grid1_->setCurrentCell(e_.wybrany(), 0);
+  rodzaj_->setCurrentIndex(e_.Rodzaj());
   pokazObraz();
 }
 

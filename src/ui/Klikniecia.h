@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class QTableWidget;
@@ -38,6 +39,7 @@ private:
   QTableWidget *grid1_;
   QLabel *image1_;
   QRadioButton *ssOption1_;
+  QComboBox *rodzaj_; // the selected row's kind of click
   QString plik_;
 };
 

@@ -102,6 +102,11 @@ protected:
       rysujGrabie(p);
       return;
     }
+    if (poczatekLinii_ && liniaPrzeciagana()) {
+      p.setPen(QPen(QColor(255, 140, 0), 1, Qt::DashLine));
+      p.drawLine(*poczatekLinii_, *kursor_);
+      return;
+    }
     // Live preview of the selected circle or angle, and the auxiliary lines.
     const auto podglad = s_.PodgladNaZywo(*kursor_);
     p.setPen(QPen(Qt::magenta, 1));
@@ -120,7 +125,36 @@ protected:
       p.setPen(QPen(Qt::green, 1));
       p.drawRect(QRectF(static_cast<int>(kursor_->x() - o.width() / 2.0),
                         static_cast<int>(kursor_->y() - o.height() / 2.0), o.width(), o.height()));
+      rysujRodzaj(p, *kursor_ + QPointF(o.width() / 2.0 + 3, -o.height() / 2.0));
     }
+  }
+  // The tool the next click uses, a small sign beside the search window: a corner's two arms,
+  // a circle, a line.
+  void rysujRodzaj(QPainter &p, QPointF q) const {
+    const auto r = s_.RodzajKlikniecia(s_.wiersz());
+    p.save();
+    const QPointF e = p.transform().map(q);
+    p.resetTransform();
+    p.setPen(QPen(QColor(255, 140, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    switch (r) {
+    case imaging::RodzajKlikniecia::Naroznik:
+      p.drawPolyline(QPolygonF({e + QPointF(10, 0), e, e + QPointF(0, 10)}));
+      break;
+    case imaging::RodzajKlikniecia::Okrag:
+      p.drawEllipse(e + QPointF(5, 5), 5, 5);
+      break;
+    case imaging::RodzajKlikniecia::Linia:
+      p.drawLine(e + QPointF(0, 10), e + QPointF(10, 0));
+      break;
+    case imaging::RodzajKlikniecia::Krawedz:
+      break;
+    }
+    p.restore();
+  }
+  bool liniaPrzeciagana() const {
+    return kursor_ && poczatekLinii_ &&
+           std::hypot(kursor_->x() - poczatekLinii_->x(), kursor_->y() - poczatekLinii_->y()) > 3;
   }
   void mouseMoveEvent(QMouseEvent *e) override {
     kursor_ = naObraz(e->position());
@@ -151,6 +185,11 @@ protected:
       poczatekGrabi_ = naObraz(e->position());
       return;
     }
+    // The line tool: a drag along the edge.
+    if (s_.RodzajKlikniecia(s_.wiersz()) == imaging::RodzajKlikniecia::Linia) {
+      poczatekLinii_ = naObraz(e->position());
+      return;
+    }
     // Pressing a point's marker selects its row (no scrolling); the drag ends in a re-click.
     // The marker is 8 pixels of the picture, but never less than 8 of the screen to hit.
     const QPointF q = naObraz(e->position());
@@ -176,6 +215,16 @@ protected:
         grabieSesji_.Przeciagnij(a, naObraz(e->position()));
       return;
     }
+    if (poczatekLinii_) {
+      const QPointF a = *poczatekLinii_;
+      kursor_ = naObraz(e->position());
+      const bool przeciagnieta = liniaPrzeciagana();
+      poczatekLinii_.reset();
+      if (s_.jestObraz() && przeciagnieta) {
+        s_.ProwadzLinie(a, *kursor_);
+        return;
+      }
+    }
     if (s_.jestObraz())
       s_.Kliknij(naObraz(e->position()));
   }
@@ -185,6 +234,7 @@ private:
   const imaging::UstawieniaKrawedzi &k_;
   std::optional<QPointF> kursor_;
   bool przeciaganie_ = false;
+  std::optional<QPointF> poczatekLinii_; // the line tool's drag under way
 
   // --- The rake (many-point fits) ---
 public:
@@ -811,6 +861,19 @@ void Pomiar::klawisze() {
   });
   SkrotOkna(this, "KlawiszKropka", Qt::Key_Period, [this] { sesja_.ZmienOknoSzukania(1); });
   SkrotOkna(this, "KlawiszPrzecinek", Qt::Key_Comma, [this] { sesja_.ZmienOknoSzukania(-1); });
+  // The next click's tool: a corner, a circle, a line (a drag or a click); the same key again
+  // goes back to what the point's description says.
+  const auto narzedzie = [this](imaging::RodzajKlikniecia r) {
+    sesja_.WybierzRodzaj(
+        sesja_.RodzajOperatora() == r ? std::nullopt : std::optional<imaging::RodzajKlikniecia>(r));
+    obraz_->update();
+  };
+  SkrotOkna(this, "KlawiszN", Qt::Key_N,
+            [narzedzie] { narzedzie(imaging::RodzajKlikniecia::Naroznik); });
+  SkrotOkna(this, "KlawiszO", Qt::Key_O,
+            [narzedzie] { narzedzie(imaging::RodzajKlikniecia::Okrag); });
+  SkrotOkna(this, "KlawiszK", Qt::Key_K,
+            [narzedzie] { narzedzie(imaging::RodzajKlikniecia::Linia); });
 }
 
 bool OtworzPomiar(app::StanProgramu &stan, platform::Dialogi &dialogi,

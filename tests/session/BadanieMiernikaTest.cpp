@@ -67,21 +67,27 @@ TEST(BadanieMiernika, FiguresOfAKnownSequenceMatchTheHandComputation) {
   EXPECT_EQ(OcenaBadania(bezRozrzutu), OcenaBrak);
 }
 
-// Judged as shown to two decimals: 1.3349 shows as 1.33 and passes, 1.3249 shows as 1.32.
+// Judged at the computed value: 1.3279 is below the limit although two decimals show 1.33,
+// so the figure shown gets a third decimal wherever two would read as the limit.
 TEST(BadanieMiernika, VerdictBoundaryAtOnePointThreeThree) {
   const struct {
     double cg, cgk;
     const QString &ocena;
+    const char *tekstCg;
   } przypadki[] = {
-      {1.33, 1.33, OcenaZdolny},   {1.3349, 5, OcenaZdolny},    {5, 1.3349, OcenaZdolny},
-      {1.3249, 5, OcenaNiezdolny}, {5, 1.3249, OcenaNiezdolny}, {1.0, 1.0, OcenaNiezdolny},
+      {1.33, 1.33, OcenaZdolny, "1,330"},    {1.3349, 5, OcenaZdolny, "1,335"},
+      {5, 1.3349, OcenaZdolny, "5,00"},      {1.3279, 5, OcenaNiezdolny, "1,328"},
+      {5, 1.3279, OcenaNiezdolny, "5,00"},   {1.3249, 5, OcenaNiezdolny, "1,32"},
+      {1.32996, 5, OcenaNiezdolny, "1,329"}, {1.0, 1.0, OcenaNiezdolny, "1,00"},
   };
   for (const auto &p : przypadki) {
     WynikBadania w;
     w.Cg = p.cg;
     w.Cgk = p.cgk;
     EXPECT_EQ(OcenaBadania(w), p.ocena) << p.cg << " " << p.cgk;
+    EXPECT_EQ(TekstIndeksu(w.Cg).replace('.', ','), QString::fromUtf8(p.tekstCg)) << p.cg;
   }
+  EXPECT_EQ(TekstIndeksu(std::nullopt), "-");
   // The same boundary reached through the formula: s = 0.001 and T = 0.0399 give Cg = 1.33.
   std::vector<double> v = ciag();
   for (double &x : v)

@@ -161,6 +161,7 @@ TEST(OcenFormule, MessagesAndHighestClick) {
   } przypadki[] = {
       {"ABS(X1-X2)", 1, {}, 2},
       {"Sqr((X2-X1)^2+(Y12-Y1)^2)", 1, {}, 12},
+      {"(D3+D5)/2", 1, {}, 5}, // circle points' diameters
       {"x1-x2", 1, zmienna, 0},
       {"ŚREDNICA3(1;2;3)", 1, {}, 3},
       {"kąt3(4;7;5)", 1, {}, 7},
@@ -377,4 +378,33 @@ TEST_F(Parametry, ClickDescriptionsAreOneTransaction) {
   EXPECT_EQ(k.wiersze().size(), 1u);
   EXPECT_FALSE(SprawdzOpis(" ", d));
   EXPECT_EQ(d.odbierzTeksty(), QStringList{"Nie wprowadzono opisu - Popraw !"});
+}
+
+// A click's kind is stored with its description: new rows read as edge points, a chosen kind
+// is kept by "&Zapisz zmiany" and discarded by a cancel.
+TEST_F(Parametry, ClickKindIsStoredWithTheDescription) {
+  dodaj("A", "X1+X2");
+  {
+    EdycjaKlikniec k(m, d, zestaw, program.path());
+    ASSERT_EQ(k.wiersze().size(), 2u);
+    EXPECT_EQ(k.Rodzaj(), 0);
+    EXPECT_FALSE(k.wiersze()[0].Rodzaj);
+    k.Wybierz(1);
+    k.UstawRodzaj(2);
+    EXPECT_EQ(k.Rodzaj(), 2);
+    k.UstawRodzaj(7); // no such kind
+    EXPECT_EQ(k.Rodzaj(), 2);
+    EXPECT_TRUE(k.Zakoncz(false).ok());
+  }
+  EXPECT_FALSE((*m.WierszeZestawu<WierszKlikniecia>(1))[1].Rodzaj);
+  {
+    EdycjaKlikniec k(m, d, zestaw, program.path());
+    k.Wybierz(1);
+    k.UstawRodzaj(1);
+    EXPECT_TRUE(k.Zakoncz(true).ok());
+  }
+  const auto w = *m.WierszeZestawu<WierszKlikniecia>(1);
+  EXPECT_FALSE(w[0].Rodzaj);
+  EXPECT_EQ(w[1].Rodzaj, 1);
+  EXPECT_EQ(NazwyRodzajowKlikniec().size(), 4);
 }

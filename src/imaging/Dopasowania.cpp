@@ -1,11 +1,11 @@
-#include "session/Dopasowania.h"
+#include "imaging/Dopasowania.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 
-namespace imagomet::session {
+namespace imagomet::imaging {
 
 namespace {
 
@@ -263,6 +263,16 @@ KatProstych KatMiedzyProstymi(const Prosta &l1, const std::vector<QPointF> &p1, 
   return {std::acos(cosinus) * Stopien, w};
 }
 
+std::optional<QPointF> PrzeciecieProstych(const Prosta &l1, const Prosta &l2) {
+  const QPointF d1 = l1.kierunek, d2 = l2.kierunek;
+  const double wektorowy = d1.x() * d2.y() - d1.y() * d2.x();
+  if (std::abs(wektorowy) < 1e-12)
+    return std::nullopt;
+  const QPointF c = l2.punkt - l1.punkt;
+  const double t = (c.x() * d2.y() - c.y() * d2.x()) / wektorowy;
+  return l1.punkt + t * d1;
+}
+
 std::vector<QPointF> Uzyte(const std::vector<QPointF> &p, const Odrzucenia &o) {
   std::vector<QPointF> u;
   for (std::size_t i = 0; i < p.size(); ++i)
@@ -271,4 +281,4 @@ std::vector<QPointF> Uzyte(const std::vector<QPointF> &p, const Odrzucenia &o) {
   return u;
 }
 
-} // namespace imagomet::session
+} // namespace imagomet::imaging
