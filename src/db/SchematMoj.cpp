@@ -168,6 +168,18 @@ const std::vector<TabelaMoja> &TabeleMoje() {
         {"NrObraz", "smallint"},
         {"Plik", "varchar", 255},
         {"NrCzesci", "smallint"}}},
+      // Lens and table-plane calibration of a set: the camera model and the plane's mapping
+      // from a target picture, one row per set.
+      {"Imagomet_Obiektyw",
+       {{"IDP", "int"},          {"Data", "varchar", 10}, {"Czas", "varchar", 5},
+        {"Szerokosc", "int"},    {"Wysokosc", "int"},     {"Fx", "real"},
+        {"Fy", "real"},          {"Cx", "real"},          {"Cy", "real"},
+        {"K1", "real"},          {"K2", "real"},          {"H11", "real"},
+        {"H12", "real"},         {"H13", "real"},         {"H21", "real"},
+        {"H22", "real"},         {"H23", "real"},         {"H31", "real"},
+        {"H32", "real"},         {"H33", "real"},         {"BladRms", "real"},
+        {"BladMax", "real"},     {"Rodzaj", "smallint"},  {"Kolumny", "smallint"},
+        {"Wiersze", "smallint"}, {"Podzialka", "real"},   {"LiczbaObrazow", "smallint"}}},
   };
   return tabele;
 }

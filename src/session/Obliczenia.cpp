@@ -99,6 +99,12 @@ QPointF Skalibrowany(const Punkt &p, float skalaX, float skalaY) {
   return {p.X.value_or(0) * skalaX + p.RX, p.Y.value_or(0) * skalaY + p.RY};
 }
 
+QPointF NaStole(const Punkt &p, const imaging::ModelObiektywu &m, float skalaD) {
+  const double s = skalaD > 0 ? skalaD : 1;
+  const QPointF mm = imaging::NaStol(m, QPointF(p.X.value_or(0) / s, p.Y.value_or(0) / s));
+  return {mm.x() + p.RX, mm.y() + p.RY};
+}
+
 namespace {
 
 const QString Blad = QStringLiteral("Błąd");
@@ -152,7 +158,10 @@ private:
   }
   bool jestPunkt(int r) const { return pkt_.istnieje(r) && pkt_(r).jest(); }
   QPointF ekran(int r) const { return {*pkt_(r).X, pkt_(r).Y.value_or(0)}; }
-  QPointF kalib(int r) const { return Skalibrowany(pkt_(r), d_.SkalaX, d_.SkalaY); }
+  QPointF kalib(int r) const {
+    return d_.obiektyw ? NaStole(pkt_(r), *d_.obiektyw, d_.SkalaD)
+                       : Skalibrowany(pkt_(r), d_.SkalaX, d_.SkalaY);
+  }
 
   void porownanie(const QString &f, Komorka &k) {
     const int n = NumerObszaru(f);

@@ -5,6 +5,7 @@
 // parameters and writes the current part's column of the results table; the session window,
 // the calibration, teaching and automatic windows all call it.
 
+#include "imaging/Obiektyw.h"
 #include "session/Geometria.h"
 #include "session/Nakladki.h"
 #include "session/Tabele.h"
@@ -44,6 +45,9 @@ Kolor Ocena(float v, const sets::WierszParametru &p);
 
 // The calibrated position of a point.
 QPointF Skalibrowany(const Punkt &p, float skalaX, float skalaY);
+// The same through a set's lens calibration: the display position back to the picture's pixel
+// (over skalaD), through the lens onto the table, in millimetres; the rulers are added as ever.
+QPointF NaStole(const Punkt &p, const imaging::ModelObiektywu &m, float skalaD);
 
 // What one pass reads besides the tables.
 struct DaneObliczen {
@@ -52,6 +56,9 @@ struct DaneObliczen {
   int NrPomiaru = 1; // the part whose column is computed
   int obraz = 0;     // current image index
   float SkalaX = 0, SkalaY = 0;
+  // A set with a lens calibration: points go through it and SkalaX, SkalaY are not used.
+  std::optional<imaging::ModelObiektywu> obiektyw;
+  float SkalaD = 1;                    // display pixels per picture pixel
   std::vector<QString> WynikiPorownan; // by compare-area number (index 0 unused)
   std::optional<int> ProcentPix;
   bool nakladki = true; // overlays on (SSRibbon7)
