@@ -260,8 +260,8 @@ std::span<const db::Kolumna<WierszObiektywu>> WierszObiektywu::Kolumny() {
       {"BladRms", &W::BladRms},
       {"BladMax", &W::BladMax},
       {"Rodzaj", &W::Rodzaj},
-      {"Kolumny", &W::Kolumny},
-      {"Wiersze", &W::Wiersze},
+      {"KolumnyTarczy", &W::KolumnyTarczy},
+      {"WierszeTarczy", &W::WierszeTarczy},
       {"Podzialka", &W::Podzialka},
       {"LiczbaObrazow", &W::LiczbaObrazow},
   };

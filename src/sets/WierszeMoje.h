@@ -263,8 +263,8 @@ struct WierszObiektywu {
   std::optional<double> BladRms{}; // reprojection error of the fit, pixels
   std::optional<double> BladMax{};
   std::optional<int> Rodzaj{}; // the target: 0 chessboard, 1 dot grid
-  std::optional<int> Kolumny{};
-  std::optional<int> Wiersze{};
+  std::optional<int> KolumnyTarczy{}; // its points along a row
+  std::optional<int> WierszeTarczy{}; // ... along a column
   std::optional<double> Podzialka{}; // mm
   std::optional<int> LiczbaObrazow{};
 
