@@ -92,7 +92,7 @@ struct Pomiar {
   std::vector<QPointF> p; // the snapped points, picture pixels
 };
 
-std::vector<Pomiar> zmierzOtwory() {
+std::vector<Pomiar> zmierzOtworyRaz() {
   const auto &k = kamera();
   UstawieniaKrawedzi u;
   u.Subpiksel = true;
@@ -121,6 +121,11 @@ std::vector<Pomiar> zmierzOtwory() {
       }
       w.push_back(std::move(m));
     }
+  return w;
+}
+
+const std::vector<Pomiar> &zmierzOtwory() {
+  static const std::vector<Pomiar> w = zmierzOtworyRaz();
   return w;
 }
 
@@ -158,7 +163,7 @@ TEST(Obiektyw, HeldOutPartMeasuresWithinATenthOfAPixelOverTheField) {
   EXPECT_LT(wynik.bladRms, 0.1);
   const ModelObiektywu &m = *wynik.model;
 
-  const auto otwory = zmierzOtwory();
+  const auto &otwory = zmierzOtwory();
   ASSERT_GE(otwory.size(), 40u);
   const auto &k = kamera();
   const double skala = k.skalaWSrodku();
@@ -319,4 +324,34 @@ TEST(Obiektyw, PrintableTargetIsFoundAtTrueScale) {
   EXPECT_NE(ZapiszTarczePdf(t.path() + QStringLiteral("/duza.pdf"),
                             {RodzajTarczy::Szachownica, 30, 20, 20}),
             QString());
+}
+
+// Several pictures of the target moved over the table fit one lens; the first picture's pose is
+// the table plane, and the held-out part measures as well as from one picture.
+TEST(Obiektyw, SeveralPicturesOfTheMovedTargetFitOneLens) {
+  const QImage przesuniety =
+      imagomet::test::Sfotografuj(kamera(), imagomet::test::Szachownica(13, 9, 2.5, {7.5, 2.5}), 4);
+  const auto wynik = KalibrujObiektyw({zdjecieTarczy(), przesuniety}, TarczaTestowa);
+  ASSERT_TRUE(wynik.ok()) << wynik.powod.toStdString();
+  EXPECT_EQ(wynik.punktow, 2 * 13 * 9);
+  EXPECT_EQ(wynik.punkty.size(), 2u);
+  const auto &otwory = zmierzOtwory();
+  std::vector<QPointF> srodki;
+  for (const auto &o : otwory) {
+    std::vector<QPointF> b;
+    for (const QPointF &p : o.p)
+      b.push_back(NaStol(*wynik.model, p));
+    srodki.push_back(okrag(b).c);
+  }
+  Bledy b;
+  const double skala = kamera().skalaWSrodku();
+  for (size_t i = 1; i < otwory.size(); ++i) {
+    const QPointF d = otwory[i].prawda - otwory[0].prawda, m = srodki[i] - srodki[0];
+    b.dodaj((std::hypot(m.x(), m.y()) - std::hypot(d.x(), d.y())) / skala);
+  }
+  std::printf("two pictures: fit RMS %.4f px; lengths from the first hole RMS %.3f px, worst "
+              "%.3f px\n",
+              wynik.bladRms, b.rms(), b.maks);
+  EXPECT_LE(b.rms(), 0.1);
+  EXPECT_LE(b.maks, 0.3);
 }
