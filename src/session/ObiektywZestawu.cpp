@@ -43,8 +43,8 @@ sets::WierszObiektywu WierszZModelu(int idZestawu, const imaging::ModelObiektywu
   w.BladRms = wynik.bladRms;
   w.BladMax = wynik.bladMax;
   w.Rodzaj = static_cast<int>(t.rodzaj);
-  w.Kolumny = t.kolumny;
-  w.Wiersze = t.wiersze;
+  w.KolumnyTarczy = t.kolumny;
+  w.WierszeTarczy = t.wiersze;
   w.Podzialka = t.podzialka;
   w.LiczbaObrazow = liczbaObrazow;
   return w;

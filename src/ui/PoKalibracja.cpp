@@ -2,6 +2,7 @@
 
 #include "platform/PlikObrazu.h"
 #include "session/ModeleTabel.h"
+#include "ui/KalibracjaObiektywuOkno.h"
 #include "ui/PamiecOkna.h"
 #include "ui/Twipy.h"
 #include "ui/UrzadzeniaSesji.h"
@@ -35,7 +36,7 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
                            const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
                            QWidget *rodzic, platform::Skaner *skaner)
     : QDialog(rodzic), s_(stan), d_(dialogi), kamera_(kamera), skaner_(skaner),
-      k_(stan, zestaw, dialogi) {
+      k_(stan, zestaw, dialogi), zestaw_(zestaw) {
   setObjectName(QStringLiteral("PoKalibracja"));
   setWindowTitle(QStringLiteral("KALIBRACJA"));
   wybierzPlik = [this] {
@@ -186,6 +187,7 @@ QHBoxLayout *PoKalibracja::budujPolecenia() {
   auto *command3 = polecenie("Command3", QStringLiteral("&Skaner"), [this] { Skaner(); });
   command3->setVisible(skaner_ != nullptr);
   dol->addWidget(command3);
+  dol->addWidget(polecenie("Obiektyw", tr("Kalibracja &obiektywu…"), [this] { Obiektyw(); }));
   return dol;
 }
 
@@ -221,6 +223,10 @@ void PoKalibracja::odswiez() {
   zapisz_->setVisible(k_.PokazZapisz());
   if (k_.sesja().jestObraz())
     statusBar1_->showMessage(k_.Podpowiedz());
+}
+
+void PoKalibracja::Obiektyw() {
+  obiektywZmieniony_ |= OtworzKalibracjeObiektywu(s_, d_, zestaw_, this);
 }
 
 void PoKalibracja::Plik() {
@@ -321,7 +327,8 @@ bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,
   PoKalibracja okno(stan, dialogi, zestaw, kamera, rodzic, skaner);
   okno.setWindowState(Qt::WindowMaximized);
   PamietajPolozenie(&okno, QStringLiteral("PoKalibracja"));
-  return okno.exec() == QDialog::Accepted;
+  const bool zapisano = okno.exec() == QDialog::Accepted;
+  return zapisano || okno.obiektywZmieniony();
 }
 
 } // namespace imagomet::ui
