@@ -27,8 +27,8 @@ namespace imagomet::db {
 template <class W> struct Kolumna {
   const char *nazwa;
   std::variant<int W::*, std::optional<int> W::*, std::optional<qint64> W::*,
-               std::optional<float> W::*, std::optional<QString> W::*, bool W::*,
-               std::optional<bool> W::*>
+               std::optional<float> W::*, std::optional<double> W::*, std::optional<QString> W::*,
+               bool W::*, std::optional<bool> W::*>
       pole;
 };
 
@@ -45,6 +45,8 @@ template <class T> void czytaj(const QVariant &v, std::optional<T> &cel) {
     cel = v.toString();
   else if constexpr (std::is_same_v<T, float>)
     cel = v.toFloat(); // PostgreSQL reals arrive as text through ODBC
+  else if constexpr (std::is_same_v<T, double>)
+    cel = v.toDouble();
   else if constexpr (std::is_same_v<T, qint64>)
     cel = v.toLongLong();
   else
@@ -61,7 +63,7 @@ template <class T> QVariant doBazy(const std::optional<T> &w) {
   if (!w) {
     if constexpr (std::is_same_v<T, QString>)
       return QVariant(QMetaType::fromType<QString>());
-    else if constexpr (std::is_same_v<T, float>)
+    else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
       return QVariant(QMetaType::fromType<double>());
     else
       return QVariant(QMetaType::fromType<int>());

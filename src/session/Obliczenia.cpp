@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace imagomet::session {
 
@@ -100,23 +101,34 @@ QPointF Skalibrowany(const Punkt &p, float skalaX, float skalaY) {
   return {p.X.value_or(0) * skalaX + p.RX, p.Y.value_or(0) * skalaY + p.RY};
 }
 
-std::optional<double> SrednicaPunktu(const Punkt &p, float skalaX, float skalaY) {
+std::optional<double> SrednicaPunktu(const Punkt &p,
+                                     const std::function<QPointF(const Punkt &)> &naDlugosc) {
   if (p.obwod.size() < 3)
     return std::nullopt;
   // Each edge point becomes a position in length units as the clicked points do, and the
-  // circle is fitted there: a scale that differs along X and Y is followed, not averaged.
+  // circle is fitted there: a scale that differs along X and Y, or a lens, is followed.
   std::vector<QPointF> skalibrowane;
   skalibrowane.reserve(p.obwod.size());
   for (const QPointF &q : p.obwod) {
     Punkt k = p;
     k.X = q.x();
     k.Y = q.y();
-    skalibrowane.push_back(Skalibrowany(k, skalaX, skalaY));
+    skalibrowane.push_back(naDlugosc(k));
   }
   const auto o = imaging::DopasujOkrag(skalibrowane, false);
   if (!o)
     return std::nullopt;
   return 2 * o->okrag.r;
+}
+
+std::optional<double> SrednicaPunktu(const Punkt &p, float skalaX, float skalaY) {
+  return SrednicaPunktu(p, [&](const Punkt &k) { return Skalibrowany(k, skalaX, skalaY); });
+}
+
+QPointF NaStole(const Punkt &p, const imaging::ModelObiektywu &m, float skalaD) {
+  const double s = skalaD > 0 ? skalaD : 1;
+  const QPointF mm = imaging::NaStol(m, QPointF(p.X.value_or(0) / s, p.Y.value_or(0) / s));
+  return {mm.x() + p.RX, mm.y() + p.RY};
 }
 
 namespace {
@@ -172,7 +184,10 @@ private:
   }
   bool jestPunkt(int r) const { return pkt_.istnieje(r) && pkt_(r).jest(); }
   QPointF ekran(int r) const { return {*pkt_(r).X, pkt_(r).Y.value_or(0)}; }
-  QPointF kalib(int r) const { return Skalibrowany(pkt_(r), d_.SkalaX, d_.SkalaY); }
+  QPointF kalib(int r) const { return naDlugosc(pkt_(r)); }
+  QPointF naDlugosc(const Punkt &p) const {
+    return d_.obiektyw ? NaStole(p, *d_.obiektyw, d_.SkalaD) : Skalibrowany(p, d_.SkalaX, d_.SkalaY);
+  }
 
   void porownanie(const QString &f, Komorka &k) {
     const int n = NumerObszaru(f);
@@ -324,7 +339,7 @@ private:
         // A circle point's diameter; any other point has none, and the value is an error.
         jest = jestPunkt(n);
         if (jest) {
-          const auto d = SrednicaPunktu(pkt_(n), d_.SkalaX, d_.SkalaY);
+          const auto d = SrednicaPunktu(pkt_(n), [this](const Punkt &k) { return naDlugosc(k); });
           if (!d)
             bezSrednicy = true;
           wartosc = d.value_or(0);

@@ -5,6 +5,7 @@
 // parameters and writes the current part's column of the results table; the session window,
 // the calibration, teaching and automatic windows all call it.
 
+#include "imaging/Obiektyw.h"
 #include "session/Geometria.h"
 #include "session/Nakladki.h"
 #include "session/Tabele.h"
@@ -13,6 +14,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +50,12 @@ QPointF Skalibrowany(const Punkt &p, float skalaX, float skalaY);
 // fitted through its edge points, each calibrated as Skalibrowany calibrates a point. Nothing
 // for a point that is not a circle.
 std::optional<double> SrednicaPunktu(const Punkt &p, float skalaX, float skalaY);
+// The same with any mapping of a point to length units (the lens map of a set that has one).
+std::optional<double> SrednicaPunktu(const Punkt &p,
+                                     const std::function<QPointF(const Punkt &)> &naDlugosc);
+// The same through a set's lens calibration: the display position back to the picture's pixel
+// (over skalaD), through the lens onto the table, in millimetres; the rulers are added as ever.
+QPointF NaStole(const Punkt &p, const imaging::ModelObiektywu &m, float skalaD);
 
 // What one pass reads besides the tables.
 struct DaneObliczen {
@@ -56,6 +64,9 @@ struct DaneObliczen {
   int NrPomiaru = 1; // the part whose column is computed
   int obraz = 0;     // current image index
   float SkalaX = 0, SkalaY = 0;
+  // A set with a lens calibration: points go through it and SkalaX, SkalaY are not used.
+  std::optional<imaging::ModelObiektywu> obiektyw;
+  float SkalaD = 1;                    // display pixels per picture pixel
   std::vector<QString> WynikiPorownan; // by compare-area number (index 0 unused)
   std::optional<int> ProcentPix;
   bool nakladki = true; // overlays on (SSRibbon7)

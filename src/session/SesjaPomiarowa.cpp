@@ -9,6 +9,7 @@
 #include "imaging/SubpikselNarzedzia.h"
 #include "platform/PlikObrazu.h"
 #include "platform/Pliki.h"
+#include "session/ObiektywZestawu.h"
 #include "session/Zapis.h"
 
 #include <QCoreApplication>
@@ -736,6 +737,9 @@ DaneObliczen SesjaPomiarowa::dane(int obraz, int nrPomiaru) const {
   d.obraz = obraz;
   d.SkalaX = stan_.SkalaX;
   d.SkalaY = stan_.SkalaY;
+  if (zestaw_.Obiektyw)
+    d.obiektyw = ModelZWiersza(*zestaw_.Obiektyw);
+  d.SkalaD = SkalaD();
   d.WynikiPorownan = wynikiPorownan_;
   d.ProcentPix = stan_.RekordUstawien.ProcentPix;
   d.nakladki = nakladkiWlaczone_;

@@ -230,4 +230,42 @@ std::span<const db::Kolumna<WierszZdjeciaProbki>> WierszZdjeciaProbki::Kolumny()
   return k;
 }
 
+// --- Lens calibration ---
+const QString WierszObiektywu::Tabela = QStringLiteral("Imagomet_Obiektyw");
+
+std::span<const db::Kolumna<WierszObiektywu>> WierszObiektywu::Kolumny() {
+  using W = WierszObiektywu;
+  static const db::Kolumna<W> k[] = {
+      {"ID", &W::ID},
+      {"IDP", &W::IDP},
+      {"Data", &W::Data},
+      {"Czas", &W::Czas},
+      {"Szerokosc", &W::Szerokosc},
+      {"Wysokosc", &W::Wysokosc},
+      {"Fx", &W::Fx},
+      {"Fy", &W::Fy},
+      {"Cx", &W::Cx},
+      {"Cy", &W::Cy},
+      {"K1", &W::K1},
+      {"K2", &W::K2},
+      {"H11", &W::H11},
+      {"H12", &W::H12},
+      {"H13", &W::H13},
+      {"H21", &W::H21},
+      {"H22", &W::H22},
+      {"H23", &W::H23},
+      {"H31", &W::H31},
+      {"H32", &W::H32},
+      {"H33", &W::H33},
+      {"BladRms", &W::BladRms},
+      {"BladMax", &W::BladMax},
+      {"Rodzaj", &W::Rodzaj},
+      {"KolumnyTarczy", &W::KolumnyTarczy},
+      {"WierszeTarczy", &W::WierszeTarczy},
+      {"Podzialka", &W::Podzialka},
+      {"LiczbaObrazow", &W::LiczbaObrazow},
+  };
+  return k;
+}
+
 } // namespace imagomet::sets

@@ -249,4 +249,30 @@ struct WierszZdjeciaProbki {
   static std::span<const db::Kolumna<WierszZdjeciaProbki>> Kolumny();
 };
 
+// --- Lens calibration ---
+// A set's lens and table-plane calibration (Imagomet_Obiektyw): the camera's pinhole and radial
+// distortion and the mapping from undistorted normalised coordinates to millimetres on the table
+// (H, row by row), fitted on target pictures of Szerokosc x Wysokosc pixels.
+struct WierszObiektywu {
+  int ID = 0;
+  std::optional<int> IDP{}; // the set
+  std::optional<QString> Data{};
+  std::optional<QString> Czas{};
+  std::optional<int> Szerokosc{};
+  std::optional<int> Wysokosc{};
+  std::optional<double> Fx{}, Fy{}, Cx{}, Cy{};
+  std::optional<double> K1{}, K2{};
+  std::optional<double> H11{}, H12{}, H13{}, H21{}, H22{}, H23{}, H31{}, H32{}, H33{};
+  std::optional<double> BladRms{}; // reprojection error of the fit, pixels
+  std::optional<double> BladMax{};
+  std::optional<int> Rodzaj{}; // the target: 0 chessboard, 1 dot grid
+  std::optional<int> KolumnyTarczy{}; // its points along a row
+  std::optional<int> WierszeTarczy{}; // ... along a column
+  std::optional<double> Podzialka{}; // mm
+  std::optional<int> LiczbaObrazow{};
+
+  static const QString Tabela;
+  static std::span<const db::Kolumna<WierszObiektywu>> Kolumny();
+};
+
 } // namespace imagomet::sets

@@ -49,6 +49,7 @@ WybranyZestaw MagazynZestawow::Zawartosc(const WierszZestawu &zestaw) const {
       *wiersze<WierszKlikniecia>(db_, idp + QStringLiteral(" Order by Nr, NrObraz"));
   z.ObrazyZestawu = *wiersze<WierszObrazu>(db_, idp + QStringLiteral(" Order by Lp"));
   z.ParametryZestawu = *wiersze<WierszParametru>(db_, idp + QStringLiteral(" Order by Lp"));
+  z.Obiektyw = *Obiektyw(zestaw.ID);
   return z;
 }
 
@@ -228,7 +229,7 @@ Wynik MagazynZestawow::ZapiszCelownik(int idZestawu, int celownik) {
 Wynik MagazynZestawow::UsunZestaw(int id) {
   const QString idp = QStringLiteral("IDP=") + QString::number(id);
   for (const QString &t : {WierszParametru::Tabela, WierszSekwencji::Tabela, WierszObrazu::Tabela,
-                           WierszKlikniecia::Tabela}) {
+                           WierszKlikniecia::Tabela, WierszObiektywu::Tabela}) {
     if (auto w = db::MkDeleteMoje(db_, t, idp); !w)
       return w;
   }
@@ -258,6 +259,47 @@ Wynik MagazynZestawow::ZapiszKalibracje(int idZestawu, float kx, float ky, float
   z->K_Y = ky;
   z->SkalaD = skalaD;
   return Zmien(*z);
+}
+
+// Lens calibration: one row per set, replaced whole.
+
+platform::WynikZ<std::optional<WierszObiektywu>> MagazynZestawow::Obiektyw(int idZestawu) const {
+  auto w = wiersze<WierszObiektywu>(db_, gdzieIDP(idZestawu) + QStringLiteral(" Order by ID"));
+  if (!w)
+    return {w, std::nullopt};
+  if (w->empty())
+    return std::optional<WierszObiektywu>{};
+  return std::optional<WierszObiektywu>{w->back()};
+}
+
+Wynik MagazynZestawow::ZapiszObiektyw(WierszObiektywu &w, float kx, float ky) {
+  const int idZestawu = w.IDP.value_or(0);
+  auto z = Zestaw(idZestawu);
+  if (!z)
+    return Wynik::Blad(QStringLiteral("Nie ma zestawu ") + QString::number(idZestawu));
+  if (auto r = Rozpocznij(); !r)
+    return r;
+  const auto wykonaj = [&]() -> Wynik {
+    if (auto r = db::MkDeleteMoje(db_, WierszObiektywu::Tabela,
+                                  QStringLiteral("IDP=") + QString::number(idZestawu));
+        !r)
+      return r;
+    if (auto r = dodaj(w); !r)
+      return r;
+    z->K_X = kx;
+    z->K_Y = ky;
+    return Zmien(*z);
+  };
+  const Wynik r = wykonaj();
+  const Wynik k = Zakoncz(r.ok());
+  if (!r || !k)
+    w.ID = 0;
+  return r.ok() ? k : r;
+}
+
+Wynik MagazynZestawow::UsunObiektyw(int idZestawu) {
+  return db::MkDeleteMoje(db_, WierszObiektywu::Tabela,
+                          QStringLiteral("IDP=") + QString::number(idZestawu));
 }
 
 // Teaching: click descriptions, Celownik and the taught sequence in one transaction.

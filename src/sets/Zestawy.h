@@ -21,6 +21,7 @@ struct WybranyZestaw {
   std::vector<WierszObrazu> ObrazyZestawu;         // Imagomet_Obrazy, by Lp
   std::vector<WierszKlikniecia> KliknieciaZestawu; // Imagomet_Klikniecia, by Nr, NrObraz
   std::vector<WierszSekwencji> SekwencjaZestawu;   // Imagomet_SekPom, by Lp
+  std::optional<WierszObiektywu> Obiektyw;         // Imagomet_Obiektyw: lens calibration
 
   bool jest() const { return RekordZestawu.has_value(); }
   int id() const { return RekordZestawu ? RekordZestawu->ID : 0; }
@@ -83,6 +84,14 @@ public:
 
   // Calibration: the set's scale factors and the display zoom they were measured at.
   platform::Wynik ZapiszKalibracje(int idZestawu, float kx, float ky, float skalaD);
+  // Lens calibration of a set: the row, if any (the newest when an old file holds several).
+  platform::WynikZ<std::optional<WierszObiektywu>> Obiektyw(int idZestawu) const;
+  // Replaces the set's lens calibration by `w` (which gets its ID) and writes the mean scale it
+  // gives into K_X, K_Y, in one transaction.
+  platform::Wynik ZapiszObiektyw(WierszObiektywu &w, float kx, float ky);
+  // Removes the set's lens calibration; K_X, K_Y stay as they are.
+  platform::Wynik UsunObiektyw(int idZestawu);
+
   // Teaching: the taught positions and search windows of the click descriptions (a row with ID 0
   // is added), the set's Celownik, and the taught sequence rebuilt from them, in one transaction.
   platform::Wynik ZapiszNauczanie(int idZestawu, std::vector<WierszKlikniecia> klikniecia,

@@ -2,6 +2,7 @@
 
 #include "platform/PlikObrazu.h"
 #include "session/ModeleTabel.h"
+#include "ui/KalibracjaObiektywuOkno.h"
 #include "ui/PamiecOkna.h"
 #include "ui/Twipy.h"
 #include "ui/UrzadzeniaSesji.h"
@@ -35,7 +36,7 @@ PoKalibracja::PoKalibracja(app::StanProgramu &stan, platform::Dialogi &dialogi,
                            const sets::WybranyZestaw &zestaw, platform::Kamera *kamera,
                            QWidget *rodzic, platform::Skaner *skaner)
     : QDialog(rodzic), s_(stan), d_(dialogi), kamera_(kamera), skaner_(skaner),
-      k_(stan, zestaw, dialogi) {
+      k_(stan, zestaw, dialogi), zestaw_(zestaw) {
   setObjectName(QStringLiteral("PoKalibracja"));
   setWindowTitle(tr("KALIBRACJA"));
   wybierzPlik = [this] {
@@ -191,6 +192,7 @@ QHBoxLayout *PoKalibracja::budujPolecenia() {
   auto *command3 = polecenie("Command3", tr("&Skaner"), [this] { Skaner(); });
   command3->setVisible(skaner_ != nullptr);
   dol->addWidget(command3);
+  dol->addWidget(polecenie("Obiektyw", tr("Kalibracja &obiektywu…"), [this] { Obiektyw(); }));
   return dol;
 }
 
@@ -226,6 +228,10 @@ void PoKalibracja::odswiez() {
   zapisz_->setVisible(k_.PokazZapisz());
   if (k_.sesja().jestObraz())
     statusBar1_->showMessage(k_.Podpowiedz());
+}
+
+void PoKalibracja::Obiektyw() {
+  obiektywZmieniony_ |= OtworzKalibracjeObiektywu(s_, d_, zestaw_, this);
 }
 
 void PoKalibracja::Plik() {
@@ -326,7 +332,8 @@ bool OtworzKalibracje(app::StanProgramu &stan, platform::Dialogi &dialogi,
   PoKalibracja okno(stan, dialogi, zestaw, kamera, rodzic, skaner);
   okno.setWindowState(Qt::WindowMaximized);
   PamietajPolozenie(&okno, QStringLiteral("PoKalibracja"));
-  return okno.exec() == QDialog::Accepted;
+  const bool zapisano = okno.exec() == QDialog::Accepted;
+  return zapisano || okno.obiektywZmieniony();
 }
 
 } // namespace imagomet::ui

@@ -55,6 +55,8 @@ public:
   void Wymiar(int wiersz); // double-click on "Wymiar"
   void PrzelaczLinie();    // SSRibbon2 and L: the auxiliary lines, while the picture takes clicks
   void Zapisz();           // SSCommand5 "&Zapisz wyniki kalibracji"
+  void Obiektyw();         // "Kalibracja &obiektywu…": the lens calibration window
+  bool obiektywZmieniony() const { return obiektywZmieniony_; }
 
   void reject() override; // asks first
 
@@ -77,6 +79,8 @@ private:
   platform::Kamera *kamera_;
   platform::Skaner *skaner_;
   session::Kalibracja k_;
+  const sets::WybranyZestaw &zestaw_;
+  bool obiektywZmieniony_ = false; // the lens calibration was stored or removed
   PoleObrazu *obraz_;
   QWidget *panel6_; // the live camera panel
   QTableView *grid1_, *grid2_;

@@ -81,8 +81,9 @@ TEST(SchematMoj, FirstStartCreatesEveryTableAndASecondAddsNothing) {
     oczekiwane << "IDTemp";
     EXPECT_EQ(kolumny(w.polaczenie, tab.nazwa), oczekiwane) << tab.nazwa;
   }
-  // The seven of the sets and settings, two of the gauge study, the sample pictures.
-  EXPECT_EQ(TabeleMoje().size(), 10u);
+  // The seven of the sets and settings, two of the gauge study, the sample pictures, the lens
+  // calibration.
+  EXPECT_EQ(TabeleMoje().size(), 11u);
   // 41 columns, the run rules' 8 and the sub-pixel switch, besides ID and IDTemp.
   EXPECT_EQ(kolumny(w.polaczenie, "Imagomet_Ustawienia").size(), 1 + 41 + 8 + 1 + 1);
 

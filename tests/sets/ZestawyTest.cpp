@@ -54,6 +54,7 @@ TEST(WierszeMoje, EachRowListsExactlyItsTablesColumns) {
       {WierszBadaniaMiernika::Tabela, nazwyKolumn<WierszBadaniaMiernika>()},
       {WierszWartosciBadania::Tabela, nazwyKolumn<WierszWartosciBadania>()},
       {WierszZdjeciaProbki::Tabela, nazwyKolumn<WierszZdjeciaProbki>()},
+      {WierszObiektywu::Tabela, nazwyKolumn<WierszObiektywu>()},
   };
   ASSERT_EQ(std::size(wiersze), db::TabeleMoje().size());
   for (const auto &t : db::TabeleMoje()) {
@@ -122,4 +123,52 @@ TEST(MagazynZestawow, TypedRowsRoundTripThroughTheFile) {
   ASSERT_EQ(kal.size(), 2u);
   EXPECT_EQ(kal[1].ZG, 11.f);
   EXPECT_EQ(kal[1].ID, 2);
+}
+
+// A set's lens calibration: a save replaces the earlier one and writes the centre scale into
+// K_X, K_Y in the same step; the mapping's numbers keep their full precision (a float would move
+// a corner point by hundredths of a pixel); the set's content carries it; deleting the set or
+// the calibration removes it.
+TEST(MagazynZestawow, LensCalibrationReplacesKeepsDoublesAndGoesWithTheSet) {
+  test::TempFolder t;
+  test::DialogiSkryptowe d;
+  auto schemat = db::PrzygotujBazeMoja(t.path(), "obiektyw", d);
+  ASSERT_TRUE(schemat.polaczenie.isValid());
+  MagazynZestawow m(schemat.polaczenie);
+  ASSERT_TRUE(m.DodajZestaw(zestaw(3, "Płytka")).ok());
+
+  WierszObiektywu a;
+  a.IDP = 3;
+  a.H13 = -20.123456789012345;
+  a.H31 = 1.2345678901234e-7;
+  a.K1 = -0.0312345678912;
+  ASSERT_TRUE(m.ZapiszObiektyw(a, 0.025f, 0.026f).ok());
+  WierszObiektywu b = a;
+  b.K1 = 0.01;
+  ASSERT_TRUE(m.ZapiszObiektyw(b, 0.02f, 0.021f).ok());
+  const auto z = m.Zawartosc(*m.Zestaw(3));
+  ASSERT_TRUE(z.Obiektyw.has_value());
+  EXPECT_EQ(z.Obiektyw->ID, b.ID);
+  EXPECT_EQ(z.Obiektyw->K1, 0.01);
+  EXPECT_EQ(z.Obiektyw->H13, a.H13);
+  EXPECT_EQ(z.Obiektyw->H31, a.H31);
+  EXPECT_EQ(z.RekordZestawu->K_X, 0.02f);
+  EXPECT_EQ(z.RekordZestawu->K_Y, 0.021f);
+  QSqlQuery q(schemat.polaczenie);
+  ASSERT_TRUE(q.exec("Select count(*) from Imagomet_Obiektyw"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
+
+  ASSERT_TRUE(m.UsunObiektyw(3).ok());
+  EXPECT_FALSE(m.Zawartosc(*m.Zestaw(3)).Obiektyw.has_value());
+  EXPECT_EQ(m.Zestaw(3)->K_X, 0.02f); // the scale stays for the set without it
+  ASSERT_TRUE(m.ZapiszObiektyw(a, 0.025f, 0.026f).ok());
+  ASSERT_TRUE(m.UsunZestaw(3).ok());
+  ASSERT_TRUE(q.exec("Select count(*) from Imagomet_Obiektyw"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 0);
+  // No such set: nothing is stored.
+  WierszObiektywu c;
+  c.IDP = 99;
+  EXPECT_FALSE(m.ZapiszObiektyw(c, 1, 1).ok());
 }
