@@ -5,6 +5,7 @@
 #include "spc/RodzajKarty.h"
 #include "spc/ZapytanieOstatnie.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -104,7 +105,7 @@ void MagazynSPC::ograniczCzekanie() const {
 
 Wynik MagazynSPC::PolaczPonownie() const {
   if (!db_.isValid())
-    return Wynik::Blad(QStringLiteral("Brak połączenia z bazą danych SPC."),
+    return Wynik::Blad(QCoreApplication::translate("MagazynSPC", "Brak połączenia z bazą danych SPC."),
                        platform::RodzajBledu::Polaczenie);
   // Handles share one connection, so the copy re-opens ours.
   QSqlDatabase db = db_;
@@ -162,7 +163,7 @@ platform::WynikZ<std::optional<TabliceSPC>> MagazynSPC::Tablice() const {
     if (n < 40) {
       if (wynik)
         *wynik = Wynik::Blad(
-            QStringLiteral("Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(n));
+            QCoreApplication::translate("MagazynSPC", "Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(n));
       return std::nullopt;
     }
     if (wynik)
@@ -201,8 +202,8 @@ platform::WynikZ<std::vector<WierszBazySPC>> MagazynSPC::ostatnie(int typKarty, 
     const QString sql =
         ZapytanieOstatnie(dialekt_, typKarty, n, id, QString(), zawin, idProgramu, nazwy);
     if (sql.isEmpty()) {
-      *wynik = Wynik::Blad(QStringLiteral("Nieznany rodzaj bazy danych: ") +
-                           QString::number(dialekt_.typBazy()));
+      *wynik = Wynik::Blad(QCoreApplication::translate("MagazynSPC", "Nieznany rodzaj bazy danych: %1")
+                               .arg(dialekt_.typBazy()));
       return {};
     }
     QSqlQuery q(db_);
@@ -653,8 +654,9 @@ qint64 MagazynSPC::wstawZKluczem(const QString &tabela, const QStringList &nazwy
   }
   const qint64 id = klucz.isValid() ? klucz.toLongLong() : 0;
   wynik = id > 0 ? Wynik{}
-                 : Wynik::Blad(tabela + QStringLiteral(": baza danych nie podała klucza "
-                                                       "dodanego wiersza."));
+                 : Wynik::Blad(QCoreApplication::translate(
+                                   "MagazynSPC", "%1: baza danych nie podała klucza dodanego wiersza.")
+                                   .arg(tabela));
   return id;
 }
 
@@ -702,7 +704,7 @@ Wynik MagazynSPC::DodajNotatke(WierszNotatkiSPC &w) {
 
 Wynik MagazynSPC::ZmienNotatke(const WierszNotatkiSPC &w) {
   if (!w.ID)
-    return Wynik::Blad(QStringLiteral("SPC_Notatki: brak klucza notatki."));
+    return Wynik::Blad(QCoreApplication::translate("MagazynSPC", "SPC_Notatki: brak klucza notatki."));
   Wynik wynik = db::ZmienWiersz(db_, WierszNotatkiSPC::Tabela, w,
                                 WierszNotatkiSPC::Kolumny().subspan(2), *w.ID);
   nazwij(&wynik, WierszNotatkiSPC::Tabela);

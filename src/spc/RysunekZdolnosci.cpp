@@ -3,6 +3,7 @@
 #include "formula/LiczbyTekst.h"
 #include "spc/RysunekRamki.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,7 +48,7 @@ void RysujHistogramZdolnosci(QPainter &p, const QRectF &r, const BadanieZdolnosc
   p.setPen(Pioro(Qt::black, 1));
   p.drawRect(w);
   if (b.klasy.empty() || !(b.osDo > b.osOd)) {
-    p.drawText(w, Qt::AlignCenter, QStringLiteral("Brak danych do przetwarzania"));
+    p.drawText(w, Qt::AlignCenter, QCoreApplication::translate("RysunekZdolnosci", "Brak danych do przetwarzania"));
     p.restore();
     return;
   }
