@@ -1,5 +1,6 @@
 #include "session/ModeleTabel.h"
 
+#include <QCoreApplication>
 #include <QColor>
 
 namespace imagomet::session {
@@ -142,17 +143,17 @@ QVariant ModelWynikow::headerData(int sekcja, Qt::Orientation o, int rola) const
   case 0:
     return QStringLiteral("Lp");
   case 1:
-    return QStringLiteral("Nazwa parametru");
+    return QCoreApplication::translate("ModeleTabel", "Nazwa parametru");
   case 2:
-    return QStringLiteral("Formuła obliczeniowa");
+    return QCoreApplication::translate("ModeleTabel", "Formuła obliczeniowa");
   default:
     break;
   }
   const int czesc = sekcja - PierwszaCzesc + 1;
   if (sekcja == kolumny_ - 1 && !z_.ostatnia.isEmpty())
     return z_.ostatnia;
-  return (czesc == z_.biezacy() ? QStringLiteral("► ") : QString()) + QStringLiteral("Pomiar ") +
-         QString::number(czesc);
+  return (czesc == z_.biezacy() ? QStringLiteral("► ") : QString()) +
+         QCoreApplication::translate("ModeleTabel", "Pomiar %1").arg(czesc);
 }
 
 ModelNauczania::ModelNauczania(const Nauczanie &nauczanie, QObject *rodzic)
