@@ -76,7 +76,7 @@ sets::WierszUstawien ZapiszFormularz(const FormularzUstawien &f, sets::WierszUst
 // separator, when that folder exists ("" otherwise: the text box keeps its value).
 QString KatalogZWyboru(const QString &sciezka);
 
-extern const QString TekstRestartu;
+extern const platform::TekstStaly TekstRestartu;
 
 // The preview's own sample: a turned part's outline on a lit, slightly noisy background, so the
 // operators have edges and noise to show before a picture of the station's own is chosen.
