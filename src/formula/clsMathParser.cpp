@@ -1257,7 +1257,7 @@ void clsMathParser::raise(int step, int errorNumber) {
     what = o.name + u'(' + a + u')';
   else
     what = o.name + u'(' + a + QStringLiteral(" , ") + b + u')';
-  error_ = QCoreApplication::translate("clsMathParser", "Błąd przeliczania <%1> w pozycji:%2").arg(what).arg(o.position);
+  error_ = QCoreApplication::translate("clsMathParser", "Błąd przeliczania <%1> w pozycji:%2").arg(what, QString::number(o.position));
   throw FormulaError(errorNumber, error_);
 }
 
