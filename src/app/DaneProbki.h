@@ -5,8 +5,8 @@
 // pictures (decoded at reduced size, overlays as archived). A sample without link rows (stored
 // before the link existed, or by another station) says so instead of guessing.
 
-#include "platform/TekstStaly.h"
 #include "app/StanProgramu.h"
+#include "platform/TekstStaly.h"
 #include "spc/RamkaWykresu.h"
 
 #include <QCoreApplication>

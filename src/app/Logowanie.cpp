@@ -55,19 +55,22 @@ WynikLogowania Logowanie::Rozpocznij(const QString &haslo) {
     return WynikLogowania::Uzytkownik;
   }
   if (++proby_ < 3) {
-    d_.Komunikat(QCoreApplication::translate("Logowanie", "Niepoprawne hasło - wprowadź ponownie !"), 16,
-                 platform::TytulUwaga);
+    d_.Komunikat(
+        QCoreApplication::translate("Logowanie", "Niepoprawne hasło - wprowadź ponownie !"), 16,
+        platform::TytulUwaga);
     return WynikLogowania::Ponownie;
   }
-  d_.Komunikat(QCoreApplication::translate("Logowanie", "Trzykrotnie podano nieprawidłowe hasło - Przerywam program !!!"), 16,
-               platform::TytulUwaga);
+  d_.Komunikat(QCoreApplication::translate(
+                   "Logowanie", "Trzykrotnie podano nieprawidłowe hasło - Przerywam program !!!"),
+               16, platform::TytulUwaga);
   s_.Zatwierdzono = false;
   return WynikLogowania::Koniec;
 }
 
 QString Logowanie::Tytul() const {
   if (s_.RodzajBazy == QLatin1String("MDB"))
-    return QCoreApplication::translate("Logowanie", "Logowanie — %1").arg(QFileInfo(db::PlikBazySPC(s_.KatalogSPC)).fileName());
+    return QCoreApplication::translate("Logowanie", "Logowanie — %1")
+        .arg(QFileInfo(db::PlikBazySPC(s_.KatalogSPC)).fileName());
   return QCoreApplication::translate("Logowanie", "Logowanie — %1 (serwer %2)")
       .arg(platform::CzytajRejestr(platform::klucze::Database),
            platform::CzytajRejestr(platform::klucze::Server));

@@ -3,10 +3,10 @@
 // evaluation ("Ocena"), deleting the last measurement and the preparation of a session. The
 // window calls these and shows what they return.
 
-#include "platform/TekstStaly.h"
 #include "app/KalibracjaZestawu.h"
 #include "app/StanProgramu.h"
 #include "platform/Komunikat.h"
+#include "platform/TekstStaly.h"
 #include "spc/RysunekRamki.h"
 #include "spc/Stabilnosc.h"
 

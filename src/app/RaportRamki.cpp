@@ -47,10 +47,11 @@ std::vector<spc::WierszBazySPC> ProbkiOkresu(const StanProgramu &s, const spc::O
 platform::Wynik RaportPdfRamki(const StanProgramu &s, const QString &zestaw,
                                const spc::ObrazRamki &r, QDate od, QDate do_, const QString &plik) {
   if (!RamkaZDanymi(r))
-    return platform::Wynik::Blad(QCoreApplication::translate("RaportRamki", "Brak danych do przetwarzania"));
-  if (od > do_)
     return platform::Wynik::Blad(
-        QCoreApplication::translate("RaportRamki", "Data początkowa okresu jest późniejsza niż data końcowa."));
+        QCoreApplication::translate("RaportRamki", "Brak danych do przetwarzania"));
+  if (od > do_)
+    return platform::Wynik::Blad(QCoreApplication::translate(
+        "RaportRamki", "Data początkowa okresu jest późniejsza niż data końcowa."));
   spc::DaneRaportu d;
   d.zestaw = zestaw;
   d.ramka = r;
@@ -62,14 +63,16 @@ platform::Wynik RaportPdfRamki(const StanProgramu &s, const QString &zestaw,
   if (!w)
     return w;
   if (d.ramka.wiersze.empty())
-    return platform::Wynik::Blad(QCoreApplication::translate("RaportRamki", "Brak pomiarów parametru w wybranym okresie."));
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("RaportRamki", "Brak pomiarów parametru w wybranym okresie."));
   return spc::ZapiszRaportParametru(plik, d);
 }
 
 platform::Wynik EksportCsvRamki(const StanProgramu &s, const spc::ObrazRamki &r,
                                 const QString &plik) {
   if (!RamkaZDanymi(r))
-    return platform::Wynik::Blad(QCoreApplication::translate("RaportRamki", "Brak danych do przetwarzania"));
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("RaportRamki", "Brak danych do przetwarzania"));
   return spc::ZapiszTekst(plik, spc::CsvProbek(r.wiersze, r.parametr, s.OpisId));
 }
 

@@ -69,7 +69,9 @@ TabelaWynikow WypGrid2(const QString &plik, const sets::WierszParametru &p) {
 }
 
 QStringList NaglowkiGrid2(int kolumny) {
-  QStringList n{QCoreApplication::translate("TabelaWynikow", "Lp"), QCoreApplication::translate("TabelaWynikow", "Data"), QCoreApplication::translate("TabelaWynikow", "Czas")};
+  QStringList n{QCoreApplication::translate("TabelaWynikow", "Lp"),
+                QCoreApplication::translate("TabelaWynikow", "Data"),
+                QCoreApplication::translate("TabelaWynikow", "Czas")};
   while (n.size() > kolumny)
     n.removeLast();
   for (int c = 3; c < kolumny; ++c)
@@ -87,7 +89,8 @@ QString TekstKopii(const QString &nazwaZestawu, const QString &podpisRamki, cons
                    int od, int do_) {
   const QString crlf = QStringLiteral("\r\n");
   const int spacja = int(podpisRamki.indexOf(QLatin1Char(' ')));
-  QString tekst = QCoreApplication::translate("TabelaWynikow", "Zestaw: %1").arg(nazwaZestawu) + crlf +
+  QString tekst = QCoreApplication::translate("TabelaWynikow", "Zestaw: %1").arg(nazwaZestawu) +
+                  crlf +
                   QCoreApplication::translate("TabelaWynikow", "Parametr: %1")
                       .arg(spacja < 0 ? QString() : podpisRamki.mid(spacja + 1).trimmed()) +
                   crlf + crlf;

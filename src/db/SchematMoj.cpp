@@ -3,8 +3,8 @@
 #include "db/Polaczenia.h"
 #include "platform/Pliki.h"
 
-#include <QCoreApplication>
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -243,10 +243,11 @@ WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPola
       QSqlQuery q(db);
       if (!q.exec(DodanieKolumny(tabela, k))) {
         const QSqlError e = q.lastError();
-        dialogi.Komunikat(QCoreApplication::translate("SchematMoj", "Błąd podczas tworzenia pola %1 w tablicy %2\r%3\r%4")
-                              .arg(kolumna.toUpper(), tabela.toUpper(), e.nativeErrorCode(),
-                                   e.text()),
-                          16, platform::TytulUwaga);
+        dialogi.Komunikat(
+            QCoreApplication::translate("SchematMoj",
+                                        "Błąd podczas tworzenia pola %1 w tablicy %2\r%3\r%4")
+                .arg(kolumna.toUpper(), tabela.toUpper(), e.nativeErrorCode(), e.text()),
+            16, platform::TytulUwaga);
         w.zatwierdzono = false;
       }
     }
@@ -274,20 +275,21 @@ OcenaBazyMojej OcenBazeMoja(const QString &plik) {
     db.setDatabaseName(plik);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) {
-      o.powod =
-          QCoreApplication::translate("SchematMoj", "plik nie jest bazą danych (%1)").arg(db.lastError().text());
+      o.powod = QCoreApplication::translate("SchematMoj", "plik nie jest bazą danych (%1)")
+                    .arg(db.lastError().text());
     } else {
       QSqlQuery q(db);
       if (!q.exec(QStringLiteral("Select name from sqlite_master Where type='table'"))) {
-        o.powod =
-            QCoreApplication::translate("SchematMoj", "plik nie jest bazą danych (%1)").arg(q.lastError().text());
+        o.powod = QCoreApplication::translate("SchematMoj", "plik nie jest bazą danych (%1)")
+                      .arg(q.lastError().text());
       } else {
         while (!o.uzyteczna && q.next())
           for (const auto &t : TabeleMoje())
             if (q.value(0).toString().compare(QLatin1String(t.nazwa), Qt::CaseInsensitive) == 0)
               o.uzyteczna = true;
         if (!o.uzyteczna)
-          o.powod = QCoreApplication::translate("SchematMoj", "plik nie zawiera tablic programu Imagomet");
+          o.powod = QCoreApplication::translate("SchematMoj",
+                                                "plik nie zawiera tablic programu Imagomet");
       }
     }
     db.close();

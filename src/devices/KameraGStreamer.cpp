@@ -252,7 +252,8 @@ struct KameraGStreamer::Stan {
       for (GstElement *e : el)
         if (e)
           gst_object_unref(gst_object_ref_sink(e));
-      return QCoreApplication::translate("KameraGStreamer", "Brak elementów GStreamera potrzebnych do obsługi kamery");
+      return QCoreApplication::translate("KameraGStreamer",
+                                         "Brak elementów GStreamera potrzebnych do obsługi kamery");
     }
     GstCaps *wejscie = capsFormatu(format);
     g_object_set(el[1], "caps", wejscie, nullptr);
@@ -385,8 +386,9 @@ bool KameraGStreamer::wybierzSterownik(int numer) {
   s_->wybrany = -1;
   if (numer < 0 || numer >= int(s_->zrodla.size())) {
     s_->zatrzymaj();
-    emit blad(platform::KameraBrakZrodla,
-              QCoreApplication::translate("KameraGStreamer", "Brak źródła obrazu numer %1").arg(numer));
+    emit blad(
+        platform::KameraBrakZrodla,
+        QCoreApplication::translate("KameraGStreamer", "Brak źródła obrazu numer %1").arg(numer));
     return false;
   }
   const QString bladStartu = s_->uruchom(numer);
@@ -418,12 +420,14 @@ QImage KameraGStreamer::ostatniaKlatka() {
 
 bool KameraGStreamer::zapiszKlatke(const QString &plikBMP) {
   if (!s_->potok) {
-    emit blad(platform::KameraBrakZrodla, QCoreApplication::translate("KameraGStreamer", "Nie wybrano źródła obrazu"));
+    emit blad(platform::KameraBrakZrodla,
+              QCoreApplication::translate("KameraGStreamer", "Nie wybrano źródła obrazu"));
     return false;
   }
   const QImage obraz = s_->klatka();
   if (obraz.isNull()) {
-    emit blad(platform::KameraBrakKlatki, QCoreApplication::translate("KameraGStreamer", "Brak obrazu ze źródła"));
+    emit blad(platform::KameraBrakKlatki,
+              QCoreApplication::translate("KameraGStreamer", "Brak obrazu ze źródła"));
     return false;
   }
   const platform::WynikPliku w = platform::ZapiszBMP(obraz, plikBMP);

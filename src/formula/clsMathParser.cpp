@@ -575,8 +575,8 @@ double angleField(QStringView s) {
 } // namespace
 
 FormulaError::FormulaError(int number_, const QString &description_)
-    : number(number_), source(QCoreApplication::translate("clsMathParser", "Formuła matematyczna")), description(description_),
-      what_(description_.toUtf8()) {}
+    : number(number_), source(QCoreApplication::translate("clsMathParser", "Formuła matematyczna")),
+      description(description_), what_(description_.toUtf8()) {}
 
 QString clsMathParser::VarName(int i) const {
   return i >= 1 && i <= VarTop() ? names_[static_cast<std::size_t>(i - 1)] : QString();
@@ -636,9 +636,10 @@ bool clsMathParser::fail(const QString &message) {
 bool clsMathParser::addOperation(const QString &name, Op op, int args, std::int64_t priority,
                                  int position) {
   if (static_cast<int>(ops_.size()) >= MaxOperations)
-    return fail(QCoreApplication::translate("clsMathParser", "Zbyt wiele operacji (ponad %1) w pozycji %2")
-                    .arg(MaxOperations)
-                    .arg(position));
+    return fail(
+        QCoreApplication::translate("clsMathParser", "Zbyt wiele operacji (ponad %1) w pozycji %2")
+            .arg(MaxOperations)
+            .arg(position));
   Operation o;
   o.name = name;
   o.op = op;
@@ -729,18 +730,22 @@ bool clsMathParser::resolveOperand(const QString &text, Slot &slot) {
       }
     }
     if (static_cast<int>(names_.size()) >= MaxVariables)
-      return fail(QCoreApplication::translate("clsMathParser", "Zbyt wiele zmiennych - błąd wewnętrzny!"));
+      return fail(
+          QCoreApplication::translate("clsMathParser", "Zbyt wiele zmiennych - błąd wewnętrzny!"));
     names_.push_back(text);
     slot.var = static_cast<int>(names_.size() - 1);
     return true;
   }
-  return fail(QCoreApplication::translate("clsMathParser", "Zmienna nie może zaczynać się liczbą: %1").arg(text));
+  return fail(
+      QCoreApplication::translate("clsMathParser", "Zmienna nie może zaczynać się liczbą: %1")
+          .arg(text));
 }
 
 bool clsMathParser::parse() {
   const QString &t = expression_;
   if (t.count(u'|') % 2 != 0)
-    return fail(QCoreApplication::translate("clsMathParser", "Nieprawidłowe oznaczenie wartości absolutnej!"));
+    return fail(QCoreApplication::translate("clsMathParser",
+                                            "Nieprawidłowe oznaczenie wartości absolutnej!"));
 
   std::int64_t level = 0;
   QString operand;
@@ -779,8 +784,10 @@ bool clsMathParser::parse() {
       if (!operand.isEmpty()) {
         const FunctionEntry *f = findFunction(operand);
         if (!f)
-          return fail(
-              QCoreApplication::translate("clsMathParser", "Funkcja <%1> nieznany argument w pozycji %2").arg(operand).arg(n));
+          return fail(QCoreApplication::translate("clsMathParser",
+                                                  "Funkcja <%1> nieznany argument w pozycji %2")
+                          .arg(operand)
+                          .arg(n));
         if (f->args == 1) {
           if (!addOperation(operand, f->op, 1, 10 * level + 10, n))
             return false;
@@ -796,7 +803,9 @@ bool clsMathParser::parse() {
     case u']':
     case u'}':
       if (--level < 0)
-        return fail(QCoreApplication::translate("clsMathParser", "Różna liczba nawiasów w pozycji %1").arg(n));
+        return fail(
+            QCoreApplication::translate("clsMathParser", "Różna liczba nawiasów w pozycji %1")
+                .arg(n));
       break;
     case u'|':
       if (operand.isEmpty()) {
@@ -804,7 +813,9 @@ bool clsMathParser::parse() {
           return false;
         ++level;
       } else if (--level < 0) {
-        return fail(QCoreApplication::translate("clsMathParser", "Różna liczba nawiasów w pozycji: %1").arg(n));
+        return fail(
+            QCoreApplication::translate("clsMathParser", "Różna liczba nawiasów w pozycji: %1")
+                .arg(n));
       }
       break;
     case u'+':
@@ -839,7 +850,8 @@ bool clsMathParser::parse() {
       break;
     case u';':
       if (pending2.isEmpty())
-        return fail(QCoreApplication::translate("clsMathParser", "Błąd składniowy w pozycji: %1").arg(n));
+        return fail(
+            QCoreApplication::translate("clsMathParser", "Błąd składniowy w pozycji: %1").arg(n));
       if (!withOperand(pending2, pending2Op, 2, 10 * level, n))
         return false;
       pending2.clear();
@@ -1257,7 +1269,8 @@ void clsMathParser::raise(int step, int errorNumber) {
     what = o.name + u'(' + a + u')';
   else
     what = o.name + u'(' + a + QStringLiteral(" , ") + b + u')';
-  error_ = QCoreApplication::translate("clsMathParser", "Błąd przeliczania <%1> w pozycji:%2").arg(what, QString::number(o.position));
+  error_ = QCoreApplication::translate("clsMathParser", "Błąd przeliczania <%1> w pozycji:%2")
+               .arg(what, QString::number(o.position));
   throw FormulaError(errorNumber, error_);
 }
 

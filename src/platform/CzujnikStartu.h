@@ -28,8 +28,8 @@ inline constexpr TekstStaly KomunikatPortuCzujnika{
                       "Niepoprawnie skonfigurowany COM czujnika sterującego pomiarem "
                       "automatycznym.\r\r                    Wyłączam możliwość wykonywania "
                       "pomiaru automatycznego !")};
-inline constexpr TekstStaly TytulKomunikatuCzujnika{"CzujnikStartu",
-                                                    QT_TRANSLATE_NOOP("CzujnikStartu", "Uwaga !!!")};
+inline constexpr TekstStaly TytulKomunikatuCzujnika{
+    "CzujnikStartu", QT_TRANSLATE_NOOP("CzujnikStartu", "Uwaga !!!")};
 
 // Polls the DSR line every 10 ms while the window waits (`Timer1`) and says once when the line
 // reaches the awaited state: high for the start signal, low for the part to be taken away.

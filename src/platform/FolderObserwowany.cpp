@@ -52,22 +52,34 @@ QString OdmowaFolderu(const UstawieniaFolderu &u) {
   if (!u.KatalogProgramu.isEmpty()) {
     const QString p = kanoniczna(u.KatalogProgramu);
     if (w == p)
-      return QCoreApplication::translate("FolderObserwowany", "Katalog zdjęć %1 jest katalogiem programu.").arg(n(w));
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 jest katalogiem programu.")
+          .arg(n(w));
     if (wKatalogu(w, p))
-      return QCoreApplication::translate("FolderObserwowany", "Katalog zdjęć %1 leży w katalogu programu %2.").arg(n(w), n(p));
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 leży w katalogu programu %2.")
+          .arg(n(w), n(p));
     if (wKatalogu(p, w))
-      return QCoreApplication::translate("FolderObserwowany", "Katalog zdjęć %1 zawiera katalog programu %2.").arg(n(w), n(p));
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 zawiera katalog programu %2.")
+          .arg(n(w), n(p));
   }
   if (!u.ArchiwumP.isEmpty()) {
     const QString a = kanoniczna(u.ArchiwumP);
     if (w == a)
-      return QCoreApplication::translate("FolderObserwowany", "Katalog zdjęć %1 jest katalogiem archiwum obrazów.").arg(n(w));
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 jest katalogiem archiwum obrazów.")
+          .arg(n(w));
     if (wKatalogu(w, a))
-      return QCoreApplication::translate("FolderObserwowany", "Katalog zdjęć %1 leży w katalogu archiwum obrazów %2.").arg(n(w), n(a));
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 leży w katalogu archiwum obrazów %2.")
+          .arg(n(w), n(a));
   }
   // The copies would come back as new photos.
   if (!u.CzyZdjeciaAC && !u.ZdjeciaACK.isEmpty() && w == kanoniczna(u.ZdjeciaACK))
-    return QCoreApplication::translate("FolderObserwowany", "Katalog zdjęć %1 jest zarazem katalogiem kopii zdjęć.").arg(n(w));
+    return QCoreApplication::translate("FolderObserwowany",
+                                       "Katalog zdjęć %1 jest zarazem katalogiem kopii zdjęć.")
+        .arg(n(w));
   return {};
 }
 
@@ -133,14 +145,17 @@ FolderObserwowany::Wynik FolderObserwowany::krok() {
   if (roboczy.isEmpty() || !kopiuj(sciezka, roboczy))
     blad = QDir::toNativeSeparators(roboczy);
   else if (!u_.CzyZdjeciaAC && u_.ZdjeciaACK.isEmpty())
-    blad = QCoreApplication::translate("FolderObserwowany", "katalogu kopii, którego nie wskazano w ustawieniach");
+    blad = QCoreApplication::translate("FolderObserwowany",
+                                       "katalogu kopii, którego nie wskazano w ustawieniach");
   else if (!u_.CzyZdjeciaAC && !kopiuj(sciezka, QDir(u_.ZdjeciaACK).filePath(nazwa)))
     blad = QDir::toNativeSeparators(u_.ZdjeciaACK);
   if (!blad.isEmpty() || roboczy.isEmpty()) {
     if (!zgloszone_.contains(nazwa)) {
       zgloszone_.insert(nazwa);
       emit komunikat(
-          QCoreApplication::translate("FolderObserwowany", "Nie udało się skopiować zdjęcia %1 do %2. Zdjęcie pozostaje w katalogu %3 !")
+          QCoreApplication::translate(
+              "FolderObserwowany",
+              "Nie udało się skopiować zdjęcia %1 do %2. Zdjęcie pozostaje w katalogu %3 !")
               .arg(nazwa, blad, QDir::toNativeSeparators(u_.ZdjeciaAC)));
     }
     return Wynik::BladKopii;

@@ -1,8 +1,8 @@
 #include "platform/PlikObrazu.h"
 
 #include <Magick++.h>
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -39,12 +39,14 @@ WynikObrazu blad(BladObrazu rodzaj, const QString &szczegol) {
 }
 
 WynikObrazu uszkodzony() {
-  return blad(BladObrazu::Uszkodzony, QCoreApplication::translate("PlikObrazu", "obraz jest niekompletny lub uszkodzony."));
+  return blad(BladObrazu::Uszkodzony,
+              QCoreApplication::translate("PlikObrazu", "obraz jest niekompletny lub uszkodzony."));
 }
 
 WynikObrazu zaDuzy(qint64 szer, qint64 wys) {
-  return blad(BladObrazu::ZaDuzy, QCoreApplication::translate("PlikObrazu", "%1 x %2 pikseli. Dopuszczalne są obrazy do %3 "
-                                                 "pikseli w bok i %4 megapikseli.")
+  return blad(BladObrazu::ZaDuzy, QCoreApplication::translate(
+                                      "PlikObrazu", "%1 x %2 pikseli. Dopuszczalne są obrazy do %3 "
+                                                    "pikseli w bok i %4 megapikseli.")
                                       .arg(szer)
                                       .arg(wys)
                                       .arg(MaksBokObrazu)
@@ -181,8 +183,9 @@ WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodz
     urzadzenie.seek(0);
     if (format.isEmpty())
       return blad(BladObrazu::NieObraz,
-                  QCoreApplication::translate("PlikObrazu", "to nie jest obraz w formacie, który program odczytuje (BMP, "
-                                 "JPG, PNG, GIF, TIF, PCX i inne)."));
+                  QCoreApplication::translate(
+                      "PlikObrazu", "to nie jest obraz w formacie, który program odczytuje (BMP, "
+                                    "JPG, PNG, GIF, TIF, PCX i inne)."));
   }
   QImageReader czytnik(&urzadzenie, format);
   czytnik.setAutoDetectImageFormat(false);
@@ -207,8 +210,9 @@ WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodz
     const qint64 bloki = (qint64(rozmiar.width()) + 7) / 8 * ((qint64(rozmiar.height()) + 7) / 8);
     if (zrodlo.size() < bloki / 8)
       return blad(BladObrazu::Uszkodzony,
-                  QCoreApplication::translate("PlikObrazu", "plik jest za mały na rozmiar podany w jego nagłówku "
-                                 "(%1 x %2 pikseli), jest niekompletny lub uszkodzony.")
+                  QCoreApplication::translate(
+                      "PlikObrazu", "plik jest za mały na rozmiar podany w jego nagłówku "
+                                    "(%1 x %2 pikseli), jest niekompletny lub uszkodzony.")
                       .arg(rozmiar.width())
                       .arg(rozmiar.height()));
   }
@@ -295,7 +299,8 @@ WynikObrazu wczytajPCX(const QByteArray &dane) {
 WynikPliku bladZapisu(const QString &plik, const QString &powod) {
   WynikPliku w;
   w.blad = BladObrazu::BladZapisu;
-  w.opis = QCoreApplication::translate("PlikObrazu", "Nie można zapisać pliku %1 (%2).").arg(plik, powod);
+  w.opis = QCoreApplication::translate("PlikObrazu", "Nie można zapisać pliku %1 (%2).")
+               .arg(plik, powod);
   return w;
 }
 
@@ -303,7 +308,8 @@ WynikPliku bladZapisu(const QString &plik, const QString &powod) {
 // words) before the writer's, which knows only that its device refused ("Unknown error").
 QString powodZapisu(const QFileDevice &f, const QString &pisarza) {
   if (f.error() == QFileDevice::ResourceError)
-    return QCoreApplication::translate("PlikObrazu", "brak miejsca na dysku: %1").arg(f.errorString());
+    return QCoreApplication::translate("PlikObrazu", "brak miejsca na dysku: %1")
+        .arg(f.errorString());
   if (f.error() != QFileDevice::NoError)
     return f.errorString();
   return pisarza;
@@ -359,10 +365,12 @@ constexpr qint64 DlugoscPoczatku = 128;
 WynikObrazu wczytaj(QIODevice &zrodlo, const QByteArray *cale, QSize miniatura = QSize()) {
   const qint64 rozmiar = zrodlo.size();
   if (rozmiar == 0)
-    return blad(BladObrazu::PustyPlik, QCoreApplication::translate("PlikObrazu", "plik ma 0 bajtów."));
+    return blad(BladObrazu::PustyPlik,
+                QCoreApplication::translate("PlikObrazu", "plik ma 0 bajtów."));
   if (rozmiar > MaksRozmiarPlikuObrazu)
     return blad(BladObrazu::ZaDuzy,
-                QCoreApplication::translate("PlikObrazu", "plik ma ponad %1 MB.").arg(MaksRozmiarPlikuObrazu / (1024 * 1024)));
+                QCoreApplication::translate("PlikObrazu", "plik ma ponad %1 MB.")
+                    .arg(MaksRozmiarPlikuObrazu / (1024 * 1024)));
   const QByteArray poczatek = zrodlo.peek(DlugoscPoczatku);
   switch (const Rodzaj rodzaj = rozpoznaj(poczatek)) {
   case Rodzaj::PCX: {

@@ -10,9 +10,11 @@ OtwarcieStolu OtworzStol(StolPomiarowy &stol, std::optional<int> nrCom, const We
     return {};
   if (stol.otworz(*nrCom, wejscia))
     return {true, {}};
-  return {false, QCoreApplication::translate("StolPomiarowy", "Próba otwarcia portu COM numer %1 nie powiodła się. Odczyt wartości "
-                        "liniałów pomiarowych niemożliwy !")
-                         .arg(*nrCom)};
+  return {false, QCoreApplication::translate(
+                     "StolPomiarowy",
+                     "Próba otwarcia portu COM numer %1 nie powiodła się. Odczyt wartości "
+                     "liniałów pomiarowych niemożliwy !")
+                     .arg(*nrCom)};
 }
 
 namespace {

@@ -28,9 +28,17 @@ private:
   const char *zrodlo_;
 };
 
-inline bool operator==(const TekstStaly &a, const QString &b) { return a.tekst() == b; }
-inline bool operator==(const QString &a, const TekstStaly &b) { return a == b.tekst(); }
-inline QString operator+(const TekstStaly &a, const QString &b) { return a.tekst() + b; }
-inline QString operator+(const QString &a, const TekstStaly &b) { return a + b.tekst(); }
+inline bool operator==(const TekstStaly &a, const QString &b) {
+  return a.tekst() == b;
+}
+inline bool operator==(const QString &a, const TekstStaly &b) {
+  return a == b.tekst();
+}
+inline QString operator+(const TekstStaly &a, const QString &b) {
+  return a.tekst() + b;
+}
+inline QString operator+(const QString &a, const TekstStaly &b) {
+  return a + b.tekst();
+}
 
 } // namespace imagomet::platform

@@ -107,13 +107,16 @@ void Kalibracja::Kliknij(QPointF p) {
 
 QString Kalibracja::Podpowiedz() const {
   if (nrPomiaru_ > LiczbaPowtorzen)
-    return QCoreApplication::translate("Kalibracja", "W ostatnią kolumnę tabeli wprowadź wymiary rzeczywiste (kliknij dwa "
-              "razy w komórce tabeli)");
-  return QCoreApplication::translate("Kalibracja", "Wprowadź punkty kalibracji, pomiar %1 z 5").arg(nrPomiaru_);
+    return QCoreApplication::translate(
+        "Kalibracja", "W ostatnią kolumnę tabeli wprowadź wymiary rzeczywiste (kliknij dwa "
+                      "razy w komórce tabeli)");
+  return QCoreApplication::translate("Kalibracja", "Wprowadź punkty kalibracji, pomiar %1 z 5")
+      .arg(nrPomiaru_);
 }
 
 QString Kalibracja::PodpowiedzRuchu() const {
-  return QCoreApplication::translate("Kalibracja", "Wskaż %1 punkt pomiarowy.").arg(sesja_.wiersz());
+  return QCoreApplication::translate("Kalibracja", "Wskaż %1 punkt pomiarowy.")
+      .arg(sesja_.wiersz());
 }
 
 double Kalibracja::Srednia(int wiersz) const {
@@ -138,8 +141,9 @@ bool Kalibracja::UstawWymiar(int wiersz, const QString &tekst) {
   if (!MoznaWymiar(wiersz))
     return false;
   if (!formula::isNumberText(tekst)) {
-    dialogi_.Komunikat(QCoreApplication::translate("Kalibracja", "Wprowadzona wartość nie jest liczbą - Popraw !"), 48,
-                       platform::TytulUwaga);
+    dialogi_.Komunikat(
+        QCoreApplication::translate("Kalibracja", "Wprowadzona wartość nie jest liczbą - Popraw !"),
+        48, platform::TytulUwaga);
     return false;
   }
   const auto &p = parametry().at(static_cast<std::size_t>(wiersz - 1));
@@ -163,12 +167,14 @@ QString Kalibracja::OpisSkali() const {
     const QString os = r == 1 ? QStringLiteral("X") : QStringLiteral("Y");
     const auto k = Wspolczynnik(r);
     osie << os + QStringLiteral(" = ") +
-                (k ? formula::formatNumber(*k, "0.000000") + QCoreApplication::translate("Kalibracja", " mm/piksel")
+                (k ? formula::formatNumber(*k, "0.000000") +
+                         QCoreApplication::translate("Kalibracja", " mm/piksel")
                    : QStringLiteral("—"));
   }
   if (!Wspolczynnik(1) && !Wspolczynnik(2))
     return {};
-  return QCoreApplication::translate("Kalibracja", "Skala: %1").arg(osie.join(QStringLiteral(", ")));
+  return QCoreApplication::translate("Kalibracja", "Skala: %1")
+      .arg(osie.join(QStringLiteral(", ")));
 }
 
 bool Kalibracja::PokazZapisz() const {
@@ -177,14 +183,17 @@ bool Kalibracja::PokazZapisz() const {
 
 Wynik Kalibracja::Zapisz() {
   if (!PokazZapisz())
-    return Wynik::Blad(QCoreApplication::translate("Kalibracja", "Kalibracja nie jest zakończona."));
+    return Wynik::Blad(
+        QCoreApplication::translate("Kalibracja", "Kalibracja nie jest zakończona."));
   const double sredniaX = Srednia(1), sredniaY = Srednia(2);
   // A mean of 0 has no factor: nothing is stored, the operator measures again.
   for (const auto &[srednia, os] : {std::pair{sredniaX, 'X'}, std::pair{sredniaY, 'Y'}})
     if (srednia == 0) {
-      const QString t = QCoreApplication::translate("Kalibracja", "Średnia odległość w osi %1 wynosi 0 - nie można wyznaczyć "
-                           "współczynnika.\rWyniki kalibracji nie zostały zapisane !")
-                            .arg(QLatin1Char(os));
+      const QString t =
+          QCoreApplication::translate("Kalibracja",
+                                      "Średnia odległość w osi %1 wynosi 0 - nie można wyznaczyć "
+                                      "współczynnika.\rWyniki kalibracji nie zostały zapisane !")
+              .arg(QLatin1Char(os));
       dialogi_.Komunikat(t, 16, platform::TytulUwaga);
       return Wynik::Blad(t);
     }
@@ -193,8 +202,10 @@ Wynik Kalibracja::Zapisz() {
   const Wynik w =
       stan_.BazaMoja.ZapiszKalibracje(kal_.RekordZestawu->ID, kx, ky, static_cast<float>(zoom_));
   if (!w) {
-    dialogi_.Komunikat(QCoreApplication::translate("Kalibracja", "Nie zapisano wyników kalibracji:\r%1").arg(w.opis), 16,
-                       platform::TytulUwaga);
+    dialogi_.Komunikat(
+        QCoreApplication::translate("Kalibracja", "Nie zapisano wyników kalibracji:\r%1")
+            .arg(w.opis),
+        16, platform::TytulUwaga);
     return w;
   }
   stan_.SkalaX = kx;

@@ -1,7 +1,7 @@
 #include "session/ModeleTabel.h"
 
-#include <QCoreApplication>
 #include <QColor>
+#include <QCoreApplication>
 
 namespace imagomet::session {
 

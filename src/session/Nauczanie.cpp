@@ -20,8 +20,10 @@ Nauczanie::Nauczanie(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
   w_.resize(static_cast<std::size_t>(sesja_.punkty().liczbaWierszy()));
   brakujace_ = std::max(0, liczbaWierszy() - static_cast<int>(zestaw_.KliknieciaZestawu.size()));
   if (brakujace_ > 0)
-    dialogi_.Komunikat(QCoreApplication::translate("Nauczanie", "Zestaw ma mniej opisów kliknięć (%1) niż punktów pomiarowych (%2).\r"
-                          "Brakujące opisy zostaną utworzone przy zapisie nauczania.")
+    dialogi_.Komunikat(QCoreApplication::translate(
+                           "Nauczanie",
+                           "Zestaw ma mniej opisów kliknięć (%1) niż punktów pomiarowych (%2).\r"
+                           "Brakujące opisy zostaną utworzone przy zapisie nauczania.")
                            .arg(zestaw_.KliknieciaZestawu.size())
                            .arg(liczbaWierszy()),
                        48, platform::TytulUwaga);
@@ -46,7 +48,9 @@ void Nauczanie::WybierzObraz(int i) {
   obraz_ = i + 1;
   const auto idx = static_cast<std::size_t>(i);
   if (i < 0 || idx >= zestaw_.ObrazyZestawu.size() || !zestaw_.ObrazyZestawu[idx].Plik) {
-    powodBraku_ = QCoreApplication::translate("Nauczanie", "Obraz nr %1 zestawu nie ma obrazu wzorcowego.").arg(obraz_);
+    powodBraku_ =
+        QCoreApplication::translate("Nauczanie", "Obraz nr %1 zestawu nie ma obrazu wzorcowego.")
+            .arg(obraz_);
     return;
   }
   const QString plik =
@@ -70,7 +74,8 @@ Wynik Nauczanie::ZPliku(const QString &plik) {
     sesja_.WybierzObraz(i, false);
   QString powod;
   if (!sesja_.ZaladujObraz(plik, &powod))
-    return Wynik::Blad(QCoreApplication::translate("Nauczanie", "Nie można wczytać obrazu:\r%1").arg(powod));
+    return Wynik::Blad(
+        QCoreApplication::translate("Nauczanie", "Nie można wczytać obrazu:\r%1").arg(powod));
   obraz_ = i + 1;
   powodBraku_.clear();
   return {};
@@ -182,11 +187,14 @@ Wynik Nauczanie::Zapisz() {
   const Wynik w =
       stan_.BazaMoja.ZapiszNauczanie(zestaw_.id(), std::move(klikniecia), okno_.height());
   if (!w)
-    dialogi_.Komunikat(QCoreApplication::translate("Nauczanie", "Nie zapisano nauczania:\r%1").arg(w.opis), 16,
-                       platform::TytulUwaga);
+    dialogi_.Komunikat(
+        QCoreApplication::translate("Nauczanie", "Nie zapisano nauczania:\r%1").arg(w.opis), 16,
+        platform::TytulUwaga);
   else if (brakujace_ > 0)
-    dialogi_.Komunikat(QCoreApplication::translate("Nauczanie", "Utworzono brakujące opisy kliknięć: %1.").arg(brakujace_),
-                       64, platform::TytulUwaga);
+    dialogi_.Komunikat(
+        QCoreApplication::translate("Nauczanie", "Utworzono brakujące opisy kliknięć: %1.")
+            .arg(brakujace_),
+        64, platform::TytulUwaga);
   return w;
 }
 

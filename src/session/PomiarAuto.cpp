@@ -81,7 +81,8 @@ void PomiarAuto::Recznie() {
 
 void PomiarAuto::czekaj() {
   stanAutomatu_ = StanAutomatu::CzekaNaSygnal;
-  podpowiedz_ = QCoreApplication::translate("PomiarAuto", "Czekam na sygnał startu przetwarzania !");
+  podpowiedz_ =
+      QCoreApplication::translate("PomiarAuto", "Czekam na sygnał startu przetwarzania !");
   podpis_ = QCoreApplication::translate("PomiarAuto", " - PODGLĄD OBRAZU");
   if (kamera_)
     kamera_->pokazPodglad(true);
@@ -120,7 +121,8 @@ void PomiarAuto::przetworz() {
   emit zmiana();
   const WynikKlatki klatka = ZmierzKlatke();
   if (klatka == WynikKlatki::BrakKlatki) {
-    koniecPracy(QCoreApplication::translate("PomiarAuto", "Problemy z komunikacją - przerwano pomiar automatyczny !"));
+    koniecPracy(QCoreApplication::translate(
+        "PomiarAuto", "Problemy z komunikacją - przerwano pomiar automatyczny !"));
     return;
   }
   // An incomplete part (a point not found) is measured again on the next signal.

@@ -9,7 +9,8 @@
 namespace imagomet::session {
 
 platform::Wynik ZapiszRaportBadania(const QString &plik, const ObrazBadania &o) {
-  spc::RaportPdf r(plik, QCoreApplication::translate("RaportBadania", "Badanie miernika - %1").arg(o.parametr));
+  spc::RaportPdf r(
+      plik, QCoreApplication::translate("RaportBadania", "Badanie miernika - %1").arg(o.parametr));
   if (!r.otwarty())
     return r.zakoncz();
   r.naglowek(QCoreApplication::translate("RaportBadania", "Badanie miernika (typ 1)"));
@@ -17,8 +18,9 @@ platform::Wynik ZapiszRaportBadania(const QString &plik, const ObrazBadania &o) 
     r.tekst(nazwa + QStringLiteral(": ") + wartosc);
   r.odstep(6);
   // Numbers with the locale's decimal separator, as everything else on the page.
-  r.tekst(QCoreApplication::translate("RaportBadania", "Cg = %1·T / (6·s)    Cgk = (%2·T − |obciążenie|) / (3·s)    "
-             "zdolny: Cg i Cgk ≥ %3")
+  r.tekst(QCoreApplication::translate("RaportBadania",
+                                      "Cg = %1·T / (6·s)    Cgk = (%2·T − |obciążenie|) / (3·s)    "
+                                      "zdolny: Cg i Cgk ≥ %3")
               .arg(formula::numberText(0.2), formula::numberText(0.1),
                    formula::numberText(ProgZdolnosci)));
   r.odstep(8);

@@ -37,9 +37,10 @@ std::vector<std::pair<QString, QString>> PozycjeBadania(const ObrazBadania &o) {
                                       QT_TRANSLATE_NOOP("RysunekBadania", "niezdolny"),
                                       QT_TRANSLATE_NOOP("RysunekBadania", "brak oceny")};
   (void)oceny;
-  const QString ocena = o.ocena.isEmpty()
-                            ? QCoreApplication::translate("RysunekBadania", "w toku")
-                            : QCoreApplication::translate("RysunekBadania", o.ocena.toUtf8().constData());
+  const QString ocena =
+      o.ocena.isEmpty()
+          ? QCoreApplication::translate("RysunekBadania", "w toku")
+          : QCoreApplication::translate("RysunekBadania", o.ocena.toUtf8().constData());
   return {
       {QCoreApplication::translate("RysunekBadania", "Zestaw"), o.zestaw},
       {QCoreApplication::translate("RysunekBadania", "Parametr"), o.parametr},
@@ -47,8 +48,10 @@ std::vector<std::pair<QString, QString>> PozycjeBadania(const ObrazBadania &o) {
       {QCoreApplication::translate("RysunekBadania", "Tolerancja T"), wart(o.T)},
       {QCoreApplication::translate("RysunekBadania", "Liczba pomiarów"),
        QString::number(w.n) + QStringLiteral(" / ") + QString::number(o.planowane)},
-      {QCoreApplication::translate("RysunekBadania", "Średnia"), sa ? wart(w.srednia) : QStringLiteral("-")},
-      {QCoreApplication::translate("RysunekBadania", "Obciążenie"), sa ? wart(w.obciazenie) : QStringLiteral("-")},
+      {QCoreApplication::translate("RysunekBadania", "Średnia"),
+       sa ? wart(w.srednia) : QStringLiteral("-")},
+      {QCoreApplication::translate("RysunekBadania", "Obciążenie"),
+       sa ? wart(w.obciazenie) : QStringLiteral("-")},
       {QCoreApplication::translate("RysunekBadania", "Powtarzalność s"),
        w.n > 1 ? TekstWartosci(w.s, o.format, 1) : QStringLiteral("-")},
       {QStringLiteral("Cg"), indeks(w.Cg)},

@@ -406,10 +406,11 @@ void SesjaPomiarowa::przesCompare() {
   ramkaMiga_ = imaging::DopasujObrys(obrysWzorca_, znaleziony, obrazBazowy_.width(),
                                      obrazBazowy_.height(), kontekst_);
   if (!ramkaMiga_ && stan_.RekordUstawien.BrakDopasowania)
-    dialogi_.Komunikat(
-        QCoreApplication::translate("SesjaPomiarowa", "Różnice pomiędzy obrazem WZORCOWYM a PRZETWARZANYM są zbyt duże.\r"
-           "Uniemożliwia to wykonanie pomiaru w sposób automatyczny !"),
-        16, platform::TytulUwaga);
+    dialogi_.Komunikat(QCoreApplication::translate(
+                           "SesjaPomiarowa",
+                           "Różnice pomiędzy obrazem WZORCOWYM a PRZETWARZANYM są zbyt duże.\r"
+                           "Uniemożliwia to wykonanie pomiaru w sposób automatyczny !"),
+                       16, platform::TytulUwaga);
 }
 
 Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
@@ -417,7 +418,8 @@ Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
   if (plik.isEmpty())
     return Wynik::Blad(QString());
   if (QString powod; !ZaladujObraz(plik, &powod))
-    return Wynik::Blad(QCoreApplication::translate("SesjaPomiarowa", "Nie można wczytać obrazu:\r%1").arg(powod));
+    return Wynik::Blad(
+        QCoreApplication::translate("SesjaPomiarowa", "Nie można wczytać obrazu:\r%1").arg(powod));
   stan_.OstatniKatalog = QFileInfo(plik).absolutePath();
   const auto w = platform::ZapiszBMP(obrazBazowy_, PlikRoboczy(obraz_));
   return w.ok() ? Wynik{} : Wynik::Blad(w.opis);
@@ -584,9 +586,11 @@ void SesjaPomiarowa::PostawPunkty(const std::vector<int> &wiersze,
 }
 
 QString PytanieZamkniecia(bool utrataWynikow) {
-  return utrataWynikow ? QCoreApplication::translate("SesjaPomiarowa", "Zmierzone wartości nie zostały zapisane i zostaną "
-                            "utracone.\rCzy zakończyć ?")
-                       : QCoreApplication::translate("SesjaPomiarowa", "Czy zakończyć ?");
+  return utrataWynikow
+             ? QCoreApplication::translate("SesjaPomiarowa",
+                                           "Zmierzone wartości nie zostały zapisane i zostaną "
+                                           "utracone.\rCzy zakończyć ?")
+             : QCoreApplication::translate("SesjaPomiarowa", "Czy zakończyć ?");
 }
 
 bool SesjaPomiarowa::NiezapisaneWyniki() const {
@@ -678,17 +682,21 @@ void SesjaPomiarowa::przebieg(bool redraw, bool ponowne) {
     pokazZapiszZmierzone_ = true;
   if (redraw) {
     if (przebieg_.WszystkieObliczone && !pokazNastepny_)
-      podpowiedz_ = nrPomiaru_ > LiczbaP()
-                        ? QCoreApplication::translate("SesjaPomiarowa", "Zapisz zebrane dane pomiarowe.")
-                        : QCoreApplication::translate("SesjaPomiarowa", "Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+      podpowiedz_ =
+          nrPomiaru_ > LiczbaP()
+              ? QCoreApplication::translate("SesjaPomiarowa", "Zapisz zebrane dane pomiarowe.")
+              : QCoreApplication::translate("SesjaPomiarowa",
+                                            "Wykonaj nowe zdjęcie lub załaduj nowy plik.");
     return;
   }
   if (przebieg_.WszystkieObliczone && nrPomiaru_ < LiczbaP() && !pokazZapiszWszystko_) {
     pokazNastepny_ = true;
   } else if (!przebieg_.WszystkieObliczone && przebieg_.WidoczneObliczone && !pokazNastepny_ &&
              !ponowne) {
-    if (dialogi_.PytanieTakNie(QCoreApplication::translate("SesjaPomiarowa", "Obraz zmierzony, czy załadować następny obraz ?"),
-                               QCoreApplication::translate("SesjaPomiarowa", "Uwaga !!!"))) {
+    if (dialogi_.PytanieTakNie(
+            QCoreApplication::translate("SesjaPomiarowa",
+                                        "Obraz zmierzony, czy załadować następny obraz ?"),
+            QCoreApplication::translate("SesjaPomiarowa", "Uwaga !!!"))) {
       WybierzObraz(obraz_ + 1);
       emit ponowZrodlo(zrodlo_);
     } else {
@@ -903,7 +911,8 @@ void SesjaPomiarowa::OdNowa() {
   nrPomiaru_ = 1;
   obrazBazowy_ = QImage();
   pokazZapiszWszystko_ = pokazNastepny_ = pokazZapiszZmierzone_ = false;
-  podpowiedz_ = QCoreApplication::translate("SesjaPomiarowa", "Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+  podpowiedz_ =
+      QCoreApplication::translate("SesjaPomiarowa", "Wykonaj nowe zdjęcie lub załaduj nowy plik.");
   wyczyscPunkty(true);
   emit zmiana();
   if (LiczbaP() >= 1 && zrodlo_ != ZrodloObrazu::Brak)

@@ -45,7 +45,8 @@ Wynik dopisz(QFile &f, const QByteArray &b) {
     return {};
   const QString powod =
       f.fileName() + QStringLiteral(": ") +
-      (f.error() != QFileDevice::NoError ? f.errorString() : QCoreApplication::translate("Zapis", "zapis niepełny"));
+      (f.error() != QFileDevice::NoError ? f.errorString()
+                                         : QCoreApplication::translate("Zapis", "zapis niepełny"));
   if (n != 0 && f.size() != przed) {
     f.resize(przed);
     ::fsync(f.handle());
@@ -158,7 +159,9 @@ void PowiazZdjecia(sets::MagazynZestawow &bazaMoja, const std::vector<spc::Wiers
                    const std::vector<int> &czesciZapisanych,
                    const std::vector<ZdjecieZapisu> &zdjecia, WynikZapisuProbki &wynik) {
   if (auto w = bazaMoja.ZapiszZdjeciaProbek(WierszeZdjec(zapisane, zdjecia, czesciZapisanych)); !w)
-    wynik.ostrzezenia << QCoreApplication::translate("Zapis", "Nie zapisano powiązania zdjęć z próbką: %1").arg(w.opis);
+    wynik.ostrzezenia << QCoreApplication::translate("Zapis",
+                                                     "Nie zapisano powiązania zdjęć z próbką: %1")
+                             .arg(w.opis);
 }
 
 } // namespace
@@ -194,16 +197,20 @@ QString KomunikatBleduZapisu(const Wynik &w, bool wynikiWOknie) {
   QString t = QCoreApplication::translate("Zapis", "Nie zapisano pomiarów:\r");
   switch (w.rodzaj) {
   case platform::RodzajBledu::Polaczenie:
-    t += QCoreApplication::translate("Zapis", "Nie można połączyć się z bazą danych SPC (%1).").arg(w.opis);
+    t += QCoreApplication::translate("Zapis", "Nie można połączyć się z bazą danych SPC (%1).")
+             .arg(w.opis);
     if (wynikiWOknie)
-      t += QCoreApplication::translate("Zapis", "\rWyniki pozostają w oknie - zapisz ponownie, gdy baza będzie "
-              "dostępna.");
+      t += QCoreApplication::translate(
+          "Zapis", "\rWyniki pozostają w oknie - zapisz ponownie, gdy baza będzie "
+                   "dostępna.");
     return t;
   case platform::RodzajBledu::Blokada:
-    t += QCoreApplication::translate("Zapis", "Tabelę próbek SPC_Baza zajmuje inna stacja pomiarowa.");
+    t += QCoreApplication::translate("Zapis",
+                                     "Tabelę próbek SPC_Baza zajmuje inna stacja pomiarowa.");
     if (wynikiWOknie)
-      t += QCoreApplication::translate("Zapis", "\rWyniki pozostają w oknie - zapisz ponownie, gdy tamta stacja "
-              "zakończy zapis.");
+      t += QCoreApplication::translate(
+          "Zapis", "\rWyniki pozostają w oknie - zapisz ponownie, gdy tamta stacja "
+                   "zakończy zapis.");
     return t;
   default:
     t += w.opis;
@@ -472,7 +479,8 @@ private:
         poprzedni_ = platform::RodzajBledu::Polaczenie;
         niepewny_ = true;
         return !odczyt ? nieznany(odczyt)
-                       : Wynik::Blad(QCoreApplication::translate("Zapis", "po zatwierdzeniu próbki nie ma w bazie"),
+                       : Wynik::Blad(QCoreApplication::translate(
+                                         "Zapis", "po zatwierdzeniu próbki nie ma w bazie"),
                                      platform::RodzajBledu::Polaczenie);
       }
     }
@@ -527,7 +535,8 @@ private:
       if (!z.ok() || jpg.isEmpty()) {
         if (!jpg.isEmpty())
           QFile::remove(jpg);
-        wynik_.ostrzezenia << QCoreApplication::translate("Zapis", "Nie zapisano obrazu archiwum: %1")
+        wynik_.ostrzezenia << QCoreApplication::translate("Zapis",
+                                                          "Nie zapisano obrazu archiwum: %1")
                                   .arg(jpg.isEmpty() ? folder : z.opis);
         continue;
       }

@@ -2,8 +2,8 @@
 // Storing a sample: the SPC_Baza rows of the linked parameters in one transaction on the shared
 // database, the text files of the others, and the archive of the measured pictures.
 
-#include "platform/TekstStaly.h"
 #include "app/StanProgramu.h"
+#include "platform/TekstStaly.h"
 #include "platform/Wynik.h"
 #include "session/Tabele.h"
 #include "sets/Zestawy.h"
@@ -112,8 +112,8 @@ constexpr int ProbyKolizji = 20;
 QString KomunikatBleduZapisu(const platform::Wynik &w, bool wynikiWOknie = true);
 // Told when a window is to close while its save runs.
 inline constexpr platform::TekstStaly KomunikatTrwaZapis{
-    "Zapis",
-    QT_TRANSLATE_NOOP("Zapis", "Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu.")};
+    "Zapis", QT_TRANSLATE_NOOP(
+                 "Zapis", "Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu.")};
 
 // SekwencjaZapisu: with SPC analysis every linked parameter's row is written in one
 // transaction (after every linked parameter was checked against the 40 values a row holds),

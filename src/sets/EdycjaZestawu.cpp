@@ -80,13 +80,16 @@ Wynik PlikiEdycji::Kopiuj(const QString &zrodlo, const QString &cel) {
       for (int n = 1; wpis.odlozony.isEmpty() || QFileInfo::exists(wpis.odlozony); ++n)
         wpis.odlozony = f.dir().filePath(QStringLiteral(".%1.odlozony%2").arg(f.fileName()).arg(n));
       if (!QFile::rename(obecny, wpis.odlozony))
-        return Wynik::Blad(QCoreApplication::translate("EdycjaZestawu", "Nie można zastąpić pliku %1").arg(obecny));
+        return Wynik::Blad(
+            QCoreApplication::translate("EdycjaZestawu", "Nie można zastąpić pliku %1")
+                .arg(obecny));
       wpis.oryginal = obecny;
     }
     wpisy_.push_back(wpis);
   }
   if (!QFile::copy(zrodlo, cel))
-    return Wynik::Blad(QCoreApplication::translate("EdycjaZestawu", "Nie można skopiować pliku %1").arg(zrodlo));
+    return Wynik::Blad(
+        QCoreApplication::translate("EdycjaZestawu", "Nie można skopiować pliku %1").arg(zrodlo));
   return {};
 }
 
@@ -111,14 +114,18 @@ void PlikiEdycji::Cofnij() {
 bool SprawdzObraz(const PolaObrazu &p, platform::Dialogi &d) {
   if (wypelniony(p.Nazwa))
     return true;
-  d.Komunikat(QCoreApplication::translate("EdycjaZestawu", "Nie wprowadzono nazwy obrazu - Popraw !"), 16, Uwaga);
+  d.Komunikat(
+      QCoreApplication::translate("EdycjaZestawu", "Nie wprowadzono nazwy obrazu - Popraw !"), 16,
+      Uwaga);
   return false;
 }
 
 bool SprawdzLiczbe(const QString &tekst, platform::Dialogi &d) {
   if (formula::isNumberText(tekst))
     return true;
-  d.Komunikat(QCoreApplication::translate("EdycjaZestawu", "Wprowadzona wartość nie jest liczbą - Popraw !"), 16, Uwaga);
+  d.Komunikat(QCoreApplication::translate("EdycjaZestawu",
+                                          "Wprowadzona wartość nie jest liczbą - Popraw !"),
+              16, Uwaga);
   return false;
 }
 
@@ -155,7 +162,8 @@ Wynik EdycjaZestawu::Nowy() {
   tryb_ = TrybZestawu::Nowy;
   id_ = m_.NowyIDZestawu();
   if (id_ == 0)
-    return Wynik::Blad(QCoreApplication::translate("EdycjaZestawu", "Nie można nadać numeru nowemu zestawowi."));
+    return Wynik::Blad(
+        QCoreApplication::translate("EdycjaZestawu", "Nie można nadać numeru nowemu zestawowi."));
   if (Wynik w = rozpocznij(); !w)
     return w;
   odswiez(0);
@@ -181,14 +189,16 @@ Wynik EdycjaZestawu::Kopiuj(const WierszZestawu &z) {
   }
   const auto &parametry = *odczyt;
   if (parametry.empty()) {
-    d_.Komunikat(QCoreApplication::translate("EdycjaZestawu", "Wskazany zestaw pomiarowy nie zawiera definicji mierzonych "
-                    "parametrów - Przerywam !"),
+    d_.Komunikat(QCoreApplication::translate(
+                     "EdycjaZestawu", "Wskazany zestaw pomiarowy nie zawiera definicji mierzonych "
+                                      "parametrów - Przerywam !"),
                  16, Uwaga);
     return Wynik::Blad(QString());
   }
   id_ = m_.NowyIDZestawu();
   if (id_ == 0)
-    return Wynik::Blad(QCoreApplication::translate("EdycjaZestawu", "Nie można nadać numeru nowemu zestawowi."));
+    return Wynik::Blad(
+        QCoreApplication::translate("EdycjaZestawu", "Nie można nadać numeru nowemu zestawowi."));
   if (Wynik w = rozpocznij(); !w)
     return w;
   const auto zrodlo = m_.Zestaw(z.ID);
@@ -227,12 +237,14 @@ QString EdycjaZestawu::Tytul() const {
   case TrybZestawu::Kopia:
     break;
   }
-  return QCoreApplication::translate("EdycjaZestawu", "Nowy zestaw wg wskazanego (%1)").arg(nazwaWzoru_);
+  return QCoreApplication::translate("EdycjaZestawu", "Nowy zestaw wg wskazanego (%1)")
+      .arg(nazwaWzoru_);
 }
 
 QString EdycjaZestawu::EtykietaNazwy() const {
-  return tryb_ == TrybZestawu::Kopia ? QCoreApplication::translate("EdycjaZestawu", "Nazwa nowego zestawu:")
-                                     : QCoreApplication::translate("EdycjaZestawu", "Nazwa zestawu:");
+  return tryb_ == TrybZestawu::Kopia
+             ? QCoreApplication::translate("EdycjaZestawu", "Nazwa nowego zestawu:")
+             : QCoreApplication::translate("EdycjaZestawu", "Nazwa zestawu:");
 }
 
 QString EdycjaZestawu::sciezka(bool glowny, const std::optional<QString> &plik) const {
@@ -289,18 +301,26 @@ QString EdycjaZestawu::PowodBlokadyDodania() const {
   if (MoznaDodacObraz())
     return {};
   if (!formula::isNumberText(LiczbaO))
-    return QCoreApplication::translate("EdycjaZestawu", "Nie można dodać obrazu: pole „Liczba przetwarzanych obrazów” nie "
-              "zawiera liczby - Popraw !");
+    return QCoreApplication::translate(
+        "EdycjaZestawu", "Nie można dodać obrazu: pole „Liczba przetwarzanych obrazów” nie "
+                         "zawiera liczby - Popraw !");
   const int n = static_cast<int>(obrazy_.size());
   const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
   // Polish needs three forms of the noun; each sentence is translated whole.
   const QString wzor =
-      n == 1  ? QCoreApplication::translate("EdycjaZestawu", "Nie można dodać obrazu: lista zawiera już %1 obraz, tyle ile podano w polu "
+      n == 1 ? QCoreApplication::translate(
+                   "EdycjaZestawu",
+                   "Nie można dodać obrazu: lista zawiera już %1 obraz, tyle ile podano w polu "
                    "„Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ najpierw tę liczbę.")
-      : kilka ? QCoreApplication::translate("EdycjaZestawu", "Nie można dodać obrazu: lista zawiera już %1 obrazy, tyle ile podano w polu "
-                   "„Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ najpierw tę liczbę.")
-              : QCoreApplication::translate("EdycjaZestawu", "Nie można dodać obrazu: lista zawiera już %1 obrazów, tyle ile podano w polu "
-                   "„Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ najpierw tę liczbę.");
+      : kilka
+          ? QCoreApplication::translate(
+                "EdycjaZestawu",
+                "Nie można dodać obrazu: lista zawiera już %1 obrazy, tyle ile podano w polu "
+                "„Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ najpierw tę liczbę.")
+          : QCoreApplication::translate(
+                "EdycjaZestawu",
+                "Nie można dodać obrazu: lista zawiera już %1 obrazów, tyle ile podano w polu "
+                "„Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ najpierw tę liczbę.");
   return wzor.arg(n);
 }
 
@@ -366,7 +386,9 @@ Wynik EdycjaZestawu::ZmienObraz(int indeks, const PolaObrazu &p) {
 void EdycjaZestawu::UsunObraz() {
   if (wybrany_ < 0)
     return;
-  if (!d_.PytanieTakNie(QCoreApplication::translate("EdycjaZestawu", "Czy usunąć wskazany obraz wzorcowy ?"), Uwaga))
+  if (!d_.PytanieTakNie(
+          QCoreApplication::translate("EdycjaZestawu", "Czy usunąć wskazany obraz wzorcowy ?"),
+          Uwaga))
     return;
   m_.Usun<WierszObrazu>(obrazy_[wybrany_].ID);
   const int nastepny = wybrany_ + 1 < static_cast<int>(obrazy_.size()) ? obrazy_[wybrany_ + 1].ID
@@ -394,7 +416,8 @@ EdycjaZestawu::Pole EdycjaZestawu::Zapisz() {
     return p;
   };
   if (!wypelniony(Nazwa))
-    return blad(QT_TRANSLATE_NOOP("EdycjaZestawu", "Nie wprowadzono nazwy zestawu - Popraw !"), Pole::Nazwa);
+    return blad(QT_TRANSLATE_NOOP("EdycjaZestawu", "Nie wprowadzono nazwy zestawu - Popraw !"),
+                Pole::Nazwa);
   // A typed text that is no number is told as such; an empty field keeps the general message.
   if (!formula::isNumberText(LiczbaP))
     return blad(wypelniony(LiczbaP) ? "Liczba powtórzeń pomiaru nie jest liczbą - Popraw !"
@@ -409,17 +432,25 @@ EdycjaZestawu::Pole EdycjaZestawu::Zapisz() {
   const float liczbaP = formula::NaLiczbe(LiczbaP);
   const float liczbaO = formula::NaLiczbe(LiczbaO);
   if (liczbaP < 1 || liczbaP > 40)
-    return blad(QT_TRANSLATE_NOOP("EdycjaZestawu", "Wprowadzono wartość z poza zakresu 1 - 40 - Popraw !"), Pole::LiczbaP);
+    return blad(
+        QT_TRANSLATE_NOOP("EdycjaZestawu", "Wprowadzono wartość z poza zakresu 1 - 40 - Popraw !"),
+        Pole::LiczbaP);
   if (liczbaO > static_cast<float>(obrazy_.size()))
-    return blad(QT_TRANSLATE_NOOP("EdycjaZestawu", "Niekompletna lista przetwarzanych obrazów. Dodaj obrazy do listy (przynajmniej "
-                "nazwę) - Popraw !"),
-                Pole::LiczbaO);
+    return blad(
+        QT_TRANSLATE_NOOP(
+            "EdycjaZestawu",
+            "Niekompletna lista przetwarzanych obrazów. Dodaj obrazy do listy (przynajmniej "
+            "nazwę) - Popraw !"),
+        Pole::LiczbaO);
   // Names are compared as the operator reads them (without regard to case), in memory: a name
   // with an apostrophe is a name, not a statement.
   for (const auto &z : *m_.Zestawy())
     if (z.ID != id_ && z.Nazwa && z.Nazwa->compare(Nazwa, Qt::CaseInsensitive) == 0)
-      return blad(QT_TRANSLATE_NOOP("EdycjaZestawu", "Zestaw o podanej nazwie już istnieje w wykazie. Wprowadź inną nazwę zestawu !"),
-                  Pole::Nazwa, QCoreApplication::translate("EdycjaZestawu", "UWAGA!!!"));
+      return blad(
+          QT_TRANSLATE_NOOP(
+              "EdycjaZestawu",
+              "Zestaw o podanej nazwie już istnieje w wykazie. Wprowadź inną nazwę zestawu !"),
+          Pole::Nazwa, QCoreApplication::translate("EdycjaZestawu", "UWAGA!!!"));
 
   WierszZestawu z;
   if (tryb_ != TrybZestawu::Nowy)
@@ -459,9 +490,13 @@ Wynik EdycjaZestawu::Zakoncz() {
 
 bool UsunZestaw(MagazynZestawow &m, platform::Dialogi &d, int idZestawu) {
   if (!d.PytanieTakNie(
-          QCoreApplication::translate("EdycjaZestawu", "Czy jesteś pewien, że chcesz usunąć wybrany zestaw pomiarowy ?"), Uwaga))
+          QCoreApplication::translate(
+              "EdycjaZestawu", "Czy jesteś pewien, że chcesz usunąć wybrany zestaw pomiarowy ?"),
+          Uwaga))
     return false;
-  if (!d.PytanieTakNie(QCoreApplication::translate("EdycjaZestawu", "Program gotowy do usunięcia zestawu - Usunąć ?"), Uwaga))
+  if (!d.PytanieTakNie(QCoreApplication::translate(
+                           "EdycjaZestawu", "Program gotowy do usunięcia zestawu - Usunąć ?"),
+                       Uwaga))
     return false;
   return m.UsunZestaw(idZestawu).ok();
 }

@@ -108,7 +108,8 @@ Wynik MagazynZestawow::Zakoncz(bool zatwierdz) {
 }
 
 QString BladOdczytuMojej(const Wynik &w) {
-  return QCoreApplication::translate("Zestawy", "Błąd odczytu bazy danych programu: %1").arg(w.opis);
+  return QCoreApplication::translate("Zestawy", "Błąd odczytu bazy danych programu: %1")
+      .arg(w.opis);
 }
 
 QStringList WpisyListyZestawow(const std::vector<WierszZestawu> &zestawy, bool analitykaSPC) {
@@ -146,7 +147,8 @@ QStringList BrakiPomiaru(const WybranyZestaw &z) {
   if (!z.jest())
     return {QCoreApplication::translate("Zestawy", "Nie ma wybranego zestawu pomiarowego.")};
   if (!z.RekordZestawu->K_X)
-    return {QCoreApplication::translate("Zestawy", "Zestaw nie jest skalibrowany: wykonaj \"Kalibrację\" (F9).")};
+    return {QCoreApplication::translate(
+        "Zestawy", "Zestaw nie jest skalibrowany: wykonaj \"Kalibrację\" (F9).")};
   return {};
 }
 
@@ -156,12 +158,14 @@ QStringList BrakiAutomatu(const WybranyZestaw &z) {
     return braki;
   const auto &r = *z.RekordZestawu;
   if (!r.StartX)
-    braki << QCoreApplication::translate("Zestawy", 
-        "W zestawie nie zaznaczono \"Pomiar automatyczny\" (\"Popraw\" zestaw).");
+    braki << QCoreApplication::translate(
+        "Zestawy", "W zestawie nie zaznaczono \"Pomiar automatyczny\" (\"Popraw\" zestaw).");
   if (!r.RysunekG || r.RysunekG->isEmpty())
-    braki << QCoreApplication::translate("Zestawy", "Zestaw nie ma wybranego obrazu wzorcowego (\"Popraw\" zestaw).");
+    braki << QCoreApplication::translate(
+        "Zestawy", "Zestaw nie ma wybranego obrazu wzorcowego (\"Popraw\" zestaw).");
   else if (!platform::JestPlik(*r.RysunekG))
-    braki << QCoreApplication::translate("Zestawy", "Brak pliku obrazu wzorcowego: %1").arg(*r.RysunekG);
+    braki << QCoreApplication::translate("Zestawy", "Brak pliku obrazu wzorcowego: %1")
+                 .arg(*r.RysunekG);
   return braki;
 }
 

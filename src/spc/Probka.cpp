@@ -56,14 +56,16 @@ std::optional<QString> SprawdzRozmiarProbki(std::optional<int> typKarty, int lic
                                             std::optional<int> probka) {
   if (Rodzaj(typKarty).indywidualne) {
     if (probka.value_or(1) > MaksWartosciWWierszu)
-      return QCoreApplication::translate("Probka", "Liczność próbki parametru SPC (%1) przekracza 40 pomiarów, które "
-                            "mieści wiersz bazy SPC - Przerywam !")
+      return QCoreApplication::translate(
+                 "Probka", "Liczność próbki parametru SPC (%1) przekracza 40 pomiarów, które "
+                           "mieści wiersz bazy SPC - Przerywam !")
           .arg(*probka);
     return std::nullopt;
   }
   if (liczbaP > MaksWartosciWWierszu)
-    return QCoreApplication::translate("Probka", "Liczba pomiarów w próbce (%1) przekracza 40 pomiarów, które mieści "
-                          "wiersz bazy SPC - Przerywam !")
+    return QCoreApplication::translate(
+               "Probka", "Liczba pomiarów w próbce (%1) przekracza 40 pomiarów, które mieści "
+                         "wiersz bazy SPC - Przerywam !")
         .arg(liczbaP);
   if (liczbaP < 1)
     return QCoreApplication::translate("Probka", "Brak pomiarów do zapisania - Przerywam !");

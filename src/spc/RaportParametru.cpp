@@ -28,7 +28,8 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d)
     return platform::Wynik::Blad(
         QCoreApplication::translate("RaportParametru", "Brak danych do przetwarzania"));
   const ObrazRamki o = RamkaOkresu(d);
-  const QString tytul = QCoreApplication::translate("RaportParametru", "Raport parametru %1").arg(o.podpis);
+  const QString tytul =
+      QCoreApplication::translate("RaportParametru", "Raport parametru %1").arg(o.podpis);
   RaportPdf r(plik, tytul);
   if (!r.otwarty())
     return r.zakoncz();
@@ -38,23 +39,28 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d)
   // the header says so, or its count would disagree with the table below.
   const auto wylaczone = std::count_if(o.wiersze.begin(), o.wiersze.end(),
                                        [](const WierszBazySPC &w) { return !Prawda(w.CzyOb); });
-  QString liczba = QCoreApplication::translate("RaportParametru", "Liczba próbek: %1").arg(o.wiersze.size());
+  QString liczba =
+      QCoreApplication::translate("RaportParametru", "Liczba próbek: %1").arg(o.wiersze.size());
   if (wylaczone > 0) {
     const auto n = wylaczone;
     const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
     // Polish needs three forms of the word; each is a whole sentence to translate.
     const QString wzor =
-        n == 1  ? QCoreApplication::translate("RaportParametru", " (%1 wyłączona z obliczeń, zdolność liczona z %2)")
-        : kilka ? QCoreApplication::translate("RaportParametru", " (%1 wyłączone z obliczeń, zdolność liczona z %2)")
-                : QCoreApplication::translate("RaportParametru", " (%1 wyłączonych z obliczeń, zdolność liczona z %2)");
+        n == 1  ? QCoreApplication::translate("RaportParametru",
+                                              " (%1 wyłączona z obliczeń, zdolność liczona z %2)")
+        : kilka ? QCoreApplication::translate("RaportParametru",
+                                              " (%1 wyłączone z obliczeń, zdolność liczona z %2)")
+                : QCoreApplication::translate(
+                      "RaportParametru", " (%1 wyłączonych z obliczeń, zdolność liczona z %2)");
     liczba += wzor.arg(n).arg(qsizetype(o.wiersze.size()) - n);
   }
   r.naglowek(tytul);
-  r.linie(
-      {QCoreApplication::translate("RaportParametru", "Zestaw pomiarowy: %1").arg(d.zestaw),
-       QCoreApplication::translate("RaportParametru", "Okres: od %1 do %2").arg(d.od.toString(data), d.do_.toString(data)), liczba,
-       QCoreApplication::translate("RaportParametru", "Sporządzono: %1")
-           .arg(d.utworzono.toString(QStringLiteral("yyyy-MM-dd hh:mm")))});
+  r.linie({QCoreApplication::translate("RaportParametru", "Zestaw pomiarowy: %1").arg(d.zestaw),
+           QCoreApplication::translate("RaportParametru", "Okres: od %1 do %2")
+               .arg(d.od.toString(data), d.do_.toString(data)),
+           liczba,
+           QCoreApplication::translate("RaportParametru", "Sporządzono: %1")
+               .arg(d.utworzono.toString(QStringLiteral("yyyy-MM-dd hh:mm")))});
   r.odstep(8);
   // The frame is laid out in twips: 20 of them to a point.
   r.rysunek(250, [&](QPainter &p, const QRectF &obszar) {

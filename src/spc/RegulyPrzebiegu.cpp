@@ -186,10 +186,9 @@ std::vector<QString> ZdaniaRegul(const WynikRegul &wynik) {
       teksty << (od == dop ? QString::number(od + 1)
                            : QStringLiteral("%1–%2").arg(od + 1).arg(dop + 1));
     const bool jedna = zakresy.size() == 1 && zakresy.front().first == zakresy.front().second;
-    zdania.push_back(
-        (jedna ? QCoreApplication::translate("RegulyPrzebiegu", "%1 (próbka %2).")
-               : QCoreApplication::translate("RegulyPrzebiegu", "%1 (próbki %2)."))
-            .arg(OpisReguly(r), teksty.join(QStringLiteral(", "))));
+    zdania.push_back((jedna ? QCoreApplication::translate("RegulyPrzebiegu", "%1 (próbka %2).")
+                            : QCoreApplication::translate("RegulyPrzebiegu", "%1 (próbki %2)."))
+                         .arg(OpisReguly(r), teksty.join(QStringLiteral(", "))));
   }
   return zdania;
 }

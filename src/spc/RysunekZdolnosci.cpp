@@ -48,7 +48,8 @@ void RysujHistogramZdolnosci(QPainter &p, const QRectF &r, const BadanieZdolnosc
   p.setPen(Pioro(Qt::black, 1));
   p.drawRect(w);
   if (b.klasy.empty() || !(b.osDo > b.osOd)) {
-    p.drawText(w, Qt::AlignCenter, QCoreApplication::translate("RysunekZdolnosci", "Brak danych do przetwarzania"));
+    p.drawText(w, Qt::AlignCenter,
+               QCoreApplication::translate("RysunekZdolnosci", "Brak danych do przetwarzania"));
     p.restore();
     return;
   }

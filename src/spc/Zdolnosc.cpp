@@ -196,7 +196,7 @@ BadanieZdolnosci ZbadajZdolnosc(std::span<const WierszBazySPC> wiersze, std::opt
   if (b.normalnosc && b.normalnosc->p < 0.05)
     b.ostrzezenie =
         QCoreApplication::translate("Zdolnosc", "Dane nie mają rozkładu normalnego (p %1): "
-                                               "wskaźniki zdolności mogą być mylące.")
+                                                "wskaźniki zdolności mogą być mylące.")
             .arg(b.normalnosc->p < 0.001 ? TekstP(b.normalnosc->p)
                                          : QStringLiteral("= ") + TekstP(b.normalnosc->p));
   UstawKlasy(b, p.Hist);
@@ -220,10 +220,12 @@ std::vector<PozycjaZdolnosci> OpisZdolnosci(const BadanieZdolnosci &b) {
   std::vector<PozycjaZdolnosci> l{
       {QCoreApplication::translate("Zdolnosc", "Liczba próbek / wartości"),
        QStringLiteral("%1 / %2").arg(st.m).arg(b.wartosci.size())},
-      {QCoreApplication::translate("Zdolnosc", "Średnia"), TekstWartosci(st.m > 0 ? Wartosc(st.Xsr) : Wartosc(), b.format)},
+      {QCoreApplication::translate("Zdolnosc", "Średnia"),
+       TekstWartosci(st.m > 0 ? Wartosc(st.Xsr) : Wartosc(), b.format)},
       {QCoreApplication::translate("Zdolnosc", "Sigma wewnątrz próbek (karta)"),
        sigma(st.Sigma ? std::optional<double>(*st.Sigma) : std::nullopt)},
-      {QCoreApplication::translate("Zdolnosc", "Odchylenie całkowite"), sigma(double(st.SigmaCalk))},
+      {QCoreApplication::translate("Zdolnosc", "Odchylenie całkowite"),
+       sigma(double(st.SigmaCalk))},
       {QStringLiteral("Cp"), Wskaznik(b.Cp)},
       {QStringLiteral("Cpk"), Wskaznik(b.Cpk)},
       {QCoreApplication::translate("Zdolnosc", "Cpk: przedział ufności 95 %"),
@@ -235,15 +237,20 @@ std::vector<PozycjaZdolnosci> OpisZdolnosci(const BadanieZdolnosci &b) {
   };
   if (b.normalnosc) {
     l.push_back({QStringLiteral("Anderson-Darling A²"), Liczba(b.normalnosc->A2, 3)});
-    l.push_back({QCoreApplication::translate("Zdolnosc", "A² skorygowane"), Liczba(b.normalnosc->A2Skor, 3)});
+    l.push_back({QCoreApplication::translate("Zdolnosc", "A² skorygowane"),
+                 Liczba(b.normalnosc->A2Skor, 3)});
     l.push_back({QCoreApplication::translate("Zdolnosc", "Wartość p"), TekstP(b.normalnosc->p)});
   } else {
     l.push_back({QCoreApplication::translate("Zdolnosc", "Test normalności"),
-                 QCoreApplication::translate("Zdolnosc", "brak: potrzeba co najmniej 8 wartości z rozrzutem")});
+                 QCoreApplication::translate("Zdolnosc",
+                                             "brak: potrzeba co najmniej 8 wartości z rozrzutem")});
   }
-  l.push_back({QCoreApplication::translate("Zdolnosc", "Górna tolerancja (OG)"), TekstWartosci(b.OG, b.format)});
-  l.push_back({QCoreApplication::translate("Zdolnosc", "Dolna tolerancja (OD)"), TekstWartosci(b.OD, b.format)});
-  l.push_back({QCoreApplication::translate("Zdolnosc", "Wartość nominalna"), TekstWartosci(b.WN, b.format)});
+  l.push_back({QCoreApplication::translate("Zdolnosc", "Górna tolerancja (OG)"),
+               TekstWartosci(b.OG, b.format)});
+  l.push_back({QCoreApplication::translate("Zdolnosc", "Dolna tolerancja (OD)"),
+               TekstWartosci(b.OD, b.format)});
+  l.push_back({QCoreApplication::translate("Zdolnosc", "Wartość nominalna"),
+               TekstWartosci(b.WN, b.format)});
   return l;
 }
 
