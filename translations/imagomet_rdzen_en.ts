@@ -937,6 +937,10 @@
         <source>Pomiar %1</source>
         <translation>Measurement %1</translation>
     </message>
+    <message>
+        <source>Lp</source>
+        <translation>No.</translation>
+    </message>
 </context>
 <context>
     <name>Nauczanie</name>
@@ -1684,6 +1688,10 @@
     <message>
         <source>Czy utworzyć w tym programie kontroli nowy parametr karty &quot;%1&quot; (nominał %2, tolerancje %3 / %4) i połączyć z nim parametr ?<byte value="xd"/><byte value="xd"/>Nie - parametr pozostaje bez zmian.</source>
         <translation>Create a new chart parameter &quot;%1&quot; in this control program (nominal %2, tolerances %3 / %4) and link the parameter to it?<byte value="xd"/><byte value="xd"/>No - the parameter stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Lp</source>
+        <translation>No.</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ bool WyborKOVA::Laduj() {
 }
 
 QStringList WyborKOVA::Naglowki() const {
-  QStringList n{QStringLiteral("Lp")};
+  QStringList n{QCoreApplication::translate("WyborKOVA", "Lp")};
   for (const auto &o : s_.OpisBaz)
     n << o.Nazwa.value_or(QString());
   n << QStringLiteral("ID");

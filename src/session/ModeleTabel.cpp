@@ -141,7 +141,7 @@ QVariant ModelWynikow::headerData(int sekcja, Qt::Orientation o, int rola) const
     return sekcja + 1;
   switch (sekcja) {
   case 0:
-    return QStringLiteral("Lp");
+    return QCoreApplication::translate("ModeleTabel", "Lp");
   case 1:
     return QCoreApplication::translate("ModeleTabel", "Nazwa parametru");
   case 2:
