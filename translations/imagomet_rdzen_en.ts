@@ -1405,6 +1405,18 @@
         <source>Brak danych do przetwarzania</source>
         <translation>No data to process</translation>
     </message>
+    <message>
+        <source>OD</source>
+        <translation>LSL</translation>
+    </message>
+    <message>
+        <source>OG</source>
+        <translation>USL</translation>
+    </message>
+    <message>
+        <source>WN</source>
+        <translation>Nom</translation>
+    </message>
 </context>
 <context>
     <name>SchematMoj</name>

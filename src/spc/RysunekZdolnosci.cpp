@@ -100,9 +100,12 @@ void RysujHistogramZdolnosci(QPainter &p, const QRectF &r, const BadanieZdolnosc
     p.setPen(c);
     p.drawText(QPointF(xv - m.horizontalAdvance(nazwa) / 2, w.top() - m.descent() - 2), nazwa);
   };
-  linia(b.OD, QStringLiteral("OD"), KolorPalety(Paleta::JasnyCzerwony), Qt::SolidLine);
-  linia(b.OG, QStringLiteral("OG"), KolorPalety(Paleta::JasnyCzerwony), Qt::SolidLine);
-  linia(b.WN, QStringLiteral("WN"), QColor(0, 150, 0), Qt::DashLine);
+  linia(b.OD, QCoreApplication::translate("RysunekZdolnosci", "OD"),
+        KolorPalety(Paleta::JasnyCzerwony), Qt::SolidLine);
+  linia(b.OG, QCoreApplication::translate("RysunekZdolnosci", "OG"),
+        KolorPalety(Paleta::JasnyCzerwony), Qt::SolidLine);
+  linia(b.WN, QCoreApplication::translate("RysunekZdolnosci", "WN"), QColor(0, 150, 0),
+        Qt::DashLine);
 
   // The value axis: five labels in the parameter's format.
   p.setPen(Qt::black);
