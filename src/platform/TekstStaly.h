@@ -22,6 +22,7 @@ public:
     return zrodlo_ ? QCoreApplication::translate(kontekst_, zrodlo_) : QString();
   }
   operator QString() const { return tekst(); }
+  bool isEmpty() const { return !zrodlo_ || !*zrodlo_; }
 
 private:
   const char *kontekst_;

@@ -165,7 +165,7 @@ TEST(RaportPdf, ParameterReportSpeaksTheInstalledLanguage) {
   d.utworzono = QDateTime(QDate(2026, 3, 7), QTime(8, 0));
   const QString plik = t.file("report.pdf");
   {
-    test::AngielskiRdzen en;
+    imagomet::test::AngielskiRdzen en;
     ASSERT_TRUE(en.zaladowano()) << IMAGOMET_RDZEN_QM;
     ASSERT_TRUE(ZapiszRaportParametru(plik, d));
   }

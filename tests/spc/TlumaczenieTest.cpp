@@ -43,9 +43,9 @@ std::vector<Wpis> Wpisy(const QString &plik) {
         tekst = &w.back().zrodlo;
       else if (n == u"translation" && !w.empty()) {
         tekst = &w.back().tlumaczenie;
-        w.back().niedokonczony = !x.attributes().value(u"type").isEmpty();
+        w.back().niedokonczony = !x.attributes().value(QLatin1String("type")).isEmpty();
       } else if (n == u"byte" && tekst)
-        *tekst += QChar(x.attributes().value(u"value").toString().toUInt(nullptr, 16));
+        *tekst += QChar(x.attributes().value(QLatin1String("value")).toString().toUInt(nullptr, 16));
     } else if (x.isCharacters() && tekst) {
       *tekst += x.text();
     } else if (x.isEndElement() && (x.name() == u"source" || x.name() == u"translation")) {
@@ -110,7 +110,7 @@ TEST(TlumaczenieRdzenia, FindingsAndRuleSentencesSpeakTheInstalledLanguage) {
                          "centralnej (próbki 3–12).\r\n";
   EXPECT_EQ(Ocena(p).raport, polski);
   {
-    test::AngielskiRdzen en;
+    imagomet::test::AngielskiRdzen en;
     ASSERT_TRUE(en.zaladowano()) << IMAGOMET_RDZEN_QM;
     EXPECT_EQ(Ocena(p).raport,
               "Czop : \r\n\tMean beyond the control limits (3s)."
