@@ -4,6 +4,7 @@
 #include "platform/PlikObrazu.h"
 #include "spc/RodzajKarty.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -39,14 +40,19 @@ void zapisyJakosci(const StanProgramu &s, const spc::WierszBazySPC &w, DaneProbk
   if (w.IDNot) {
     const auto opis = s.BazaSPC.OpisNotatki(*w.IDNot);
     zapamietajBlad(d, opis);
-    d.notatka = *opis ? **opis : QStringLiteral("(notatka %1 nie istnieje)").arg(*w.IDNot);
+    d.notatka =
+        *opis
+            ? **opis
+            : QCoreApplication::translate("DaneProbki", "(notatka %1 nie istnieje)").arg(*w.IDNot);
   }
   const spc::WierszUstawienSPC u = s.UstawieniaSPC.value_or(spc::WierszUstawienSPC{});
   const auto nazwa = [&](spc::ListaJakosci glowna, spc::ListaJakosci naKlucz, bool zGlownej,
                          qint64 id) {
     const auto n = s.BazaSPC.NazwaWLiscie(zGlownej ? glowna : naKlucz, id);
     zapamietajBlad(d, n);
-    return *n ? **n : QStringLiteral("(pozycja %1 nie istnieje na liście)").arg(id);
+    return *n ? **n
+              : QCoreApplication::translate("DaneProbki", "(pozycja %1 nie istnieje na liście)")
+                    .arg(id);
   };
   if (w.IDPrz && *w.IDPrz != 0)
     d.dzialanie = nazwa(spc::ListaJakosci::Dzialania, spc::ListaJakosci::PDzialania,
@@ -55,7 +61,7 @@ void zapisyJakosci(const StanProgramu &s, const spc::WierszBazySPC &w, DaneProbk
     d.niezgodnosc = nazwa(spc::ListaJakosci::Niezgodnosci, spc::ListaJakosci::PNiezgodnosci,
                           spc::Prawda(u.CzyBazyGlowneN), *w.IDNie);
     if (w.IleNie)
-      d.niezgodnosc += QStringLiteral(" (liczba: %1)").arg(*w.IleNie);
+      d.niezgodnosc += QCoreApplication::translate("DaneProbki", " (liczba: %1)").arg(*w.IleNie);
   }
 }
 
@@ -111,7 +117,8 @@ std::vector<int> CzesciZdjec(const DaneProbki &d) {
 }
 
 QString PodpisCzesci(int czesc) {
-  return czesc > 0 ? QStringLiteral("Detal %1").arg(czesc) : QStringLiteral("Detal nieznany");
+  return czesc > 0 ? QCoreApplication::translate("DaneProbki", "Detal %1").arg(czesc)
+                   : QCoreApplication::translate("DaneProbki", "Detal nieznany");
 }
 
 QImage Miniatura(const QString &plik, QSize rozmiar) {
@@ -122,9 +129,10 @@ ZdjecieProbki ZMiniatura(ZdjecieProbki z, QSize rozmiar) {
   z.miniatura = Miniatura(z.plik, rozmiar);
   const QFileInfo f(z.plik);
   if (!f.exists())
-    z.podpis = QStringLiteral("Brak pliku zdjęcia: ") + z.plik;
+    z.podpis = QCoreApplication::translate("DaneProbki", "Brak pliku zdjęcia: %1").arg(z.plik);
   else if (z.miniatura.isNull())
-    z.podpis = QStringLiteral("Nie można odczytać zdjęcia: ") + z.plik;
+    z.podpis =
+        QCoreApplication::translate("DaneProbki", "Nie można odczytać zdjęcia: %1").arg(z.plik);
   else
     z.podpis = QStringLiteral("%1. %2").arg(z.nr).arg(f.fileName());
   return z;
@@ -139,7 +147,8 @@ DaneProbki ZbierzProbke(const StanProgramu &s, const spc::ObrazRamki &o, int ind
   const spc::WierszSetapSPC &p = o.parametr;
   d.data = w.Data.value_or(QString());
   d.czas = w.Czas.value_or(QString());
-  d.tytul = QStringLiteral("Próbka %1 %2 - %3").arg(d.data, d.czas, o.podpis);
+  d.tytul =
+      QCoreApplication::translate("DaneProbki", "Próbka %1 %2 - %3").arg(d.data, d.czas, o.podpis);
 
   for (std::size_t i = 0; i < w.IDn.size(); ++i) {
     const QString podpis = i < s.OpisId.size() && s.OpisId[i].Nazwa
@@ -153,24 +162,35 @@ DaneProbki ZbierzProbke(const StanProgramu &s, const spc::ObrazRamki &o, int ind
   if (spc::Rodzaj(p.TypKarty).indywidualne && w.LP.value_or(1) == 1) {
     // An individual value: its row's figures run over the moving window that ends with it.
     const int okno = p.Probka.value_or(1);
-    d.tytulStatystyk = okno > 1 ? QStringLiteral("Statystyki okna ruchomego (do %1 ostatnich "
-                                                 "wartości, z tą włącznie)")
-                                      .arg(okno)
-                                : QStringLiteral("Statystyki okna ruchomego");
-    dodaj(d.statystyki, QStringLiteral("Średnia ruchoma"), tekst(w.Srednia, p));
-    dodaj(d.statystyki, QStringLiteral("Rozstęp ruchomy"), tekst(w.Rozstep, p));
-    dodaj(d.statystyki, QStringLiteral("Odchylenie w oknie"), tekst(w.Odchylenie, p));
+    d.tytulStatystyk =
+        okno > 1 ? QCoreApplication::translate("DaneProbki",
+                                               "Statystyki okna ruchomego (do %1 ostatnich "
+                                               "wartości, z tą włącznie)")
+                       .arg(okno)
+                 : QCoreApplication::translate("DaneProbki", "Statystyki okna ruchomego");
+    dodaj(d.statystyki, QCoreApplication::translate("DaneProbki", "Średnia ruchoma"),
+          tekst(w.Srednia, p));
+    dodaj(d.statystyki, QCoreApplication::translate("DaneProbki", "Rozstęp ruchomy"),
+          tekst(w.Rozstep, p));
+    dodaj(d.statystyki, QCoreApplication::translate("DaneProbki", "Odchylenie w oknie"),
+          tekst(w.Odchylenie, p));
   } else {
-    dodaj(d.statystyki, QStringLiteral("Średnia"), tekst(w.Srednia, p));
-    dodaj(d.statystyki, QStringLiteral("Rozstęp"), tekst(w.Rozstep, p));
-    dodaj(d.statystyki, QStringLiteral("Odchylenie"), tekst(w.Odchylenie, p));
+    dodaj(d.statystyki, QCoreApplication::translate("DaneProbki", "Średnia"), tekst(w.Srednia, p));
+    dodaj(d.statystyki, QCoreApplication::translate("DaneProbki", "Rozstęp"), tekst(w.Rozstep, p));
+    dodaj(d.statystyki, QCoreApplication::translate("DaneProbki", "Odchylenie"),
+          tekst(w.Odchylenie, p));
   }
-  dodaj(d.granice, QStringLiteral("Górna granica kontrolna"), tekst(w.GX, p));
-  dodaj(d.granice, QStringLiteral("Linia centralna"), tekst(w.SX, p));
-  dodaj(d.granice, QStringLiteral("Dolna granica kontrolna"), tekst(w.DX, p));
-  dodaj(d.granice, QStringLiteral("Granice rozstępu (górna / dolna)"), para(w.GR, w.DR, p));
-  dodaj(d.granice, QStringLiteral("Granice odchylenia (górna / dolna)"), para(w.GS, w.DS, p));
-  dodaj(d.granice, QStringLiteral("Tolerancja (OG / OD)"), para(p.OG, p.OD, p));
+  dodaj(d.granice, QCoreApplication::translate("DaneProbki", "Górna granica kontrolna"),
+        tekst(w.GX, p));
+  dodaj(d.granice, QCoreApplication::translate("DaneProbki", "Linia centralna"), tekst(w.SX, p));
+  dodaj(d.granice, QCoreApplication::translate("DaneProbki", "Dolna granica kontrolna"),
+        tekst(w.DX, p));
+  dodaj(d.granice, QCoreApplication::translate("DaneProbki", "Granice rozstępu (górna / dolna)"),
+        para(w.GR, w.DR, p));
+  dodaj(d.granice, QCoreApplication::translate("DaneProbki", "Granice odchylenia (górna / dolna)"),
+        para(w.GS, w.DS, p));
+  dodaj(d.granice, QCoreApplication::translate("DaneProbki", "Tolerancja (OG / OD)"),
+        para(p.OG, p.OD, p));
 
   zapisyJakosci(s, w, d);
   zdjecia(s, w, miniatura, d);

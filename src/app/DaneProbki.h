@@ -6,8 +6,10 @@
 // before the link existed, or by another station) says so instead of guessing.
 
 #include "app/StanProgramu.h"
+#include "platform/TekstStaly.h"
 #include "spc/RamkaWykresu.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,10 +19,12 @@
 
 namespace imagomet::app {
 
-inline const QString BrakPowiazaniaZdjec = QStringLiteral(
-    "Brak zdjęć: próbka zapisana przed włączeniem archiwum zdjęć albo na innym stanowisku.");
-inline const QString ProbkaBezZdjec =
-    QStringLiteral("Brak zdjęć: przy zapisie tej próbki nie zarchiwizowano żadnego obrazu.");
+inline constexpr platform::TekstStaly BrakPowiazaniaZdjec{
+    "DaneProbki", QT_TRANSLATE_NOOP("DaneProbki", "Brak zdjęć: próbka zapisana przed włączeniem "
+                                                  "archiwum zdjęć albo na innym stanowisku.")};
+inline constexpr platform::TekstStaly ProbkaBezZdjec{
+    "DaneProbki", QT_TRANSLATE_NOOP("DaneProbki", "Brak zdjęć: przy zapisie tej próbki nie "
+                                                  "zarchiwizowano żadnego obrazu.")};
 
 struct ZdjecieProbki {
   int czesc = 0;    // the part of the sample (1-based); 0 for a save that did not keep it
@@ -41,7 +45,7 @@ struct DaneProbki {
   std::vector<Pozycja> wartosci;      // W1..Wn
   // Mean, range, deviation: of the sample's values, or for an individual value of the moving
   // window that ends with it (then said so in the title and the captions).
-  QString tytulStatystyk = QStringLiteral("Statystyki próbki");
+  QString tytulStatystyk = QCoreApplication::translate("DaneProbki", "Statystyki próbki");
   std::vector<Pozycja> statystyki;
   std::vector<Pozycja> granice;            // the limits in force for this sample, the tolerances
   QString notatka, dzialanie, niezgodnosc; // empty when none is attached

@@ -23,8 +23,6 @@ using platform::TytulUwaga;
 
 namespace {
 
-constexpr QChar CR = QLatin1Char('\r');
-
 QString tekst(const std::optional<int> &v, const QString &gdyPusty = QString()) {
   return v ? QString::number(*v) : gdyPusty;
 }
@@ -50,10 +48,11 @@ bool wZakresie(const QString &t, float od, float doo) {
 
 } // namespace
 
-const QString TekstRestartu =
-    QStringLiteral("Zmieniono ustawienia powiązania z programem KOVA Rudu - SPC.") + CR +
-    QStringLiteral("          Program wymaga ponownego uruchomienia !") + CR + CR +
-    QStringLiteral("                      Kończę działanie programu !");
+const platform::TekstStaly TekstRestartu{
+    "LogikaUstawien",
+    QT_TRANSLATE_NOOP("LogikaUstawien", "Zmieniono ustawienia powiązania z programem KOVA Rudu - "
+                                        "SPC.\r          Program wymaga ponownego uruchomienia "
+                                        "!\r\r                      Kończę działanie programu !")};
 
 FormularzUstawien ZaladujFormularz(const sets::WierszUstawien &u, int typBazy) {
   FormularzUstawien f;
@@ -106,58 +105,87 @@ std::optional<BladUstawien> SprawdzFormularz(const FormularzUstawien &f,
                                              const QString &katalogProgramu) {
   using Z = ZakladkaUstawien;
   auto blad = [](const char *t, const char *k, Z z) {
-    return BladUstawien{QString::fromUtf8(t), QString::fromLatin1(k), z};
+    return BladUstawien{QCoreApplication::translate("LogikaUstawien", t), QString::fromLatin1(k),
+                        z};
   };
   if (!pusteLubLiczba(f.Text5))
-    return blad("Wielkość dodatkowego powiększenia nie jest liczbą - Popraw!", "Text5", Z::Program);
+    return blad(QT_TRANSLATE_NOOP("LogikaUstawien",
+                                  "Wielkość dodatkowego powiększenia nie jest liczbą - Popraw!"),
+                "Text5", Z::Program);
   if (!f.Text5.isEmpty() && !wZakresie(f.Text5, 1, 5))
-    return blad("Wielkość dodatkowego powiększenia poza zakresem (1-5) - Popraw !", "Text5",
-                Z::Program);
+    return blad(
+        QT_TRANSLATE_NOOP("LogikaUstawien",
+                          "Wielkość dodatkowego powiększenia poza zakresem (1-5) - Popraw !"),
+        "Text5", Z::Program);
   if (f.Combo4.isEmpty())
-    return blad("Nie wskazano czcionki wyświetlania pomiarów na obrazie - Popraw !", "Combo4",
-                Z::Program);
+    return blad(
+        QT_TRANSLATE_NOOP("LogikaUstawien",
+                          "Nie wskazano czcionki wyświetlania pomiarów na obrazie - Popraw !"),
+        "Combo4", Z::Program);
   if (!isNumberText(f.Text1))
-    return blad("Wielkość czcionki wyświetlania pomiarów na obrazie nie jest liczbą  - Popraw!",
-                "Text1", Z::Program);
+    return blad(
+        QT_TRANSLATE_NOOP(
+            "LogikaUstawien",
+            "Wielkość czcionki wyświetlania pomiarów na obrazie nie jest liczbą  - Popraw!"),
+        "Text1", Z::Program);
   if (!f.Text7.isEmpty() && !platform::JestKatalog(f.Text7))
-    return blad("Niepoprawny kataolg źródłowy - Popraw !", "Text7", Z::Akwizycja);
+    return blad(QT_TRANSLATE_NOOP("LogikaUstawien", "Niepoprawny kataolg źródłowy - Popraw !"),
+                "Text7", Z::Akwizycja);
   if (!f.SSOption1 && !f.Text8.isEmpty() && !platform::JestKatalog(f.Text8))
-    return blad("Niepoprawny kataolg docelowy kopii - Popraw !", "Text8", Z::Akwizycja);
+    return blad(
+        QT_TRANSLATE_NOOP("LogikaUstawien", "Niepoprawny kataolg docelowy kopii - Popraw !"),
+        "Text8", Z::Akwizycja);
   // The watched folder is emptied of pictures at every session: never one the station keeps
   // its own files in.
   if (const QString odmowa =
           platform::OdmowaFolderu({f.Text7, f.SSOption1, f.Text8, katalogProgramu, f.Text2});
       !odmowa.isEmpty())
-    return BladUstawien{odmowa + QStringLiteral(" Zdjęcia z tego katalogu są usuwane - wskaż "
-                                                "osobny katalog tylko na zdjęcia - Popraw !"),
-                        QStringLiteral("Text7"), Z::Akwizycja};
+    return BladUstawien{
+        QCoreApplication::translate("LogikaUstawien",
+                                    "%1 Zdjęcia z tego katalogu są usuwane - wskaż osobny "
+                                    "katalog tylko na zdjęcia - Popraw !")
+            .arg(odmowa),
+        QStringLiteral("Text7"), Z::Akwizycja};
   if (!pusteLubLiczba(f.Text9))
-    return blad("Numer portu COM liniałów pomiarowych nie jest liczbą - Popraw!", "Text9",
-                Z::Akwizycja);
+    return blad(QT_TRANSLATE_NOOP("LogikaUstawien",
+                                  "Numer portu COM liniałów pomiarowych nie jest liczbą - Popraw!"),
+                "Text9", Z::Akwizycja);
   const std::pair<const QString *, const char *> dmx[] = {
       {&f.Text10, "X"}, {&f.Text11, "Y"}, {&f.Text12, "Z"}};
   for (int i = 0; i < 3; ++i)
     if (!pusteLubLiczba(*dmx[i].first))
       return BladUstawien{
-          QStringLiteral("Numer wejścia multipleksera DMX do którego podłączono liniał pomiarowy "
-                         "osi ") +
-              QLatin1String(dmx[i].second) + QStringLiteral(" nie jest liczbą - Popraw!"),
+          QCoreApplication::translate(
+              "LogikaUstawien",
+              "Numer wejścia multipleksera DMX do którego podłączono liniał pomiarowy osi %1 nie "
+              "jest liczbą - Popraw!")
+              .arg(QLatin1String(dmx[i].second)),
           QStringLiteral("Text%1").arg(10 + i), Z::Akwizycja};
   if (!pusteLubLiczba(f.Text3))
-    return blad("Numer portu COM czujnika pomiarów automatycznych nie jest liczbą - Popraw!",
+    return blad(QT_TRANSLATE_NOOP(
+                    "LogikaUstawien",
+                    "Numer portu COM czujnika pomiarów automatycznych nie jest liczbą - Popraw!"),
                 "Text3", Z::Akwizycja);
   if (!pusteLubLiczba(f.Text4))
-    return blad("Częstość zapisów nie jest liczbą - Popraw!", "Text4", Z::Akwizycja);
+    return blad(QT_TRANSLATE_NOOP("LogikaUstawien", "Częstość zapisów nie jest liczbą - Popraw!"),
+                "Text4", Z::Akwizycja);
   if (!f.Text4.isEmpty() && !wZakresie(f.Text4, 0, 999))
-    return blad("Częstość zapisów poza zakresem (0-999) - Popraw !", "Text4", Z::Akwizycja);
+    return blad(
+        QT_TRANSLATE_NOOP("LogikaUstawien", "Częstość zapisów poza zakresem (0-999) - Popraw !"),
+        "Text4", Z::Akwizycja);
   if (!pusteLubLiczba(f.Text6))
-    return blad("Procent pixeli nie jest liczbą - Popraw!", "Text6", Z::Akwizycja);
+    return blad(QT_TRANSLATE_NOOP("LogikaUstawien", "Procent pixeli nie jest liczbą - Popraw!"),
+                "Text6", Z::Akwizycja);
   if (!f.Text6.isEmpty() && !wZakresie(f.Text6, 1, 99))
-    return blad("Procent pixeli poza zakresem (1-99) - Popraw !", "Text6", Z::Akwizycja);
+    return blad(
+        QT_TRANSLATE_NOOP("LogikaUstawien", "Procent pixeli poza zakresem (1-99) - Popraw !"),
+        "Text6", Z::Akwizycja);
   if (isNumberText(f.Text9) && isNumberText(f.Text3) && NaLiczbe(f.Text9) != NaLiczbe(f.Text3))
-    return blad("Aby móc korzystać z liniałów pomiarowych stołu i czujnika startu pomiarów "
-                "automatycznych, urządzenia te muszą być podpięte do portu COM o tym samym "
-                "numerze - Popraw !",
+    return blad(QT_TRANSLATE_NOOP(
+                    "LogikaUstawien",
+                    "Aby móc korzystać z liniałów pomiarowych stołu i czujnika startu pomiarów "
+                    "automatycznych, urządzenia te muszą być podpięte do portu COM o tym samym "
+                    "numerze - Popraw !"),
                 "Text3", Z::Akwizycja);
   return std::nullopt;
 }
@@ -310,7 +338,7 @@ bool LogikaUstawien::MultiplekseryWlaczone() const {
 }
 
 QString LogikaUstawien::PodpisProgu() const {
-  return QStringLiteral("Próg B&W: ") + QString::number(f.Slider1);
+  return QCoreApplication::translate("LogikaUstawien", "Próg B&W: %1").arg(f.Slider1);
 }
 
 void LogikaUstawien::ZwiekszCzcionke() {
@@ -361,7 +389,8 @@ void LogikaUstawien::UstawFiltrBW(bool wlacz) {
 platform::Wynik LogikaUstawien::UstawProbke(const QString &plik) {
   const auto w = platform::WczytajObraz(platform::PlikNaDysku(plik));
   if (!w.ok())
-    return platform::Wynik::Blad(QStringLiteral("Nie można wczytać obrazu:\r") + w.opis);
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("LogikaUstawien", "Nie można wczytać obrazu:\r%1").arg(w.opis));
   probka_ = w.obraz;
   return {};
 }

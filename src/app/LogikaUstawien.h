@@ -78,7 +78,7 @@ sets::WierszUstawien ZapiszFormularz(const FormularzUstawien &f, sets::WierszUst
 // separator, when that folder exists ("" otherwise: the text box keeps its value).
 QString KatalogZWyboru(const QString &sciezka);
 
-extern const QString TekstRestartu;
+extern const platform::TekstStaly TekstRestartu;
 
 // The program's language setting ("" from the system, "pl", "en"). It is kept in the station
 // folder's Imagomet.ini, not in the own database, because the start needs it before that opens.

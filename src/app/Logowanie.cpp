@@ -5,6 +5,7 @@
 #include "platform/KluczeRejestru.h"
 #include "platform/Rejestr.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace imagomet::app {
@@ -54,23 +55,25 @@ WynikLogowania Logowanie::Rozpocznij(const QString &haslo) {
     return WynikLogowania::Uzytkownik;
   }
   if (++proby_ < 3) {
-    d_.Komunikat(QStringLiteral("Niepoprawne hasło - wprowadź ponownie !"), 16,
-                 platform::TytulUwaga);
+    d_.Komunikat(
+        QCoreApplication::translate("Logowanie", "Niepoprawne hasło - wprowadź ponownie !"), 16,
+        platform::TytulUwaga);
     return WynikLogowania::Ponownie;
   }
-  d_.Komunikat(QStringLiteral("Trzykrotnie podano nieprawidłowe hasło - Przerywam program !!!"), 16,
-               platform::TytulUwaga);
+  d_.Komunikat(QCoreApplication::translate(
+                   "Logowanie", "Trzykrotnie podano nieprawidłowe hasło - Przerywam program !!!"),
+               16, platform::TytulUwaga);
   s_.Zatwierdzono = false;
   return WynikLogowania::Koniec;
 }
 
 QString Logowanie::Tytul() const {
-  const QString poczatek = QStringLiteral("Logowanie — ");
   if (s_.RodzajBazy == QLatin1String("MDB"))
-    return poczatek + QFileInfo(db::PlikBazySPC(s_.KatalogSPC)).fileName();
-  return poczatek + platform::CzytajRejestr(platform::klucze::Database) +
-         QStringLiteral(" (serwer ") + platform::CzytajRejestr(platform::klucze::Server) +
-         QLatin1Char(')');
+    return QCoreApplication::translate("Logowanie", "Logowanie — %1")
+        .arg(QFileInfo(db::PlikBazySPC(s_.KatalogSPC)).fileName());
+  return QCoreApplication::translate("Logowanie", "Logowanie — %1 (serwer %2)")
+      .arg(platform::CzytajRejestr(platform::klucze::Database),
+           platform::CzytajRejestr(platform::klucze::Server));
 }
 
 QString Logowanie::AdresKontaktu() {

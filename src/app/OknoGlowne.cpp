@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace imagomet::app {
 
 using namespace Projekt;
@@ -180,11 +182,11 @@ std::vector<WierszGrid1> WypGrid1(const std::vector<sets::WierszParametru> &para
     w.zmienne = ZmienneFormuly(p.Formula.value_or(QString()));
     const int idpp = p.IDPP.value_or(0);
     if (idpp == 0)
-      w.spc = QStringLiteral("NIE");
+      w.spc = QCoreApplication::translate("OknoGlowne", "NIE");
     else if (idpp > 0 && !Polaczony(p, parametrySPC))
-      w.spc = QStringLiteral("BRAK");
+      w.spc = QCoreApplication::translate("OknoGlowne", "BRAK");
     else
-      w.spc = QStringLiteral("TAK");
+      w.spc = QCoreApplication::translate("OknoGlowne", "TAK");
     wiersze.push_back(w);
   }
   return wiersze;

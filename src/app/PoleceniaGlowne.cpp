@@ -2,14 +2,20 @@
 
 #include "app/OknoGlowne.h"
 
+#include <QCoreApplication>
+
 namespace imagomet::app {
 
-const QString BrakProgramuKontroli = QStringLiteral("Brak programu kontroli");
-const QString BrakMiejscaDocelowego = QStringLiteral("Brak miejsca docelowego danych");
-const QString BrakDanychDoPrzetwarzania = QStringLiteral("Brak danych do przetwarzania");
+const platform::TekstStaly BrakProgramuKontroli{
+    "PoleceniaGlowne", QT_TRANSLATE_NOOP("PoleceniaGlowne", "Brak programu kontroli")};
+const platform::TekstStaly BrakMiejscaDocelowego{
+    "PoleceniaGlowne", QT_TRANSLATE_NOOP("PoleceniaGlowne", "Brak miejsca docelowego danych")};
+const platform::TekstStaly BrakDanychDoPrzetwarzania{
+    "PoleceniaGlowne", QT_TRANSLATE_NOOP("PoleceniaGlowne", "Brak danych do przetwarzania")};
 
 QString BladBazySPC(const platform::Wynik &w) {
-  return QStringLiteral("Błąd odczytu bazy danych SPC: ") + w.opis;
+  return QCoreApplication::translate("PoleceniaGlowne", "Błąd odczytu bazy danych SPC: %1")
+      .arg(w.opis);
 }
 
 spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p, int pozycja,
@@ -71,8 +77,9 @@ std::optional<spc::WynikOceny> Ocena(StanProgramu &s, platform::Dialogi &d,
   if (!z.jest() || !s.AnalitykaSPC)
     return std::nullopt;
   if (z.ParametryZestawu.empty()) {
-    d.Komunikat(QStringLiteral("Brak zdefiniowanych parametrów kontroli - Przerywam !"), 16,
-                platform::TytulUwaga);
+    d.Komunikat(QCoreApplication::translate(
+                    "PoleceniaGlowne", "Brak zdefiniowanych parametrów kontroli - Przerywam !"),
+                16, platform::TytulUwaga);
     return std::nullopt;
   }
   std::vector<spc::ParametrOceny> parametry;
@@ -99,8 +106,9 @@ std::optional<spc::WynikOceny> Ocena(StanProgramu &s, platform::Dialogi &d,
     parametry.push_back(std::move(po));
   }
   if (parametry.front().wiersze.empty()) {
-    d.Komunikat(QStringLiteral("Brak pomiarów dla parametru - Przerywam !"), 16,
-                platform::TytulUwaga);
+    d.Komunikat(
+        QCoreApplication::translate("PoleceniaGlowne", "Brak pomiarów dla parametru - Przerywam !"),
+        16, platform::TytulUwaga);
     return std::nullopt;
   }
   const spc::WierszUstawienSPC ustawienia = s.UstawieniaSPC.value_or(spc::WierszUstawienSPC{});
@@ -126,10 +134,12 @@ platform::Wynik UsunOstatniPomiar(StanProgramu &s, const sets::WybranyZestaw &z,
   // The own database is another connection: its picture rows follow once the shared deletion
   // is committed, and a failure there is told, not hidden behind the shared success.
   if (auto w = s.BazaMoja.UsunZdjeciaProbek(klucze); !w)
-    return platform::Wynik::Blad(QStringLiteral("Pomiar usunięto z bazy SPC, ale nie usunięto "
-                                                "opisu jego zdjęć z bazy programu (") +
-                                 sets::WierszZdjeciaProbki::Tabela + QStringLiteral("): ") +
-                                 w.opis);
+    return platform::Wynik::Blad(
+        QCoreApplication::translate(
+            "PoleceniaGlowne",
+            "Pomiar usunięto z bazy SPC, ale nie usunięto opisu jego zdjęć z bazy "
+            "programu (%1): %2")
+            .arg(sets::WierszZdjeciaProbki::Tabela, w.opis));
   return {};
 }
 
@@ -167,18 +177,21 @@ bool PrzygotujSesje(StanProgramu &s, platform::Dialogi &d, const sets::WybranyZe
   if (!z.jest())
     return false;
   if (z.ParametryZestawu.empty()) {
-    d.Komunikat(QStringLiteral("Wskazany zestaw pomiarowy nie zawiera definicji pomiarów!"), 16,
-                platform::TytulUwaga);
+    d.Komunikat(QCoreApplication::translate(
+                    "PoleceniaGlowne", "Wskazany zestaw pomiarowy nie zawiera definicji pomiarów!"),
+                16, platform::TytulUwaga);
     return false;
   }
   if (s.RekordUstawien.CzyZeroKlaw)
     KalibracjaZestawu(s, z);
   if (s.SkalaX == 0 || s.SkalaY == 0) {
     d.Komunikat(QString(13, QLatin1Char(' ')) +
-                    QStringLiteral("Program nie jest SKALIBROWANY !\r"
-                                   "Przed wykonaniem pomiarów musisz go "
-                                   "skalibrować !\r\r") +
-                    QString(15, QLatin1Char(' ')) + QStringLiteral("Uruchamiam moduł KALIBRACJI !"),
+                    QCoreApplication::translate("PoleceniaGlowne",
+                                                "Program nie jest SKALIBROWANY !\r"
+                                                "Przed wykonaniem pomiarów musisz go "
+                                                "skalibrować !\r\r") +
+                    QString(15, QLatin1Char(' ')) +
+                    QCoreApplication::translate("PoleceniaGlowne", "Uruchamiam moduł KALIBRACJI !"),
                 16, platform::TytulUwaga);
     if (kalibracja)
       kalibracja();
@@ -188,9 +201,11 @@ bool PrzygotujSesje(StanProgramu &s, platform::Dialogi &d, const sets::WybranyZe
     s.LiczbaPowtorzen = z.RekordZestawu->LiczbaP.value_or(0);
     return true;
   }
-  d.Komunikat(QStringLiteral("Program wciąż nie jest SKALIBROWANY !\r\r") +
-                  QString(10, QLatin1Char(' ')) + QStringLiteral("NIE MOGĘ KONTYNUOWAĆ !"),
-              16, platform::TytulUwaga);
+  d.Komunikat(
+      QCoreApplication::translate("PoleceniaGlowne", "Program wciąż nie jest SKALIBROWANY !\r\r") +
+          QString(10, QLatin1Char(' ')) +
+          QCoreApplication::translate("PoleceniaGlowne", "NIE MOGĘ KONTYNUOWAĆ !"),
+      16, platform::TytulUwaga);
   return false;
 }
 

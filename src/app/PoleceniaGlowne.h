@@ -6,6 +6,7 @@
 #include "app/KalibracjaZestawu.h"
 #include "app/StanProgramu.h"
 #include "platform/Komunikat.h"
+#include "platform/TekstStaly.h"
 #include "spc/RysunekRamki.h"
 #include "spc/Stabilnosc.h"
 
@@ -21,9 +22,9 @@ namespace imagomet::app {
 spc::ObrazRamki DaneRamki(const StanProgramu &s, const sets::WierszParametru &p, int pozycja,
                           const spc::PanelCp &poprzedniCp, const spc::PanelCp &poprzedniCpk);
 
-extern const QString BrakProgramuKontroli;      // "Brak programu kontroli"
-extern const QString BrakMiejscaDocelowego;     // "Brak miejsca docelowego danych"
-extern const QString BrakDanychDoPrzetwarzania; // "Brak danych do przetwarzania"
+extern const platform::TekstStaly BrakProgramuKontroli;      // "Brak programu kontroli"
+extern const platform::TekstStaly BrakMiejscaDocelowego;     // "Brak miejsca docelowego danych"
+extern const platform::TekstStaly BrakDanychDoPrzetwarzania; // "Brak danych do przetwarzania"
 // What the operator reads when a read of the shared database failed: that it failed, and why.
 QString BladBazySPC(const platform::Wynik &w);
 

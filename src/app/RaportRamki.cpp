@@ -2,6 +2,7 @@
 
 #include "spc/EksportCsv.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace imagomet::app {
@@ -45,10 +46,11 @@ std::vector<spc::WierszBazySPC> ProbkiOkresu(const StanProgramu &s, const spc::O
 platform::WynikZ<spc::DaneRaportu> DaneRaportuRamki(const StanProgramu &s, const QString &zestaw,
                                                     const spc::ObrazRamki &r, QDate od, QDate do_) {
   if (!RamkaZDanymi(r))
-    return platform::Wynik::Blad(QStringLiteral("Brak danych do przetwarzania"));
-  if (od > do_)
     return platform::Wynik::Blad(
-        QStringLiteral("Data początkowa okresu jest późniejsza niż data końcowa."));
+        QCoreApplication::translate("RaportRamki", "Brak danych do przetwarzania"));
+  if (od > do_)
+    return platform::Wynik::Blad(QCoreApplication::translate(
+        "RaportRamki", "Data początkowa okresu jest późniejsza niż data końcowa."));
   spc::DaneRaportu d;
   d.zestaw = zestaw;
   d.ramka = r;
@@ -60,7 +62,8 @@ platform::WynikZ<spc::DaneRaportu> DaneRaportuRamki(const StanProgramu &s, const
   if (!w)
     return w;
   if (d.ramka.wiersze.empty())
-    return platform::Wynik::Blad(QStringLiteral("Brak pomiarów parametru w wybranym okresie."));
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("RaportRamki", "Brak pomiarów parametru w wybranym okresie."));
   return d;
 }
 
@@ -76,7 +79,8 @@ platform::Wynik RaportPdfRamki(const StanProgramu &s, const QString &zestaw,
 platform::Wynik EksportCsvRamki(const StanProgramu &s, const spc::ObrazRamki &r,
                                 const QString &plik) {
   if (!RamkaZDanymi(r))
-    return platform::Wynik::Blad(QStringLiteral("Brak danych do przetwarzania"));
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("RaportRamki", "Brak danych do przetwarzania"));
   return spc::ZapiszTekst(plik, spc::CsvProbek(r.wiersze, r.parametr, s.OpisId));
 }
 

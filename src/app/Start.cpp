@@ -7,6 +7,7 @@
 #include "platform/Rejestr.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -59,15 +60,18 @@ int liczbaZRejestru(const QString &tekst) {
 }
 
 void stopBazyMojej(platform::Dialogi &d, const QString &blad) {
-  d.Komunikat(QStringLiteral("Nie można otworzyć bazy danych programu:") + CR + blad + CR +
-                  QStringLiteral("Przerywam !"),
+  d.Komunikat(QCoreApplication::translate(
+                  "Start", "Nie można otworzyć bazy danych programu:\r%1\rPrzerywam !")
+                  .arg(blad),
               16, platform::TytulUwaga);
 }
 
 void stopBazySPC(platform::Dialogi &d, const QString &co, const QString &blad) {
-  d.Komunikat(QStringLiteral("Nie można otworzyć bazy danych programu KOVA Rudu - SPC:") + CR + co +
-                  CR + blad + CR + QStringLiteral("Przerywam !"),
-              16, platform::TytulUwaga);
+  d.Komunikat(
+      QCoreApplication::translate(
+          "Start", "Nie można otworzyć bazy danych programu KOVA Rudu - SPC:\r%1\r%2\rPrzerywam !")
+          .arg(co, blad),
+      16, platform::TytulUwaga);
 }
 
 // Step 4 before the schema: an own database that is empty or not a database is never filled
@@ -84,7 +88,8 @@ bool bazaMojaDoUzytku(const QString &katalog, platform::Dialogi &dialogi) {
   const QString opis = plik + QStringLiteral(": ") + ocena.powod;
   const QString kopia = platform::PlikNaDysku(katalog + QStringLiteral("/KopiaImagomet.MDB"));
   if (!platform::JestPlik(kopia) || !db::OcenBazeMoja(kopia).uzyteczna) {
-    stopBazyMojej(dialogi, opis + CR + QStringLiteral("Plik pozostawiono bez zmian."));
+    stopBazyMojej(dialogi,
+                  opis + CR + QCoreApplication::translate("Start", "Plik pozostawiono bez zmian."));
     return false;
   }
   const QString podstawa = plik + QStringLiteral(".uszkodzony-") +
@@ -93,24 +98,30 @@ bool bazaMojaDoUzytku(const QString &katalog, platform::Dialogi &dialogi) {
   for (int n = 2; QFile::exists(odlozony); ++n)
     odlozony = podstawa + QLatin1Char('-') + QString::number(n);
   if (!dialogi.PytanieTakNie(
-          QStringLiteral("Baza danych programu ") + opis + QLatin1Char('.') + CR +
-              QStringLiteral("Znaleziono kopię bazy ") + kopia + QLatin1Char('.') + CR +
-              QStringLiteral("Czy odzyskać kopię bazy i pracować na niej ? Uszkodzony plik "
-                             "zostanie zachowany jako ") +
-              QFileInfo(odlozony).fileName() + QLatin1Char('.'),
+          QCoreApplication::translate(
+              "Start",
+              "Baza danych programu %1.\rZnaleziono kopię bazy %2.\rCzy odzyskać kopię bazy i "
+              "pracować na niej ? Uszkodzony plik zostanie zachowany jako %3.")
+              .arg(opis, kopia, QFileInfo(odlozony).fileName()),
           platform::TytulUwaga)) {
-    stopBazyMojej(dialogi, opis + CR + QStringLiteral("Plik pozostawiono bez zmian."));
+    stopBazyMojej(dialogi,
+                  opis + CR + QCoreApplication::translate("Start", "Plik pozostawiono bez zmian."));
     return false;
   }
   if (!QFile::rename(plik, odlozony)) {
     stopBazyMojej(dialogi,
-                  opis + CR + QStringLiteral("Nie można zmienić nazwy pliku na ") + odlozony);
+                  opis + CR +
+                      QCoreApplication::translate("Start", "Nie można zmienić nazwy pliku na %1")
+                          .arg(odlozony));
     return false;
   }
   if (!QFile::copy(kopia, plik)) {
     QFile::remove(plik);
     QFile::rename(odlozony, plik);
-    stopBazyMojej(dialogi, opis + CR + QStringLiteral("Nie można odtworzyć kopii ") + kopia);
+    stopBazyMojej(
+        dialogi,
+        opis + CR +
+            QCoreApplication::translate("Start", "Nie można odtworzyć kopii %1").arg(kopia));
     return false;
   }
   return true;
@@ -252,17 +263,19 @@ QString ustawSB(StanProgramu &s, platform::Dialogi &dialogi) {
   const QString kopia = platform::PlikNaDysku(s.KatalogSPC + QStringLiteral("/KopiaKova.MDB"));
   if (!platform::JestPlik(baza) && platform::JestPlik(kopia) &&
       dialogi.PytanieTakNie(
-          QStringLiteral("W katalogu ") + s.KatalogSPC.toUpper() +
-              QStringLiteral(" nie znaleziono bazy danych programu KOVA, znaleziono jednak "
-                             "kopię bazy. Czy odzyskać kopię bazy i pracować na niej ?"),
+          QCoreApplication::translate(
+              "Start", "W katalogu %1 nie znaleziono bazy danych programu KOVA, znaleziono jednak "
+                       "kopię bazy. Czy odzyskać kopię bazy i pracować na niej ?")
+              .arg(s.KatalogSPC.toUpper()),
           platform::TytulUwaga))
     QFile::copy(kopia, baza);
   if (platform::JestPlik(baza))
     return baza;
-  dialogi.Komunikat(QStringLiteral("W podanej lokalizacji:") + CR + s.KatalogSPC.toUpper() + CR +
-                        QStringLiteral("nie znaleziono pliku KOVA.MDB") + CR +
-                        QStringLiteral("Uruchom program główny KOVA Rudu - SPC aby poprawnie "
-                                       "zdefiniować położenie baz danych - Przerywam !"),
+  dialogi.Komunikat(QCoreApplication::translate(
+                        "Start", "W podanej lokalizacji:\r%1\rnie znaleziono pliku KOVA.MDB\r"
+                                 "Uruchom program główny KOVA Rudu - SPC aby poprawnie "
+                                 "zdefiniować położenie baz danych - Przerywam !")
+                        .arg(s.KatalogSPC.toUpper()),
                     16, platform::TytulUwaga);
   return QString();
 }
@@ -271,8 +284,9 @@ QString ustawSB(StanProgramu &s, platform::Dialogi &dialogi) {
 bool initODBC(db::ParametryODBC &odbc, platform::Dialogi &dialogi) {
   odbc = db::CzytajParametryODBC();
   if (odbc.Database.isEmpty()) {
-    dialogi.Komunikat(QStringLiteral("Nie zdefiniowano źródła danych OLE DB. Uruchom program "
-                                     "główny KOVA Rudu - SPC - Przerywam !!!"),
+    dialogi.Komunikat(QCoreApplication::translate(
+                          "Start", "Nie zdefiniowano źródła danych OLE DB. Uruchom program "
+                                   "główny KOVA Rudu - SPC - Przerywam !!!"),
                       16, platform::TytulUwaga);
     return false;
   }
@@ -292,9 +306,9 @@ bool otworzSPC(StanProgramu &s, platform::Dialogi &dialogi) {
   } else {
     if (!initODBC(odbc, dialogi))
       return false;
-    opis = QStringLiteral("Sterownik: ") + odbc.Driver + QStringLiteral(", serwer: ") +
-           odbc.Server + QStringLiteral(", baza: ") + odbc.Database +
-           QStringLiteral(", użytkownik: ") + odbc.UID;
+    opis =
+        QCoreApplication::translate("Start", "Sterownik: %1, serwer: %2, baza: %3, użytkownik: %4")
+            .arg(odbc.Driver, odbc.Server, odbc.Database, odbc.UID);
   }
   auto db = db::OtworzSPC(s.TypBazy, s.KatalogSPC, odbc, s.NazwaPolaczeniaSPC);
   if (!db) {
@@ -310,7 +324,8 @@ bool otworzSPC(StanProgramu &s, platform::Dialogi &dialogi) {
 bool SprawdzStartMoje(StanProgramu &s, platform::Dialogi &dialogi) {
   if (s.AnalitykaSPC) {
     if (Wynik w = opisySPC(s); !w) {
-      stopBazySPC(dialogi, QStringLiteral("Błąd odczytu tablic opisowych."), w.opis);
+      stopBazySPC(dialogi, QCoreApplication::translate("Start", "Błąd odczytu tablic opisowych."),
+                  w.opis);
       return false;
     }
   } else {
@@ -331,7 +346,8 @@ bool SprawdzStartMoje(StanProgramu &s, platform::Dialogi &dialogi) {
   KrawedzieZUstawien(s);
   if (s.AnalitykaSPC) {
     if (Wynik w = rekordySPC(s); !w) {
-      stopBazySPC(dialogi, QStringLiteral("Błąd odczytu ustawień SPC."), w.opis);
+      stopBazySPC(dialogi, QCoreApplication::translate("Start", "Błąd odczytu ustawień SPC."),
+                  w.opis);
       return false;
     }
   }
@@ -379,8 +395,9 @@ WynikStartu UruchomStart(StanProgramu &s, platform::Dialogi &dialogi,
   s.AnalitykaSPC = s.TypBazy != 0;
   if (!s.AnalitykaSPC) {
     dialogi.Komunikat(
-        QStringLiteral("Nie zainstalowano programu KOVA Rudu - SPC. Analityka SPC wyłączona !"), 16,
-        platform::TytulUwaga);
+        QCoreApplication::translate(
+            "Start", "Nie zainstalowano programu KOVA Rudu - SPC. Analityka SPC wyłączona !"),
+        16, platform::TytulUwaga);
     s.RodzajBazy = QStringLiteral("MDB");
     s.Prawa.UstawZarzadzanieZestawami(true);
   } else {
@@ -427,15 +444,18 @@ std::unique_ptr<QLockFile> ZablokujStacje(const QString &katalogProgramu,
   QString komputer, program;
   blokada->getLockInfo(&pid, &komputer, &program);
   const QString gdzie = komputer.isEmpty() || komputer == QSysInfo::machineHostName()
-                            ? QStringLiteral("proces %1").arg(pid)
-                            : QStringLiteral("proces %1 na komputerze %2").arg(pid).arg(komputer);
-  dialogi.Komunikat(
-      QStringLiteral("Na tym folderze programu (%1) pracuje już inna kopia programu Imagomet "
-                     "(%2).\rObie kopie korzystają z tych samych baz danych i plików wyników. "
-                     "Próbki zapisane przez drugą kopię pojawią się w tym oknie dopiero po "
-                     "odświeżeniu wykresów (np. po wybraniu zestawu).")
-          .arg(QDir::toNativeSeparators(QDir(katalogProgramu).absolutePath()), gdzie),
-      48, platform::TytulUwaga);
+                            ? QCoreApplication::translate("Start", "proces %1").arg(pid)
+                            : QCoreApplication::translate("Start", "proces %1 na komputerze %2")
+                                  .arg(pid)
+                                  .arg(komputer);
+  dialogi.Komunikat(QCoreApplication::translate(
+                        "Start",
+                        "Na tym folderze programu (%1) pracuje już inna kopia programu Imagomet "
+                        "(%2).\rObie kopie korzystają z tych samych baz danych i plików wyników. "
+                        "Próbki zapisane przez drugą kopię pojawią się w tym oknie dopiero po "
+                        "odświeżeniu wykresów (np. po wybraniu zestawu).")
+                        .arg(QDir::toNativeSeparators(QDir(katalogProgramu).absolutePath()), gdzie),
+                    48, platform::TytulUwaga);
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "formula/LiczbyTekst.h"
 #include "platform/Pliki.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -68,11 +69,13 @@ TabelaWynikow WypGrid2(const QString &plik, const sets::WierszParametru &p) {
 }
 
 QStringList NaglowkiGrid2(int kolumny) {
-  QStringList n{QStringLiteral("Lp"), QStringLiteral("Data"), QStringLiteral("Czas")};
+  QStringList n{QCoreApplication::translate("TabelaWynikow", "Lp"),
+                QCoreApplication::translate("TabelaWynikow", "Data"),
+                QCoreApplication::translate("TabelaWynikow", "Czas")};
   while (n.size() > kolumny)
     n.removeLast();
   for (int c = 3; c < kolumny; ++c)
-    n << QStringLiteral("Pomiar ") + QString::number(c - 2);
+    n << QCoreApplication::translate("TabelaWynikow", "Pomiar %1").arg(c - 2);
   return n;
 }
 
@@ -86,8 +89,11 @@ QString TekstKopii(const QString &nazwaZestawu, const QString &podpisRamki, cons
                    int od, int do_) {
   const QString crlf = QStringLiteral("\r\n");
   const int spacja = int(podpisRamki.indexOf(QLatin1Char(' ')));
-  QString tekst = QStringLiteral("Zestaw: ") + nazwaZestawu + crlf + QStringLiteral("Parametr: ") +
-                  (spacja < 0 ? QString() : podpisRamki.mid(spacja + 1).trimmed()) + crlf + crlf;
+  QString tekst = QCoreApplication::translate("TabelaWynikow", "Zestaw: %1").arg(nazwaZestawu) +
+                  crlf +
+                  QCoreApplication::translate("TabelaWynikow", "Parametr: %1")
+                      .arg(spacja < 0 ? QString() : podpisRamki.mid(spacja + 1).trimmed()) +
+                  crlf + crlf;
   const QStringList naglowki = NaglowkiGrid2(t.kolumny);
   for (int c = 1; c < t.kolumny; ++c)
     tekst += naglowki.value(c) + QLatin1Char('\t');

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace imagomet::app {
 
 WyborKOVA::WyborKOVA(const StanProgramu &s, platform::Dialogi &d, int liczbaP, qint64 idpk,
@@ -24,8 +26,9 @@ bool WyborKOVA::Laduj() {
     return false;
   }
   if (programy_.empty()) {
-    d_.Komunikat(QStringLiteral("Brak zdefiniowanych programów kontroli w KOVA - Przerywam !"), 16,
-                 platform::TytulUwaga);
+    d_.Komunikat(QCoreApplication::translate(
+                     "WyborKOVA", "Brak zdefiniowanych programów kontroli w KOVA - Przerywam !"),
+                 16, platform::TytulUwaga);
     zatwierdzono_ = false;
     return false;
   }
@@ -37,7 +40,7 @@ bool WyborKOVA::Laduj() {
 }
 
 QStringList WyborKOVA::Naglowki() const {
-  QStringList n{QStringLiteral("Lp")};
+  QStringList n{QCoreApplication::translate("WyborKOVA", "Lp")};
   for (const auto &o : s_.OpisBaz)
     n << o.Nazwa.value_or(QString());
   n << QStringLiteral("ID");
@@ -92,9 +95,10 @@ bool WyborKOVA::OtworzProgram(int wiersz) {
     return false;
   }
   if (parametry_.empty()) {
-    d_.Komunikat(QStringLiteral("Wzkazany program kontroli nie zawiera definicji parametrów "
-                                "nadzorowanych na kartach ") +
-                     rodzaj.opis + QChar(13) + QStringLiteral(" Wskaż inny program kontroli."),
+    d_.Komunikat(QCoreApplication::translate(
+                     "WyborKOVA", "Wzkazany program kontroli nie zawiera definicji parametrów "
+                                  "nadzorowanych na kartach %1\r Wskaż inny program kontroli.")
+                     .arg(rodzaj.opis.tekst()),
                  16, platform::TytulUwaga);
     return false;
   }
@@ -108,10 +112,11 @@ bool WyborKOVA::OtworzProgram(int wiersz) {
 
 QString WyborKOVA::Tytul() const {
   if (!parametryWidoczne_)
-    return QStringLiteral("KOVA Rudu - SPC [programy kontroli]");
-  QString t = QStringLiteral("KOVA Rudu - SPC [parametry programu kontroli]");
+    return QCoreApplication::translate("WyborKOVA", "KOVA Rudu - SPC [programy kontroli]");
+  QString t =
+      QCoreApplication::translate("WyborKOVA", "KOVA Rudu - SPC [parametry programu kontroli]");
   if (liczbaP_ == 1)
-    t += QStringLiteral(" (tylko karty średniej ruchomej)");
+    t += QCoreApplication::translate("WyborKOVA", " (tylko karty średniej ruchomej)");
   return t;
 }
 
@@ -153,7 +158,7 @@ bool takiSam(const QString &pole, const std::optional<float> &v) {
 }
 
 QString pusteJako(const QString &t) {
-  return t.trimmed().isEmpty() ? QStringLiteral("(brak)") : t;
+  return t.trimmed().isEmpty() ? QCoreApplication::translate("WyborKOVA", "(brak)") : t;
 }
 
 } // namespace
@@ -166,33 +171,34 @@ QStringList ZmianyPolaczenia(const sets::PolaParametru &pola, const sets::Parame
   QStringList z;
   // An empty field is only filled in: nothing the operator typed is lost there.
   if (!pola.Nazwa.trimmed().isEmpty() && pola.Nazwa != p.Nazwa)
-    z << QStringLiteral("Nazwa: ") + pusteJako(pola.Nazwa) + QStringLiteral(" → ") +
-             pusteJako(p.Nazwa);
+    z << QCoreApplication::translate("WyborKOVA", "Nazwa: %1 → %2")
+             .arg(pusteJako(pola.Nazwa), pusteJako(p.Nazwa));
   const std::pair<const char *, std::pair<const QString *, const std::optional<float> *>> pola3[] =
-      {{"Nominał: ", {&pola.WN, &p.WN}},
-       {"Górna granica tolerancji: ", {&pola.OG, &p.OG}},
-       {"Dolna granica tolerancji: ", {&pola.OD, &p.OD}}};
+      {{QT_TRANSLATE_NOOP("WyborKOVA", "Nominał: %1 → %2"), {&pola.WN, &p.WN}},
+       {QT_TRANSLATE_NOOP("WyborKOVA", "Górna granica tolerancji: %1 → %2"), {&pola.OG, &p.OG}},
+       {QT_TRANSLATE_NOOP("WyborKOVA", "Dolna granica tolerancji: %1 → %2"), {&pola.OD, &p.OD}}};
   for (const auto &[nazwa, para] : pola3)
     if (!para.first->trimmed().isEmpty() && !takiSam(*para.first, *para.second))
-      z << QString::fromUtf8(nazwa) + pusteJako(*para.first) + QStringLiteral(" → ") +
-               pusteJako(tekst(*para.second));
+      z << QCoreApplication::translate("WyborKOVA", nazwa)
+               .arg(pusteJako(*para.first), pusteJako(tekst(*para.second)));
   return z;
 }
 
 QString PytanieOZmiany(const QStringList &zmiany) {
-  QString t = QStringLiteral("Połączenie z parametrem karty zmieni definicję parametru:\r");
+  QString t = QCoreApplication::translate(
+      "WyborKOVA", "Połączenie z parametrem karty zmieni definicję parametru:\r");
   for (const QString &z : zmiany)
     t += QStringLiteral("   ") + z + QLatin1Char('\r');
-  return t + QStringLiteral("\rCzy przyjąć wartości parametru karty ?");
+  return t + QCoreApplication::translate("WyborKOVA", "\rCzy przyjąć wartości parametru karty ?");
 }
 
 QString PytanieONowy(const sets::PolaParametru &pola) {
-  return QStringLiteral("Czy utworzyć w tym programie kontroli nowy parametr karty \"") +
-         pola.Nazwa + QStringLiteral("\" (nominał ") + pusteJako(pola.WN) +
-         QStringLiteral(", tolerancje ") + pusteJako(pola.OD) + QStringLiteral(" / ") +
-         pusteJako(pola.OG) +
-         QStringLiteral(") i połączyć z nim parametr ?\r\r"
-                        "Nie - parametr pozostaje bez zmian.");
+  return QCoreApplication::translate(
+             "WyborKOVA",
+             "Czy utworzyć w tym programie kontroli nowy parametr karty \"%1\" (nominał %2, "
+             "tolerancje %3 / %4) i połączyć z nim parametr ?\r\r"
+             "Nie - parametr pozostaje bez zmian.")
+      .arg(pola.Nazwa, pusteJako(pola.WN), pusteJako(pola.OD), pusteJako(pola.OG));
 }
 
 NowyParametrKarty DodajParametrKarty(StanProgramu &s, const spc::WierszSetapSPC &wzor,

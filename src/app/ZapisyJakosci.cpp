@@ -2,6 +2,8 @@
 
 #include "app/PoleceniaGlowne.h"
 
+#include <QCoreApplication>
+
 namespace imagomet::app {
 
 using platform::TytulUwaga;
@@ -10,8 +12,9 @@ using platform::Wynik;
 std::optional<CelZapisu> CelZapisuJakosci(StanProgramu &s, const sets::WybranyZestaw &zestaw,
                                           platform::Dialogi &dialogi, qint64 idpkOceny) {
   if (zestaw.ParametryZestawu.empty()) {
-    dialogi.Komunikat(QStringLiteral("Brak zdefiniowanych parametrów kontroli - Przerywam !"), 16,
-                      TytulUwaga);
+    dialogi.Komunikat(QCoreApplication::translate(
+                          "ZapisyJakosci", "Brak zdefiniowanych parametrów kontroli - Przerywam !"),
+                      16, TytulUwaga);
     return std::nullopt;
   }
   CelZapisu cel;
@@ -27,7 +30,9 @@ std::optional<CelZapisu> CelZapisuJakosci(StanProgramu &s, const sets::WybranyZe
   }
   const auto &ostatnia = *odczyt;
   if (ostatnia.empty() || !ostatnia.front().ID) {
-    dialogi.Komunikat(QStringLiteral("Brak pomiarów dla parametru - Przerywam !"), 16, TytulUwaga);
+    dialogi.Komunikat(
+        QCoreApplication::translate("ZapisyJakosci", "Brak pomiarów dla parametru - Przerywam !"),
+        16, TytulUwaga);
     return std::nullopt;
   }
   cel.Probka = std::move(ostatnia.front());
@@ -39,13 +44,16 @@ QString OpisCelu(const CelZapisu &cel) {
   QString kiedy = p.Data.value_or(QString());
   if (p.Czas && !p.Czas->isEmpty())
     kiedy += QLatin1Char(' ') + *p.Czas;
-  QString probka = cel.numer > 0 ? QStringLiteral("próbka nr %1").arg(cel.numer)
-                                 : QStringLiteral("najnowsza próbka");
+  QString probka = cel.numer > 0
+                       ? QCoreApplication::translate("ZapisyJakosci", "próbka nr %1").arg(cel.numer)
+                       : QCoreApplication::translate("ZapisyJakosci", "najnowsza próbka");
   if (!kiedy.trimmed().isEmpty())
-    probka += QStringLiteral(" z ") + kiedy.trimmed();
-  const QString karta = cel.karta.isEmpty() ? QStringLiteral("parametr %1").arg(cel.IDPP)
-                                            : QStringLiteral("karta ") + cel.karta;
-  return QStringLiteral("Zapis do: ") + karta + QStringLiteral(", ") + probka;
+    probka = QCoreApplication::translate("ZapisyJakosci", "%1 z %2").arg(probka, kiedy.trimmed());
+  const QString karta =
+      cel.karta.isEmpty()
+          ? QCoreApplication::translate("ZapisyJakosci", "parametr %1").arg(cel.IDPP)
+          : QCoreApplication::translate("ZapisyJakosci", "karta %1").arg(cel.karta);
+  return QCoreApplication::translate("ZapisyJakosci", "Zapis do: %1, %2").arg(karta, probka);
 }
 
 std::optional<CelZapisu> CelZKarty(const KartaZapisu &karta, std::optional<int> probka) {
@@ -63,7 +71,8 @@ std::optional<CelZapisu> CelZKarty(const KartaZapisu &karta, std::optional<int> 
 
 DecyzjaZapisu CelZapisuKart(const std::vector<KartaZapisu> &karty, int wybranaKarta,
                             qint64 idppOceny) {
-  const QString brak = QStringLiteral("Brak pomiarów dla parametru - Przerywam !");
+  const QString brak =
+      QCoreApplication::translate("ZapisyJakosci", "Brak pomiarów dla parametru - Przerywam !");
   DecyzjaZapisu d;
   if (wybranaKarta >= 0 && wybranaKarta < int(karty.size())) {
     const KartaZapisu &k = karty[size_t(wybranaKarta)];
@@ -176,8 +185,9 @@ void LogikaListy::Wybierz(int i) {
 }
 
 QString LogikaListy::PodpisNowej() const {
-  return rodzaj_ == RodzajListy::Dzialania ? QStringLiteral("Nazwa nowego działania naprawczego: ")
-                                           : QStringLiteral("Nazwa nowej niezgodności : ");
+  return rodzaj_ == RodzajListy::Dzialania
+             ? QCoreApplication::translate("ZapisyJakosci", "Nazwa nowego działania naprawczego: ")
+             : QCoreApplication::translate("ZapisyJakosci", "Nazwa nowej niezgodności : ");
 }
 
 bool LogikaListy::Dodaj(const QString &nazwa) {
@@ -186,10 +196,13 @@ bool LogikaListy::Dodaj(const QString &nazwa) {
   const auto jest = baza_.JestWLiscie(zrodlo_, cel_.IDPP, nazwa);
   Wynik w = jest;
   if (*jest) {
-    d_.Komunikat(rodzaj_ == RodzajListy::Dzialania
-                     ? QStringLiteral("Działanie naprawcze o podanej nazwie istnieje - Przerywam !")
-                     : QStringLiteral("Niezgodność o podanej nazwie istnieje - Przerywam !"),
-                 16, TytulUwaga);
+    d_.Komunikat(
+        rodzaj_ == RodzajListy::Dzialania
+            ? QCoreApplication::translate(
+                  "ZapisyJakosci", "Działanie naprawcze o podanej nazwie istnieje - Przerywam !")
+            : QCoreApplication::translate("ZapisyJakosci",
+                                          "Niezgodność o podanej nazwie istnieje - Przerywam !"),
+        16, TytulUwaga);
     return false;
   }
   spc::WierszListySPC nowy;
@@ -210,22 +223,29 @@ bool LogikaListy::Dodaj(const QString &nazwa) {
 bool LogikaListy::Zapisz(const QString &liczba) {
   const bool dzialania = rodzaj_ == RodzajListy::Dzialania;
   if (wybrany_ < 0) {
-    d_.Komunikat(dzialania ? QStringLiteral("Brak działań naprawczych do zapisania - Przerywam !")
-                           : QStringLiteral("Brak niezgodności do zapisania - Przerywam !"),
+    d_.Komunikat(dzialania
+                     ? QCoreApplication::translate(
+                           "ZapisyJakosci", "Brak działań naprawczych do zapisania - Przerywam !")
+                     : QCoreApplication::translate("ZapisyJakosci",
+                                                   "Brak niezgodności do zapisania - Przerywam !"),
                  16, TytulUwaga);
     return false;
   }
   if (liczba_ && liczba.trimmed().isEmpty()) {
-    d_.Komunikat(QStringLiteral("Nie wprowadzono liczby wystąpień - Popraw !"), 16, TytulUwaga);
+    d_.Komunikat(
+        QCoreApplication::translate("ZapisyJakosci", "Nie wprowadzono liczby wystąpień - Popraw !"),
+        16, TytulUwaga);
     return false;
   }
   // A count that is not a whole number would be stored as something the operator never typed.
   bool calkowita = true;
   const int ile = liczba_ ? liczba.trimmed().toInt(&calkowita) : 1;
   if (!calkowita || ile < 1) {
-    d_.Komunikat(QStringLiteral("Liczba wystąpień musi być liczbą całkowitą większą od zera - "
-                                "Popraw !"),
-                 16, TytulUwaga);
+    d_.Komunikat(
+        QCoreApplication::translate("ZapisyJakosci",
+                                    "Liczba wystąpień musi być liczbą całkowitą większą od zera - "
+                                    "Popraw !"),
+        16, TytulUwaga);
     return false;
   }
   const qint64 id = wiersze_[wybrany_].ID.value_or(0);

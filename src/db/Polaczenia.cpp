@@ -4,6 +4,7 @@
 #include "platform/Pliki.h"
 #include "platform/Rejestr.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -178,17 +179,19 @@ platform::WynikZ<QSqlDatabase> OtworzSPC(int typBazy, const QString &katalogSPC,
   if (rodzaj && rodzaj->uklad == UkladPolaczenia::Plik) {
     const QString plik = PlikBazySPC(katalogSPC);
     if (!platform::JestPlik(plik))
-      return platform::Wynik::Blad(QStringLiteral("Brak pliku ") + plik);
+      return platform::Wynik::Blad(
+          QCoreApplication::translate("Polaczenia", "Brak pliku %1").arg(plik));
     return OtworzSQLite(plik, nazwa);
   }
   if (!rodzaj)
-    return platform::Wynik::Blad(QStringLiteral("Nieznany rodzaj bazy danych: ") +
-                                 QString::number(typBazy));
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("Polaczenia", "Nieznany rodzaj bazy danych: %1").arg(typBazy));
   if (QSqlDatabase::contains(nazwa))
     QSqlDatabase::removeDatabase(nazwa);
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nazwa);
   if (!db.isValid())
-    return platform::Wynik::Blad(QStringLiteral("Brak sterownika ODBC biblioteki Qt"));
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("Polaczenia", "Brak sterownika ODBC biblioteki Qt"));
   db.setDatabaseName(TekstDlaSterownika(typBazy, p));
   if (!db.open()) {
     const QString powod = BezHasla(db.lastError().text(), p.PWD);

@@ -293,10 +293,11 @@ WynikSchematu PrzygotujBazeMoja(const QString &katalog, const QString &nazwaPola
     QSqlQuery q(db);
     if (!q.exec(DodanieKolumny(tabela, k))) {
       const QSqlError e = q.lastError();
-      dialogi.Komunikat(QStringLiteral("Błąd podczas tworzenia pola ") + kolumna.toUpper() +
-                            QStringLiteral(" w tablicy ") + tabela.toUpper() + QLatin1Char('\r') +
-                            e.nativeErrorCode() + QLatin1Char('\r') + e.text(),
-                        16, platform::TytulUwaga);
+      dialogi.Komunikat(
+          QCoreApplication::translate("SchematMoj",
+                                      "Błąd podczas tworzenia pola %1 w tablicy %2\r%3\r%4")
+              .arg(kolumna.toUpper(), tabela.toUpper(), e.nativeErrorCode(), e.text()),
+          16, platform::TytulUwaga);
       w.zatwierdzono = false;
     }
     platform::Ustaw(postep, ++zrobione, calosc);
@@ -314,12 +315,12 @@ OcenaBazyMojej OcenBazeMoja(const QString &plik) {
   OcenaBazyMojej o;
   const QFileInfo info(plik);
   if (!info.isFile()) {
-    o.powod = QStringLiteral("brak pliku");
+    o.powod = QCoreApplication::translate("SchematMoj", "brak pliku");
     return o;
   }
   // SQLite takes a zero-byte file for a new database and would fill it with empty tables.
   if (info.size() == 0) {
-    o.powod = QStringLiteral("plik jest pusty");
+    o.powod = QCoreApplication::translate("SchematMoj", "plik jest pusty");
     return o;
   }
   static QAtomicInt licznik;
@@ -329,20 +330,21 @@ OcenaBazyMojej OcenBazeMoja(const QString &plik) {
     db.setDatabaseName(plik);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) {
-      o.powod =
-          QStringLiteral("plik nie jest bazą danych (") + db.lastError().text() + QLatin1Char(')');
+      o.powod = QCoreApplication::translate("SchematMoj", "plik nie jest bazą danych (%1)")
+                    .arg(db.lastError().text());
     } else {
       QSqlQuery q(db);
       if (!q.exec(QStringLiteral("Select name from sqlite_master Where type='table'"))) {
-        o.powod =
-            QStringLiteral("plik nie jest bazą danych (") + q.lastError().text() + QLatin1Char(')');
+        o.powod = QCoreApplication::translate("SchematMoj", "plik nie jest bazą danych (%1)")
+                      .arg(q.lastError().text());
       } else {
         while (!o.uzyteczna && q.next())
           for (const auto &t : TabeleMoje())
             if (q.value(0).toString().compare(QLatin1String(t.nazwa), Qt::CaseInsensitive) == 0)
               o.uzyteczna = true;
         if (!o.uzyteczna)
-          o.powod = QStringLiteral("plik nie zawiera tablic programu Imagomet");
+          o.powod = QCoreApplication::translate("SchematMoj",
+                                                "plik nie zawiera tablic programu Imagomet");
       }
     }
     db.close();

@@ -6,6 +6,7 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
 
@@ -251,7 +252,8 @@ struct KameraGStreamer::Stan {
       for (GstElement *e : el)
         if (e)
           gst_object_unref(gst_object_ref_sink(e));
-      return QStringLiteral("Brak elementów GStreamera potrzebnych do obsługi kamery");
+      return QCoreApplication::translate("KameraGStreamer",
+                                         "Brak elementów GStreamera potrzebnych do obsługi kamery");
     }
     GstCaps *wejscie = capsFormatu(format);
     g_object_set(el[1], "caps", wejscie, nullptr);
@@ -280,14 +282,14 @@ struct KameraGStreamer::Stan {
 
     if (gst_element_set_state(potok, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
       zatrzymaj();
-      return QStringLiteral("Nie można uruchomić źródła obrazu");
+      return QCoreApplication::translate("KameraGStreamer", "Nie można uruchomić źródła obrazu");
     }
     std::unique_lock l(m);
     cv.wait_for(l, CzasStartu, [this] { return probka || bladStrumienia; });
     if (!probka) {
       l.unlock();
       zatrzymaj();
-      return QStringLiteral("Źródło obrazu nie dostarczyło obrazu");
+      return QCoreApplication::translate("KameraGStreamer", "Źródło obrazu nie dostarczyło obrazu");
     }
     return {};
   }
@@ -384,8 +386,9 @@ bool KameraGStreamer::wybierzSterownik(int numer) {
   s_->wybrany = -1;
   if (numer < 0 || numer >= int(s_->zrodla.size())) {
     s_->zatrzymaj();
-    emit blad(platform::KameraBrakZrodla,
-              QStringLiteral("Brak źródła obrazu numer ") + QString::number(numer));
+    emit blad(
+        platform::KameraBrakZrodla,
+        QCoreApplication::translate("KameraGStreamer", "Brak źródła obrazu numer %1").arg(numer));
     return false;
   }
   const QString bladStartu = s_->uruchom(numer);
@@ -406,7 +409,7 @@ void KameraGStreamer::pokazPodglad(bool wlacz) {
   s_->podglad = wlacz;
   s_->ogloszona = false;
   if (wlacz && s_->potok)
-    emit status(platform::KameraPodglad, QStringLiteral("Podgląd"));
+    emit status(platform::KameraPodglad, QCoreApplication::translate("KameraGStreamer", "Podgląd"));
 }
 
 QImage KameraGStreamer::ostatniaKlatka() {
@@ -417,12 +420,14 @@ QImage KameraGStreamer::ostatniaKlatka() {
 
 bool KameraGStreamer::zapiszKlatke(const QString &plikBMP) {
   if (!s_->potok) {
-    emit blad(platform::KameraBrakZrodla, QStringLiteral("Nie wybrano źródła obrazu"));
+    emit blad(platform::KameraBrakZrodla,
+              QCoreApplication::translate("KameraGStreamer", "Nie wybrano źródła obrazu"));
     return false;
   }
   const QImage obraz = s_->klatka();
   if (obraz.isNull()) {
-    emit blad(platform::KameraBrakKlatki, QStringLiteral("Brak obrazu ze źródła"));
+    emit blad(platform::KameraBrakKlatki,
+              QCoreApplication::translate("KameraGStreamer", "Brak obrazu ze źródła"));
     return false;
   }
   const platform::WynikPliku w = platform::ZapiszBMP(obraz, plikBMP);

@@ -1,5 +1,6 @@
 #include "formula/FunkcjeWielopunktowe.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -91,12 +92,14 @@ FunkcjaWielopunktowa RozbierzFunkcjeN(const QString &formula) {
   const QString F = f.nazwa;
   const QString przyklad = F + QString::fromUtf8(z->przyklad);
   if (otw < 0) {
-    f.blad = QStringLiteral("Brak nawiasu otwierającego '(' - Popraw!");
+    f.blad = QCoreApplication::translate("FunkcjeWielopunktowe",
+                                         "Brak nawiasu otwierającego '(' - Popraw!");
     return f;
   }
   const qsizetype zam = u.indexOf(QLatin1Char(')'), otw + 1);
   if (zam < 0) {
-    f.blad = QStringLiteral("Brak nawiasu zamykającego ')' - Popraw!");
+    f.blad = QCoreApplication::translate("FunkcjeWielopunktowe",
+                                         "Brak nawiasu zamykającego ')' - Popraw!");
     return f;
   }
   f.listy.emplace_back();
@@ -113,10 +116,11 @@ FunkcjaWielopunktowa RozbierzFunkcjeN(const QString &formula) {
     const auto doN = kreska < 0 ? od : numer(a.mid(kreska + 1));
     if (!od || !doN || *doN < *od) {
       f.listy.clear();
-      f.blad = QStringLiteral("Argument '") + a + QStringLiteral("' funkcji ") + F +
-               QStringLiteral(" nie jest numerem kliknięcia ani zakresem kliknięć (np. 3 lub "
-                              "1-8) - Popraw definicję funkcji, np. ") +
-               przyklad + QLatin1Char('!');
+      f.blad = QCoreApplication::translate(
+                   "FunkcjeWielopunktowe",
+                   "Argument '%1' funkcji %2 nie jest numerem kliknięcia ani zakresem kliknięć "
+                   "(np. 3 lub 1-8) - Popraw definicję funkcji, np. %3!")
+                   .arg(a, F, przyklad);
       return f;
     }
     for (int n = *od; n <= *doN; ++n)
@@ -124,34 +128,39 @@ FunkcjaWielopunktowa RozbierzFunkcjeN(const QString &formula) {
   }
   if (std::any_of(f.listy.begin(), f.listy.end(), [](const auto &l) { return l.empty(); })) {
     f.listy.clear();
-    f.blad = QStringLiteral("Pusta lista punktów funkcji ") + F +
-             QStringLiteral(" - listy rozdziela '/', np. ") + przyklad +
-             QStringLiteral(" - Popraw!");
+    f.blad = QCoreApplication::translate(
+                 "FunkcjeWielopunktowe",
+                 "Pusta lista punktów funkcji %1 - listy rozdziela '/', np. %2 - Popraw!")
+                 .arg(F, przyklad);
     return f;
   }
   const bool dwieListy = f.rodzaj == FunkcjaN::Odleglosc || f.rodzaj == FunkcjaN::Kat;
   if (dwieListy && f.listy.size() != 2) {
     f.listy.clear();
-    f.blad = QStringLiteral("Funkcja ") + F +
-             QStringLiteral(" wymaga dwóch list punktów rozdzielonych '/', np. ") + przyklad +
-             QStringLiteral(" - Popraw!");
+    f.blad = QCoreApplication::translate(
+                 "FunkcjeWielopunktowe",
+                 "Funkcja %1 wymaga dwóch list punktów rozdzielonych '/', np. %2 - Popraw!")
+                 .arg(F, przyklad);
     return f;
   }
   f.poprawna = true;
   // The rest splits but cannot be computed: the cell will show "Błąd".
   if (f.rodzaj == FunkcjaN::Odleglosc && f.listy[1].size() != 1)
-    f.blad = QStringLiteral("Po '/' funkcja ") + F +
-             QStringLiteral(" przyjmuje jeden punkt, np. ") + przyklad +
-             QStringLiteral(" - Popraw!");
+    f.blad =
+        QCoreApplication::translate("FunkcjeWielopunktowe",
+                                    "Po '/' funkcja %1 przyjmuje jeden punkt, np. %2 - Popraw!")
+            .arg(F, przyklad);
   else if (!dwieListy && f.wszystkie().size() < 3)
-    f.blad = QStringLiteral("Funkcja ") + F +
-             QStringLiteral(" potrzebuje co najmniej 3 różnych punktów, np. ") + przyklad +
-             QStringLiteral(" - Popraw!");
+    f.blad = QCoreApplication::translate(
+                 "FunkcjeWielopunktowe",
+                 "Funkcja %1 potrzebuje co najmniej 3 różnych punktów, np. %2 - Popraw!")
+                 .arg(F, przyklad);
   else if ((dwieListy && f.listy[0].size() < 2) ||
            (f.rodzaj == FunkcjaN::Kat && f.listy[1].size() < 2))
-    f.blad = QStringLiteral("Prosta funkcji ") + F +
-             QStringLiteral(" potrzebuje co najmniej 2 różnych punktów, np. ") + przyklad +
-             QStringLiteral(" - Popraw!");
+    f.blad = QCoreApplication::translate(
+                 "FunkcjeWielopunktowe",
+                 "Prosta funkcji %1 potrzebuje co najmniej 2 różnych punktów, np. %2 - Popraw!")
+                 .arg(F, przyklad);
   return f;
 }
 

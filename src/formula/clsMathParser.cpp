@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
+
 namespace imagomet::formula {
 
 enum class detail::Op : std::uint8_t {
@@ -573,8 +575,8 @@ double angleField(QStringView s) {
 } // namespace
 
 FormulaError::FormulaError(int number_, const QString &description_)
-    : number(number_), source(QStringLiteral("Formuła matematyczna")), description(description_),
-      what_(description_.toUtf8()) {}
+    : number(number_), source(QCoreApplication::translate("clsMathParser", "Formuła matematyczna")),
+      description(description_), what_(description_.toUtf8()) {}
 
 QString clsMathParser::VarName(int i) const {
   return i >= 1 && i <= VarTop() ? names_[static_cast<std::size_t>(i - 1)] : QString();
@@ -634,9 +636,10 @@ bool clsMathParser::fail(const QString &message) {
 bool clsMathParser::addOperation(const QString &name, Op op, int args, std::int64_t priority,
                                  int position) {
   if (static_cast<int>(ops_.size()) >= MaxOperations)
-    return fail(QStringLiteral("Zbyt wiele operacji (ponad %1) w pozycji %2")
-                    .arg(MaxOperations)
-                    .arg(position));
+    return fail(
+        QCoreApplication::translate("clsMathParser", "Zbyt wiele operacji (ponad %1) w pozycji %2")
+            .arg(MaxOperations)
+            .arg(position));
   Operation o;
   o.name = name;
   o.op = op;
@@ -658,7 +661,7 @@ bool clsMathParser::resolveOperand(const QString &text, Slot &slot) {
         return true;
       }
     }
-    return fail(QStringLiteral("Nieznana stała: ") + name);
+    return fail(QCoreApplication::translate("clsMathParser", "Nieznana stała: %1").arg(name));
   }
   // Number with a unit, e.g. 12mm or 5kHz.
   {
@@ -727,18 +730,22 @@ bool clsMathParser::resolveOperand(const QString &text, Slot &slot) {
       }
     }
     if (static_cast<int>(names_.size()) >= MaxVariables)
-      return fail(QStringLiteral("Zbyt wiele zmiennych - błąd wewnętrzny!"));
+      return fail(
+          QCoreApplication::translate("clsMathParser", "Zbyt wiele zmiennych - błąd wewnętrzny!"));
     names_.push_back(text);
     slot.var = static_cast<int>(names_.size() - 1);
     return true;
   }
-  return fail(QStringLiteral("Zmienna nie może zaczynać się liczbą: ") + text);
+  return fail(
+      QCoreApplication::translate("clsMathParser", "Zmienna nie może zaczynać się liczbą: %1")
+          .arg(text));
 }
 
 bool clsMathParser::parse() {
   const QString &t = expression_;
   if (t.count(u'|') % 2 != 0)
-    return fail(QStringLiteral("Nieprawidłowe oznaczenie wartości absolutnej!"));
+    return fail(QCoreApplication::translate("clsMathParser",
+                                            "Nieprawidłowe oznaczenie wartości absolutnej!"));
 
   std::int64_t level = 0;
   QString operand;
@@ -751,7 +758,7 @@ bool clsMathParser::parse() {
   auto withOperand = [&](const QString &name, Op op, int args, std::int64_t priority, int position,
                          bool keepOperand = false) -> bool {
     if (operand.isEmpty())
-      return fail(QStringLiteral("Brak argumentu"));
+      return fail(QCoreApplication::translate("clsMathParser", "Brak argumentu"));
     Slot s;
     if (!resolveOperand(operand, s) || !addOperation(name, op, args, priority, position))
       return false;
@@ -777,8 +784,10 @@ bool clsMathParser::parse() {
       if (!operand.isEmpty()) {
         const FunctionEntry *f = findFunction(operand);
         if (!f)
-          return fail(
-              QStringLiteral("Funkcja <%1> nieznany argument w pozycji %2").arg(operand).arg(n));
+          return fail(QCoreApplication::translate("clsMathParser",
+                                                  "Funkcja <%1> nieznany argument w pozycji %2")
+                          .arg(operand)
+                          .arg(n));
         if (f->args == 1) {
           if (!addOperation(operand, f->op, 1, 10 * level + 10, n))
             return false;
@@ -794,7 +803,9 @@ bool clsMathParser::parse() {
     case u']':
     case u'}':
       if (--level < 0)
-        return fail(QStringLiteral("Różna liczba nawiasów w pozycji %1").arg(n));
+        return fail(
+            QCoreApplication::translate("clsMathParser", "Różna liczba nawiasów w pozycji %1")
+                .arg(n));
       break;
     case u'|':
       if (operand.isEmpty()) {
@@ -802,7 +813,9 @@ bool clsMathParser::parse() {
           return false;
         ++level;
       } else if (--level < 0) {
-        return fail(QStringLiteral("Różna liczba nawiasów w pozycji: %1").arg(n));
+        return fail(
+            QCoreApplication::translate("clsMathParser", "Różna liczba nawiasów w pozycji: %1")
+                .arg(n));
       }
       break;
     case u'+':
@@ -837,7 +850,8 @@ bool clsMathParser::parse() {
       break;
     case u';':
       if (pending2.isEmpty())
-        return fail(QStringLiteral("Błąd składniowy w pozycji: %1").arg(n));
+        return fail(
+            QCoreApplication::translate("clsMathParser", "Błąd składniowy w pozycji: %1").arg(n));
       if (!withOperand(pending2, pending2Op, 2, 10 * level, n))
         return false;
       pending2.clear();
@@ -872,7 +886,7 @@ bool clsMathParser::parse() {
   }
 
   if (level > 0)
-    return fail(QStringLiteral("Brakuje nawiasów zamykających"));
+    return fail(QCoreApplication::translate("clsMathParser", "Brakuje nawiasów zamykających"));
   if (ops_.empty()) {
     // A lone operand is 0 + operand.
     if (!addOperation(QStringLiteral("+"), Op::Add, 2, 2, 1))
@@ -884,7 +898,7 @@ bool clsMathParser::parse() {
   for (std::size_t i = 0; i + 1 < ops_.size(); ++i)
     ops_[i].arg[ops_[i].args - 1] = ops_[i + 1].arg[0];
   if (operand.isEmpty())
-    return fail(QStringLiteral("Brak argumentu"));
+    return fail(QCoreApplication::translate("clsMathParser", "Brak argumentu"));
   Operation &lastOp = ops_.back();
   return resolveOperand(operand, lastOp.arg[lastOp.args - 1]);
 }
@@ -973,7 +987,7 @@ double clsMathParser::Eval1(double x) {
   if (!parsed_)
     throw FormulaError(1002, error_);
   if (names_.size() >= 2) {
-    error_ = QStringLiteral("Za durzo parametrów!");
+    error_ = QCoreApplication::translate("clsMathParser", "Za durzo parametrów!");
     throw FormulaError(1002, error_);
   }
   if (names_.empty())
@@ -1255,8 +1269,8 @@ void clsMathParser::raise(int step, int errorNumber) {
     what = o.name + u'(' + a + u')';
   else
     what = o.name + u'(' + a + QStringLiteral(" , ") + b + u')';
-  error_ = QStringLiteral("Błąd przeliczania <") + what + QStringLiteral("> w pozycji:") +
-           QString::number(o.position);
+  error_ = QCoreApplication::translate("clsMathParser", "Błąd przeliczania <%1> w pozycji:%2")
+               .arg(what, QString::number(o.position));
   throw FormulaError(errorNumber, error_);
 }
 

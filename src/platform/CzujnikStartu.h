@@ -4,6 +4,8 @@
 // tests of the automatic window script the line with a stand-in, since pseudo-terminals have
 // no modem lines.
 
+#include "platform/TekstStaly.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -20,10 +22,14 @@ public:
   virtual bool DSR() = 0;
 };
 
-inline const QString KomunikatPortuCzujnika = QStringLiteral(
-    "Niepoprawnie skonfigurowany COM czujnika sterującego pomiarem automatycznym.\r\r"
-    "                    Wyłączam możliwość wykonywania pomiaru automatycznego !");
-inline const QString TytulKomunikatuCzujnika = QStringLiteral("Uwaga !!!");
+inline constexpr TekstStaly KomunikatPortuCzujnika{
+    "CzujnikStartu",
+    QT_TRANSLATE_NOOP("CzujnikStartu",
+                      "Niepoprawnie skonfigurowany COM czujnika sterującego pomiarem "
+                      "automatycznym.\r\r                    Wyłączam możliwość wykonywania "
+                      "pomiaru automatycznego !")};
+inline constexpr TekstStaly TytulKomunikatuCzujnika{
+    "CzujnikStartu", QT_TRANSLATE_NOOP("CzujnikStartu", "Uwaga !!!")};
 
 // Polls the DSR line every 10 ms while the window waits (`Timer1`) and says once when the line
 // reaches the awaited state: high for the start signal, low for the part to be taken away.

@@ -1,5 +1,6 @@
 #include "platform/FolderObserwowany.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,26 +49,37 @@ QString OdmowaFolderu(const UstawieniaFolderu &u) {
     return {};
   const QString w = kanoniczna(u.ZdjeciaAC);
   const auto n = [](const QString &s) { return QDir::toNativeSeparators(s); };
-  const QString zdjec = QStringLiteral("Katalog zdjęć ") + n(w);
   if (!u.KatalogProgramu.isEmpty()) {
     const QString p = kanoniczna(u.KatalogProgramu);
     if (w == p)
-      return zdjec + QStringLiteral(" jest katalogiem programu.");
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 jest katalogiem programu.")
+          .arg(n(w));
     if (wKatalogu(w, p))
-      return zdjec + QStringLiteral(" leży w katalogu programu ") + n(p) + QLatin1Char('.');
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 leży w katalogu programu %2.")
+          .arg(n(w), n(p));
     if (wKatalogu(p, w))
-      return zdjec + QStringLiteral(" zawiera katalog programu ") + n(p) + QLatin1Char('.');
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 zawiera katalog programu %2.")
+          .arg(n(w), n(p));
   }
   if (!u.ArchiwumP.isEmpty()) {
     const QString a = kanoniczna(u.ArchiwumP);
     if (w == a)
-      return zdjec + QStringLiteral(" jest katalogiem archiwum obrazów.");
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 jest katalogiem archiwum obrazów.")
+          .arg(n(w));
     if (wKatalogu(w, a))
-      return zdjec + QStringLiteral(" leży w katalogu archiwum obrazów ") + n(a) + QLatin1Char('.');
+      return QCoreApplication::translate("FolderObserwowany",
+                                         "Katalog zdjęć %1 leży w katalogu archiwum obrazów %2.")
+          .arg(n(w), n(a));
   }
   // The copies would come back as new photos.
   if (!u.CzyZdjeciaAC && !u.ZdjeciaACK.isEmpty() && w == kanoniczna(u.ZdjeciaACK))
-    return zdjec + QStringLiteral(" jest zarazem katalogiem kopii zdjęć.");
+    return QCoreApplication::translate("FolderObserwowany",
+                                       "Katalog zdjęć %1 jest zarazem katalogiem kopii zdjęć.")
+        .arg(n(w));
   return {};
 }
 
@@ -133,16 +145,18 @@ FolderObserwowany::Wynik FolderObserwowany::krok() {
   if (roboczy.isEmpty() || !kopiuj(sciezka, roboczy))
     blad = QDir::toNativeSeparators(roboczy);
   else if (!u_.CzyZdjeciaAC && u_.ZdjeciaACK.isEmpty())
-    blad = QStringLiteral("katalogu kopii, którego nie wskazano w ustawieniach");
+    blad = QCoreApplication::translate("FolderObserwowany",
+                                       "katalogu kopii, którego nie wskazano w ustawieniach");
   else if (!u_.CzyZdjeciaAC && !kopiuj(sciezka, QDir(u_.ZdjeciaACK).filePath(nazwa)))
     blad = QDir::toNativeSeparators(u_.ZdjeciaACK);
   if (!blad.isEmpty() || roboczy.isEmpty()) {
     if (!zgloszone_.contains(nazwa)) {
       zgloszone_.insert(nazwa);
-      emit komunikat(QStringLiteral("Nie udało się skopiować zdjęcia ") + nazwa +
-                     QStringLiteral(" do ") + blad +
-                     QStringLiteral(". Zdjęcie pozostaje w katalogu ") +
-                     QDir::toNativeSeparators(u_.ZdjeciaAC) + QStringLiteral(" !"));
+      emit komunikat(
+          QCoreApplication::translate(
+              "FolderObserwowany",
+              "Nie udało się skopiować zdjęcia %1 do %2. Zdjęcie pozostaje w katalogu %3 !")
+              .arg(nazwa, blad, QDir::toNativeSeparators(u_.ZdjeciaAC)));
     }
     return Wynik::BladKopii;
   }

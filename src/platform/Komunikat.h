@@ -7,13 +7,15 @@
 // buttons (0 OK, 4 Yes/No), 16 adds the stop icon, 32 the question icon, 48 the warning icon and
 // 64 the information icon. Lines of a prompt are separated by a carriage return (13) alone.
 
+#include "platform/TekstStaly.h"
+
 #include <QString>
 
 namespace imagomet::platform {
 
 enum class Odpowiedz { OK = 1, Tak = 6, Nie = 7 };
 
-inline const QString TytulUwaga = QStringLiteral("UWAGA !!!");
+inline constexpr TekstStaly TytulUwaga{"Komunikat", QT_TRANSLATE_NOOP("Komunikat", "UWAGA !!!")};
 
 class Dialogi {
 public:

@@ -2,6 +2,7 @@
 
 #include <Magick++.h>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -38,12 +39,14 @@ WynikObrazu blad(BladObrazu rodzaj, const QString &szczegol) {
 }
 
 WynikObrazu uszkodzony() {
-  return blad(BladObrazu::Uszkodzony, QStringLiteral("obraz jest niekompletny lub uszkodzony."));
+  return blad(BladObrazu::Uszkodzony,
+              QCoreApplication::translate("PlikObrazu", "obraz jest niekompletny lub uszkodzony."));
 }
 
 WynikObrazu zaDuzy(qint64 szer, qint64 wys) {
-  return blad(BladObrazu::ZaDuzy, QStringLiteral("%1 x %2 pikseli. Dopuszczalne są obrazy do %3 "
-                                                 "pikseli w bok i %4 megapikseli.")
+  return blad(BladObrazu::ZaDuzy, QCoreApplication::translate(
+                                      "PlikObrazu", "%1 x %2 pikseli. Dopuszczalne są obrazy do %3 "
+                                                    "pikseli w bok i %4 megapikseli.")
                                       .arg(szer)
                                       .arg(wys)
                                       .arg(MaksBokObrazu)
@@ -180,8 +183,9 @@ WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodz
     urzadzenie.seek(0);
     if (format.isEmpty())
       return blad(BladObrazu::NieObraz,
-                  QStringLiteral("to nie jest obraz w formacie, który program odczytuje (BMP, "
-                                 "JPG, PNG, GIF, TIF, PCX i inne)."));
+                  QCoreApplication::translate(
+                      "PlikObrazu", "to nie jest obraz w formacie, który program odczytuje (BMP, "
+                                    "JPG, PNG, GIF, TIF, PCX i inne)."));
   }
   QImageReader czytnik(&urzadzenie, format);
   czytnik.setAutoDetectImageFormat(false);
@@ -206,8 +210,9 @@ WynikObrazu wczytajQt(QIODevice &zrodlo, const QByteArray &poczatek, Rodzaj rodz
     const qint64 bloki = (qint64(rozmiar.width()) + 7) / 8 * ((qint64(rozmiar.height()) + 7) / 8);
     if (zrodlo.size() < bloki / 8)
       return blad(BladObrazu::Uszkodzony,
-                  QStringLiteral("plik jest za mały na rozmiar podany w jego nagłówku "
-                                 "(%1 x %2 pikseli), jest niekompletny lub uszkodzony.")
+                  QCoreApplication::translate(
+                      "PlikObrazu", "plik jest za mały na rozmiar podany w jego nagłówku "
+                                    "(%1 x %2 pikseli), jest niekompletny lub uszkodzony.")
                       .arg(rozmiar.width())
                       .arg(rozmiar.height()));
   }
@@ -294,7 +299,8 @@ WynikObrazu wczytajPCX(const QByteArray &dane) {
 WynikPliku bladZapisu(const QString &plik, const QString &powod) {
   WynikPliku w;
   w.blad = BladObrazu::BladZapisu;
-  w.opis = QStringLiteral("Nie można zapisać pliku %1 (%2).").arg(plik, powod);
+  w.opis = QCoreApplication::translate("PlikObrazu", "Nie można zapisać pliku %1 (%2).")
+               .arg(plik, powod);
   return w;
 }
 
@@ -302,7 +308,8 @@ WynikPliku bladZapisu(const QString &plik, const QString &powod) {
 // words) before the writer's, which knows only that its device refused ("Unknown error").
 QString powodZapisu(const QFileDevice &f, const QString &pisarza) {
   if (f.error() == QFileDevice::ResourceError)
-    return QStringLiteral("brak miejsca na dysku: ") + f.errorString();
+    return QCoreApplication::translate("PlikObrazu", "brak miejsca na dysku: %1")
+        .arg(f.errorString());
   if (f.error() != QFileDevice::NoError)
     return f.errorString();
   return pisarza;
@@ -327,11 +334,11 @@ QString zapiszDo(QFileDevice &f, const QImage &obraz, const char *format, int ja
 // a file in its place would replace the device. Other special files are refused.
 WynikPliku zapisz(const QImage &obraz, const QString &plik, const char *format, int jakosc) {
   if (obraz.isNull())
-    return bladZapisu(plik, QStringLiteral("brak obrazu"));
+    return bladZapisu(plik, QCoreApplication::translate("PlikObrazu", "brak obrazu"));
   struct stat st {};
   if (::stat(QFile::encodeName(plik).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
     if (!S_ISCHR(st.st_mode))
-      return bladZapisu(plik, QStringLiteral("to nie jest zwykły plik"));
+      return bladZapisu(plik, QCoreApplication::translate("PlikObrazu", "to nie jest zwykły plik"));
     QFile urzadzenie(plik);
     if (!urzadzenie.open(QIODevice::WriteOnly))
       return bladZapisu(plik, powodZapisu(urzadzenie, QString()));
@@ -358,10 +365,12 @@ constexpr qint64 DlugoscPoczatku = 128;
 WynikObrazu wczytaj(QIODevice &zrodlo, const QByteArray *cale, QSize miniatura = QSize()) {
   const qint64 rozmiar = zrodlo.size();
   if (rozmiar == 0)
-    return blad(BladObrazu::PustyPlik, QStringLiteral("plik ma 0 bajtów."));
+    return blad(BladObrazu::PustyPlik,
+                QCoreApplication::translate("PlikObrazu", "plik ma 0 bajtów."));
   if (rozmiar > MaksRozmiarPlikuObrazu)
     return blad(BladObrazu::ZaDuzy,
-                QStringLiteral("plik ma ponad %1 MB.").arg(MaksRozmiarPlikuObrazu / (1024 * 1024)));
+                QCoreApplication::translate("PlikObrazu", "plik ma ponad %1 MB.")
+                    .arg(MaksRozmiarPlikuObrazu / (1024 * 1024)));
   const QByteArray poczatek = zrodlo.peek(DlugoscPoczatku);
   switch (const Rodzaj rodzaj = rozpoznaj(poczatek)) {
   case Rodzaj::PCX: {
@@ -382,19 +391,19 @@ QString PowodBleduObrazu(BladObrazu b) {
   case BladObrazu::Brak:
     return {};
   case BladObrazu::BrakPliku:
-    return QStringLiteral("plik nie istnieje");
+    return QCoreApplication::translate("PlikObrazu", "plik nie istnieje");
   case BladObrazu::BladOdczytu:
-    return QStringLiteral("brak dostępu do pliku");
+    return QCoreApplication::translate("PlikObrazu", "brak dostępu do pliku");
   case BladObrazu::PustyPlik:
-    return QStringLiteral("plik jest pusty");
+    return QCoreApplication::translate("PlikObrazu", "plik jest pusty");
   case BladObrazu::NieObraz:
-    return QStringLiteral("nieobsługiwany format");
+    return QCoreApplication::translate("PlikObrazu", "nieobsługiwany format");
   case BladObrazu::Uszkodzony:
-    return QStringLiteral("plik uszkodzony");
+    return QCoreApplication::translate("PlikObrazu", "plik uszkodzony");
   case BladObrazu::ZaDuzy:
-    return QStringLiteral("obraz za duży");
+    return QCoreApplication::translate("PlikObrazu", "obraz za duży");
   case BladObrazu::BladZapisu:
-    return QStringLiteral("błąd zapisu");
+    return QCoreApplication::translate("PlikObrazu", "błąd zapisu");
   }
   return {};
 }

@@ -25,6 +25,8 @@
 //
 // The functions may be called from any thread.
 
+#include "platform/TekstStaly.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -67,9 +69,10 @@ QString PowodBleduObrazu(BladObrazu b);
 
 // The open dialogs' filter for pictures: the formats a station meets, then every file (the
 // content decides, so a picture with another name still opens).
-inline const QString FiltrObrazow =
-    QStringLiteral("Pliki graficzne (*.bmp *.jpg *.jpeg *.png *.gif *.tif *.tiff *.pcx);;"
-                   "Wszystkie typy plików (*)");
+inline constexpr TekstStaly FiltrObrazow{
+    "PlikObrazu",
+    QT_TRANSLATE_NOOP("PlikObrazu", "Pliki graficzne (*.bmp *.jpg *.jpeg *.png *.gif *.tif *.tiff "
+                                    "*.pcx);;Wszystkie typy plików (*)")};
 
 // Loads the picture file `plik`; a failure's text names the file.
 WynikObrazu WczytajObraz(const QString &plik);

@@ -1,5 +1,6 @@
 #include "platform/StolPomiarowy.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace imagomet::platform {
@@ -9,9 +10,11 @@ OtwarcieStolu OtworzStol(StolPomiarowy &stol, std::optional<int> nrCom, const We
     return {};
   if (stol.otworz(*nrCom, wejscia))
     return {true, {}};
-  return {false, QStringLiteral("Próba otwarcia portu COM numer ") + QString::number(*nrCom) +
-                     QStringLiteral(
-                         " nie powiodła się. Odczyt wartości liniałów pomiarowych niemożliwy !")};
+  return {false, QCoreApplication::translate(
+                     "StolPomiarowy",
+                     "Próba otwarcia portu COM numer %1 nie powiodła się. Odczyt wartości "
+                     "liniałów pomiarowych niemożliwy !")
+                     .arg(*nrCom)};
 }
 
 namespace {

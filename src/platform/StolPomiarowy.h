@@ -3,6 +3,8 @@
 // measurement window opens the port when it loads and reads all three axes at every point
 // capture; the real adapter is devices/StolSzeregowy, tests of the windows use a stand-in.
 
+#include "platform/TekstStaly.h"
+
 #include <QString>
 
 #include <optional>
@@ -42,8 +44,10 @@ struct OtwarcieStolu {
 OtwarcieStolu OtworzStol(StolPomiarowy &stol, std::optional<int> nrCom, const WejsciaDMX &wejscia);
 
 inline constexpr int IkonaKomunikatuStolu = 16; // the stop icon
-inline const QString TytulKomunikatuStolu = QStringLiteral("UWAGA !!!");
-inline const QString TekstStolNiedostepny = QStringLiteral("Stół pomiarowy niedostępny");
+inline constexpr TekstStaly TytulKomunikatuStolu{"StolPomiarowy",
+                                                 QT_TRANSLATE_NOOP("StolPomiarowy", "UWAGA !!!")};
+inline constexpr TekstStaly TekstStolNiedostepny{
+    "StolPomiarowy", QT_TRANSLATE_NOOP("StolPomiarowy", "Stół pomiarowy niedostępny")};
 
 // Status field 4 after a reading: "X=" & X & "   Y=" & Y & "   Z=" & Z, each number in single
 // precision with the locale's decimal separator.

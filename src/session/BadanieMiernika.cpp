@@ -126,13 +126,15 @@ QString BadanieMiernika::TekstTolerancji(int parametr) const {
 
 Wynik BadanieMiernika::Rozpocznij(const ZalozeniaBadania &z) {
   if (z.parametr < 1 || z.parametr > static_cast<int>(zestaw_.ParametryZestawu.size()))
-    return Wynik::Blad(QStringLiteral("Wybierz parametr badania."));
+    return Wynik::Blad(QCoreApplication::translate("BadanieMiernika", "Wybierz parametr badania."));
   if (!(z.T > 0))
-    return Wynik::Blad(QStringLiteral("Tolerancja T musi być większa od zera."));
+    return Wynik::Blad(
+        QCoreApplication::translate("BadanieMiernika", "Tolerancja T musi być większa od zera."));
   if (z.planowane < NajmniejPomiarow || z.planowane > NajwiecejPomiarow)
-    return Wynik::Blad(QStringLiteral("Liczba pomiarów musi wynosić od %1 do %2.")
-                           .arg(NajmniejPomiarow)
-                           .arg(NajwiecejPomiarow));
+    return Wynik::Blad(
+        QCoreApplication::translate("BadanieMiernika", "Liczba pomiarów musi wynosić od %1 do %2.")
+            .arg(NajmniejPomiarow)
+            .arg(NajwiecejPomiarow));
   zalozenia_ = z;
   rozpoczete_ = true;
   wartosci_.clear();
@@ -142,7 +144,8 @@ Wynik BadanieMiernika::Rozpocznij(const ZalozeniaBadania &z) {
 
 Wynik BadanieMiernika::Dodaj(double v) {
   if (!trwa())
-    return Wynik::Blad(QStringLiteral("Badanie nie jest rozpoczęte."));
+    return Wynik::Blad(
+        QCoreApplication::translate("BadanieMiernika", "Badanie nie jest rozpoczęte."));
   wartosci_.push_back(v);
   if (!zakonczone())
     return {};
@@ -174,7 +177,9 @@ Wynik BadanieMiernika::Zapisz() {
     r.Cgk = static_cast<float>(*w.Cgk);
   r.Ocena = OcenaBadania(w);
   if (Wynik z = stan_.BazaMoja.ZapiszBadanieMiernika(r, wartosci_); !z)
-    return Wynik::Blad(QStringLiteral("Nie zapisano badania miernika:\r") + z.opis);
+    return Wynik::Blad(
+        QCoreApplication::translate("BadanieMiernika", "Nie zapisano badania miernika:\r%1")
+            .arg(z.opis));
   zapisane_ = r;
   return {};
 }
@@ -190,17 +195,19 @@ platform::WynikZ<double> BadanieMiernika::WartoscZSesji(const SesjaPomiarowa &s)
   };
   const int i = zalozenia_.parametr;
   if (i < 1 || i > static_cast<int>(s.parametry().size()))
-    return odmowa(QStringLiteral("Wybierz parametr badania."));
+    return odmowa(QCoreApplication::translate("BadanieMiernika", "Wybierz parametr badania."));
   const QString nazwa = s.parametry()[static_cast<std::size_t>(i - 1)].Nazwa.value_or(QString());
   const QString tekst = s.wyniki().tekst(i, s.NrPomiaru()).trimmed();
   if (tekst.isEmpty())
-    return odmowa(QStringLiteral("Parametr ") + nazwa +
-                  QStringLiteral(" nie jest jeszcze zmierzony."));
+    return odmowa(
+        QCoreApplication::translate("BadanieMiernika", "Parametr %1 nie jest jeszcze zmierzony.")
+            .arg(nazwa));
   // The cell as shown: corrections added, rounded to the parameter's pattern.
   const auto v = LiczbaZTekstu(tekst);
   if (!v)
-    return odmowa(QStringLiteral("Parametr ") + nazwa + QStringLiteral(" nie ma wartości (\"") +
-                  tekst + QStringLiteral("\")."));
+    return odmowa(
+        QCoreApplication::translate("BadanieMiernika", "Parametr %1 nie ma wartości (\"%2\").")
+            .arg(nazwa, tekst));
   return *v;
 }
 
@@ -213,12 +220,14 @@ Wynik BadanieMiernika::DodajZSesji(const SesjaPomiarowa &s) {
 
 Wynik BadanieMiernika::PrzygotujPomiar() {
   if (!zestaw_.jest() || zestaw_.ParametryZestawu.empty())
-    return Wynik::Blad(QStringLiteral("Wskazany zestaw pomiarowy nie zawiera definicji pomiarów!"));
+    return Wynik::Blad(QCoreApplication::translate(
+        "BadanieMiernika", "Wskazany zestaw pomiarowy nie zawiera definicji pomiarów!"));
   if (stan_.RekordUstawien.CzyZeroKlaw)
     app::KalibracjaZestawu(stan_, zestaw_);
   if (stan_.SkalaX == 0 || stan_.SkalaY == 0)
-    return Wynik::Blad(QStringLiteral("Program nie jest SKALIBROWANY !\r"
-                                      "Przed badaniem miernika musisz go skalibrować !"));
+    return Wynik::Blad(QCoreApplication::translate(
+        "BadanieMiernika", "Program nie jest SKALIBROWANY !\r"
+                           "Przed badaniem miernika musisz go skalibrować !"));
   stan_.IDZestawu = zestaw_.id();
   stan_.LiczbaPowtorzen = std::max(zestaw_.RekordZestawu->LiczbaP.value_or(1), 1);
   return {};
@@ -227,23 +236,26 @@ Wynik BadanieMiernika::PrzygotujPomiar() {
 Wynik BadanieMiernika::ZmierzAutomatycznie(platform::Kamera *kamera, platform::Dialogi &dialogi,
                                            const std::function<bool()> &poKlatce) {
   if (!trwa())
-    return Wynik::Blad(QStringLiteral("Badanie nie jest rozpoczęte."));
+    return Wynik::Blad(
+        QCoreApplication::translate("BadanieMiernika", "Badanie nie jest rozpoczęte."));
   if (Wynik w = PrzygotujPomiar(); !w)
     return w;
   PomiarAuto automat(stan_, zestaw_, dialogi, kamera, nullptr);
   if (!automat.AutomatDostepny())
-    return Wynik::Blad(QStringLiteral("Zestaw nie ma nauczonych położeń punktów:\r"
-                                      "pomiar automatyczny nie jest możliwy."));
+    return Wynik::Blad(QCoreApplication::translate("BadanieMiernika",
+                                                   "Zestaw nie ma nauczonych położeń punktów:\r"
+                                                   "pomiar automatyczny nie jest możliwy."));
   int chybione = 0;
   while (trwa()) {
     switch (automat.ZmierzKlatke()) {
     case WynikKlatki::BrakKlatki:
-      return Wynik::Blad(
-          QStringLiteral("Problemy z komunikacją - przerwano pomiar automatyczny !"));
+      return Wynik::Blad(QCoreApplication::translate(
+          "BadanieMiernika", "Problemy z komunikacją - przerwano pomiar automatyczny !"));
     case WynikKlatki::Niekompletna:
       if (++chybione >= 3)
-        return Wynik::Blad(QStringLiteral("Nie znaleziono krawędzi na trzech kolejnych "
-                                          "obrazach - przerwano pomiar automatyczny !"));
+        return Wynik::Blad(QCoreApplication::translate(
+            "BadanieMiernika", "Nie znaleziono krawędzi na trzech kolejnych "
+                               "obrazach - przerwano pomiar automatyczny !"));
       break;
     case WynikKlatki::Kompletna:
       chybione = 0;
@@ -319,7 +331,8 @@ PomiarDoBadania::PomiarDoBadania(SesjaPomiarowa &sesja, BadanieMiernika &badanie
                                  platform::Dialogi &dialogi, QObject *rodzic)
     : QObject(rodzic), sesja_(sesja), badanie_(badanie), dialogi_(dialogi) {
   // A reference part is measured, never a sample.
-  sesja_.WylaczZapis(QStringLiteral("Badanie miernika nie zapisuje pomiarów."));
+  sesja_.WylaczZapis(
+      QCoreApplication::translate("BadanieMiernika", "Badanie miernika nie zapisuje pomiarów."));
 }
 
 PomiarDoBadania::~PomiarDoBadania() {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace imagomet::session {
 
 using platform::Wynik;
@@ -105,15 +107,16 @@ void Kalibracja::Kliknij(QPointF p) {
 
 QString Kalibracja::Podpowiedz() const {
   if (nrPomiaru_ > LiczbaPowtorzen)
-    return QStringLiteral("W ostatnią kolumnę tabeli wprowadź wymiary rzeczywiste (kliknij dwa "
-                          "razy w komórce tabeli)");
-  return QStringLiteral("Wprowadź punkty kalibracji, pomiar ") + QString::number(nrPomiaru_) +
-         QStringLiteral(" z 5");
+    return QCoreApplication::translate(
+        "Kalibracja", "W ostatnią kolumnę tabeli wprowadź wymiary rzeczywiste (kliknij dwa "
+                      "razy w komórce tabeli)");
+  return QCoreApplication::translate("Kalibracja", "Wprowadź punkty kalibracji, pomiar %1 z 5")
+      .arg(nrPomiaru_);
 }
 
 QString Kalibracja::PodpowiedzRuchu() const {
-  return QStringLiteral("Wskaż ") + QString::number(sesja_.wiersz()) +
-         QStringLiteral(" punkt pomiarowy.");
+  return QCoreApplication::translate("Kalibracja", "Wskaż %1 punkt pomiarowy.")
+      .arg(sesja_.wiersz());
 }
 
 double Kalibracja::Srednia(int wiersz) const {
@@ -130,16 +133,17 @@ bool Kalibracja::MoznaWymiar(int wiersz) const {
 QString Kalibracja::EtykietaWymiaru(int wiersz) const {
   const QString nazwa =
       parametry().at(static_cast<std::size_t>(wiersz - 1)).Nazwa.value_or(QString());
-  return QStringLiteral("Odległość średnia ") + formula::formatNumber(Srednia(wiersz), "0.000") +
-         QStringLiteral(" w osi ") + nazwa.right(1) + QStringLiteral(" to wymiar: ");
+  return QCoreApplication::translate("Kalibracja", "Odległość średnia %1 w osi %2 to wymiar: ")
+      .arg(formula::formatNumber(Srednia(wiersz), "0.000"), nazwa.right(1));
 }
 
 bool Kalibracja::UstawWymiar(int wiersz, const QString &tekst) {
   if (!MoznaWymiar(wiersz))
     return false;
   if (!formula::isNumberText(tekst)) {
-    dialogi_.Komunikat(QStringLiteral("Wprowadzona wartość nie jest liczbą - Popraw !"), 48,
-                       platform::TytulUwaga);
+    dialogi_.Komunikat(
+        QCoreApplication::translate("Kalibracja", "Wprowadzona wartość nie jest liczbą - Popraw !"),
+        48, platform::TytulUwaga);
     return false;
   }
   const auto &p = parametry().at(static_cast<std::size_t>(wiersz - 1));
@@ -163,12 +167,14 @@ QString Kalibracja::OpisSkali() const {
     const QString os = r == 1 ? QStringLiteral("X") : QStringLiteral("Y");
     const auto k = Wspolczynnik(r);
     osie << os + QStringLiteral(" = ") +
-                (k ? formula::formatNumber(*k, "0.000000") + QStringLiteral(" mm/piksel")
+                (k ? formula::formatNumber(*k, "0.000000") +
+                         QCoreApplication::translate("Kalibracja", " mm/piksel")
                    : QStringLiteral("—"));
   }
   if (!Wspolczynnik(1) && !Wspolczynnik(2))
     return {};
-  return QStringLiteral("Skala: ") + osie.join(QStringLiteral(", "));
+  return QCoreApplication::translate("Kalibracja", "Skala: %1")
+      .arg(osie.join(QStringLiteral(", ")));
 }
 
 bool Kalibracja::PokazZapisz() const {
@@ -177,14 +183,17 @@ bool Kalibracja::PokazZapisz() const {
 
 Wynik Kalibracja::Zapisz() {
   if (!PokazZapisz())
-    return Wynik::Blad(QStringLiteral("Kalibracja nie jest zakończona."));
+    return Wynik::Blad(
+        QCoreApplication::translate("Kalibracja", "Kalibracja nie jest zakończona."));
   const double sredniaX = Srednia(1), sredniaY = Srednia(2);
   // A mean of 0 has no factor: nothing is stored, the operator measures again.
   for (const auto &[srednia, os] : {std::pair{sredniaX, 'X'}, std::pair{sredniaY, 'Y'}})
     if (srednia == 0) {
-      const QString t = QStringLiteral("Średnia odległość w osi ") + QLatin1Char(os) +
-                        QStringLiteral(" wynosi 0 - nie można wyznaczyć współczynnika.\r"
-                                       "Wyniki kalibracji nie zostały zapisane !");
+      const QString t =
+          QCoreApplication::translate("Kalibracja",
+                                      "Średnia odległość w osi %1 wynosi 0 - nie można wyznaczyć "
+                                      "współczynnika.\rWyniki kalibracji nie zostały zapisane !")
+              .arg(QLatin1Char(os));
       dialogi_.Komunikat(t, 16, platform::TytulUwaga);
       return Wynik::Blad(t);
     }
@@ -193,8 +202,10 @@ Wynik Kalibracja::Zapisz() {
   const Wynik w =
       stan_.BazaMoja.ZapiszKalibracje(kal_.RekordZestawu->ID, kx, ky, static_cast<float>(zoom_));
   if (!w) {
-    dialogi_.Komunikat(QStringLiteral("Nie zapisano wyników kalibracji:\r") + w.opis, 16,
-                       platform::TytulUwaga);
+    dialogi_.Komunikat(
+        QCoreApplication::translate("Kalibracja", "Nie zapisano wyników kalibracji:\r%1")
+            .arg(w.opis),
+        16, platform::TytulUwaga);
     return w;
   }
   stan_.SkalaX = kx;

@@ -1,6 +1,7 @@
 #include "session/ModeleTabel.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 namespace imagomet::session {
 
@@ -140,19 +141,19 @@ QVariant ModelWynikow::headerData(int sekcja, Qt::Orientation o, int rola) const
     return sekcja + 1;
   switch (sekcja) {
   case 0:
-    return QStringLiteral("Lp");
+    return QCoreApplication::translate("ModeleTabel", "Lp");
   case 1:
-    return QStringLiteral("Nazwa parametru");
+    return QCoreApplication::translate("ModeleTabel", "Nazwa parametru");
   case 2:
-    return QStringLiteral("Formuła obliczeniowa");
+    return QCoreApplication::translate("ModeleTabel", "Formuła obliczeniowa");
   default:
     break;
   }
   const int czesc = sekcja - PierwszaCzesc + 1;
   if (sekcja == kolumny_ - 1 && !z_.ostatnia.isEmpty())
     return z_.ostatnia;
-  return (czesc == z_.biezacy() ? QStringLiteral("► ") : QString()) + QStringLiteral("Pomiar ") +
-         QString::number(czesc);
+  return (czesc == z_.biezacy() ? QStringLiteral("► ") : QString()) +
+         QCoreApplication::translate("ModeleTabel", "Pomiar %1").arg(czesc);
 }
 
 ModelNauczania::ModelNauczania(const Nauczanie &nauczanie, QObject *rodzic)

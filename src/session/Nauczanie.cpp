@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace imagomet::session {
 
 using platform::Wynik;
@@ -18,12 +20,12 @@ Nauczanie::Nauczanie(app::StanProgramu &stan, const sets::WybranyZestaw &zestaw,
   w_.resize(static_cast<std::size_t>(sesja_.punkty().liczbaWierszy()));
   brakujace_ = std::max(0, liczbaWierszy() - static_cast<int>(zestaw_.KliknieciaZestawu.size()));
   if (brakujace_ > 0)
-    dialogi_.Komunikat(QStringLiteral("Zestaw ma mniej opisów kliknięć (") +
-                           QString::number(zestaw_.KliknieciaZestawu.size()) +
-                           QStringLiteral(") niż punktów pomiarowych (") +
-                           QString::number(liczbaWierszy()) +
-                           QStringLiteral(").\rBrakujące opisy zostaną utworzone przy zapisie "
-                                          "nauczania."),
+    dialogi_.Komunikat(QCoreApplication::translate(
+                           "Nauczanie",
+                           "Zestaw ma mniej opisów kliknięć (%1) niż punktów pomiarowych (%2).\r"
+                           "Brakujące opisy zostaną utworzone przy zapisie nauczania.")
+                           .arg(zestaw_.KliknieciaZestawu.size())
+                           .arg(liczbaWierszy()),
                        48, platform::TytulUwaga);
   wczytaj();
   WybierzWiersz(1);
@@ -46,7 +48,9 @@ void Nauczanie::WybierzObraz(int i) {
   obraz_ = i + 1;
   const auto idx = static_cast<std::size_t>(i);
   if (i < 0 || idx >= zestaw_.ObrazyZestawu.size() || !zestaw_.ObrazyZestawu[idx].Plik) {
-    powodBraku_ = QStringLiteral("Obraz nr %1 zestawu nie ma obrazu wzorcowego.").arg(obraz_);
+    powodBraku_ =
+        QCoreApplication::translate("Nauczanie", "Obraz nr %1 zestawu nie ma obrazu wzorcowego.")
+            .arg(obraz_);
     return;
   }
   const QString plik =
@@ -70,7 +74,8 @@ Wynik Nauczanie::ZPliku(const QString &plik) {
     sesja_.WybierzObraz(i, false);
   QString powod;
   if (!sesja_.ZaladujObraz(plik, &powod))
-    return Wynik::Blad(QStringLiteral("Nie można wczytać obrazu:\r") + powod);
+    return Wynik::Blad(
+        QCoreApplication::translate("Nauczanie", "Nie można wczytać obrazu:\r%1").arg(powod));
   obraz_ = i + 1;
   powodBraku_.clear();
   return {};
@@ -151,13 +156,13 @@ bool Nauczanie::PokazZapisz() const {
 
 QString Nauczanie::Podpowiedz() const {
   if (PokazZapisz())
-    return QStringLiteral("Zapisz wyniki nauczania.");
-  return QStringLiteral("Wskaż ") + QString::number(wiersz_) + QStringLiteral(" punkt pomiarowy.");
+    return QCoreApplication::translate("Nauczanie", "Zapisz wyniki nauczania.");
+  return QCoreApplication::translate("Nauczanie", "Wskaż %1 punkt pomiarowy.").arg(wiersz_);
 }
 
 Wynik Nauczanie::Zapisz() {
   if (!PokazZapisz() || !zestaw_.jest())
-    return Wynik::Blad(QStringLiteral("Nauczanie nie jest zakończone."));
+    return Wynik::Blad(QCoreApplication::translate("Nauczanie", "Nauczanie nie jest zakończone."));
   std::vector<sets::WierszKlikniecia> klikniecia;
   for (int r = 1; r <= liczbaWierszy(); ++r) {
     const auto &p = (*this)(r);
@@ -182,12 +187,14 @@ Wynik Nauczanie::Zapisz() {
   const Wynik w =
       stan_.BazaMoja.ZapiszNauczanie(zestaw_.id(), std::move(klikniecia), okno_.height());
   if (!w)
-    dialogi_.Komunikat(QStringLiteral("Nie zapisano nauczania:\r") + w.opis, 16,
-                       platform::TytulUwaga);
+    dialogi_.Komunikat(
+        QCoreApplication::translate("Nauczanie", "Nie zapisano nauczania:\r%1").arg(w.opis), 16,
+        platform::TytulUwaga);
   else if (brakujace_ > 0)
-    dialogi_.Komunikat(QStringLiteral("Utworzono brakujące opisy kliknięć: ") +
-                           QString::number(brakujace_) + QStringLiteral("."),
-                       64, platform::TytulUwaga);
+    dialogi_.Komunikat(
+        QCoreApplication::translate("Nauczanie", "Utworzono brakujące opisy kliknięć: %1.")
+            .arg(brakujace_),
+        64, platform::TytulUwaga);
   return w;
 }
 

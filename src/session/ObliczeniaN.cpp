@@ -3,6 +3,7 @@
 #include "formula/LiczbyTekst.h"
 #include "session/Dopasowania.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -34,7 +35,7 @@ void dodajOdrzucone(WynikFunkcjiN &w, const std::vector<int> &wiersze, const Odr
 QString etykieta(double v, const QString &format, const WynikFunkcjiN &w) {
   QString t = formula::formatNumber(v, format);
   if (!w.odrzucone.empty())
-    t += QStringLiteral(" (odrzucone: %1)").arg(w.odrzucone.size());
+    t += QCoreApplication::translate("ObliczeniaN", " (odrzucone: %1)").arg(w.odrzucone.size());
   return t;
 }
 
@@ -223,7 +224,7 @@ QString OpisOdrzuconych(const std::vector<int> &odrzucone) {
   QStringList n;
   for (int r : odrzucone)
     n << QString::number(r);
-  return QStringLiteral("Odrzucone punkty (poza 3 sigma): %1 - nr %2")
+  return QCoreApplication::translate("ObliczeniaN", "Odrzucone punkty (poza 3 sigma): %1 - nr %2")
       .arg(odrzucone.size())
       .arg(n.join(QStringLiteral(", ")));
 }

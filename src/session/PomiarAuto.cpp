@@ -81,8 +81,9 @@ void PomiarAuto::Recznie() {
 
 void PomiarAuto::czekaj() {
   stanAutomatu_ = StanAutomatu::CzekaNaSygnal;
-  podpowiedz_ = QStringLiteral("Czekam na sygnał startu przetwarzania !");
-  podpis_ = QStringLiteral(" - PODGLĄD OBRAZU");
+  podpowiedz_ =
+      QCoreApplication::translate("PomiarAuto", "Czekam na sygnał startu przetwarzania !");
+  podpis_ = QCoreApplication::translate("PomiarAuto", " - PODGLĄD OBRAZU");
   if (kamera_)
     kamera_->pokazPodglad(true);
   emit zmiana();
@@ -113,14 +114,15 @@ void PomiarAuto::koniecPracy(const QString &podpowiedz) {
 
 void PomiarAuto::przetworz() {
   stanAutomatu_ = StanAutomatu::Przetwarza;
-  podpowiedz_ = QStringLiteral("Przetwarzam zarejestrowany obraz !");
-  podpis_ = QStringLiteral(" - PRACA Z OBRAZEM");
+  podpowiedz_ = QCoreApplication::translate("PomiarAuto", "Przetwarzam zarejestrowany obraz !");
+  podpis_ = QCoreApplication::translate("PomiarAuto", " - PRACA Z OBRAZEM");
   if (kamera_)
     kamera_->pokazPodglad(false);
   emit zmiana();
   const WynikKlatki klatka = ZmierzKlatke();
   if (klatka == WynikKlatki::BrakKlatki) {
-    koniecPracy(QStringLiteral("Problemy z komunikacją - przerwano pomiar automatyczny !"));
+    koniecPracy(QCoreApplication::translate(
+        "PomiarAuto", "Problemy z komunikacją - przerwano pomiar automatyczny !"));
     return;
   }
   // An incomplete part (a point not found) is measured again on the next signal.
@@ -201,7 +203,7 @@ bool PomiarAuto::zapiszProbke() {
   if (!zapis_.Uruchom(std::move(p), std::move(u), stan_))
     return false;
   stanAutomatu_ = StanAutomatu::Zapisuje;
-  podpowiedz_ = QStringLiteral("Zapisywanie…");
+  podpowiedz_ = QCoreApplication::translate("PomiarAuto", "Zapisywanie…");
   emit zmiana();
   return true;
 }

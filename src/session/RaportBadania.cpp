@@ -14,16 +14,18 @@ platform::Wynik ZapiszRaportBadania(const QString &plik, const ObrazBadania &o,
   const qint64 calosc = 2 + qint64(o.wartosci.size() + 4) / 5;
   platform::Ustaw(postep, 0, calosc,
                   QCoreApplication::translate("RaportBadania", "Zapis raportu badania"));
-  spc::RaportPdf r(plik, QStringLiteral("Badanie miernika - ") + o.parametr);
+  spc::RaportPdf r(
+      plik, QCoreApplication::translate("RaportBadania", "Badanie miernika - %1").arg(o.parametr));
   if (!r.otwarty())
     return r.zakoncz();
-  r.naglowek(QStringLiteral("Badanie miernika (typ 1)"));
+  r.naglowek(QCoreApplication::translate("RaportBadania", "Badanie miernika (typ 1)"));
   for (const auto &[nazwa, wartosc] : PozycjeBadania(o))
     r.tekst(nazwa + QStringLiteral(": ") + wartosc);
   r.odstep(6);
   // Numbers with the locale's decimal separator, as everything else on the page.
-  r.tekst(QStringLiteral("Cg = %1·T / (6·s)    Cgk = (%2·T − |obciążenie|) / (3·s)    "
-                         "zdolny: Cg i Cgk ≥ %3")
+  r.tekst(QCoreApplication::translate("RaportBadania",
+                                      "Cg = %1·T / (6·s)    Cgk = (%2·T − |obciążenie|) / (3·s)    "
+                                      "zdolny: Cg i Cgk ≥ %3")
               .arg(formula::numberText(0.2), formula::numberText(0.1),
                    formula::numberText(ProgZdolnosci)));
   r.odstep(8);
@@ -33,7 +35,7 @@ platform::Wynik ZapiszRaportBadania(const QString &plik, const ObrazBadania &o,
   platform::Ustaw(postep, 1, calosc);
   if (platform::Przerwano(postep))
     return r.porzuc();
-  r.naglowek(QStringLiteral("Wartości"));
+  r.naglowek(QCoreApplication::translate("RaportBadania", "Wartości"));
   // Five values to a line, in measuring order.
   QString linia;
   for (std::size_t i = 0; i < o.wartosci.size(); ++i) {

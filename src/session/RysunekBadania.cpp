@@ -2,6 +2,7 @@
 
 #include "formula/LiczbyTekst.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -29,22 +30,33 @@ std::vector<std::pair<QString, QString>> PozycjeBadania(const ObrazBadania &o) {
   const auto indeks = [](const std::optional<double> &v) { return TekstIndeksu(v); };
   const WynikBadania &w = o.wynik;
   const bool sa = w.n > 0;
+  // The judgement is stored with the study in Polish; it is translated only when shown.
+  static const char *const oceny[] = {QT_TRANSLATE_NOOP("RysunekBadania", "zdolny"),
+                                      QT_TRANSLATE_NOOP("RysunekBadania", "niezdolny"),
+                                      QT_TRANSLATE_NOOP("RysunekBadania", "brak oceny")};
+  (void)oceny;
+  const QString ocena =
+      o.ocena.isEmpty()
+          ? QCoreApplication::translate("RysunekBadania", "w toku")
+          : QCoreApplication::translate("RysunekBadania", o.ocena.toUtf8().constData());
   return {
-      {QStringLiteral("Zestaw"), o.zestaw},
-      {QStringLiteral("Parametr"), o.parametr},
-      {QStringLiteral("Wartość wzorca"), wart(o.wzorzec)},
-      {QStringLiteral("Tolerancja T"), wart(o.T)},
-      {QStringLiteral("Liczba pomiarów"),
+      {QCoreApplication::translate("RysunekBadania", "Zestaw"), o.zestaw},
+      {QCoreApplication::translate("RysunekBadania", "Parametr"), o.parametr},
+      {QCoreApplication::translate("RysunekBadania", "Wartość wzorca"), wart(o.wzorzec)},
+      {QCoreApplication::translate("RysunekBadania", "Tolerancja T"), wart(o.T)},
+      {QCoreApplication::translate("RysunekBadania", "Liczba pomiarów"),
        QString::number(w.n) + QStringLiteral(" / ") + QString::number(o.planowane)},
-      {QStringLiteral("Średnia"), sa ? wart(w.srednia) : QStringLiteral("-")},
-      {QStringLiteral("Obciążenie"), sa ? wart(w.obciazenie) : QStringLiteral("-")},
-      {QStringLiteral("Powtarzalność s"),
+      {QCoreApplication::translate("RysunekBadania", "Średnia"),
+       sa ? wart(w.srednia) : QStringLiteral("-")},
+      {QCoreApplication::translate("RysunekBadania", "Obciążenie"),
+       sa ? wart(w.obciazenie) : QStringLiteral("-")},
+      {QCoreApplication::translate("RysunekBadania", "Powtarzalność s"),
        w.n > 1 ? TekstWartosci(w.s, o.format, 1) : QStringLiteral("-")},
       {QStringLiteral("Cg"), indeks(w.Cg)},
       {QStringLiteral("Cgk"), indeks(w.Cgk)},
-      {QStringLiteral("Ocena"), o.ocena.isEmpty() ? QStringLiteral("w toku") : o.ocena},
-      {QStringLiteral("Operator"), o.Operator},
-      {QStringLiteral("Data"), o.data},
+      {QCoreApplication::translate("RysunekBadania", "Ocena"), ocena},
+      {QCoreApplication::translate("RysunekBadania", "Operator"), o.Operator},
+      {QCoreApplication::translate("RysunekBadania", "Data"), o.data},
   };
 }
 

@@ -79,8 +79,8 @@ std::optional<QString> SprawdzIdentyfikacje(const std::vector<PoleIdentyfikacji>
   for (std::size_t i = 0; i < pola.size(); ++i)
     if (i >= static_cast<std::size_t>(d.wartosci.size()) ||
         d.wartosci[static_cast<qsizetype>(i)].isEmpty())
-      return QStringLiteral("Nie wprowadzono ") + pola[i].nazwa.toUpper() +
-             QStringLiteral(" - Popraw !");
+      return QCoreApplication::translate("SesjaPomiarowa", "Nie wprowadzono %1 - Popraw !")
+          .arg(pola[i].nazwa.toUpper());
   return std::nullopt;
 }
 
@@ -287,7 +287,7 @@ QStringList SesjaPomiarowa::ListaObrazow() const {
   for (const auto &o : zestaw_.ObrazyZestawu)
     l << o.Nazwa.value_or(QString());
   if (l.isEmpty())
-    l << QStringLiteral("Praca na pojedynczym obrazie");
+    l << QCoreApplication::translate("SesjaPomiarowa", "Praca na pojedynczym obrazie");
   return l;
 }
 
@@ -421,10 +421,11 @@ void SesjaPomiarowa::przesCompare() {
   ramkaMiga_ = imaging::DopasujObrys(obrysWzorca_, znaleziony, obrazBazowy_.width(),
                                      obrazBazowy_.height(), kontekst_);
   if (!ramkaMiga_ && stan_.RekordUstawien.BrakDopasowania)
-    dialogi_.Komunikat(
-        QStringLiteral("Różnice pomiędzy obrazem WZORCOWYM a PRZETWARZANYM są zbyt duże.\r"
-                       "Uniemożliwia to wykonanie pomiaru w sposób automatyczny !"),
-        16, platform::TytulUwaga);
+    dialogi_.Komunikat(QCoreApplication::translate(
+                           "SesjaPomiarowa",
+                           "Różnice pomiędzy obrazem WZORCOWYM a PRZETWARZANYM są zbyt duże.\r"
+                           "Uniemożliwia to wykonanie pomiaru w sposób automatyczny !"),
+                       16, platform::TytulUwaga);
 }
 
 Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
@@ -432,7 +433,8 @@ Wynik SesjaPomiarowa::ZPliku(const QString &plik) {
   if (plik.isEmpty())
     return Wynik::Blad(QString());
   if (QString powod; !ZaladujObraz(plik, &powod))
-    return Wynik::Blad(QStringLiteral("Nie można wczytać obrazu:\r") + powod);
+    return Wynik::Blad(
+        QCoreApplication::translate("SesjaPomiarowa", "Nie można wczytać obrazu:\r%1").arg(powod));
   stan_.OstatniKatalog = QFileInfo(plik).absolutePath();
   const auto w = platform::ZapiszBMP(obrazBazowy_, PlikRoboczy(obraz_));
   return w.ok() ? Wynik{} : Wynik::Blad(w.opis);
@@ -683,9 +685,11 @@ void SesjaPomiarowa::PostawPunkty(const std::vector<int> &wiersze,
 }
 
 QString PytanieZamkniecia(bool utrataWynikow) {
-  return utrataWynikow ? QStringLiteral("Zmierzone wartości nie zostały zapisane i zostaną "
-                                        "utracone.\rCzy zakończyć ?")
-                       : QStringLiteral("Czy zakończyć ?");
+  return utrataWynikow
+             ? QCoreApplication::translate("SesjaPomiarowa",
+                                           "Zmierzone wartości nie zostały zapisane i zostaną "
+                                           "utracone.\rCzy zakończyć ?")
+             : QCoreApplication::translate("SesjaPomiarowa", "Czy zakończyć ?");
 }
 
 bool SesjaPomiarowa::NiezapisaneWyniki() const {
@@ -781,17 +785,21 @@ void SesjaPomiarowa::przebieg(bool redraw, bool ponowne) {
     pokazZapiszZmierzone_ = true;
   if (redraw) {
     if (przebieg_.WszystkieObliczone && !pokazNastepny_)
-      podpowiedz_ = nrPomiaru_ > LiczbaP()
-                        ? QStringLiteral("Zapisz zebrane dane pomiarowe.")
-                        : QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+      podpowiedz_ =
+          nrPomiaru_ > LiczbaP()
+              ? QCoreApplication::translate("SesjaPomiarowa", "Zapisz zebrane dane pomiarowe.")
+              : QCoreApplication::translate("SesjaPomiarowa",
+                                            "Wykonaj nowe zdjęcie lub załaduj nowy plik.");
     return;
   }
   if (przebieg_.WszystkieObliczone && nrPomiaru_ < LiczbaP() && !pokazZapiszWszystko_) {
     pokazNastepny_ = true;
   } else if (!przebieg_.WszystkieObliczone && przebieg_.WidoczneObliczone && !pokazNastepny_ &&
              !ponowne) {
-    if (dialogi_.PytanieTakNie(QStringLiteral("Obraz zmierzony, czy załadować następny obraz ?"),
-                               QStringLiteral("Uwaga !!!"))) {
+    if (dialogi_.PytanieTakNie(
+            QCoreApplication::translate("SesjaPomiarowa",
+                                        "Obraz zmierzony, czy załadować następny obraz ?"),
+            QCoreApplication::translate("SesjaPomiarowa", "Uwaga !!!"))) {
       WybierzObraz(obraz_ + 1);
       emit ponowZrodlo(zrodlo_);
     } else {
@@ -902,7 +910,7 @@ Wynik SesjaPomiarowa::Zapisz(const IDDanych &id, const QDateTime &chwila) {
   if (BezZapisu()) // a gauge study measures a reference part, never a sample
     return Wynik::Blad(powodBezZapisu_);
   if (ZapisTrwa())
-    return Wynik::Blad(QStringLiteral("Trwa zapisywanie pomiarów."));
+    return Wynik::Blad(QCoreApplication::translate("SesjaPomiarowa", "Trwa zapisywanie pomiarów."));
   const ProbkaDoZapisu p = DoZapisu(id, chwila);
   return poZapisie(SekwencjaZapisu(p, ZrobUstawienia(stan_, p), stan_.BazaSPC, stan_.BazaMoja));
 }
@@ -1006,7 +1014,8 @@ void SesjaPomiarowa::OdNowa() {
   nrPomiaru_ = 1;
   obrazBazowy_ = QImage();
   pokazZapiszWszystko_ = pokazNastepny_ = pokazZapiszZmierzone_ = false;
-  podpowiedz_ = QStringLiteral("Wykonaj nowe zdjęcie lub załaduj nowy plik.");
+  podpowiedz_ =
+      QCoreApplication::translate("SesjaPomiarowa", "Wykonaj nowe zdjęcie lub załaduj nowy plik.");
   wyczyscPunkty(true);
   emit zmiana();
   if (LiczbaP() >= 1 && zrodlo_ != ZrodloObrazu::Brak)

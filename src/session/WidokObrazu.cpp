@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace imagomet::session {
 
 void WidokObrazu::ustaw(double s) {
@@ -43,7 +45,7 @@ QSize WidokObrazu::RozmiarPola(QSize obraz) const {
 }
 
 QString WidokObrazu::Opis() const {
-  return QStringLiteral(" Widok: %1%").arg(std::lround(skala_ * 100));
+  return QCoreApplication::translate("WidokObrazu", " Widok: %1%").arg(std::lround(skala_ * 100));
 }
 
 } // namespace imagomet::session

@@ -7,6 +7,7 @@
 #include "spc/Probka.h"
 #include "spc/RodzajKarty.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -44,7 +45,8 @@ Wynik dopisz(QFile &f, const QByteArray &b) {
     return {};
   const QString powod =
       f.fileName() + QStringLiteral(": ") +
-      (f.error() != QFileDevice::NoError ? f.errorString() : QStringLiteral("zapis niepełny"));
+      (f.error() != QFileDevice::NoError ? f.errorString()
+                                         : QCoreApplication::translate("Zapis", "zapis niepełny"));
   if (n != 0 && f.size() != przed) {
     f.resize(przed);
     ::fsync(f.handle());
@@ -157,7 +159,9 @@ void PowiazZdjecia(sets::MagazynZestawow &bazaMoja, const std::vector<spc::Wiers
                    const std::vector<int> &czesciZapisanych,
                    const std::vector<ZdjecieZapisu> &zdjecia, WynikZapisuProbki &wynik) {
   if (auto w = bazaMoja.ZapiszZdjeciaProbek(WierszeZdjec(zapisane, zdjecia, czesciZapisanych)); !w)
-    wynik.ostrzezenia << QStringLiteral("Nie zapisano powiązania zdjęć z próbką: ") + w.opis;
+    wynik.ostrzezenia << QCoreApplication::translate("Zapis",
+                                                     "Nie zapisano powiązania zdjęć z próbką: %1")
+                             .arg(w.opis);
 }
 
 } // namespace
@@ -190,25 +194,28 @@ Wynik PowtarzajTransakcje(const std::function<Wynik()> &transakcja,
 }
 
 QString KomunikatBleduZapisu(const Wynik &w, bool wynikiWOknie) {
-  QString t = QStringLiteral("Nie zapisano pomiarów:\r");
+  QString t = QCoreApplication::translate("Zapis", "Nie zapisano pomiarów:\r");
   switch (w.rodzaj) {
   case platform::RodzajBledu::Polaczenie:
-    t += QStringLiteral("Nie można połączyć się z bazą danych SPC (") + w.opis +
-         QStringLiteral(").");
+    t += QCoreApplication::translate("Zapis", "Nie można połączyć się z bazą danych SPC (%1).")
+             .arg(w.opis);
     if (wynikiWOknie)
-      t += QStringLiteral("\rWyniki pozostają w oknie - zapisz ponownie, gdy baza będzie "
-                          "dostępna.");
+      t += QCoreApplication::translate(
+          "Zapis", "\rWyniki pozostają w oknie - zapisz ponownie, gdy baza będzie "
+                   "dostępna.");
     return t;
   case platform::RodzajBledu::Blokada:
-    t += QStringLiteral("Tabelę próbek SPC_Baza zajmuje inna stacja pomiarowa.");
+    t += QCoreApplication::translate("Zapis",
+                                     "Tabelę próbek SPC_Baza zajmuje inna stacja pomiarowa.");
     if (wynikiWOknie)
-      t += QStringLiteral("\rWyniki pozostają w oknie - zapisz ponownie, gdy tamta stacja "
-                          "zakończy zapis.");
+      t += QCoreApplication::translate(
+          "Zapis", "\rWyniki pozostają w oknie - zapisz ponownie, gdy tamta stacja "
+                   "zakończy zapis.");
     return t;
   default:
     t += w.opis;
     if (wynikiWOknie)
-      t += QStringLiteral("\rWyniki pozostają w oknie - zapisz ponownie.");
+      t += QCoreApplication::translate("Zapis", "\rWyniki pozostają w oknie - zapisz ponownie.");
     return t;
   }
 }
@@ -472,7 +479,8 @@ private:
         poprzedni_ = platform::RodzajBledu::Polaczenie;
         niepewny_ = true;
         return !odczyt ? nieznany(odczyt)
-                       : Wynik::Blad(QStringLiteral("po zatwierdzeniu próbki nie ma w bazie"),
+                       : Wynik::Blad(QCoreApplication::translate(
+                                         "Zapis", "po zatwierdzeniu próbki nie ma w bazie"),
                                      platform::RodzajBledu::Polaczenie);
       }
     }
@@ -527,8 +535,9 @@ private:
       if (!z.ok() || jpg.isEmpty()) {
         if (!jpg.isEmpty())
           QFile::remove(jpg);
-        wynik_.ostrzezenia << QStringLiteral("Nie zapisano obrazu archiwum: ") +
-                                  (jpg.isEmpty() ? folder : z.opis);
+        wynik_.ostrzezenia << QCoreApplication::translate("Zapis",
+                                                          "Nie zapisano obrazu archiwum: %1")
+                                  .arg(jpg.isEmpty() ? folder : z.opis);
         continue;
       }
       wynik_.archiwum << jpg;

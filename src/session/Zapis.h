@@ -3,6 +3,7 @@
 // database, the text files of the others, and the archive of the measured pictures.
 
 #include "app/StanProgramu.h"
+#include "platform/TekstStaly.h"
 #include "platform/Wynik.h"
 #include "session/Tabele.h"
 #include "sets/Zestawy.h"
@@ -110,8 +111,9 @@ constexpr int ProbyKolizji = 20;
 // window for another try.
 QString KomunikatBleduZapisu(const platform::Wynik &w, bool wynikiWOknie = true);
 // Told when a window is to close while its save runs.
-inline const QString KomunikatTrwaZapis =
-    QStringLiteral("Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu.");
+inline constexpr platform::TekstStaly KomunikatTrwaZapis{
+    "Zapis", QT_TRANSLATE_NOOP(
+                 "Zapis", "Trwa zapisywanie pomiarów - okno można zamknąć po jego zakończeniu.")};
 
 // SekwencjaZapisu: with SPC analysis every linked parameter's row is written in one
 // transaction (after every linked parameter was checked against the 40 values a row holds),

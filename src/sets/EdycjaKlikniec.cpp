@@ -11,7 +11,8 @@ using platform::Wynik;
 bool SprawdzOpis(const QString &opis, platform::Dialogi &d) {
   if (!opis.trimmed().isEmpty())
     return true;
-  d.Komunikat(QStringLiteral("Nie wprowadzono opisu - Popraw !"), 16, platform::TytulUwaga);
+  d.Komunikat(QCoreApplication::translate("EdycjaKlikniec", "Nie wprowadzono opisu - Popraw !"), 16,
+              platform::TytulUwaga);
   return false;
 }
 
@@ -79,7 +80,9 @@ void EdycjaKlikniec::UstawRodzaj(int rodzaj) {
 void EdycjaKlikniec::Usun() {
   if (wiersze_.size() <= 1 || wybrany_ < 0)
     return;
-  if (!d_.PytanieTakNie(QStringLiteral("Czy usunąć wskazany zapis ?"), platform::TytulUwaga))
+  if (!d_.PytanieTakNie(
+          QCoreApplication::translate("EdycjaKlikniec", "Czy usunąć wskazany zapis ?"),
+          platform::TytulUwaga))
     return;
   m_.Usun<WierszKlikniecia>(wiersze_[wybrany_].ID);
   wiersze_.erase(wiersze_.begin() + wybrany_);

@@ -7,14 +7,16 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace imagomet::sets {
 
 using platform::Wynik;
 
 namespace {
 
-const QString Uwaga = platform::TytulUwaga;
-const QChar CR(13);
+// Read at each use: the title follows the language the program chose.
+constexpr const platform::TekstStaly &Uwaga = platform::TytulUwaga;
 
 QString spacje(int n) {
   return QString(n, QLatin1Char(' '));
@@ -46,28 +48,30 @@ OcenaFormuly ocenGeometryczna(const QString &formula) {
   const QString u = formula.toUpper();
   const qsizetype otw = u.indexOf(QLatin1Char('('));
   if (otw < 0)
-    return {QStringLiteral("Brak nawiasu otwierającego '(' - Popraw!")};
+    return {
+        QCoreApplication::translate("EdycjaParametru", "Brak nawiasu otwierającego '(' - Popraw!")};
   // The closing bracket is looked for after the opening one: ")(" has none.
   const qsizetype zam = u.indexOf(QLatin1Char(')'), otw + 1);
   if (zam < 0)
-    return {QStringLiteral("Brak nawiasu zamykającego ')' - Popraw!")};
+    return {
+        QCoreApplication::translate("EdycjaParametru", "Brak nawiasu zamykającego ')' - Popraw!")};
   const QString F = u.left(otw);
   QString a = formula.mid(otw + 1, zam - otw - 1) + QLatin1Char(';');
   OcenaFormuly o;
   for (int i = 1; i <= 3; ++i) {
     const qsizetype s = a.indexOf(QLatin1Char(';'));
     if (s < 0 || (i < 3 && s == a.size() - 1))
-      return {QStringLiteral("Brak średnika rozdzielającego parametry funkcji ") + F +
-              QStringLiteral(" - Popraw!")};
+      return {QCoreApplication::translate(
+                  "EdycjaParametru", "Brak średnika rozdzielającego parametry funkcji %1 - Popraw!")
+                  .arg(F)};
     const QString arg = a.left(s);
     if (!formula::isNumberText(arg))
-      return {spacje(15) + QStringLiteral("Parametr numer ") + QString::number(i) +
-              QStringLiteral(" '") + arg + QStringLiteral("' funkcji ") + F +
-              QStringLiteral(" nie jest liczbą.") + CR + CR + QStringLiteral("Parametry funkcji ") +
-              F + QStringLiteral(" to numery porządkowe trzech dowolnych kliknięć,") + CR +
-              spacje(19) + QStringLiteral("rozdzielone średnikami - np. ") + F +
-              QStringLiteral("(3;4;5)") + CR + CR + spacje(27) +
-              QStringLiteral("Popraw definicję funkcji ") + F + QLatin1Char('!')};
+      return {QCoreApplication::translate(
+                  "EdycjaParametru",
+                  "%4Parametr numer %1 '%2' funkcji %3 nie jest liczbą.\r\r"
+                  "Parametry funkcji %3 to numery porządkowe trzech dowolnych kliknięć,\r"
+                  "%5rozdzielone średnikami - np. %3(3;4;5)\r\r%6Popraw definicję funkcji %3!")
+                  .arg(QString::number(i), arg, F, spacje(15), spacje(19), spacje(27))};
     o.najwyzszeKlikniecie =
         std::max(o.najwyzszeKlikniecie, static_cast<int>(formula::NaLiczbe(arg)));
     a = a.mid(s + 1);
@@ -91,82 +95,99 @@ int Podpowiedz::kursor() const {
 const std::vector<Podpowiedz> &PodpowiedziFormuly() {
   static const std::vector<Podpowiedz> lista = [] {
     const char *const pary[][2] = {
-        {"+", "Suma"},
-        {"-", "Różnica"},
-        {"*", "Iloczyn"},
-        {"/", "Iloraz"},
-        {"%", "Procent"},
-        {"\\", "Część całkowita z dzielenia"},
-        {"Pov(…)", "Potęga"},
-        {"Abs(…)", "Wartość absolutna"},
-        {"Atn(…)", "Arcus Tangens"},
-        {"Cos(…)", "Cosinus"},
-        {"Sin(…)", "Sinus"},
-        {"Exp(…)", "Funkcja wykładnicza (e do potęgi)"},
-        {"Fix(…)", "Część całkowita z liczby"},
-        {"Int(…)", "Część całkowita z liczby po zaokrągleniu"},
-        {"Ln(…)", "Logarytm naturalny"},
-        {"Log(…)", "Logarytm dziesiętny"},
-        {"Rnd(…)", "Liczba losowa"},
-        {"Sgn(…)", "Znak liczby"},
-        {"Sqr(…)", "Pierwiastek"},
-        {"Tan(…)", "Tangens"},
-        {"Acos(…)", "Arcus Cosinus"},
-        {"Asin(…)", "Arcus Sinus"},
-        {"Cosh(…)", "Cosinus Hyperboliczny"},
-        {"Sinh(…)", "Sinus Hyperboliczny"},
-        {"Tanh(…)", "Tangens Hyperboliczny"},
-        {"Acosh(…)", "Arcus Cosinus Hyperboliczny"},
-        {"Asinh(…)", "Arcus Sinus Hyperboliczny"},
-        {"Atanh(…)", "Arcus Tangens Hyperboliczny"},
-        {"Mod(…;…)", "Reszta z dzielenia"},
-        {"Fact(…)", "Silnia"},
-        {"Comb(…;…)", "Kombinacja n obiektów, k klas"},
-        {"Min(…;…)", "Wartość minimalna"},
-        {"Max(…;…)", "Watość maksymalna"},
-        {">", "Większe (1 - tak 0 - nie)"},
-        {">=", "Większe równe (1 - tak 0 - nie)"},
-        {"<", "Mniejsze (1 - tak 0 - nie)"},
-        {"<=", "Mniejsze równe (1 - tak 0 - nie)"},
-        {"=", "Równe (1 - tak 0 - nie)"},
-        {"<>", "Różne (1 - tak 0 - nie)"},
-        {"Csc(…)", "Cosecant"},
-        {"Sec(…)", "Secant"},
-        {"Cot(…)", "Cotangens"},
-        {"ACsc(…)", "Arcus Cosecant"},
-        {"ASec(…)", "Arcus Secant"},
-        {"ACot(…)", "Arcus Cotangens"},
-        {"Csch(…)", "Cosecant Hyperboliczny"},
-        {"Sech(…)", "Secant Hyperboliczny"},
-        {"Coth(…)", "Cotangens Hyperboliczny"},
-        {"ACsch(…)", "Arcus Cosecant Hyperboliczny"},
-        {"ASech(…)", "Arcus Secant Hyperboliczny"},
-        {"ACoth(…)", "Arcus Cotangens Hyperboliczny"},
-        {"Cbr(…)", "Pierwiastek trzeciego stopnia"},
-        {"Root(…;…)", "Pierwiastek dowolnego stopnia"},
-        {"Dec(…)", "Odrzuca część dziesiętną"},
-        {"Rad(…)", "Komwertuje kont z Radianów na stopnie"},
-        {"Deg(…)", "Komwertuje na stopnie"},
-        {"Round(…;…)", "Zaokrągla a do n miejsc po przecinku"},
-        {"Grad(…)", "Komwertuje kont z Gradów na stopnie"},
-        {"ŚREDNICA3(…;…;…)", "Oblicza średnicę z trzech punktów"},
-        {"OŚX3(…;…;…)", "Wyznacza położenie osi X z trzech punktów"},
-        {"OŚY3(…;…;…)", "Wyznacza położenie osi Y z trzech punktów"},
-        {"KĄT3(…;…;W)", "Oblicza kąt wierzchołkowy (W-wierzchołek)"},
+        {"+", QT_TRANSLATE_NOOP("EdycjaParametru", "Suma")},
+        {"-", QT_TRANSLATE_NOOP("EdycjaParametru", "Różnica")},
+        {"*", QT_TRANSLATE_NOOP("EdycjaParametru", "Iloczyn")},
+        {"/", QT_TRANSLATE_NOOP("EdycjaParametru", "Iloraz")},
+        {"%", QT_TRANSLATE_NOOP("EdycjaParametru", "Procent")},
+        {"\\", QT_TRANSLATE_NOOP("EdycjaParametru", "Część całkowita z dzielenia")},
+        {"Pov(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Potęga")},
+        {"Abs(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Wartość absolutna")},
+        {"Atn(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Tangens")},
+        {"Cos(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Cosinus")},
+        {"Sin(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Sinus")},
+        {"Exp(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Funkcja wykładnicza (e do potęgi)")},
+        {"Fix(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Część całkowita z liczby")},
+        {"Int(…)",
+         QT_TRANSLATE_NOOP("EdycjaParametru", "Część całkowita z liczby po zaokrągleniu")},
+        {"Ln(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Logarytm naturalny")},
+        {"Log(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Logarytm dziesiętny")},
+        {"Rnd(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Liczba losowa")},
+        {"Sgn(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Znak liczby")},
+        {"Sqr(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Pierwiastek")},
+        {"Tan(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Tangens")},
+        {"Acos(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Cosinus")},
+        {"Asin(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Sinus")},
+        {"Cosh(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Cosinus Hyperboliczny")},
+        {"Sinh(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Sinus Hyperboliczny")},
+        {"Tanh(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Tangens Hyperboliczny")},
+        {"Acosh(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Cosinus Hyperboliczny")},
+        {"Asinh(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Sinus Hyperboliczny")},
+        {"Atanh(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Tangens Hyperboliczny")},
+        {"Mod(…;…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Reszta z dzielenia")},
+        {"Fact(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Silnia")},
+        {"Comb(…;…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Kombinacja n obiektów, k klas")},
+        {"Min(…;…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Wartość minimalna")},
+        {"Max(…;…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Watość maksymalna")},
+        {">", QT_TRANSLATE_NOOP("EdycjaParametru", "Większe (1 - tak 0 - nie)")},
+        {">=", QT_TRANSLATE_NOOP("EdycjaParametru", "Większe równe (1 - tak 0 - nie)")},
+        {"<", QT_TRANSLATE_NOOP("EdycjaParametru", "Mniejsze (1 - tak 0 - nie)")},
+        {"<=", QT_TRANSLATE_NOOP("EdycjaParametru", "Mniejsze równe (1 - tak 0 - nie)")},
+        {"=", QT_TRANSLATE_NOOP("EdycjaParametru", "Równe (1 - tak 0 - nie)")},
+        {"<>", QT_TRANSLATE_NOOP("EdycjaParametru", "Różne (1 - tak 0 - nie)")},
+        {"Csc(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Cosecant")},
+        {"Sec(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Secant")},
+        {"Cot(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Cotangens")},
+        {"ACsc(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Cosecant")},
+        {"ASec(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Secant")},
+        {"ACot(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Cotangens")},
+        {"Csch(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Cosecant Hyperboliczny")},
+        {"Sech(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Secant Hyperboliczny")},
+        {"Coth(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Cotangens Hyperboliczny")},
+        {"ACsch(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Cosecant Hyperboliczny")},
+        {"ASech(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Secant Hyperboliczny")},
+        {"ACoth(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Arcus Cotangens Hyperboliczny")},
+        {"Cbr(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Pierwiastek trzeciego stopnia")},
+        {"Root(…;…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Pierwiastek dowolnego stopnia")},
+        {"Dec(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Odrzuca część dziesiętną")},
+        {"Rad(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Komwertuje kont z Radianów na stopnie")},
+        {"Deg(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Komwertuje na stopnie")},
+        {"Round(…;…)",
+         QT_TRANSLATE_NOOP("EdycjaParametru", "Zaokrągla a do n miejsc po przecinku")},
+        {"Grad(…)", QT_TRANSLATE_NOOP("EdycjaParametru", "Komwertuje kont z Gradów na stopnie")},
+        {"ŚREDNICA3(…;…;…)",
+         QT_TRANSLATE_NOOP("EdycjaParametru", "Oblicza średnicę z trzech punktów")},
+        {"OŚX3(…;…;…)",
+         QT_TRANSLATE_NOOP("EdycjaParametru", "Wyznacza położenie osi X z trzech punktów")},
+        {"OŚY3(…;…;…)",
+         QT_TRANSLATE_NOOP("EdycjaParametru", "Wyznacza położenie osi Y z trzech punktów")},
+        {"KĄT3(…;…;W)",
+         QT_TRANSLATE_NOOP("EdycjaParametru", "Oblicza kąt wierzchołkowy (W-wierzchołek)")},
         // Many-point fits: click numbers and ranges, lists separated by "/".
         {"ŚREDNICAN(…-…)",
-         "Oblicza średnicę okręgu dopasowanego do dowolnej liczby punktów (np. 1-8; punkty poza 3 "
-         "sigma są odrzucane)"},
-        {"OŚXN(…-…)", "Wyznacza położenie osi X okręgu dopasowanego do dowolnej liczby punktów"},
-        {"OŚYN(…-…)", "Wyznacza położenie osi Y okręgu dopasowanego do dowolnej liczby punktów"},
+         QT_TRANSLATE_NOOP("EdycjaParametru", "Oblicza średnicę okręgu dopasowanego do dowolnej "
+                                              "liczby punktów (np. 1-8; punkty poza 3 "
+                                              "sigma są odrzucane)")},
+        {"OŚXN(…-…)",
+         QT_TRANSLATE_NOOP(
+             "EdycjaParametru",
+             "Wyznacza położenie osi X okręgu dopasowanego do dowolnej liczby punktów")},
+        {"OŚYN(…-…)",
+         QT_TRANSLATE_NOOP(
+             "EdycjaParametru",
+             "Wyznacza położenie osi Y okręgu dopasowanego do dowolnej liczby punktów")},
         {"ODLEGŁOŚĆN(…-…;/;P)",
-         "Oblicza odległość punktu P od prostej dopasowanej do punktów (np. 1-6;/;7)"},
+         QT_TRANSLATE_NOOP(
+             "EdycjaParametru",
+             "Oblicza odległość punktu P od prostej dopasowanej do punktów (np. 1-6;/;7)")},
         {"KĄTN(…-…;/;…-…)",
-         "Oblicza kąt między dwiema prostymi dopasowanymi do punktów (np. 1-5;/;6-10)"},
+         QT_TRANSLATE_NOOP(
+             "EdycjaParametru",
+             "Oblicza kąt między dwiema prostymi dopasowanymi do punktów (np. 1-5;/;6-10)")},
     };
     std::vector<Podpowiedz> l;
     for (const auto &p : pary)
-      l.push_back({QString::fromUtf8(p[0]), QString::fromUtf8(p[1])});
+      l.push_back({QString::fromUtf8(p[0]), QCoreApplication::translate("EdycjaParametru", p[1])});
     std::stable_sort(l.begin(), l.end(), [](const Podpowiedz &a, const Podpowiedz &b) {
       return a.tekst.compare(b.tekst, Qt::CaseInsensitive) < 0;
     });
@@ -185,35 +206,34 @@ OcenaFormuly OcenFormule(const QString &formula, int wiersz) {
   if (geometryczna(formula))
     return ocenGeometryczna(formula);
   if (formula.contains(QLatin1Char(',')))
-    return {QStringLiteral("Formuła nie może zawierać przecinków - Popraw!")};
+    return {QCoreApplication::translate("EdycjaParametru",
+                                        "Formuła nie może zawierać przecinków - Popraw!")};
   clsMathParser p;
   if (!p.StoreExpression(formula))
-    return {QStringLiteral("Błąd w formule obliczeniowej !") + CR + p.ErrorDescription()};
+    return {QCoreApplication::translate("EdycjaParametru", "Błąd w formule obliczeniowej !\r%1")
+                .arg(p.ErrorDescription())};
   OcenaFormuly o;
   for (int i = 1; i <= p.VarTop(); ++i) {
     const QString n = p.VarName(i);
     const bool pomiar = n.startsWith(QLatin1Char('P'));
     if (!klikniecie(n) && !pomiar)
-      return {
-          spacje(15) + n +
-          QStringLiteral(" - niepoprawne oznaczenie parametru formuły obliczeniowej.") + CR + CR +
-          QStringLiteral("Źródło danych (kliknięcie) oznaczane jest dużą literą 'X', 'Y' lub "
-                         "'Z'  i liczbą porządkową np. X12") +
-          CR + spacje(7) +
-          QStringLiteral("Źródło danych (pomiar) oznaczane jest dużą literą 'P'  i liczbą "
-                         "porządkową np. P3") +
-          CR + spacje(33) + QStringLiteral("Popraw definicję funkcji przetwarzającej pomiary !")};
+      return {QCoreApplication::translate(
+                  "EdycjaParametru",
+                  "%2%1 - niepoprawne oznaczenie parametru formuły obliczeniowej.\r\r"
+                  "Źródło danych (kliknięcie) oznaczane jest dużą literą 'X', 'Y' lub 'Z'  i "
+                  "liczbą porządkową np. X12\r%3Źródło danych (pomiar) oznaczane jest dużą "
+                  "literą 'P'  i liczbą porządkową np. P3\r%4Popraw definicję funkcji "
+                  "przetwarzającej pomiary !")
+                  .arg(n, spacje(15), spacje(7), spacje(33))};
     const int numer = numerZmiennej(n);
     if (pomiar && (numer < 1 || numer >= wiersz))
-      return {
-          spacje(13) + n +
-          QStringLiteral(" - niepoprawne oznaczenie parametru formuły obliczeniowej.") + CR + CR +
-          QStringLiteral("Źródło danych (pomiar) oznaczany jest dużą literą 'P' i liczbą "
-                         "porządkową np. P3") +
-          CR + spacje(5) +
-          QStringLiteral("Liczba porządkowa musi być mniejsza od pozycji parametru w tabeli (") +
-          QString::number(wiersz) + QStringLiteral(") !") + CR + spacje(28) +
-          QStringLiteral("Popraw definicję funkcji przetwarzającej pomiary !")};
+      return {QCoreApplication::translate(
+                  "EdycjaParametru",
+                  "%2%1 - niepoprawne oznaczenie parametru formuły obliczeniowej.\r\r"
+                  "Źródło danych (pomiar) oznaczany jest dużą literą 'P' i liczbą porządkową "
+                  "np. P3\r%3Liczba porządkowa musi być mniejsza od pozycji parametru w tabeli "
+                  "(%5) !\r%4Popraw definicję funkcji przetwarzającej pomiary !")
+                  .arg(n, spacje(13), spacje(5), spacje(28), QString::number(wiersz))};
     if (!pomiar)
       o.najwyzszeKlikniecie = std::max(o.najwyzszeKlikniecie, numer);
   }
@@ -304,53 +324,74 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
   const auto liczba = [](const QString &t, const char *brak, const char *nieLiczba) {
     if (formula::isNumberText(t))
       return QString();
-    return QString::fromUtf8(t.trimmed().isEmpty() ? brak : nieLiczba);
+    return QCoreApplication::translate("EdycjaParametru", t.trimmed().isEmpty() ? brak : nieLiczba);
   };
   if (f.Nazwa.trimmed().isEmpty())
-    return blad(QStringLiteral("Nie wprowadzono nazwy parametru - Popraw!"), Pole::Nazwa);
+    return blad(
+        QCoreApplication::translate("EdycjaParametru", "Nie wprowadzono nazwy parametru - Popraw!"),
+        Pole::Nazwa);
   // Names compare as the operator reads them, in memory (an apostrophe is part of a name).
   for (size_t i = 0; i < z_.ParametryZestawu.size(); ++i) {
     if (tryb_ == TrybParametru::Popraw && static_cast<int>(i) == wybrany_)
       continue;
     const auto &n = z_.ParametryZestawu[i].Nazwa;
     if (n && n->compare(f.Nazwa, Qt::CaseInsensitive) == 0)
-      return blad(
-          QStringLiteral("Zdefiniowano już parametr o podanej nazwie - Wprowadź inną nazwę!"),
-          Pole::Nazwa);
+      return blad(QCoreApplication::translate(
+                      "EdycjaParametru",
+                      "Zdefiniowano już parametr o podanej nazwie - Wprowadź inną nazwę!"),
+                  Pole::Nazwa);
   }
   int h = 0;
   if (!f.porownanie) {
     const bool jestOG = !f.OG.trimmed().isEmpty(), jestOD = !f.OD.trimmed().isEmpty();
-    if (const QString t = liczba(f.WN, "Nie wprowadzono wartości nominalnej parametru - Popraw!",
-                                 "Wartość nominalna parametru nie jest liczbą - Popraw!");
+    if (const QString t =
+            liczba(f.WN,
+                   QT_TRANSLATE_NOOP("EdycjaParametru",
+                                     "Nie wprowadzono wartości nominalnej parametru - Popraw!"),
+                   QT_TRANSLATE_NOOP("EdycjaParametru",
+                                     "Wartość nominalna parametru nie jest liczbą - Popraw!"));
         !t.isEmpty())
       return blad(t, Pole::WN);
     if (jestOG && !formula::isNumberText(f.OG))
-      return blad(QStringLiteral("Górna wartość graniczna parametru nie jest liczbą - Popraw!"),
-                  Pole::OG);
+      return blad(
+          QCoreApplication::translate(
+              "EdycjaParametru", "Górna wartość graniczna parametru nie jest liczbą - Popraw!"),
+          Pole::OG);
     if (jestOD && !formula::isNumberText(f.OD))
-      return blad(QStringLiteral("Dolna wartość graniczna parametru nie jest liczbą - Popraw!"),
-                  Pole::OD);
+      return blad(
+          QCoreApplication::translate(
+              "EdycjaParametru", "Dolna wartość graniczna parametru nie jest liczbą - Popraw!"),
+          Pole::OD);
     if (!jestOG && !jestOD)
-      return blad(QStringLiteral("Nie wprowadzono tolerancji. Przynajmniej jedna tolerancja musi "
-                                 "być podana - Popraw!"),
+      return blad(QCoreApplication::translate(
+                      "EdycjaParametru",
+                      "Nie wprowadzono tolerancji. Przynajmniej jedna tolerancja musi "
+                      "być podana - Popraw!"),
                   Pole::OG);
     if (jestOG && jestOD && formula::NaLiczbe(f.OD) > formula::NaLiczbe(f.OG))
-      return blad(QStringLiteral("Górna wartość graniczna jest mniejsza od Dolnej wartości "
-                                 "granicznej - Popraw!"),
+      return blad(QCoreApplication::translate(
+                      "EdycjaParametru", "Górna wartość graniczna jest mniejsza od Dolnej wartości "
+                                         "granicznej - Popraw!"),
                   Pole::OG);
     if (f.Format.trimmed().isEmpty())
-      return blad(QStringLiteral("Nie wprowadzono Formatu wyświetlania liczby - Popraw!"),
+      return blad(QCoreApplication::translate(
+                      "EdycjaParametru", "Nie wprowadzono Formatu wyświetlania liczby - Popraw!"),
                   Pole::Format);
     if (f.Suma < 0)
-      return blad(QStringLiteral("Nie wskazano jak wyświetlać wyniki pomiarów - Popraw !"),
+      return blad(QCoreApplication::translate(
+                      "EdycjaParametru", "Nie wskazano jak wyświetlać wyniki pomiarów - Popraw !"),
                   Pole::Suma);
-    if (const QString t = liczba(f.Korekta, "Nie wprowadzono wartości korekty pomiaru - Popraw!",
-                                 "Korekta pomiaru nie jest liczbą - Popraw!");
+    if (const QString t = liczba(
+            f.Korekta,
+            QT_TRANSLATE_NOOP("EdycjaParametru",
+                              "Nie wprowadzono wartości korekty pomiaru - Popraw!"),
+            QT_TRANSLATE_NOOP("EdycjaParametru", "Korekta pomiaru nie jest liczbą - Popraw!"));
         !t.isEmpty())
       return blad(t, Pole::Korekta);
     if (f.Formula.trimmed().isEmpty())
-      return blad(QStringLiteral("Nie wprowadzono formuły obliczeniowej - Popraw!"), Pole::Formula);
+      return blad(QCoreApplication::translate("EdycjaParametru",
+                                              "Nie wprowadzono formuły obliczeniowej - Popraw!"),
+                  Pole::Formula);
     const OcenaFormuly o = OcenFormule(f.Formula, wiersz());
     if (!o.ok())
       return blad(o.blad, Pole::Formula);
@@ -426,10 +467,14 @@ EdycjaParametru::Pole EdycjaParametru::Zapisz() {
 bool UsunParametr(MagazynZestawow &m, platform::Dialogi &d, const WybranyZestaw &z, int indeks) {
   if (indeks < 0 || indeks >= static_cast<int>(z.ParametryZestawu.size()))
     return false;
-  if (!d.PytanieTakNie(QStringLiteral("Czy jesteś pewien, że chcesz usunąć wskazany parametr ?"),
-                       Uwaga))
+  if (!d.PytanieTakNie(
+          QCoreApplication::translate("EdycjaParametru",
+                                      "Czy jesteś pewien, że chcesz usunąć wskazany parametr ?"),
+          Uwaga))
     return false;
-  if (!d.PytanieTakNie(QStringLiteral("Program gotowy do usunięcia parametru - Usunąć ?"), Uwaga))
+  if (!d.PytanieTakNie(QCoreApplication::translate(
+                           "EdycjaParametru", "Program gotowy do usunięcia parametru - Usunąć ?"),
+                       Uwaga))
     return false;
   return m.Usun<WierszParametru>(z.ParametryZestawu[indeks].ID).ok();
 }
@@ -471,9 +516,11 @@ int SprawdzZestaw(const WybranyZestaw &z, platform::Dialogi &d) {
     }
     clsMathParser parser;
     if (!parser.StoreExpression(f)) {
-      d.Komunikat(QStringLiteral("Błąd w formule obliczeniowej dla parametru: ") +
-                      par.Nazwa.value_or(QString()) + QStringLiteral(" - Popraw !"),
-                  16, Uwaga);
+      d.Komunikat(
+          QCoreApplication::translate("EdycjaParametru",
+                                      "Błąd w formule obliczeniowej dla parametru: %1 - Popraw !")
+              .arg(par.Nazwa.value_or(QString())),
+          16, Uwaga);
       return static_cast<int>(r);
     }
     // A formula built only from earlier results (P variables) takes no clicks, so it cannot
@@ -483,12 +530,15 @@ int SprawdzZestaw(const WybranyZestaw &z, platform::Dialogi &d) {
       tylkoWyniki = tylkoWyniki && parser.VarName(i).startsWith(QLatin1Char('P'));
     const int m = NajwyzszeKlikniecie(f);
     if (!tylkoWyniki && m < p) {
-      d.Komunikat(QStringLiteral("Kolejność parametrów niezgodna z kolejnością kliknięć.") + CR +
-                      QStringLiteral("Sprawdź wiersze tabeli ") + QString::number(r) +
-                      QStringLiteral(" i ") + QString::number(r + 1) + CR +
-                      QStringLiteral("Tego typu niezgodność może spowodować problemy podczas "
-                                     "pomiarów - Przerywam !"),
-                  16, Uwaga);
+      d.Komunikat(
+          QCoreApplication::translate(
+              "EdycjaParametru",
+              "Kolejność parametrów niezgodna z kolejnością kliknięć.\rSprawdź wiersze tabeli "
+              "%1 i %2\rTego typu niezgodność może spowodować problemy podczas pomiarów "
+              "- Przerywam !")
+              .arg(r)
+              .arg(r + 1),
+          16, Uwaga);
       return static_cast<int>(r);
     }
     p = std::max(p, m);
@@ -496,18 +546,19 @@ int SprawdzZestaw(const WybranyZestaw &z, platform::Dialogi &d) {
   }
   for (int i = 1; i <= liczbaO; ++i)
     if (!uzyty[static_cast<size_t>(i - 1)]) {
-      d.Komunikat(QStringLiteral("Liczba obrazów zdefiniowana w zestawie pomiarowym:") +
-                      QString::number(liczbaO) + CR +
-                      QStringLiteral("Nie zdefiniowano ani jednego parametru mierzonego na "
-                                     "obrazie numer: ") +
-                      QString::number(i) + CR +
-                      QStringLiteral("Pomiary tak zdefiniowanego zestawu mogą zakończyć się "
-                                     "nieoczekiwanie !"),
+      d.Komunikat(QCoreApplication::translate(
+                      "EdycjaParametru",
+                      "Liczba obrazów zdefiniowana w zestawie pomiarowym:%1\rNie zdefiniowano ani "
+                      "jednego parametru mierzonego na obrazie numer: %2\rPomiary tak "
+                      "zdefiniowanego zestawu mogą zakończyć się nieoczekiwanie !")
+                      .arg(liczbaO)
+                      .arg(i),
                   16, Uwaga);
       return -1;
     }
-  d.Komunikat(QStringLiteral("Poprawna definicja zestawu pomiarowego."), 64,
-              QStringLiteral("Info"));
+  d.Komunikat(
+      QCoreApplication::translate("EdycjaParametru", "Poprawna definicja zestawu pomiarowego."), 64,
+      QStringLiteral("Info"));
   return -1;
 }
 

@@ -3,6 +3,7 @@
 #include "formula/LiczbyTekst.h"
 #include "platform/Pliki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,8 @@ using platform::Wynik;
 
 namespace {
 
-const QString Uwaga = platform::TytulUwaga;
+// Read at each use: the title follows the language the program chose.
+constexpr const platform::TekstStaly &Uwaga = platform::TytulUwaga;
 
 bool taSamaSciezka(const QString &a, const QString &b) {
   return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
@@ -78,13 +80,16 @@ Wynik PlikiEdycji::Kopiuj(const QString &zrodlo, const QString &cel) {
       for (int n = 1; wpis.odlozony.isEmpty() || QFileInfo::exists(wpis.odlozony); ++n)
         wpis.odlozony = f.dir().filePath(QStringLiteral(".%1.odlozony%2").arg(f.fileName()).arg(n));
       if (!QFile::rename(obecny, wpis.odlozony))
-        return Wynik::Blad(QStringLiteral("Nie można zastąpić pliku ") + obecny);
+        return Wynik::Blad(
+            QCoreApplication::translate("EdycjaZestawu", "Nie można zastąpić pliku %1")
+                .arg(obecny));
       wpis.oryginal = obecny;
     }
     wpisy_.push_back(wpis);
   }
   if (!QFile::copy(zrodlo, cel))
-    return Wynik::Blad(QStringLiteral("Nie można skopiować pliku ") + zrodlo);
+    return Wynik::Blad(
+        QCoreApplication::translate("EdycjaZestawu", "Nie można skopiować pliku %1").arg(zrodlo));
   return {};
 }
 
@@ -109,14 +114,18 @@ void PlikiEdycji::Cofnij() {
 bool SprawdzObraz(const PolaObrazu &p, platform::Dialogi &d) {
   if (wypelniony(p.Nazwa))
     return true;
-  d.Komunikat(QStringLiteral("Nie wprowadzono nazwy obrazu - Popraw !"), 16, Uwaga);
+  d.Komunikat(
+      QCoreApplication::translate("EdycjaZestawu", "Nie wprowadzono nazwy obrazu - Popraw !"), 16,
+      Uwaga);
   return false;
 }
 
 bool SprawdzLiczbe(const QString &tekst, platform::Dialogi &d) {
   if (formula::isNumberText(tekst))
     return true;
-  d.Komunikat(QStringLiteral("Wprowadzona wartość nie jest liczbą - Popraw !"), 16, Uwaga);
+  d.Komunikat(QCoreApplication::translate("EdycjaZestawu",
+                                          "Wprowadzona wartość nie jest liczbą - Popraw !"),
+              16, Uwaga);
   return false;
 }
 
@@ -153,7 +162,8 @@ Wynik EdycjaZestawu::Nowy() {
   tryb_ = TrybZestawu::Nowy;
   id_ = m_.NowyIDZestawu();
   if (id_ == 0)
-    return Wynik::Blad(QStringLiteral("Nie można nadać numeru nowemu zestawowi."));
+    return Wynik::Blad(
+        QCoreApplication::translate("EdycjaZestawu", "Nie można nadać numeru nowemu zestawowi."));
   if (Wynik w = rozpocznij(); !w)
     return w;
   odswiez(0);
@@ -174,19 +184,21 @@ Wynik EdycjaZestawu::Kopiuj(const WierszZestawu &z) {
   tryb_ = TrybZestawu::Kopia;
   const auto odczyt = m_.WierszeZestawu<WierszParametru>(z.ID);
   if (!odczyt) {
-    d_.Komunikat(BladOdczytuMojej(odczyt), 16, QStringLiteral("UWAGA !!!"));
+    d_.Komunikat(BladOdczytuMojej(odczyt), 16, Uwaga);
     return odczyt;
   }
   const auto &parametry = *odczyt;
   if (parametry.empty()) {
-    d_.Komunikat(QStringLiteral("Wskazany zestaw pomiarowy nie zawiera definicji mierzonych "
-                                "parametrów - Przerywam !"),
-                 16, QStringLiteral("UWAGA !!!"));
+    d_.Komunikat(QCoreApplication::translate(
+                     "EdycjaZestawu", "Wskazany zestaw pomiarowy nie zawiera definicji mierzonych "
+                                      "parametrów - Przerywam !"),
+                 16, Uwaga);
     return Wynik::Blad(QString());
   }
   id_ = m_.NowyIDZestawu();
   if (id_ == 0)
-    return Wynik::Blad(QStringLiteral("Nie można nadać numeru nowemu zestawowi."));
+    return Wynik::Blad(
+        QCoreApplication::translate("EdycjaZestawu", "Nie można nadać numeru nowemu zestawowi."));
   if (Wynik w = rozpocznij(); !w)
     return w;
   const auto zrodlo = m_.Zestaw(z.ID);
@@ -219,18 +231,20 @@ Wynik EdycjaZestawu::Kopiuj(const WierszZestawu &z) {
 QString EdycjaZestawu::Tytul() const {
   switch (tryb_) {
   case TrybZestawu::Nowy:
-    return QStringLiteral("Nowy zestaw");
+    return QCoreApplication::translate("EdycjaZestawu", "Nowy zestaw");
   case TrybZestawu::Popraw:
-    return QStringLiteral("Popraw zestaw");
+    return QCoreApplication::translate("EdycjaZestawu", "Popraw zestaw");
   case TrybZestawu::Kopia:
     break;
   }
-  return QStringLiteral("Nowy zestaw wg wskazanego (") + nazwaWzoru_ + QLatin1Char(')');
+  return QCoreApplication::translate("EdycjaZestawu", "Nowy zestaw wg wskazanego (%1)")
+      .arg(nazwaWzoru_);
 }
 
 QString EdycjaZestawu::EtykietaNazwy() const {
-  return tryb_ == TrybZestawu::Kopia ? QStringLiteral("Nazwa nowego zestawu:")
-                                     : QStringLiteral("Nazwa zestawu:");
+  return tryb_ == TrybZestawu::Kopia
+             ? QCoreApplication::translate("EdycjaZestawu", "Nazwa nowego zestawu:")
+             : QCoreApplication::translate("EdycjaZestawu", "Nazwa zestawu:");
 }
 
 QString EdycjaZestawu::sciezka(bool glowny, const std::optional<QString> &plik) const {
@@ -287,18 +301,27 @@ QString EdycjaZestawu::PowodBlokadyDodania() const {
   if (MoznaDodacObraz())
     return {};
   if (!formula::isNumberText(LiczbaO))
-    return QStringLiteral("Nie można dodać obrazu: pole „Liczba przetwarzanych obrazów” nie "
-                          "zawiera liczby - Popraw !");
+    return QCoreApplication::translate(
+        "EdycjaZestawu", "Nie można dodać obrazu: pole „Liczba przetwarzanych obrazów” nie "
+                         "zawiera liczby - Popraw !");
   const int n = static_cast<int>(obrazy_.size());
   const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
-  const QString obrazy = n == 1  ? QStringLiteral("obraz")
-                         : kilka ? QStringLiteral("obrazy")
-                                 : QStringLiteral("obrazów");
-  return QStringLiteral("Nie można dodać obrazu: lista zawiera już %1 %2, tyle ile podano w "
-                        "polu „Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ "
-                        "najpierw tę liczbę.")
-      .arg(n)
-      .arg(obrazy);
+  // Polish needs three forms of the noun; each sentence is translated whole.
+  const QString wzor =
+      n == 1 ? QCoreApplication::translate(
+                   "EdycjaZestawu",
+                   "Nie można dodać obrazu: lista zawiera już %1 obraz, tyle ile podano w polu "
+                   "„Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ najpierw tę liczbę.")
+      : kilka
+          ? QCoreApplication::translate(
+                "EdycjaZestawu",
+                "Nie można dodać obrazu: lista zawiera już %1 obrazy, tyle ile podano w polu "
+                "„Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ najpierw tę liczbę.")
+          : QCoreApplication::translate(
+                "EdycjaZestawu",
+                "Nie można dodać obrazu: lista zawiera już %1 obrazów, tyle ile podano w polu "
+                "„Liczba przetwarzanych obrazów”.\rAby dodać obraz, zwiększ najpierw tę liczbę.");
+  return wzor.arg(n);
 }
 
 Wynik EdycjaZestawu::kopiujPlik(QChar przedrostek, int idObrazu, const QString &zrodlo,
@@ -363,7 +386,9 @@ Wynik EdycjaZestawu::ZmienObraz(int indeks, const PolaObrazu &p) {
 void EdycjaZestawu::UsunObraz() {
   if (wybrany_ < 0)
     return;
-  if (!d_.PytanieTakNie(QStringLiteral("Czy usunąć wskazany obraz wzorcowy ?"), Uwaga))
+  if (!d_.PytanieTakNie(
+          QCoreApplication::translate("EdycjaZestawu", "Czy usunąć wskazany obraz wzorcowy ?"),
+          Uwaga))
     return;
   m_.Usun<WierszObrazu>(obrazy_[wybrany_].ID);
   const int nastepny = wybrany_ + 1 < static_cast<int>(obrazy_.size()) ? obrazy_[wybrany_ + 1].ID
@@ -387,11 +412,12 @@ void EdycjaZestawu::PrzesunObraz(int krok) {
 
 EdycjaZestawu::Pole EdycjaZestawu::Zapisz() {
   auto blad = [&](const char *tekst, Pole p, const QString &tytul = Uwaga) {
-    d_.Komunikat(QString::fromUtf8(tekst), 16, tytul);
+    d_.Komunikat(QCoreApplication::translate("EdycjaZestawu", tekst), 16, tytul);
     return p;
   };
   if (!wypelniony(Nazwa))
-    return blad("Nie wprowadzono nazwy zestawu - Popraw !", Pole::Nazwa);
+    return blad(QT_TRANSLATE_NOOP("EdycjaZestawu", "Nie wprowadzono nazwy zestawu - Popraw !"),
+                Pole::Nazwa);
   // A typed text that is no number is told as such; an empty field keeps the general message.
   if (!formula::isNumberText(LiczbaP))
     return blad(wypelniony(LiczbaP) ? "Liczba powtórzeń pomiaru nie jest liczbą - Popraw !"
@@ -406,17 +432,25 @@ EdycjaZestawu::Pole EdycjaZestawu::Zapisz() {
   const float liczbaP = formula::NaLiczbe(LiczbaP);
   const float liczbaO = formula::NaLiczbe(LiczbaO);
   if (liczbaP < 1 || liczbaP > 40)
-    return blad("Wprowadzono wartość z poza zakresu 1 - 40 - Popraw !", Pole::LiczbaP);
+    return blad(
+        QT_TRANSLATE_NOOP("EdycjaZestawu", "Wprowadzono wartość z poza zakresu 1 - 40 - Popraw !"),
+        Pole::LiczbaP);
   if (liczbaO > static_cast<float>(obrazy_.size()))
-    return blad("Niekompletna lista przetwarzanych obrazów. Dodaj obrazy do listy (przynajmniej "
-                "nazwę) - Popraw !",
-                Pole::LiczbaO);
+    return blad(
+        QT_TRANSLATE_NOOP(
+            "EdycjaZestawu",
+            "Niekompletna lista przetwarzanych obrazów. Dodaj obrazy do listy (przynajmniej "
+            "nazwę) - Popraw !"),
+        Pole::LiczbaO);
   // Names are compared as the operator reads them (without regard to case), in memory: a name
   // with an apostrophe is a name, not a statement.
   for (const auto &z : *m_.Zestawy())
     if (z.ID != id_ && z.Nazwa && z.Nazwa->compare(Nazwa, Qt::CaseInsensitive) == 0)
-      return blad("Zestaw o podanej nazwie już istnieje w wykazie. Wprowadź inną nazwę zestawu !",
-                  Pole::Nazwa, QStringLiteral("UWAGA!!!"));
+      return blad(
+          QT_TRANSLATE_NOOP(
+              "EdycjaZestawu",
+              "Zestaw o podanej nazwie już istnieje w wykazie. Wprowadź inną nazwę zestawu !"),
+          Pole::Nazwa, QCoreApplication::translate("EdycjaZestawu", "UWAGA!!!"));
 
   WierszZestawu z;
   if (tryb_ != TrybZestawu::Nowy)
@@ -456,9 +490,13 @@ Wynik EdycjaZestawu::Zakoncz() {
 
 bool UsunZestaw(MagazynZestawow &m, platform::Dialogi &d, int idZestawu) {
   if (!d.PytanieTakNie(
-          QStringLiteral("Czy jesteś pewien, że chcesz usunąć wybrany zestaw pomiarowy ?"), Uwaga))
+          QCoreApplication::translate(
+              "EdycjaZestawu", "Czy jesteś pewien, że chcesz usunąć wybrany zestaw pomiarowy ?"),
+          Uwaga))
     return false;
-  if (!d.PytanieTakNie(QStringLiteral("Program gotowy do usunięcia zestawu - Usunąć ?"), Uwaga))
+  if (!d.PytanieTakNie(QCoreApplication::translate(
+                           "EdycjaZestawu", "Program gotowy do usunięcia zestawu - Usunąć ?"),
+                       Uwaga))
     return false;
   return m.UsunZestaw(idZestawu).ok();
 }

@@ -3,6 +3,7 @@
 #include "db/Rekordy.h"
 #include "platform/Pliki.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -108,7 +109,8 @@ Wynik MagazynZestawow::Zakoncz(bool zatwierdz) {
 }
 
 QString BladOdczytuMojej(const Wynik &w) {
-  return QStringLiteral("Błąd odczytu bazy danych programu: ") + w.opis;
+  return QCoreApplication::translate("Zestawy", "Błąd odczytu bazy danych programu: %1")
+      .arg(w.opis);
 }
 
 QStringList WpisyListyZestawow(const std::vector<WierszZestawu> &zestawy, bool analitykaSPC) {
@@ -144,9 +146,10 @@ bool MoznaAutomat(const WybranyZestaw &z) {
 
 QStringList BrakiPomiaru(const WybranyZestaw &z) {
   if (!z.jest())
-    return {QStringLiteral("Nie ma wybranego zestawu pomiarowego.")};
+    return {QCoreApplication::translate("Zestawy", "Nie ma wybranego zestawu pomiarowego.")};
   if (!z.RekordZestawu->K_X)
-    return {QStringLiteral("Zestaw nie jest skalibrowany: wykonaj \"Kalibrację\" (F9).")};
+    return {QCoreApplication::translate(
+        "Zestawy", "Zestaw nie jest skalibrowany: wykonaj \"Kalibrację\" (F9).")};
   return {};
 }
 
@@ -156,22 +159,24 @@ QStringList BrakiAutomatu(const WybranyZestaw &z) {
     return braki;
   const auto &r = *z.RekordZestawu;
   if (!r.StartX)
-    braki << QStringLiteral(
-        "W zestawie nie zaznaczono \"Pomiar automatyczny\" (\"Popraw\" zestaw).");
+    braki << QCoreApplication::translate(
+        "Zestawy", "W zestawie nie zaznaczono \"Pomiar automatyczny\" (\"Popraw\" zestaw).");
   if (!r.RysunekG || r.RysunekG->isEmpty())
-    braki << QStringLiteral("Zestaw nie ma wybranego obrazu wzorcowego (\"Popraw\" zestaw).");
+    braki << QCoreApplication::translate(
+        "Zestawy", "Zestaw nie ma wybranego obrazu wzorcowego (\"Popraw\" zestaw).");
   else if (!platform::JestPlik(*r.RysunekG))
-    braki << QStringLiteral("Brak pliku obrazu wzorcowego: ") + *r.RysunekG;
+    braki << QCoreApplication::translate("Zestawy", "Brak pliku obrazu wzorcowego: %1")
+                 .arg(*r.RysunekG);
   return braki;
 }
 
 QStringList BrakiNauczania(const WybranyZestaw &z, bool czyNauczanie) {
   QStringList braki;
   if (!czyNauczanie)
-    braki << QStringLiteral("Nauczanie jest wyłączone w ustawieniach.");
+    braki << QCoreApplication::translate("Zestawy", "Nauczanie jest wyłączone w ustawieniach.");
   braki << BrakiPomiaru(z);
   if (z.jest() && z.ObrazyZestawu.empty())
-    braki << QStringLiteral("Zestaw nie ma obrazów wzorcowych.");
+    braki << QCoreApplication::translate("Zestawy", "Zestaw nie ma obrazów wzorcowych.");
   return braki;
 }
 
@@ -254,7 +259,7 @@ template Wynik MagazynZestawow::Usun<WierszZestawu>(int);
 Wynik MagazynZestawow::ZapiszKalibracje(int idZestawu, float kx, float ky, float skalaD) {
   auto z = Zestaw(idZestawu);
   if (!z)
-    return Wynik::Blad(QStringLiteral("Nie ma zestawu ") + QString::number(idZestawu));
+    return Wynik::Blad(QCoreApplication::translate("Zestawy", "Nie ma zestawu %1").arg(idZestawu));
   z->K_X = kx;
   z->K_Y = ky;
   z->SkalaD = skalaD;

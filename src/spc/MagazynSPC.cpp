@@ -5,6 +5,7 @@
 #include "spc/RodzajKarty.h"
 #include "spc/ZapytanieOstatnie.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -104,8 +105,9 @@ void MagazynSPC::ograniczCzekanie() const {
 
 Wynik MagazynSPC::PolaczPonownie() const {
   if (!db_.isValid())
-    return Wynik::Blad(QStringLiteral("Brak połączenia z bazą danych SPC."),
-                       platform::RodzajBledu::Polaczenie);
+    return Wynik::Blad(
+        QCoreApplication::translate("MagazynSPC", "Brak połączenia z bazą danych SPC."),
+        platform::RodzajBledu::Polaczenie);
   // Handles share one connection, so the copy re-opens ours.
   QSqlDatabase db = db_;
   db.close();
@@ -161,8 +163,9 @@ platform::WynikZ<std::optional<TabliceSPC>> MagazynSPC::Tablice() const {
     }
     if (n < 40) {
       if (wynik)
-        *wynik = Wynik::Blad(
-            QStringLiteral("Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.").arg(n));
+        *wynik = Wynik::Blad(QCoreApplication::translate(
+                                 "MagazynSPC", "Tablica SPC_Tablice zawiera %1 wierszy zamiast 40.")
+                                 .arg(n));
       return std::nullopt;
     }
     if (wynik)
@@ -201,8 +204,9 @@ platform::WynikZ<std::vector<WierszBazySPC>> MagazynSPC::ostatnie(int typKarty, 
     const QString sql =
         ZapytanieOstatnie(dialekt_, typKarty, n, id, QString(), zawin, idProgramu, nazwy);
     if (sql.isEmpty()) {
-      *wynik = Wynik::Blad(QStringLiteral("Nieznany rodzaj bazy danych: ") +
-                           QString::number(dialekt_.typBazy()));
+      *wynik =
+          Wynik::Blad(QCoreApplication::translate("MagazynSPC", "Nieznany rodzaj bazy danych: %1")
+                          .arg(dialekt_.typBazy()));
       return {};
     }
     QSqlQuery q(db_);
@@ -652,9 +656,11 @@ qint64 MagazynSPC::wstawZKluczem(const QString &tabela, const QStringList &nazwy
     klucz = q.lastInsertId();
   }
   const qint64 id = klucz.isValid() ? klucz.toLongLong() : 0;
-  wynik = id > 0 ? Wynik{}
-                 : Wynik::Blad(tabela + QStringLiteral(": baza danych nie podała klucza "
-                                                       "dodanego wiersza."));
+  wynik = id > 0
+              ? Wynik{}
+              : Wynik::Blad(QCoreApplication::translate(
+                                "MagazynSPC", "%1: baza danych nie podała klucza dodanego wiersza.")
+                                .arg(tabela));
   return id;
 }
 
@@ -702,7 +708,8 @@ Wynik MagazynSPC::DodajNotatke(WierszNotatkiSPC &w) {
 
 Wynik MagazynSPC::ZmienNotatke(const WierszNotatkiSPC &w) {
   if (!w.ID)
-    return Wynik::Blad(QStringLiteral("SPC_Notatki: brak klucza notatki."));
+    return Wynik::Blad(
+        QCoreApplication::translate("MagazynSPC", "SPC_Notatki: brak klucza notatki."));
   Wynik wynik = db::ZmienWiersz(db_, WierszNotatkiSPC::Tabela, w,
                                 WierszNotatkiSPC::Kolumny().subspan(2), *w.ID);
   nazwij(&wynik, WierszNotatkiSPC::Tabela);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
+
 namespace imagomet::spc {
 
 float ObliczMediane(std::vector<float> &wartosci, int n) {
@@ -54,17 +56,19 @@ std::optional<QString> SprawdzRozmiarProbki(std::optional<int> typKarty, int lic
                                             std::optional<int> probka) {
   if (Rodzaj(typKarty).indywidualne) {
     if (probka.value_or(1) > MaksWartosciWWierszu)
-      return QStringLiteral("Liczność próbki parametru SPC (%1) przekracza 40 pomiarów, które "
-                            "mieści wiersz bazy SPC - Przerywam !")
+      return QCoreApplication::translate(
+                 "Probka", "Liczność próbki parametru SPC (%1) przekracza 40 pomiarów, które "
+                           "mieści wiersz bazy SPC - Przerywam !")
           .arg(*probka);
     return std::nullopt;
   }
   if (liczbaP > MaksWartosciWWierszu)
-    return QStringLiteral("Liczba pomiarów w próbce (%1) przekracza 40 pomiarów, które mieści "
-                          "wiersz bazy SPC - Przerywam !")
+    return QCoreApplication::translate(
+               "Probka", "Liczba pomiarów w próbce (%1) przekracza 40 pomiarów, które mieści "
+                         "wiersz bazy SPC - Przerywam !")
         .arg(liczbaP);
   if (liczbaP < 1)
-    return QStringLiteral("Brak pomiarów do zapisania - Przerywam !");
+    return QCoreApplication::translate("Probka", "Brak pomiarów do zapisania - Przerywam !");
   return std::nullopt;
 }
 

@@ -26,7 +26,8 @@ ObrazRamki RamkaOkresu(const DaneRaportu &d) {
 platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d,
                                       platform::Postep *postep) {
   if (!d.ramka.tablice)
-    return platform::Wynik::Blad(QStringLiteral("Brak danych do przetwarzania"));
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("RaportParametru", "Brak danych do przetwarzania"));
   // The stages take similar times on a long period; each ends at a point where stopping is safe.
   constexpr int Etapy = 5;
   const auto etap = [postep](int nr, const char *opis) {
@@ -35,7 +36,9 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d,
   };
   etap(0, QT_TRANSLATE_NOOP("RaportParametru", "Obliczanie karty kontrolnej"));
   const ObrazRamki o = RamkaOkresu(d);
-  RaportPdf r(plik, QStringLiteral("Raport parametru ") + o.podpis);
+  const QString tytul =
+      QCoreApplication::translate("RaportParametru", "Raport parametru %1").arg(o.podpis);
+  RaportPdf r(plik, tytul);
   if (!r.otwarty())
     return r.zakoncz();
   if (!etap(1, QT_TRANSLATE_NOOP("RaportParametru", "Rysowanie karty kontrolnej")))
@@ -46,22 +49,28 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d,
   // the header says so, or its count would disagree with the table below.
   const auto wylaczone = std::count_if(o.wiersze.begin(), o.wiersze.end(),
                                        [](const WierszBazySPC &w) { return !Prawda(w.CzyOb); });
-  QString liczba = QStringLiteral("Liczba próbek: %1").arg(o.wiersze.size());
+  QString liczba =
+      QCoreApplication::translate("RaportParametru", "Liczba próbek: %1").arg(o.wiersze.size());
   if (wylaczone > 0) {
     const auto n = wylaczone;
     const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
-    liczba += QStringLiteral(" (%1 %2 z obliczeń, zdolność liczona z %3)")
-                  .arg(n)
-                  .arg(n == 1  ? QStringLiteral("wyłączona")
-                       : kilka ? QStringLiteral("wyłączone")
-                               : QStringLiteral("wyłączonych"))
-                  .arg(qsizetype(o.wiersze.size()) - n);
+    // Polish needs three forms of the word; each is a whole sentence to translate.
+    const QString wzor =
+        n == 1  ? QCoreApplication::translate("RaportParametru",
+                                              " (%1 wyłączona z obliczeń, zdolność liczona z %2)")
+        : kilka ? QCoreApplication::translate("RaportParametru",
+                                              " (%1 wyłączone z obliczeń, zdolność liczona z %2)")
+                : QCoreApplication::translate(
+                      "RaportParametru", " (%1 wyłączonych z obliczeń, zdolność liczona z %2)");
+    liczba += wzor.arg(n).arg(qsizetype(o.wiersze.size()) - n);
   }
-  r.naglowek(QStringLiteral("Raport parametru ") + o.podpis);
-  r.linie(
-      {QStringLiteral("Zestaw pomiarowy: ") + d.zestaw,
-       QStringLiteral("Okres: od %1 do %2").arg(d.od.toString(data), d.do_.toString(data)), liczba,
-       QStringLiteral("Sporządzono: ") + d.utworzono.toString(QStringLiteral("yyyy-MM-dd hh:mm"))});
+  r.naglowek(tytul);
+  r.linie({QCoreApplication::translate("RaportParametru", "Zestaw pomiarowy: %1").arg(d.zestaw),
+           QCoreApplication::translate("RaportParametru", "Okres: od %1 do %2")
+               .arg(d.od.toString(data), d.do_.toString(data)),
+           liczba,
+           QCoreApplication::translate("RaportParametru", "Sporządzono: %1")
+               .arg(d.utworzono.toString(QStringLiteral("yyyy-MM-dd hh:mm")))});
   r.odstep(8);
   // The frame is laid out in twips: 20 of them to a point.
   r.rysunek(250, [&](QPainter &p, const QRectF &obszar) {
@@ -75,7 +84,7 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d,
     return r.porzuc();
   const ZrodlaStatystyk zrodla{o.parametr, o.program, o.ustawienia, *o.tablice};
   const BadanieZdolnosci b = ZbadajZdolnosc(o.wiersze, o.parametr.IleCp, zrodla);
-  r.naglowek(QStringLiteral("Zdolność procesu"));
+  r.naglowek(QCoreApplication::translate("RaportParametru", "Zdolność procesu"));
   const auto pozycje = OpisZdolnosci(b);
   r.rysunek(230, [&](QPainter &p, const QRectF &obszar) {
     const QRectF hist(obszar.topLeft(), QSizeF(obszar.width() * 0.52, obszar.height()));
@@ -95,13 +104,13 @@ platform::Wynik ZapiszRaportParametru(const QString &plik, const DaneRaportu &d,
     }
   });
   if (!b.ostrzezenie.isEmpty())
-    r.tekst(QStringLiteral("Uwaga: ") + b.ostrzezenie);
+    r.tekst(QCoreApplication::translate("RaportParametru", "Uwaga: %1").arg(b.ostrzezenie));
   r.odstep(12);
 
   if (!etap(3, QT_TRANSLATE_NOOP("RaportParametru", "Ocena stabilności")))
     return r.porzuc();
   // The same evaluation "Ocena" runs, over the period's samples of this parameter alone.
-  r.naglowek(QStringLiteral("Ocena stabilności"));
+  r.naglowek(QCoreApplication::translate("RaportParametru", "Ocena stabilności"));
   ParametrOceny po;
   po.Nazwa = o.podpis;
   po.CzyWysW = false;

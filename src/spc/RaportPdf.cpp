@@ -125,12 +125,14 @@ void RaportPdf::rysunek(double wysokosc, const Rysowanie &rysuj) {
 
 platform::Wynik RaportPdf::zakoncz() {
   if (!p_)
-    return platform::Wynik::Blad(plik_ + QStringLiteral(": nie można zapisać pliku."));
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("RaportPdf", "%1: nie można zapisać pliku.").arg(plik_));
   const bool ok = p_->end();
   p_.reset();
   pdf_.reset(); // the file is complete only once the writer is gone
   if (!ok || zapis_->size() == 0 || !zapis_->commit())
-    return platform::Wynik::Blad(plik_ + QStringLiteral(": nie można zapisać pliku."));
+    return platform::Wynik::Blad(
+        QCoreApplication::translate("RaportPdf", "%1: nie można zapisać pliku.").arg(plik_));
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "spc/RodzajKarty.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -141,20 +142,29 @@ WynikRegul SprawdzReguly(std::span<const WierszBazySPC> wiersze, std::optional<i
 
 QString OpisReguly(int regula) {
   static const char *const opisy[LiczbaRegul] = {
-      "punkt poza liniami kontrolnymi (3 sigma)",
-      "dziewięć kolejnych punktów po jednej stronie linii centralnej",
-      "sześć kolejnych punktów stale rosnących lub stale malejących",
-      "czternaście kolejnych punktów na przemian w górę i w dół",
-      "dwa z trzech kolejnych punktów dalej niż 2 sigma od linii centralnej, po tej samej "
-      "stronie",
-      "cztery z pięciu kolejnych punktów dalej niż 1 sigma od linii centralnej, po tej samej "
-      "stronie",
-      "piętnaście kolejnych punktów w pasie 1 sigma wokół linii centralnej",
-      "osiem kolejnych punktów dalej niż 1 sigma od linii centralnej, po obu jej stronach",
+      QT_TRANSLATE_NOOP("RegulyPrzebiegu", "punkt poza liniami kontrolnymi (3 sigma)"),
+      QT_TRANSLATE_NOOP("RegulyPrzebiegu",
+                        "dziewięć kolejnych punktów po jednej stronie linii centralnej"),
+      QT_TRANSLATE_NOOP("RegulyPrzebiegu",
+                        "sześć kolejnych punktów stale rosnących lub stale malejących"),
+      QT_TRANSLATE_NOOP("RegulyPrzebiegu",
+                        "czternaście kolejnych punktów na przemian w górę i w dół"),
+      QT_TRANSLATE_NOOP("RegulyPrzebiegu",
+                        "dwa z trzech kolejnych punktów dalej niż 2 sigma od linii centralnej, "
+                        "po tej samej stronie"),
+      QT_TRANSLATE_NOOP("RegulyPrzebiegu",
+                        "cztery z pięciu kolejnych punktów dalej niż 1 sigma od linii "
+                        "centralnej, po tej samej stronie"),
+      QT_TRANSLATE_NOOP("RegulyPrzebiegu",
+                        "piętnaście kolejnych punktów w pasie 1 sigma wokół linii centralnej"),
+      QT_TRANSLATE_NOOP("RegulyPrzebiegu", "osiem kolejnych punktów dalej niż 1 sigma od linii "
+                                           "centralnej, po obu jej stronach"),
   };
   if (regula < 1 || regula > LiczbaRegul)
     return {};
-  return QStringLiteral("Reguła %1: ").arg(regula) + QString::fromUtf8(opisy[regula - 1]);
+  return QCoreApplication::translate("RegulyPrzebiegu", "Reguła %1: %2")
+      .arg(QString::number(regula),
+           QCoreApplication::translate("RegulyPrzebiegu", opisy[regula - 1]));
 }
 
 std::vector<QString> ZdaniaRegul(const WynikRegul &wynik) {
@@ -176,9 +186,9 @@ std::vector<QString> ZdaniaRegul(const WynikRegul &wynik) {
       teksty << (od == dop ? QString::number(od + 1)
                            : QStringLiteral("%1–%2").arg(od + 1).arg(dop + 1));
     const bool jedna = zakresy.size() == 1 && zakresy.front().first == zakresy.front().second;
-    zdania.push_back(OpisReguly(r) +
-                     (jedna ? QStringLiteral(" (próbka ") : QStringLiteral(" (próbki ")) +
-                     teksty.join(QStringLiteral(", ")) + QStringLiteral(")."));
+    zdania.push_back((jedna ? QCoreApplication::translate("RegulyPrzebiegu", "%1 (próbka %2).")
+                            : QCoreApplication::translate("RegulyPrzebiegu", "%1 (próbki %2)."))
+                         .arg(OpisReguly(r), teksty.join(QStringLiteral(", "))));
   }
   return zdania;
 }

@@ -38,12 +38,29 @@ std::optional<int> zOkna(const WierszSetapSPC &p, int, int) {
 
 const std::array<RodzajKarty, 3> &tabela() {
   static const std::array<RodzajKarty, 3> t{{
-      {0, QStringLiteral("średniej i rozstępu (X-R) - liczność próbki >1."), true, false, true, 0,
-       srednia, wszystkie, zWierszy},
-      {1, QStringLiteral("średniej ruchomej (X-Mr) - liczność próbki 1."), true, true, false, 1,
-       pierwsza, jedna, zOkna},
+      {0,
+       {"RodzajKarty",
+        QT_TRANSLATE_NOOP("RodzajKarty", "średniej i rozstępu (X-R) - liczność próbki >1.")},
+       true,
+       false,
+       true,
+       0,
+       srednia,
+       wszystkie,
+       zWierszy},
+      {1,
+       {"RodzajKarty",
+        QT_TRANSLATE_NOOP("RodzajKarty", "średniej ruchomej (X-Mr) - liczność próbki 1.")},
+       true,
+       true,
+       false,
+       1,
+       pierwsza,
+       jedna,
+       zOkna},
       // Any other number: samples of the control program that belong to no parameter.
-      {std::nullopt, QString(), false, false, true, 0, srednia, wszystkie, zWierszy},
+      {std::nullopt, platform::TekstStaly(nullptr), false, false, true, 0, srednia, wszystkie,
+       zWierszy},
   }};
   return t;
 }

@@ -3,6 +3,7 @@
 // sample is stored, read, plotted, judged or exported. A new kind is one more row of the table
 // in RodzajKarty.cpp; no other code tests a kind's number.
 
+#include "platform/TekstStaly.h"
 #include "spc/WierszeSPC.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ namespace imagomet::spc {
 struct RodzajKarty {
   std::optional<int> typ; // TypKarty; empty for the row that takes every other number
   // The kind as the program-choice message names it.
-  QString opis;
+  platform::TekstStaly opis;
   // The samples belong to a parameter (IDPK); otherwise to the control program alone.
   bool parametru;
   // A row holds one measured part's value (W1) and its moving window's figures: a sample of

@@ -3,6 +3,7 @@
 #include "formula/LiczbyTekst.h"
 #include "spc/RysunekRamki.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,7 +48,8 @@ void RysujHistogramZdolnosci(QPainter &p, const QRectF &r, const BadanieZdolnosc
   p.setPen(Pioro(Qt::black, 1));
   p.drawRect(w);
   if (b.klasy.empty() || !(b.osDo > b.osOd)) {
-    p.drawText(w, Qt::AlignCenter, QStringLiteral("Brak danych do przetwarzania"));
+    p.drawText(w, Qt::AlignCenter,
+               QCoreApplication::translate("RysunekZdolnosci", "Brak danych do przetwarzania"));
     p.restore();
     return;
   }
@@ -98,9 +100,12 @@ void RysujHistogramZdolnosci(QPainter &p, const QRectF &r, const BadanieZdolnosc
     p.setPen(c);
     p.drawText(QPointF(xv - m.horizontalAdvance(nazwa) / 2, w.top() - m.descent() - 2), nazwa);
   };
-  linia(b.OD, QStringLiteral("OD"), KolorPalety(Paleta::JasnyCzerwony), Qt::SolidLine);
-  linia(b.OG, QStringLiteral("OG"), KolorPalety(Paleta::JasnyCzerwony), Qt::SolidLine);
-  linia(b.WN, QStringLiteral("WN"), QColor(0, 150, 0), Qt::DashLine);
+  linia(b.OD, QCoreApplication::translate("RysunekZdolnosci", "OD"),
+        KolorPalety(Paleta::JasnyCzerwony), Qt::SolidLine);
+  linia(b.OG, QCoreApplication::translate("RysunekZdolnosci", "OG"),
+        KolorPalety(Paleta::JasnyCzerwony), Qt::SolidLine);
+  linia(b.WN, QCoreApplication::translate("RysunekZdolnosci", "WN"), QColor(0, 150, 0),
+        Qt::DashLine);
 
   // The value axis: five labels in the parameter's format.
   p.setPen(Qt::black);

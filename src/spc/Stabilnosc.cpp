@@ -3,13 +3,17 @@
 #include "spc/Statystyki.h"
 #include "spc/Wykres.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace imagomet::spc {
 
-const QString TekstBrakuSygnalow =
-    QStringLiteral("Nie stwierdzono sygnałów mogących świadczyć o niestabilności procesów.");
+const platform::TekstStaly TekstBrakuSygnalow{
+    "Stabilnosc",
+    QT_TRANSLATE_NOOP("Stabilnosc",
+                      "Nie stwierdzono sygnałów mogących świadczyć o niestabilności procesów.")};
 
 QString WynikOceny::tekst() const {
   return cosZnaleziono ? raport : TekstBrakuSygnalow;
@@ -103,20 +107,24 @@ void TestyNajnowszej(Blok &blok, const WierszBazySPC &r, const WierszUstawienSPC
     if (r.Srednia) {
       if (Prawda(u.CzyX2s)) {
         if (Poza(*r.Srednia, *r.SX, 2 * sigma))
-          blok.dodaj(QStringLiteral("Średnia poza liniami ostrzegania (2s)."));
+          blok.dodaj(
+              QCoreApplication::translate("Stabilnosc", "Średnia poza liniami ostrzegania (2s)."));
       } else if (Poza(*r.Srednia, *r.SX, 3 * sigma)) {
-        blok.dodaj(QStringLiteral("Średnia poza liniami kontrolnymi (3s)."));
+        blok.dodaj(
+            QCoreApplication::translate("Stabilnosc", "Średnia poza liniami kontrolnymi (3s)."));
       }
     }
     if (Prawda(u.CzyP3s))
       for (int i = 0; i < lp; ++i)
         if (r.W[i] && Poza(*r.W[i], *r.SX, 3 * sigma))
-          blok.dodaj(QStringLiteral("Pomiar numer %1 poza liniami kontrolnymi (3s).").arg(i + 1));
+          blok.dodaj(QCoreApplication::translate("Stabilnosc",
+                                                 "Pomiar numer %1 poza liniami kontrolnymi (3s).")
+                         .arg(i + 1));
   }
   if (r.Rozstep && r.GR && *r.Rozstep > *r.GR)
-    blok.dodaj(QStringLiteral("Rozstęp poza liniami kontrolnymi."));
+    blok.dodaj(QCoreApplication::translate("Stabilnosc", "Rozstęp poza liniami kontrolnymi."));
   if (r.Odchylenie && r.GS && *r.Odchylenie > *r.GS)
-    blok.dodaj(QStringLiteral("Odchylenie poza liniami kontrolnymi."));
+    blok.dodaj(QCoreApplication::translate("Stabilnosc", "Odchylenie poza liniami kontrolnymi."));
 }
 
 void TestTolerancji(Blok &blok, const WierszBazySPC &r, const WierszSetapSPC &p) {
@@ -125,7 +133,8 @@ void TestTolerancji(Blok &blok, const WierszBazySPC &r, const WierszSetapSPC &p)
     if (!r.W[i])
       continue;
     if ((p.OG && *r.W[i] > *p.OG) || (p.OD && *r.W[i] < *p.OD))
-      blok.dodaj(QStringLiteral("Pomiar numer %1 poza tolerancją.").arg(i + 1));
+      blok.dodaj(
+          QCoreApplication::translate("Stabilnosc", "Pomiar numer %1 poza tolerancją.").arg(i + 1));
   }
 }
 
@@ -153,10 +162,12 @@ void TestWskaznikow(Blok &blok, const ParametrOceny &par, const WierszUstawienSP
   const WynikStatystyk s = ObliczStatystyki(par.wiersze, p.IleCp, zrodla, zakres, true);
   // An index that could not be computed stays 0; it is no sign of a poor process.
   if (p.OG && p.OD && s.CpPoliczone && s.Cp < *prog)
-    blok.dodaj(QStringLiteral("Niski wartość wskaźnika rozproszenia =") + FormatDwaMiejsca(s.Cp));
+    blok.dodaj(QCoreApplication::translate("Stabilnosc", "Niski wartość wskaźnika rozproszenia =%1")
+                   .arg(FormatDwaMiejsca(s.Cp)));
   if (s.CpkPoliczone && s.Cpk < *prog)
-    blok.dodaj(QStringLiteral("Niski wartość wskaźnika centyryczności =") +
-               FormatDwaMiejsca(s.Cpk));
+    blok.dodaj(
+        QCoreApplication::translate("Stabilnosc", "Niski wartość wskaźnika centyryczności =%1")
+            .arg(FormatDwaMiejsca(s.Cpk)));
 }
 
 // Run rules over the samples the parameter's chart shows.
@@ -188,7 +199,8 @@ WynikOceny OcenaStabilnosci(std::span<const ParametrOceny> parametry, const Wier
     if (u.CzyP3s && !*u.CzyP3s)
       TestTolerancji(blok, najnowszy, p);
     if (Prawda(u.CzySekwencja) && PrawdopodobienstwoSerii(p, par.wiersze) < 0.001f)
-      blok.dodaj(QStringLiteral("Nieprzypadkowy układ punktów na karcie kontrolnej."));
+      blok.dodaj(QCoreApplication::translate("Stabilnosc",
+                                             "Nieprzypadkowy układ punktów na karcie kontrolnej."));
     if (Prawda(u.CzyPoziomCp))
       TestWskaznikow(blok, par, u, tablice);
     TestRegul(blok, par, reguly);

@@ -4,6 +4,7 @@
 // indented by a TAB). It also names the parameter with the most findings, which the
 // corrective-action window records against.
 
+#include "platform/TekstStaly.h"
 #include "spc/RegulyPrzebiegu.h"
 #include "spc/TabliceSPC.h"
 #include "spc/WierszeSPC.h"
@@ -32,7 +33,7 @@ struct WynikOceny {
   QString tekst() const;
 };
 
-extern const QString TekstBrakuSygnalow;
+extern const platform::TekstStaly TekstBrakuSygnalow;
 
 // After the findings the KOVA settings ask for, each parameter gets one finding per run rule of
 // `reguly` broken on its chart (its newest Gestosc samples; all of them when Gestosc is not

@@ -3,6 +3,7 @@
 #include "formula/LiczbyTekst.h"
 #include "spc/Wykres.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -194,8 +195,8 @@ BadanieZdolnosci ZbadajZdolnosc(std::span<const WierszBazySPC> wiersze, std::opt
   b.normalnosc = AndersonDarling(b.wartosci);
   if (b.normalnosc && b.normalnosc->p < 0.05)
     b.ostrzezenie =
-        QStringLiteral("Dane nie mają rozkładu normalnego (p %1): wskaźniki "
-                       "zdolności mogą być mylące.")
+        QCoreApplication::translate("Zdolnosc", "Dane nie mają rozkładu normalnego (p %1): "
+                                                "wskaźniki zdolności mogą być mylące.")
             .arg(b.normalnosc->p < 0.001 ? TekstP(b.normalnosc->p)
                                          : QStringLiteral("= ") + TekstP(b.normalnosc->p));
   UstawKlasy(b, p.Hist);
@@ -217,15 +218,17 @@ std::vector<PozycjaZdolnosci> OpisZdolnosci(const BadanieZdolnosci &b) {
     return v && *v > 0 ? QLocale().toString(*v, 'g', 4) : QStringLiteral("—");
   };
   std::vector<PozycjaZdolnosci> l{
-      {QStringLiteral("Liczba próbek / wartości"),
+      {QCoreApplication::translate("Zdolnosc", "Liczba próbek / wartości"),
        QStringLiteral("%1 / %2").arg(st.m).arg(b.wartosci.size())},
-      {QStringLiteral("Średnia"), TekstWartosci(st.m > 0 ? Wartosc(st.Xsr) : Wartosc(), b.format)},
-      {QStringLiteral("Sigma wewnątrz próbek (karta)"),
+      {QCoreApplication::translate("Zdolnosc", "Średnia"),
+       TekstWartosci(st.m > 0 ? Wartosc(st.Xsr) : Wartosc(), b.format)},
+      {QCoreApplication::translate("Zdolnosc", "Sigma wewnątrz próbek (karta)"),
        sigma(st.Sigma ? std::optional<double>(*st.Sigma) : std::nullopt)},
-      {QStringLiteral("Odchylenie całkowite"), sigma(double(st.SigmaCalk))},
+      {QCoreApplication::translate("Zdolnosc", "Odchylenie całkowite"),
+       sigma(double(st.SigmaCalk))},
       {QStringLiteral("Cp"), Wskaznik(b.Cp)},
       {QStringLiteral("Cpk"), Wskaznik(b.Cpk)},
-      {QStringLiteral("Cpk: przedział ufności 95 %"),
+      {QCoreApplication::translate("Zdolnosc", "Cpk: przedział ufności 95 %"),
        b.przedzialCpk
            ? Wskaznik(b.przedzialCpk->od) + QStringLiteral(" … ") + Wskaznik(b.przedzialCpk->do_)
            : QStringLiteral("—")},
@@ -234,15 +237,20 @@ std::vector<PozycjaZdolnosci> OpisZdolnosci(const BadanieZdolnosci &b) {
   };
   if (b.normalnosc) {
     l.push_back({QStringLiteral("Anderson-Darling A²"), Liczba(b.normalnosc->A2, 3)});
-    l.push_back({QStringLiteral("A² skorygowane"), Liczba(b.normalnosc->A2Skor, 3)});
-    l.push_back({QStringLiteral("Wartość p"), TekstP(b.normalnosc->p)});
+    l.push_back({QCoreApplication::translate("Zdolnosc", "A² skorygowane"),
+                 Liczba(b.normalnosc->A2Skor, 3)});
+    l.push_back({QCoreApplication::translate("Zdolnosc", "Wartość p"), TekstP(b.normalnosc->p)});
   } else {
-    l.push_back({QStringLiteral("Test normalności"),
-                 QStringLiteral("brak: potrzeba co najmniej 8 wartości z rozrzutem")});
+    l.push_back({QCoreApplication::translate("Zdolnosc", "Test normalności"),
+                 QCoreApplication::translate("Zdolnosc",
+                                             "brak: potrzeba co najmniej 8 wartości z rozrzutem")});
   }
-  l.push_back({QStringLiteral("Górna tolerancja (OG)"), TekstWartosci(b.OG, b.format)});
-  l.push_back({QStringLiteral("Dolna tolerancja (OD)"), TekstWartosci(b.OD, b.format)});
-  l.push_back({QStringLiteral("Wartość nominalna"), TekstWartosci(b.WN, b.format)});
+  l.push_back({QCoreApplication::translate("Zdolnosc", "Górna tolerancja (OG)"),
+               TekstWartosci(b.OG, b.format)});
+  l.push_back({QCoreApplication::translate("Zdolnosc", "Dolna tolerancja (OD)"),
+               TekstWartosci(b.OD, b.format)});
+  l.push_back({QCoreApplication::translate("Zdolnosc", "Wartość nominalna"),
+               TekstWartosci(b.WN, b.format)});
   return l;
 }
 

@@ -4,6 +4,7 @@
 #include "spc/RaportPdf.h"
 #include "FixturySPC.h"
 #include "TestSupport.h"
+#include "TlumaczenieRdzenia.h"
 #include "spc/EksportCsv.h"
 #include "spc/RaportParametru.h"
 
@@ -199,6 +200,35 @@ TEST(RaportPdf, ReportProgressEndsAtTheWholeAndACancelLeavesTheOldFileAsItWas) {
   stop.przerwij();
   EXPECT_FALSE(ZapiszRaportParametru(t.file("nowy.pdf"), d, &stop));
   EXPECT_FALSE(QFile::exists(t.file("nowy.pdf")));
+}
+
+TEST(RaportPdf, ParameterReportSpeaksTheInstalledLanguage) {
+  TempFolder t;
+  TabliceSPC tablice;
+  DaneRaportu d;
+  d.zestaw = "Wałek";
+  d.ramka = Ramka(tablice);
+  d.ramka.wiersze.back().Srednia = 10.5f;
+  d.ramka.wiersze[3].CzyOb = false;
+  d.od = QDate(2026, 3, 2);
+  d.do_ = QDate(2026, 3, 6);
+  d.utworzono = QDateTime(QDate(2026, 3, 7), QTime(8, 0));
+  const QString plik = t.file("report.pdf");
+  {
+    imagomet::test::AngielskiRdzen en;
+    ASSERT_TRUE(en.zaladowano()) << IMAGOMET_RDZEN_QM;
+    ASSERT_TRUE(ZapiszRaportParametru(plik, d));
+  }
+  const QString tekst = Tekst(plik);
+  // Set and parameter names are data and stay as stored.
+  for (const char *s :
+       {"Parameter report 1. Czop/10", "Measurement set: Wałek",
+        "Period: from 2026-03-02 to 2026-03-06", "Created: 2026-03-07 08:00",
+        "Number of samples: 20 (1 excluded from the calculations, capability computed from 19)",
+        "Process capability", "Sigma within samples (chart)", "Upper tolerance (USL)",
+        "Stability evaluation", "Mean beyond the control limits (3s)."})
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << s << "\n" << tekst.toStdString();
+  EXPECT_FALSE(tekst.contains(QStringLiteral("Raport parametru")));
 }
 
 TEST(EksportCsv, SamplesReadBackFieldByField) {
