@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>OkresRaportu</name>
+    <message>
+        <source>Raport PDF</source>
+        <translation>PDF report</translation>
+    </message>
+</context>
+<context>
     <name>PoleObrazu</name>
     <message>
         <source>Wykonaj zdjęcie</source>
@@ -109,6 +116,13 @@
     <message>
         <source>Wprowadź nazwę</source>
         <translation>Enter a name</translation>
+    </message>
+</context>
+<context>
+    <name>UrzadzeniaSesji</name>
+    <message>
+        <source>Skanowanie</source>
+        <translation>Scanning</translation>
     </message>
 </context>
 <context>
@@ -228,6 +242,10 @@
     <message>
         <source>Badanie nie jest zakończone i nie zostanie zapisane.<byte value="xd"/>Czy zakończyć ?</source>
         <translation>The study is not finished and will not be saved.<byte value="xd"/>Close anyway?</translation>
+    </message>
+    <message>
+        <source>Raport PDF</source>
+        <translation>PDF report</translation>
     </message>
 </context>
 <context>
@@ -498,6 +516,89 @@
     </message>
 </context>
 <context>
+    <name>imagomet::ui::KalibracjaObiektywuOkno</name>
+    <message>
+        <source>Kalibracja obiektywu</source>
+        <translation>Lens calibration</translation>
+    </message>
+    <message>
+        <source>Wskaż zdjęcia tarczy kalibracyjnej</source>
+        <translation>Choose photos of the calibration target</translation>
+    </message>
+    <message>
+        <source>Zapisz tarczę do druku</source>
+        <translation>Save the target for printing</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Wczytaj zdjęcie tarczy leżącej na stole pomiarowym</source>
+        <translation>Load a photo of the target lying on the measuring table</translation>
+    </message>
+    <message>
+        <source>Szachownica</source>
+        <translation>Chessboard</translation>
+    </message>
+    <message>
+        <source>Siatka kropek</source>
+        <translation>Dot grid</translation>
+    </message>
+    <message>
+        <source>Tarcza:</source>
+        <translation>Target:</translation>
+    </message>
+    <message>
+        <source>Punkty w rzędzie:</source>
+        <translation>Points per row:</translation>
+    </message>
+    <message>
+        <source>Punkty w kolumnie:</source>
+        <translation>Points per column:</translation>
+    </message>
+    <message>
+        <source>Podziałka:</source>
+        <translation>Pitch:</translation>
+    </message>
+    <message>
+        <source>Szachownica: liczba wewnętrznych narożników pól; siatka: liczba kropek</source>
+        <translation>Chessboard: the number of inner corners of the squares; grid: the number of dots</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj zdjęcia tarczy…</source>
+        <translation>&amp;Add photos of the target…</translation>
+    </message>
+    <message>
+        <source>Usuń zdjęcia z listy</source>
+        <translation>Remove the photos from the list</translation>
+    </message>
+    <message>
+        <source>&amp;Znajdź tarczę i dopasuj</source>
+        <translation>&amp;Find the target and fit</translation>
+    </message>
+    <message>
+        <source>Zapi&amp;sz kalibrację obiektywu</source>
+        <translation>&amp;Save the lens calibration</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń kalibrację obiektywu zestawu</source>
+        <translation>&amp;Delete the set&apos;s lens calibration</translation>
+    </message>
+    <message>
+        <source>Zapisz tarczę do druku…</source>
+        <translation>Save the target for printing…</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Usunąć kalibrację obiektywu zestawu? Punkty będą przeliczane skalą K_X, K_Y.</source>
+        <translation>Delete the set&apos;s lens calibration? The points will be converted with the K_X, K_Y scale.</translation>
+    </message>
+</context>
+<context>
     <name>imagomet::ui::Klikniecia</name>
     <message>
         <source>Opis kliknięć</source>
@@ -526,6 +627,10 @@
     <message>
         <source>&amp;Anuluj zmiany</source>
         <translation>&amp;Discard changes</translation>
+    </message>
+    <message>
+        <source>Rodzaj kliknięcia:</source>
+        <translation>Click kind:</translation>
     </message>
 </context>
 <context>
@@ -761,6 +866,17 @@
     </message>
 </context>
 <context>
+    <name>imagomet::ui::OknoPostepu</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Przerywanie…</source>
+        <translation>Cancelling…</translation>
+    </message>
+</context>
+<context>
     <name>imagomet::ui::OkresRaportu</name>
     <message>
         <source>Zapisano plik %1</source>
@@ -876,6 +992,10 @@
     <message>
         <source>KALIBRACJA - REJESTRACJA</source>
         <translation>CALIBRATION - RECORDING</translation>
+    </message>
+    <message>
+        <source>Kalibracja &amp;obiektywu…</source>
+        <translation>&amp;Lens calibration…</translation>
     </message>
 </context>
 <context>
@@ -1508,6 +1628,14 @@
     <message>
         <source>Szukam skanerów...</source>
         <translation>Looking for scanners...</translation>
+    </message>
+    <message>
+        <source>Przerwij szukanie</source>
+        <translation>Stop searching</translation>
+    </message>
+    <message>
+        <source>Szukanie przerwane.</source>
+        <translation>Search stopped.</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,22 @@
         <source>Czy usunąć wskazany zapis ?</source>
         <translation>Delete the selected entry?</translation>
     </message>
+    <message>
+        <source>Punkt na krawędzi</source>
+        <translation>Point on an edge</translation>
+    </message>
+    <message>
+        <source>Narożnik (przecięcie dwóch krawędzi)</source>
+        <translation>Corner (where two edges cross)</translation>
+    </message>
+    <message>
+        <source>Okrąg (środek i średnica)</source>
+        <translation>Circle (centre and diameter)</translation>
+    </message>
+    <message>
+        <source>Linia (prosta wzdłuż krawędzi)</source>
+        <translation>Line (a straight line along an edge)</translation>
+    </message>
 </context>
 <context>
     <name>EdycjaParametru</name>
@@ -769,6 +785,79 @@
     </message>
 </context>
 <context>
+    <name>KalibracjaObiektywu</name>
+    <message>
+        <source>Kalibracja odrzucona: %1</source>
+        <translation>Calibration rejected: %1</translation>
+    </message>
+    <message>
+        <source>Znaleziono tarczę: %1 punktów, obrazów: %2, pokrycie pola %3 %.
+Błąd reprojekcji: RMS %4 px, największy %5 px.
+Zniekształcenie obiektywu w rogu obrazu: %6 px (%7 %).
+Skala w środku obrazu: X = %8 mm/piksel, Y = %9 mm/piksel.</source>
+        <translation>Target found: %1 points, pictures: %2, field coverage %3 %.
+Reprojection error: RMS %4 px, largest %5 px.
+Lens distortion at the picture&apos;s corner: %6 px (%7 %).
+Scale at the picture&apos;s centre: X = %8 mm/pixel, Y = %9 mm/pixel.</translation>
+    </message>
+    <message>
+        <source>Najpierw wykonaj poprawne dopasowanie tarczy.</source>
+        <translation>First fit the target successfully.</translation>
+    </message>
+    <message>
+        <source>Nie wybrano zestawu.</source>
+        <translation>No set selected.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano kalibracji obiektywu: %1</source>
+        <translation>The lens calibration was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Zestaw nie ma kalibracji obiektywu: punkty są przeliczane skalą K_X, K_Y.</source>
+        <translation>The set has no lens calibration: the points are converted with the K_X, K_Y scale.</translation>
+    </message>
+    <message>
+        <source>Zestaw ma kalibrację obiektywu z %1 %2 (obraz %3 x %4, błąd reprojekcji %5 px).</source>
+        <translation>The set has a lens calibration of %1 %2 (picture %3 x %4, reprojection error %5 px).</translation>
+    </message>
+    <message>
+        <source>Nie wczytano obrazu tarczy.</source>
+        <translation>No picture of the target loaded.</translation>
+    </message>
+    <message>
+        <source>Podaj liczbę punktów tarczy (co najmniej 2 x 2) i jej podziałkę w mm.</source>
+        <translation>Enter the target&apos;s number of points (at least 2 x 2) and its pitch in mm.</translation>
+    </message>
+    <message>
+        <source>Obraz nr %1 ma inny rozmiar niż pierwszy (%2 x %3 pikseli).</source>
+        <translation>Picture no. %1 differs in size from the first (%2 x %3 pixels).</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono tarczy %1 x %2 na obrazie.</source>
+        <translation>No %1 x %2 target found on the picture.</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono tarczy %1 x %2 na obrazie nr %3.</source>
+        <translation>No %1 x %2 target found on picture no. %3.</translation>
+    </message>
+    <message>
+        <source>Za mało punktów tarczy: %1 (potrzeba co najmniej %2).</source>
+        <translation>Too few target points: %1 (at least %2 needed).</translation>
+    </message>
+    <message>
+        <source>Tarcza pokrywa tylko %1 % pola obrazu (potrzeba co najmniej %2 %). Użyj większej tarczy albo kilku obrazów tarczy przesuwanej po stole.</source>
+        <translation>The target covers only %1 % of the picture&apos;s field (at least %2 % needed). Use a larger target or several pictures of the target moved over the table.</translation>
+    </message>
+    <message>
+        <source>Dopasowanie modelu obiektywu nie powiodło się: %1</source>
+        <translation>Fitting the lens model failed: %1</translation>
+    </message>
+    <message>
+        <source>Dopasowanie jest za słabe: błąd reprojekcji %1 px (dopuszczalny %2 px). Sprawdź ostrość, oświetlenie i płaskość tarczy.</source>
+        <translation>The fit is too poor: reprojection error %1 px (%2 px allowed). Check the focus, the lighting and the flatness of the target.</translation>
+    </message>
+</context>
+<context>
     <name>KameraGStreamer</name>
     <message>
         <source>Brak elementów GStreamera potrzebnych do obsługi kamery</source>
@@ -879,6 +968,10 @@
     <message>
         <source>Nie można wczytać obrazu:<byte value="xd"/>%1</source>
         <translation>Cannot load the picture:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać języka programu w pliku %1.</source>
+        <translation>Cannot save the program&apos;s language in the file %1.</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1187,13 @@
     </message>
 </context>
 <context>
+    <name>PoleceniaDemo</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+</context>
+<context>
     <name>PoleceniaGlowne</name>
     <message>
         <source>Brak programu kontroli</source>
@@ -1204,6 +1304,10 @@
         <source>Wartości</source>
         <translation>Values</translation>
     </message>
+    <message>
+        <source>Zapis raportu badania</source>
+        <translation>Saving the study report</translation>
+    </message>
 </context>
 <context>
     <name>RaportParametru</name>
@@ -1255,12 +1359,32 @@
         <source>Ocena stabilności</source>
         <translation>Stability evaluation</translation>
     </message>
+    <message>
+        <source>Obliczanie karty kontrolnej</source>
+        <translation>Computing the control chart</translation>
+    </message>
+    <message>
+        <source>Rysowanie karty kontrolnej</source>
+        <translation>Drawing the control chart</translation>
+    </message>
+    <message>
+        <source>Zapis pliku</source>
+        <translation>Saving the file</translation>
+    </message>
+    <message>
+        <source>Gotowe</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>RaportPdf</name>
     <message>
         <source>%1: nie można zapisać pliku.</source>
         <translation>%1: cannot save the file.</translation>
+    </message>
+    <message>
+        <source>Przerwano. Plik %1 nie został zapisany.</source>
+        <translation>Cancelled. The file %1 was not saved.</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1564,10 @@
         <source>plik nie zawiera tablic programu Imagomet</source>
         <translation>the file holds no tables of the Imagomet program</translation>
     </message>
+    <message>
+        <source>Przygotowanie bazy danych programu</source>
+        <translation>Preparing the program&apos;s database</translation>
+    </message>
 </context>
 <context>
     <name>SesjaPomiarowa</name>
@@ -1486,6 +1614,13 @@
     <message>
         <source>Trwa zapisywanie pomiarów.</source>
         <translation>The measurements are being saved.</translation>
+    </message>
+</context>
+<context>
+    <name>SkanerSANE</name>
+    <message>
+        <source>Skanowanie</source>
+        <translation>Scanning</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1773,33 @@
     <message>
         <source>Parametr: %1</source>
         <translation>Parameter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TarczaDoDruku</name>
+    <message>
+        <source>Podaj liczbę punktów tarczy (co najmniej 2 x 2) i jej podziałkę w mm.</source>
+        <translation>Enter the target&apos;s number of points (at least 2 x 2) and its pitch in mm.</translation>
+    </message>
+    <message>
+        <source>Tarcza %1 x %2 mm nie mieści się na arkuszu A3.</source>
+        <translation>A %1 x %2 mm target does not fit on an A3 sheet.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1.</source>
+        <translation>Cannot save the file %1.</translation>
+    </message>
+    <message>
+        <source>szachownica, %1 x %2 punktów narożnych</source>
+        <translation>chessboard, %1 x %2 corner points</translation>
+    </message>
+    <message>
+        <source>siatka kropek, %1 x %2 kropek</source>
+        <translation>dot grid, %1 x %2 dots</translation>
+    </message>
+    <message>
+        <source>Tarcza kalibracyjna Imagomet: %1, podziałka %2 mm. Drukuj w skali 100 % (bez dopasowania do strony); odcinek powyżej ma %3 mm. Naklej płasko na sztywną płytę.</source>
+        <translation>Imagomet calibration target: %1, pitch %2 mm. Print at 100 % scale (no fitting to the page); the bar above is %3 mm long. Stick it flat on a rigid board.</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +2038,25 @@
     </message>
 </context>
 <context>
+    <name>ZestawDemo</name>
+    <message>
+        <source>Zdjęcia części</source>
+        <translation>Part photos</translation>
+    </message>
+    <message>
+        <source>Stacja demonstracyjna</source>
+        <translation>Demo station</translation>
+    </message>
+    <message>
+        <source>Parametry kart kontrolnych</source>
+        <translation>Control chart parameters</translation>
+    </message>
+    <message>
+        <source>Zestawy pomiarowe</source>
+        <translation>Measurement sets</translation>
+    </message>
+</context>
+<context>
     <name>Zestawy</name>
     <message>
         <source>Błąd odczytu bazy danych programu: %1</source>
@@ -1912,6 +2093,201 @@
     <message>
         <source>Nie ma zestawu %1</source>
         <translation>No set %1</translation>
+    </message>
+</context>
+<context>
+    <name>Zmierz</name>
+    <message>
+        <source>Zmierzono obrazów: %1 z %2</source>
+        <translation>Pictures measured: %1 of %2</translation>
+    </message>
+    <message>
+        <source>nie można wczytać obrazu: %1</source>
+        <translation>cannot load the picture: %1</translation>
+    </message>
+    <message>
+        <source>%1: obraz %2 zestawu nie ma obrazu wzorcowego, do którego można go dopasować</source>
+        <translation>%1: picture %2 of the set has no reference picture to fit it to</translation>
+    </message>
+    <message>
+        <source>%1: nie można dopasować obrazu do obrazu wzorcowego (różnice są zbyt duże)</source>
+        <translation>%1: cannot fit the picture to the reference picture (the differences are too large)</translation>
+    </message>
+    <message>
+        <source>%1: nie znaleziono krawędzi w punktach %2</source>
+        <translation>%1: no edge found at points %2</translation>
+    </message>
+    <message>
+        <source>zapis próbki potrzebuje identyfikacji: podaj --id dla każdego pola po kolei (%1), podano wartości: %2</source>
+        <translation>saving a sample needs its identification: give --id for each field in turn (%1); values given: %2</translation>
+    </message>
+    <message>
+        <source>pole identyfikacji &quot;%1&quot; jest puste</source>
+        <translation>identification field &quot;%1&quot; is empty</translation>
+    </message>
+    <message>
+        <source>pole identyfikacji &quot;%1&quot; przyjmuje tylko wartości z listy: %2</source>
+        <translation>identification field &quot;%1&quot; takes only the values of its list: %2</translation>
+    </message>
+    <message>
+        <source>pole identyfikacji &quot;%1&quot; mieści najwyżej %2 znaków</source>
+        <translation>identification field &quot;%1&quot; holds at most %2 characters</translation>
+    </message>
+    <message>
+        <source>--folder wymaga nazwy folderu programu</source>
+        <translation>--folder needs the name of a program folder</translation>
+    </message>
+    <message>
+        <source>--zestaw wymaga nazwy lub numeru zestawu</source>
+        <translation>--zestaw needs the name or number of a set</translation>
+    </message>
+    <message>
+        <source>--id wymaga wartości pola identyfikacji</source>
+        <translation>--id needs the value of an identification field</translation>
+    </message>
+    <message>
+        <source>podaj --csv albo --json, nie oba</source>
+        <translation>give --csv or --json, not both</translation>
+    </message>
+    <message>
+        <source>nieznana opcja: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>brak opcji --zestaw</source>
+        <translation>the --zestaw option is missing</translation>
+    </message>
+    <message>
+        <source>nie podano obrazów ani folderu</source>
+        <translation>no pictures or folder given</translation>
+    </message>
+    <message>
+        <source>--id ma znaczenie tylko z --zapisz</source>
+        <translation>--id applies only with --zapisz</translation>
+    </message>
+    <message>
+        <source>Użycie: imagomet-zmierz [--folder FOLDER_PROGRAMU] --zestaw NAZWA|NUMER [--csv|--json]
+                        [--zapisz [--id WARTOŚĆ]...] [--postep] OBRAZ|FOLDER...
+
+Mierzy obrazy nauczonym zestawem bez okien: punkty stawia jak pomiar automatyczny okna
+pomiaru (nauczone położenia, dopasowanie do obrazu wzorcowego, krawędzie), liczy każdy
+parametr i wypisuje wartości z oceną względem tolerancji na standardowe wyjście.
+
+Obrazy są brane w podanej kolejności (obrazy folderu według nazw). Detal to kolejne
+obrazy 1, 2, ... zestawu; próbka to tyle detali, ile ma ich próbka zestawu.
+
+  --folder FOLDER  folder programu (stacji); domyślnie IMAGOMET_HOME albo folder
+                   programu imagomet-zmierz
+  --zestaw Z       numer zestawu na liście okna głównego, wpis listy albo nazwa
+  --csv            wynik jako CSV (domyślnie): jeden wiersz na wartość
+  --json           wynik jako jeden dokument JSON
+  --zapisz         zapisuje każdą pełną próbkę jak okno pomiaru (baza SPC albo pliki
+                   wyników, archiwum obrazów)
+  --id WARTOŚĆ     identyfikacja próbki do zapisu w bazie SPC, po kolei dla każdego
+                   pola (np. operator, zmiana)
+  --postep         postęp na standardowym wyjściu błędów, wiersz na obraz (na
+                   terminalu postęp pokazuje się sam, gdy pomiar trwa dłużej)
+  --help           ten opis
+
+Klucze CSV (separator &apos;;&apos;, kropka dziesiętna):
+  probka;detal;obrazy;lp;parametr;wartosc;tekst;ocena;od;og;dlk;glk;blad
+ocena: ok, ostrzezenie (poza granicami kontrolnymi), poza_tolerancja, brak.
+
+Ctrl+C kończy pomiar po bieżącym obrazie; próbka w toku nie jest zapisywana.
+
+Kody wyjścia: 0 wszystko zmierzone i w tolerancji, 1 obrazu nie udało się zmierzyć albo
+próbki zapisać, 2 błędne wywołanie, zestaw albo identyfikacja, 3 wszystko zmierzone,
+ale wartość poza tolerancją, 4 nie można uruchomić folderu programu, 130 przerwano.
+</source>
+        <translation>Usage: imagomet-zmierz [--folder PROGRAM_FOLDER] --zestaw NAME|NUMBER [--csv|--json]
+                       [--zapisz [--id VALUE]...] [--postep] PICTURE|FOLDER...
+
+Measures pictures with a taught set, without windows: places the points as the automatic
+measurement does (taught positions, fit to the reference picture, edges), computes every
+parameter and prints the values, judged against the tolerance, on standard output.
+
+Pictures are taken in the order given (a folder&apos;s pictures by name). A part is the set&apos;s
+pictures 1, 2, ... in a row; a sample is as many parts as the set&apos;s sample has.
+
+  --folder FOLDER  the program (station) folder; by default IMAGOMET_HOME or the folder
+                   of the imagomet-zmierz program
+  --zestaw SET     the set&apos;s number in the main window&apos;s list, a list entry or a name
+  --csv            the result as CSV (the default): one line per value
+  --json           the result as one JSON document
+  --zapisz         stores every complete sample as the measurement window does (the SPC
+                   database or the results files, the picture archive)
+  --id VALUE       the sample&apos;s identification stored in the SPC database, one for each
+                   field in turn (e.g. operator, shift)
+  --postep         progress on standard error, a line per picture (on a terminal the
+                   progress shows by itself when the measurement takes longer)
+  --help           this description
+
+CSV keys (separator &apos;;&apos;, decimal point):
+  probka;detal;obrazy;lp;parametr;wartosc;tekst;ocena;od;og;dlk;glk;blad
+ocena: ok, ostrzezenie (beyond control limits), poza_tolerancja (out of tolerance), brak.
+
+Ctrl+C ends the run after the current picture; the sample in progress is not stored.
+
+Exit codes: 0 all measured and within tolerance, 1 a picture could not be measured or a
+sample could not be stored, 2 wrong command line, set or identification, 3 all measured,
+but a value out of tolerance, 4 the program folder cannot be started, 130 stopped.
+</translation>
+    </message>
+    <message>
+        <source>folder %1 nie zawiera obrazów</source>
+        <translation>folder %1 holds no pictures</translation>
+    </message>
+    <message>
+        <source>%1: plik nie istnieje</source>
+        <translation>%1: the file does not exist</translation>
+    </message>
+    <message>
+        <source>Opis opcji: imagomet-zmierz --help</source>
+        <translation>For the options see: imagomet-zmierz --help</translation>
+    </message>
+    <message>
+        <source>%1 nie jest folderem programu (nie ma w nim bazy Imagomet.MDB)</source>
+        <translation>%1 is not a program folder (it holds no Imagomet.MDB database)</translation>
+    </message>
+    <message>
+        <source>nie ma zestawu &quot;%1&quot;; zestawy: %2</source>
+        <translation>there is no set &quot;%1&quot;; sets: %2</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>zestaw &quot;%1&quot; nie jest nauczony: punkt %2 nie ma nauczonego położenia</source>
+        <translation>set &quot;%1&quot; is not taught: point %2 has no taught position</translation>
+    </message>
+    <message>
+        <source>detal zestawu &quot;%1&quot; to %2 obrazy, a podano %3 obrazów (nie wielokrotność)</source>
+        <translation>a part of set &quot;%1&quot; is %2 pictures, but %3 pictures were given (not a multiple)</translation>
+    </message>
+    <message>
+        <source>Pomiar bez zapisu.</source>
+        <translation>Measuring without saving.</translation>
+    </message>
+    <message>
+        <source>%1: brak wartości parametrów %2</source>
+        <translation>%1: no values of the parameters %2</translation>
+    </message>
+    <message>
+        <source>próbka %1 nie została zapisana: nie wszystkie jej detale zmierzono</source>
+        <translation>sample %1 was not saved: not all its parts were measured</translation>
+    </message>
+    <message>
+        <source>próbka %1 nie została zapisana</source>
+        <translation>sample %1 was not saved</translation>
+    </message>
+    <message>
+        <source>próbka %1 nie została zapisana: ma %2 z %3 detali</source>
+        <translation>sample %1 was not saved: it has %2 of %3 parts</translation>
+    </message>
+    <message>
+        <source>przerwano po %1 z %2 obrazów; próbka w toku nie została zapisana</source>
+        <translation>stopped after %1 of %2 pictures; the sample in progress was not saved</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2347,17 @@
     <message>
         <source>Błąd przeliczania &lt;%1&gt; w pozycji:%2</source>
         <translation>Error evaluating &lt;%1&gt; at position:%2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Imagomet - uruchamianie</source>
+        <translation>Imagomet - starting</translation>
+    </message>
+    <message>
+        <source>Tej pracy nie można przerwać: baza danych zmienia się w całości albo wcale.</source>
+        <translation>This work cannot be cancelled: the database changes as a whole or not at all.</translation>
     </message>
 </context>
 </TS>

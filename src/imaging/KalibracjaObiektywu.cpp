@@ -12,9 +12,10 @@ namespace imagomet::imaging {
 
 namespace {
 
-QString tr(const char *t) {
-  return QCoreApplication::translate("KalibracjaObiektywu", t);
-}
+// The texts' context declared where lupdate reads it.
+struct Teksty {
+  Q_DECLARE_TR_FUNCTIONS(KalibracjaObiektywu)
+};
 
 cv::Mat szary(const QImage &obraz) {
   const QImage g = obraz.convertToFormat(QImage::Format_Grayscale8);
@@ -107,11 +108,11 @@ WynikKalibracjiObiektywu KalibrujObiektyw(const std::vector<QImage> &obrazy, con
                                           const GraniceKalibracji &g) {
   WynikKalibracjiObiektywu w;
   if (obrazy.empty()) {
-    w.powod = tr("Nie wczytano obrazu tarczy.");
+    w.powod = Teksty::tr("Nie wczytano obrazu tarczy.");
     return w;
   }
   if (t.kolumny < 2 || t.wiersze < 2 || !(t.podzialka > 0)) {
-    w.powod = tr("Podaj liczbę punktów tarczy (co najmniej 2 x 2) i jej podziałkę w mm.");
+    w.powod = Teksty::tr("Podaj liczbę punktów tarczy (co najmniej 2 x 2) i jej podziałkę w mm.");
     return w;
   }
   const QSize rozmiar = obrazy.front().size();
@@ -120,7 +121,7 @@ WynikKalibracjiObiektywu KalibrujObiektyw(const std::vector<QImage> &obrazy, con
   std::vector<cv::Point2f> wszystkie;
   for (size_t i = 0; i < obrazy.size(); ++i) {
     if (obrazy[i].size() != rozmiar) {
-      w.powod = tr("Obraz nr %1 ma inny rozmiar niż pierwszy (%2 x %3 pikseli).")
+      w.powod = Teksty::tr("Obraz nr %1 ma inny rozmiar niż pierwszy (%2 x %3 pikseli).")
                     .arg(i + 1)
                     .arg(rozmiar.width())
                     .arg(rozmiar.height());
@@ -128,12 +129,13 @@ WynikKalibracjiObiektywu KalibrujObiektyw(const std::vector<QImage> &obrazy, con
     }
     w.punkty.push_back(ZnajdzTarcze(obrazy[i], t));
     if (w.punkty.back().empty()) {
-      w.powod = obrazy.size() == 1
-                    ? tr("Nie znaleziono tarczy %1 x %2 na obrazie.").arg(t.kolumny).arg(t.wiersze)
-                    : tr("Nie znaleziono tarczy %1 x %2 na obrazie nr %3.")
-                          .arg(t.kolumny)
-                          .arg(t.wiersze)
-                          .arg(i + 1);
+      w.powod = obrazy.size() == 1 ? Teksty::tr("Nie znaleziono tarczy %1 x %2 na obrazie.")
+                                         .arg(t.kolumny)
+                                         .arg(t.wiersze)
+                                   : Teksty::tr("Nie znaleziono tarczy %1 x %2 na obrazie nr %3.")
+                                         .arg(t.kolumny)
+                                         .arg(t.wiersze)
+                                         .arg(i + 1);
       return w;
     }
     std::vector<cv::Point2f> v;
@@ -145,7 +147,7 @@ WynikKalibracjiObiektywu KalibrujObiektyw(const std::vector<QImage> &obrazy, con
   }
   w.punktow = static_cast<int>(wszystkie.size());
   if (w.punktow < g.minPunktow) {
-    w.powod = tr("Za mało punktów tarczy: %1 (potrzeba co najmniej %2).")
+    w.powod = Teksty::tr("Za mało punktów tarczy: %1 (potrzeba co najmniej %2).")
                   .arg(w.punktow)
                   .arg(g.minPunktow);
     return w;
@@ -154,8 +156,8 @@ WynikKalibracjiObiektywu KalibrujObiektyw(const std::vector<QImage> &obrazy, con
   cv::convexHull(wszystkie, otoczka);
   w.pokrycie = cv::contourArea(otoczka) / (double(rozmiar.width()) * rozmiar.height());
   if (w.pokrycie < g.minPokrycie) {
-    w.powod = tr("Tarcza pokrywa tylko %1 % pola obrazu (potrzeba co najmniej %2 %). Użyj "
-                 "większej tarczy albo kilku obrazów tarczy przesuwanej po stole.")
+    w.powod = Teksty::tr("Tarcza pokrywa tylko %1 % pola obrazu (potrzeba co najmniej %2 %). Użyj "
+                         "większej tarczy albo kilku obrazów tarczy przesuwanej po stole.")
                   .arg(std::round(w.pokrycie * 100))
                   .arg(std::round(g.minPokrycie * 100));
     return w;
@@ -173,8 +175,8 @@ WynikKalibracjiObiektywu KalibrujObiektyw(const std::vector<QImage> &obrazy, con
         obiekty, widoki, cv::Size(rozmiar.width(), rozmiar.height()), K, dist, rvecs, tvecs, flagi,
         cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 100, 1e-12));
   } catch (const cv::Exception &e) {
-    w.powod =
-        tr("Dopasowanie modelu obiektywu nie powiodło się: %1").arg(QString::fromStdString(e.msg));
+    w.powod = Teksty::tr("Dopasowanie modelu obiektywu nie powiodło się: %1")
+                  .arg(QString::fromStdString(e.msg));
     return w;
   }
   double suma = 0;
@@ -189,8 +191,8 @@ WynikKalibracjiObiektywu KalibrujObiektyw(const std::vector<QImage> &obrazy, con
   }
   w.bladRms = std::sqrt(suma / w.punktow);
   if (!(w.bladRms <= g.maxBladRms)) {
-    w.powod = tr("Dopasowanie jest za słabe: błąd reprojekcji %1 px (dopuszczalny %2 px). "
-                 "Sprawdź ostrość, oświetlenie i płaskość tarczy.")
+    w.powod = Teksty::tr("Dopasowanie jest za słabe: błąd reprojekcji %1 px (dopuszczalny %2 px). "
+                         "Sprawdź ostrość, oświetlenie i płaskość tarczy.")
                   .arg(w.bladRms, 0, 'f', 3)
                   .arg(g.maxBladRms, 0, 'f', 2);
     return w;

@@ -12,9 +12,10 @@ namespace imagomet::imaging {
 
 namespace {
 
-QString tr(const char *t) {
-  return QCoreApplication::translate("TarczaDoDruku", t);
-}
+// The texts' context declared where lupdate reads it.
+struct Teksty {
+  Q_DECLARE_TR_FUNCTIONS(TarczaDoDruku)
+};
 
 constexpr int Dpi = 1200;
 constexpr double Margines = 12; // mm, inside what every office printer reaches
@@ -28,7 +29,7 @@ double kropki(double mm) {
 
 QString ZapiszTarczePdf(const QString &plik, const Tarcza &t) {
   if (t.kolumny < 2 || t.wiersze < 2 || !(t.podzialka > 0))
-    return tr("Podaj liczbę punktów tarczy (co najmniej 2 x 2) i jej podziałkę w mm.");
+    return Teksty::tr("Podaj liczbę punktów tarczy (co najmniej 2 x 2) i jej podziałkę w mm.");
   // A chessboard of n inner corners has n + 1 squares; a dot grid keeps half a pitch around.
   const bool szachownica = t.rodzaj == RodzajTarczy::Szachownica;
   const double szer = szachownica ? (t.kolumny + 1) * t.podzialka : t.kolumny * t.podzialka;
@@ -46,7 +47,7 @@ QString ZapiszTarczePdf(const QString &plik, const Tarcza &t) {
         uklad = l;
     }
   if (!uklad)
-    return tr("Tarcza %1 x %2 mm nie mieści się na arkuszu A3.")
+    return Teksty::tr("Tarcza %1 x %2 mm nie mieści się na arkuszu A3.")
         .arg(szer, 0, 'f', 0)
         .arg(wys, 0, 'f', 0);
 
@@ -56,7 +57,7 @@ QString ZapiszTarczePdf(const QString &plik, const Tarcza &t) {
   pdf.setTitle(QStringLiteral("Imagomet"));
   QPainter p;
   if (!p.begin(&pdf))
-    return tr("Nie można zapisać pliku %1.").arg(plik);
+    return Teksty::tr("Nie można zapisać pliku %1.").arg(plik);
   const QSizeF arkusz = uklad->fullRect(QPageLayout::Millimeter).size();
   const double x0 = (arkusz.width() - szer) / 2, y0 = Margines;
   p.setPen(Qt::NoPen);
@@ -85,18 +86,19 @@ QString ZapiszTarczePdf(const QString &plik, const Tarcza &t) {
   f.setPointSizeF(9);
   p.setFont(f);
   p.setPen(Qt::black);
-  const QString rodzaj = szachownica ? tr("szachownica, %1 x %2 punktów narożnych")
-                                     : tr("siatka kropek, %1 x %2 kropek");
+  const QString rodzaj = szachownica ? Teksty::tr("szachownica, %1 x %2 punktów narożnych")
+                                     : Teksty::tr("siatka kropek, %1 x %2 kropek");
   const QString tekst =
-      tr("Tarcza kalibracyjna Imagomet: %1, podziałka %2 mm. Drukuj w skali 100 % (bez "
-         "dopasowania do strony); odcinek powyżej ma %3 mm. Naklej płasko na sztywną płytę.")
+      Teksty::tr(
+          "Tarcza kalibracyjna Imagomet: %1, podziałka %2 mm. Drukuj w skali 100 % (bez "
+          "dopasowania do strony); odcinek powyżej ma %3 mm. Naklej płasko na sztywną płytę.")
           .arg(rodzaj.arg(t.kolumny).arg(t.wiersze))
           .arg(t.podzialka, 0, 'g', 6)
           .arg(pasek, 0, 'f', 0);
   p.drawText(QRectF(kropki(x0), kropki(yp + 3), kropki(std::max(szer, 120.0)), kropki(Opis - 8)),
              Qt::TextWordWrap, tekst);
   if (!p.end())
-    return tr("Nie można zapisać pliku %1.").arg(plik);
+    return Teksty::tr("Nie można zapisać pliku %1.").arg(plik);
   return {};
 }
 

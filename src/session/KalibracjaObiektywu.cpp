@@ -16,9 +16,10 @@ using platform::Wynik;
 
 namespace {
 
-QString tr(const char *t) {
-  return QCoreApplication::translate("KalibracjaObiektywu", t);
-}
+// The texts' context declared where lupdate reads it.
+struct Teksty {
+  Q_DECLARE_TR_FUNCTIONS(KalibracjaObiektywu)
+};
 
 // How far the lens moves a picture's corner: the distorted corner against the same view without
 // distortion, in pixels and in per cent of its distance from the centre.
@@ -81,15 +82,15 @@ QString KalibracjaObiektywu::OpisWyniku() const {
     return {};
   const auto &w = *wynik_;
   if (!w.ok())
-    return tr("Kalibracja odrzucona: %1").arg(w.powod);
+    return Teksty::tr("Kalibracja odrzucona: %1").arg(w.powod);
   const auto &m = *w.model;
   const auto [px, proc] = znieksztalcenieNaRogu(m);
   const QPointF c((m.obraz.width() - 1) / 2.0, (m.obraz.height() - 1) / 2.0);
   const QPointF s = imaging::SkalaWPunkcie(m, c);
-  return tr("Znaleziono tarczę: %1 punktów, obrazów: %2, pokrycie pola %3 %.\n"
-            "Błąd reprojekcji: RMS %4 px, największy %5 px.\n"
-            "Zniekształcenie obiektywu w rogu obrazu: %6 px (%7 %).\n"
-            "Skala w środku obrazu: X = %8 mm/piksel, Y = %9 mm/piksel.")
+  return Teksty::tr("Znaleziono tarczę: %1 punktów, obrazów: %2, pokrycie pola %3 %.\n"
+                    "Błąd reprojekcji: RMS %4 px, największy %5 px.\n"
+                    "Zniekształcenie obiektywu w rogu obrazu: %6 px (%7 %).\n"
+                    "Skala w środku obrazu: X = %8 mm/piksel, Y = %9 mm/piksel.")
       .arg(w.punktow)
       .arg(w.punkty.size())
       .arg(std::round(w.pokrycie * 100))
@@ -130,9 +131,9 @@ QImage KalibracjaObiektywu::Podglad(int i) const {
 
 Wynik KalibracjaObiektywu::Zapisz() {
   if (!MoznaZapisac())
-    return Wynik::Blad(tr("Najpierw wykonaj poprawne dopasowanie tarczy."));
+    return Wynik::Blad(Teksty::tr("Najpierw wykonaj poprawne dopasowanie tarczy."));
   if (!zestaw_.RekordZestawu)
-    return Wynik::Blad(tr("Nie wybrano zestawu."));
+    return Wynik::Blad(Teksty::tr("Nie wybrano zestawu."));
   const auto &m = *wynik_->model;
   sets::WierszObiektywu w = WierszZModelu(zestaw_.id(), m, *wynik_, tarcza_, LiczbaObrazow());
   const QDateTime teraz = QDateTime::currentDateTime();
@@ -145,7 +146,7 @@ Wynik KalibracjaObiektywu::Zapisz() {
       imaging::SkalaWPunkcie(m, QPointF((m.obraz.width() - 1) / 2.0, (m.obraz.height() - 1) / 2.0));
   const float kx = static_cast<float>(s.x() / skalaD), ky = static_cast<float>(s.y() / skalaD);
   if (const Wynik z = stan_.BazaMoja.ZapiszObiektyw(w, kx, ky); !z)
-    return Wynik::Blad(tr("Nie zapisano kalibracji obiektywu: %1").arg(z.opis));
+    return Wynik::Blad(Teksty::tr("Nie zapisano kalibracji obiektywu: %1").arg(z.opis));
   zestaw_.Obiektyw = w;
   zestaw_.RekordZestawu->K_X = kx;
   zestaw_.RekordZestawu->K_Y = ky;
@@ -157,9 +158,10 @@ Wynik KalibracjaObiektywu::Zapisz() {
 
 QString KalibracjaObiektywu::OpisZapisanej() const {
   if (!zestaw_.Obiektyw)
-    return tr("Zestaw nie ma kalibracji obiektywu: punkty są przeliczane skalą K_X, K_Y.");
+    return Teksty::tr("Zestaw nie ma kalibracji obiektywu: punkty są przeliczane skalą K_X, K_Y.");
   const auto &o = *zestaw_.Obiektyw;
-  return tr("Zestaw ma kalibrację obiektywu z %1 %2 (obraz %3 x %4, błąd reprojekcji %5 px).")
+  return Teksty::tr(
+             "Zestaw ma kalibrację obiektywu z %1 %2 (obraz %3 x %4, błąd reprojekcji %5 px).")
       .arg(o.Data.value_or(QString()))
       .arg(o.Czas.value_or(QString()))
       .arg(o.Szerokosc.value_or(0))
@@ -169,7 +171,7 @@ QString KalibracjaObiektywu::OpisZapisanej() const {
 
 Wynik KalibracjaObiektywu::Usun() {
   if (!zestaw_.RekordZestawu)
-    return Wynik::Blad(tr("Nie wybrano zestawu."));
+    return Wynik::Blad(Teksty::tr("Nie wybrano zestawu."));
   if (const Wynik w = stan_.BazaMoja.UsunObiektyw(zestaw_.id()); !w)
     return w;
   zestaw_.Obiektyw.reset();

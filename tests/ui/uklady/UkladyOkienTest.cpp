@@ -197,13 +197,10 @@ QStringList Przyciete(QWidget &okno) {
   return bledy;
 }
 
-// Until the translation of the layers below the windows is merged, the English walk judges only
-// the windows' own texts (a text the windows' translation has, left untranslated) and lists the
-// rest; false judges every text with a Polish letter, the databases' texts apart.
-constexpr bool TylkoTekstyOkien = true;
-// Texts of the layers below that the windows also have (table headings of the session's and the
-// KOVA choice's models): listed, not judged, while TylkoTekstyOkien.
-const QStringList TekstyZPonizejOkien = {QStringLiteral("Lp"), QStringLiteral("Nazwa parametru")};
+// true: the English walk judges only the windows' own texts (a text the windows' translation
+// has, left untranslated) and lists the rest; false, now that the layers below the windows are
+// translated too, judges every text with a Polish letter, the databases' texts apart.
+constexpr bool TylkoTekstyOkien = false;
 
 // What the English walk compares with: the source texts every translations/*.ts translates, and
 // the texts stored in the station's databases (names of sets and parameters, captions), which
@@ -331,11 +328,7 @@ QStringList NiePrzetlumaczone(const QStringList &teksty, const QString &nazwa) {
   QStringList bledy;
   for (const QString &t : teksty) {
     if (j.zrodla.contains(t)) {
-      const QString opis = QStringLiteral("%1: nieprzetłumaczone \"%2\"").arg(nazwa, t);
-      if (TylkoTekstyOkien && TekstyZPonizejOkien.contains(t))
-        j.inne << opis;
-      else
-        bledy << opis;
+      bledy << QStringLiteral("%1: nieprzetłumaczone \"%2\"").arg(nazwa, t);
       continue;
     }
     QString bezDanych = t;
