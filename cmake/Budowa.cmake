@@ -13,7 +13,7 @@
 option(IMAGOMET_PCH "Precompile the headers most files include" ON)
 option(IMAGOMET_UNITY "Compile the sources of a target in batches (unity build)" ON)
 set(IMAGOMET_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
-set(IMAGOMET_LINKER "" CACHE STRING "Linker for -fuse-ld= (empty: lld or gold, where found)")
+set(IMAGOMET_LINKER "" CACHE STRING "Linker for -fuse-ld= (empty: gold, else lld, where it works)")
 
 # The headers of each module: a kind only holds the modules every one of its targets sees.
 set(_imagomet_pch_stl <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map>
@@ -130,6 +130,12 @@ function(imagomet_przyspiesz_budowe)
                             UNITY_BUILD_BATCH_SIZE ${IMAGOMET_UNITY_BATCH})
       math(EXPR _jednostki "(${_ile} + ${IMAGOMET_UNITY_BATCH} - 1) / ${IMAGOMET_UNITY_BATCH}")
     endif()
+    _imagomet_moduly(${_t} _moduly _zewn)
+    # In a batch every source is an included file, and GCC takes a test class (global) derived
+    # from its fixture (anonymous namespace) for a header's fault: a warning no file shows alone.
+    if(_ile GREATER 1 AND IMAGOMET_UNITY AND "GTest" IN_LIST _moduly)
+      target_compile_options(${_t} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(NOT IMAGOMET_PCH)
       continue()
     endif()
@@ -138,7 +144,6 @@ function(imagomet_przyspiesz_budowe)
     if(_pch OR _pch_z)
       continue()
     endif()
-    _imagomet_moduly(${_t} _moduly _zewn)
     if(NOT "Core" IN_LIST _moduly)
       continue()
     endif()
@@ -193,11 +198,11 @@ function(imagomet_przyspiesz_budowe)
   endforeach()
 endfunction()
 
-# The linker: the test programs and tools link the same large static libraries, and ld.bfd
-# spends most of a link reading them.
+# The linker: the test programs and tools link the same large static libraries; gold (part of
+# binutils, so always there beside g++) links them in a quarter of ld.bfd's time, as lld does.
 include(CheckLinkerFlag)
 if(NOT IMAGOMET_LINKER)
-  foreach(_ld IN ITEMS lld gold)
+  foreach(_ld IN ITEMS gold lld)
     check_linker_flag(CXX "-fuse-ld=${_ld}" IMAGOMET_LD_${_ld})
     if(IMAGOMET_LD_${_ld})
       set(IMAGOMET_LINKER ${_ld})
