@@ -7,8 +7,11 @@
 # - a faster linker than ld.bfd where the toolchain has one.
 # imagomet_przyspiesz_budowe() runs once, at the end of the top-level CMakeLists.txt: it walks
 # every target defined by then, so new libraries and test programs get the same treatment.
-# A source that cannot share a batch is kept out with the source property
-# SKIP_UNITY_BUILD_INCLUSION; better, rename the clashing name in its anonymous namespace.
+# Sources of one target must not define the same name in their anonymous namespaces (or as
+# static functions): in one batch that is a redefinition, or worse an overload that quietly wins
+# a call meant for the other file's function. Rename one; where that would fight other work, a
+# source is kept out with the source property SKIP_UNITY_BUILD_INCLUSION, a whole target with
+# the target property IMAGOMET_BEZ_UNITY.
 
 option(IMAGOMET_PCH "Precompile the headers most files include" ON)
 option(IMAGOMET_UNITY "Compile the sources of a target in batches (unity build)" ON)
@@ -125,17 +128,17 @@ function(imagomet_przyspiesz_budowe)
       continue()
     endif()
     set(_jednostki ${_ile})
-    if(IMAGOMET_UNITY AND _ile GREATER 1)
+    get_target_property(_bez_unity ${_t} IMAGOMET_BEZ_UNITY)
+    if(IMAGOMET_UNITY AND _ile GREATER 1 AND NOT _bez_unity)
       set_target_properties(${_t} PROPERTIES UNITY_BUILD ON
                             UNITY_BUILD_BATCH_SIZE ${IMAGOMET_UNITY_BATCH})
       math(EXPR _jednostki "(${_ile} + ${IMAGOMET_UNITY_BATCH} - 1) / ${IMAGOMET_UNITY_BATCH}")
-    endif()
-    _imagomet_moduly(${_t} _moduly _zewn)
-    # In a batch every source is an included file, and GCC takes a test class (global) derived
-    # from its fixture (anonymous namespace) for a header's fault: a warning no file shows alone.
-    if(_ile GREATER 1 AND IMAGOMET_UNITY AND "GTest" IN_LIST _moduly)
+      # In a batch every source is an included file, and GCC takes a class with external linkage
+      # using a type of the file's anonymous namespace (a TEST_F class and its fixture, a member)
+      # for a header's fault: a warning no source gives when compiled alone.
       target_compile_options(${_t} PRIVATE -Wno-subobject-linkage)
     endif()
+    _imagomet_moduly(${_t} _moduly _zewn)
     if(NOT IMAGOMET_PCH)
       continue()
     endif()
