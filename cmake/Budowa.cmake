@@ -136,7 +136,9 @@ function(imagomet_przyspiesz_budowe)
       # In a batch every source is an included file, and GCC takes a class with external linkage
       # using a type of the file's anonymous namespace (a TEST_F class and its fixture, a member)
       # for a header's fault: a warning no source gives when compiled alone.
-      target_compile_options(${_t} PRIVATE -Wno-subobject-linkage)
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${_t} PRIVATE -Wno-subobject-linkage)
+      endif()
     endif()
     _imagomet_moduly(${_t} _moduly _zewn)
     if(NOT IMAGOMET_PCH)
