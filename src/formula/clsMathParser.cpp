@@ -176,7 +176,7 @@ std::optional<int> prefixExponent(QChar c) {
   }
 }
 
-bool isDigit(QChar c) {
+bool isAsciiDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
@@ -189,7 +189,7 @@ bool isPlainNumber(QStringView s, bool allowExponent = true) {
     ++i;
   bool digits = false, point = false;
   for (; i < n; ++i) {
-    if (isDigit(s[i])) {
+    if (isAsciiDigit(s[i])) {
       digits = true;
     } else if (s[i] == u'.' && !point) {
       point = true;
@@ -209,7 +209,7 @@ bool isPlainNumber(QStringView s, bool allowExponent = true) {
   if (i == n)
     return false;
   for (; i < n; ++i)
-    if (!isDigit(s[i]))
+    if (!isAsciiDigit(s[i]))
       return false;
   return true;
 }
@@ -567,7 +567,7 @@ double angleField(QStringView s) {
   if (s.isEmpty())
     return 0;
   for (QChar c : s)
-    if (!isDigit(c))
+    if (!isAsciiDigit(c))
       return 0;
   return plainNumberValue(s);
 }
@@ -669,10 +669,10 @@ bool clsMathParser::resolveOperand(const QString &text, Slot &slot) {
     const qsizetype n = text.size();
     while (j < n) {
       const QChar c = text[j];
-      if (isDigit(c) || c == u'+' || c == u'-' || c == u'.') {
+      if (isAsciiDigit(c) || c == u'+' || c == u'-' || c == u'.') {
         ++j;
       } else if ((c == u'e' || c == u'E') && j + 1 < n &&
-                 (isDigit(text[j + 1]) || text[j + 1] == u'+' || text[j + 1] == u'-')) {
+                 (isAsciiDigit(text[j + 1]) || text[j + 1] == u'+' || text[j + 1] == u'-')) {
         ++j;
       } else {
         break;

@@ -21,7 +21,7 @@ QRectF Wykres(const QRectF &r) {
   return r.adjusted(r.width() * 0.07, r.height() * 0.08, -r.width() * 0.03, -r.height() * 0.12);
 }
 
-QPen Pioro(const QColor &c, double szer, Qt::PenStyle styl = Qt::SolidLine) {
+QPen PioroKoloru(const QColor &c, double szer, Qt::PenStyle styl = Qt::SolidLine) {
   QPen pen(c, szer, styl, Qt::FlatCap);
   pen.setCosmetic(true);
   return pen;
@@ -45,7 +45,7 @@ void RysujHistogramZdolnosci(QPainter &p, const QRectF &r, const BadanieZdolnosc
   f.setPixelSize(std::max(1, int(std::lround(r.height() * 0.045))));
   p.setFont(f);
   const QFontMetricsF m(f);
-  p.setPen(Pioro(Qt::black, 1));
+  p.setPen(PioroKoloru(Qt::black, 1));
   p.drawRect(w);
   if (b.klasy.empty() || !(b.osDo > b.osOd)) {
     p.drawText(w, Qt::AlignCenter,
@@ -63,14 +63,14 @@ void RysujHistogramZdolnosci(QPainter &p, const QRectF &r, const BadanieZdolnosc
   // The counts' axis: a few whole numbers with dotted lines.
   const int krok = std::max(1, int(std::ceil(szczyt / 5)));
   for (int c = krok; c < szczyt; c += krok) {
-    p.setPen(Pioro(QColor(160, 160, 160), 1, Qt::DotLine));
+    p.setPen(PioroKoloru(QColor(160, 160, 160), 1, Qt::DotLine));
     p.drawLine(QPointF(w.left(), y(c)), QPointF(w.right(), y(c)));
     p.setPen(Qt::black);
     const QString t = QString::number(c);
     p.drawText(QPointF(w.left() - m.horizontalAdvance(t) - 4, y(c) + m.ascent() / 2 - 1), t);
   }
 
-  p.setPen(Pioro(Qt::black, 1));
+  p.setPen(PioroKoloru(Qt::black, 1));
   p.setBrush(QColor(190, 205, 230));
   for (const auto &k : b.klasy)
     if (k.liczba > 0)
@@ -86,7 +86,7 @@ void RysujHistogramZdolnosci(QPainter &p, const QRectF &r, const BadanieZdolnosc
       const QPointF pt(x(v), y(KrzywaNormalna(b, v)));
       i == 0 ? krzywa.moveTo(pt) : krzywa.lineTo(pt);
     }
-    p.setPen(Pioro(KolorPalety(Paleta::JasnyNiebieski), 2));
+    p.setPen(PioroKoloru(KolorPalety(Paleta::JasnyNiebieski), 2));
     p.drawPath(krzywa);
   }
 
@@ -95,7 +95,7 @@ void RysujHistogramZdolnosci(QPainter &p, const QRectF &r, const BadanieZdolnosc
     if (!v)
       return;
     const double xv = x(*v);
-    p.setPen(Pioro(c, 2, styl));
+    p.setPen(PioroKoloru(c, 2, styl));
     p.drawLine(QPointF(xv, w.top()), QPointF(xv, w.bottom()));
     p.setPen(c);
     p.drawText(QPointF(xv - m.horizontalAdvance(nazwa) / 2, w.top() - m.descent() - 2), nazwa);

@@ -24,7 +24,7 @@ const char *Pomiar =
 const char *Porownanie =
     QT_TRANSLATE_NOOP("imagomet::ui::NowySPC", "Ocena parametru wykonywana przez porównanie");
 
-QLineEdit *pole(QWidget *rodzic, const char *nazwa, int maks = 0) {
+QLineEdit *poleTekstu(QWidget *rodzic, const char *nazwa, int maks = 0) {
   auto *t = new QLineEdit(rodzic);
   t->setObjectName(QString::fromLatin1(nazwa));
   if (maks > 0)
@@ -46,16 +46,16 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
   if (e_.MoznaPorownanie() || e_.pola.porownanie)
     combo1_->addItem(tr(Porownanie));
   combo1_->setEnabled(e_.TypZmienny());
-  text1_ = pole(this, "Text1", 50);
-  text2_ = pole(this, "Text2");
-  text3_ = pole(this, "Text3");
-  text4_ = pole(this, "Text4");
-  text8_ = pole(this, "Text8");
+  text1_ = poleTekstu(this, "Text1", 50);
+  text2_ = poleTekstu(this, "Text2");
+  text3_ = poleTekstu(this, "Text3");
+  text4_ = poleTekstu(this, "Text4");
+  text8_ = poleTekstu(this, "Text8");
   combo5_ = new QComboBox(this);
   combo5_->setObjectName(QStringLiteral("Combo5"));
   combo5_->addItems({tr("zmierzoną wartość"), tr("zmierzoną wartość + nominał")});
-  text6_ = pole(this, "Text6");
-  text7_ = pole(this, "Text7", 100);
+  text6_ = poleTekstu(this, "Text6");
+  text7_ = poleTekstu(this, "Text7", 100);
   combo3_ = new QComboBox(this);
   combo3_->setObjectName(QStringLiteral("Combo3"));
   for (const auto &p : sets::PodpowiedziFormuly())
@@ -68,7 +68,7 @@ NowySPC::NowySPC(sets::EdycjaParametru &edycja, platform::Dialogi &d, bool anali
   combo2_->setObjectName(QStringLiteral("Combo2"));
   for (int i = 1; i <= e_.LiczbaObrazow(); ++i)
     combo2_->addItem(QString::number(i));
-  text5_ = pole(this, "Text5");
+  text5_ = poleTekstu(this, "Text5");
   text5_->setReadOnly(true);
   auto *image1 = Przycisk(this, "Image1", QStringLiteral("✕"), {}, CechaPrzycisku::BezDomyslnego);
   image1->setToolTip(tr("Usuń powiązanie"));

@@ -22,7 +22,7 @@ using namespace imagomet::imaging;
 
 namespace {
 
-constexpr int Okno = 50; // the default search window
+constexpr int OknoZdjecia = 50; // the default search window
 
 struct PunktWzorca {
   cv::Point2d p;
@@ -112,8 +112,8 @@ TEST(SubpikselZdjecia, ClicksNearOutlinesLandOnTheEdge) {
       const double o = odsuniecia[j % 6], t = wzdluz[j % 5];
       const QPoint k(int(std::lround(p.p.x + o * p.n.x - t * p.n.y)),
                      int(std::lround(p.p.y + o * p.n.y + t * p.n.x)));
-      if (k.x() >= Okno && k.y() >= Okno && k.x() < obraz.width() - Okno &&
-          k.y() < obraz.height() - Okno)
+      if (k.x() >= OknoZdjecia && k.y() >= OknoZdjecia && k.x() < obraz.width() - OknoZdjecia &&
+          k.y() < obraz.height() - OknoZdjecia)
         klikniecia.push_back(k);
     }
     ASSERT_GT(klikniecia.size(), 100u) << plik;
@@ -130,7 +130,7 @@ TEST(SubpikselZdjecia, ClicksNearOutlinesLandOnTheEdge) {
           PowierzchnieRobocze r;
           KontekstObrazu kontekst;
           const WynikSzukania wynik =
-              SzukajKrawedziKlikniecia(obraz, k, QSize(Okno, Okno), u, r, kontekst);
+              SzukajKrawedziKlikniecia(obraz, k, QSize(OknoZdjecia, OknoZdjecia), u, r, kontekst);
           const double d = odleglosc(w, {wynik.punkt.x(), wynik.punkt.y()});
           blisko[sub] += d <= 0.5;
           daleko[sub] += d > 2;
