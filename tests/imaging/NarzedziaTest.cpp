@@ -102,7 +102,7 @@ struct Tabela {
   ~Tabela() { std::printf("%s", tekst.c_str()); }
 };
 
-struct Bledy {
+struct BledyNarzedzi {
   double sredni = 0, najwiekszy = 0;
   int nieznalezione = 0;
 };
@@ -129,7 +129,7 @@ TEST(NarzedziaPikselowe, CornerWithinATenthOfAPixel) {
   for (double kat : katy) {
     t.pisz("%7.0f deg", kat);
     for (double szum : szumy) {
-      Bledy b;
+      BledyNarzedzi b;
       for (int i = 0; i < Proby; ++i) {
         const QPointF c(Bok / 2 + ulamek(los), Bok / 2 + ulamek(los));
         const QImage obraz = naroznik(c, kat, obrot(los), i % 2 == 1, szum, los(), Bok);
@@ -171,7 +171,7 @@ TEST(NarzedziaPikselowe, CircleRadiusWithinFiveHundredths) {
     t.pisz("r %5.0f", r);
     const int bok = int(2 * r) + 40;
     for (double szum : szumy) {
-      Bledy b;
+      BledyNarzedzi b;
       double srodekMax = 0;
       for (int i = 0; i < Proby; ++i) {
         const QPointF s(bok / 2 + ulamek(los), bok / 2 + ulamek(los));

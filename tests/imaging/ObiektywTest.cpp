@@ -53,11 +53,11 @@ const WynikKalibracjiObiektywu &kalibracja() {
 }
 
 // Algebraic least-squares circle: centre and radius.
-struct Okrag {
+struct OkragPola {
   QPointF c;
   double r = 0;
 };
-Okrag okrag(const std::vector<QPointF> &p) {
+OkragPola okrag(const std::vector<QPointF> &p) {
   double a[3][4] = {};
   for (const QPointF &q : p) {
     const double w[3] = {q.x(), q.y(), 1}, z = -(q.x() * q.x() + q.y() * q.y());
@@ -139,7 +139,7 @@ Obszar obszar(QPointF p) {
   return std::max(dx, dy) > 0.6 ? Brzeg : Srodek;
 }
 
-struct Bledy {
+struct BledyPola {
   double suma2 = 0, maks = 0;
   int n = 0;
   void dodaj(double e) {
@@ -185,14 +185,14 @@ TEST(Obiektyw, HeldOutPartMeasuresWithinATenthOfAPixelOverTheField) {
     return s0;
   };
   const QPointF t0 = otwory[s0].prawda;
-  const Okrag pxL = okrag(otwory[sasiad(t0 - QPointF(4, 0))].p),
+  const OkragPola pxL = okrag(otwory[sasiad(t0 - QPointF(4, 0))].p),
               pxP = okrag(otwory[sasiad(t0 + QPointF(4, 0))].p),
               pxG = okrag(otwory[sasiad(t0 - QPointF(0, 4))].p),
               pxD = okrag(otwory[sasiad(t0 + QPointF(0, 4))].p);
   const double KX = 8 / std::hypot(pxP.c.x() - pxL.c.x(), pxP.c.y() - pxL.c.y());
   const double KY = 8 / std::hypot(pxD.c.x() - pxG.c.x(), pxD.c.y() - pxG.c.y());
 
-  std::vector<Okrag> przed, po;
+  std::vector<OkragPola> przed, po;
   for (const auto &o : otwory) {
     std::vector<QPointF> a, b;
     for (const QPointF &p : o.p) {
@@ -202,8 +202,8 @@ TEST(Obiektyw, HeldOutPartMeasuresWithinATenthOfAPixelOverTheField) {
     przed.push_back(okrag(a));
     po.push_back(okrag(b));
   }
-  std::map<int, Bledy> dlPrzed, dlPo, srPrzed, srPo;
-  Bledy wszystkiePo;
+  std::map<int, BledyPola> dlPrzed, dlPo, srPrzed, srPo;
+  BledyPola wszystkiePo;
   for (size_t i = 0; i < otwory.size(); ++i) {
     const int r = obszar(otwory[i].piksel);
     const double dPr = 2 * plyta().promien;
@@ -213,7 +213,7 @@ TEST(Obiektyw, HeldOutPartMeasuresWithinATenthOfAPixelOverTheField) {
     if (i == s0)
       continue;
     const double prawda = std::hypot(otwory[i].prawda.x() - t0.x(), otwory[i].prawda.y() - t0.y());
-    const auto dl = [&](const std::vector<Okrag> &c) {
+    const auto dl = [&](const std::vector<OkragPola> &c) {
       return std::hypot(c[i].c.x() - c[s0].c.x(), c[i].c.y() - c[s0].c.y());
     };
     dlPrzed[r].dodaj((dl(przed) - prawda) / skala);
@@ -343,7 +343,7 @@ TEST(Obiektyw, SeveralPicturesOfTheMovedTargetFitOneLens) {
       b.push_back(NaStol(*wynik.model, p));
     srodki.push_back(okrag(b).c);
   }
-  Bledy b;
+  BledyPola b;
   const double skala = kamera().skalaWSrodku();
   for (size_t i = 1; i < otwory.size(); ++i) {
     const QPointF d = otwory[i].prawda - otwory[0].prawda, m = srodki[i] - srodki[0];

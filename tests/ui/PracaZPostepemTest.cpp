@@ -30,11 +30,11 @@ int Praca(platform::Postep &p, int kroki) {
   return kroki;
 }
 
-struct Okno {
+struct OknoPracy {
   QWidget w;
   QPushButton *przycisk = new QPushButton(QStringLiteral("Drugi raz"), &w);
   int klikniecia = 0;
-  Okno() {
+  OknoPracy() {
     w.resize(1280, 800);
     QObject::connect(przycisk, &QPushButton::clicked, [this] { ++klikniecia; });
     w.show();
@@ -49,7 +49,7 @@ QProgressDialog *DialogPostepu(QWidget &w) {
 } // namespace
 
 TEST(PracaZPostepem, ShortWorkShowsNoDialogAndGivesItsValue) {
-  Okno o;
+  OknoPracy o;
   bool widziany = false;
   QTimer zegar;
   QObject::connect(&zegar, &QTimer::timeout, [&] {
@@ -63,7 +63,7 @@ TEST(PracaZPostepem, ShortWorkShowsNoDialogAndGivesItsValue) {
 }
 
 TEST(PracaZPostepem, LongWorkShowsTheDialogCancelStopsItAndTheWindowKeepsRunning) {
-  Okno o;
+  OknoPracy o;
   int tykniecia = 0;
   QTimer zegar;
   QObject::connect(&zegar, &QTimer::timeout, [&] { ++tykniecia; });
@@ -105,7 +105,7 @@ TEST(PracaZPostepem, LongWorkShowsTheDialogCancelStopsItAndTheWindowKeepsRunning
 }
 
 TEST(PracaZPostepem, WorkThatCannotStopHasNoCancelAndIgnoresEscAndClose) {
-  Okno o;
+  OknoPracy o;
   bool sprawdzono = false;
   QTimer::singleShot(700, [&] {
     QProgressDialog *d = DialogPostepu(o.w);
