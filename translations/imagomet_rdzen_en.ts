@@ -1028,7 +1028,7 @@ Scale at the picture&apos;s centre: X = %8 mm/pixel, Y = %9 mm/pixel.</translati
     </message>
     <message>
         <source>Pomiar %1</source>
-        <translation>Measurement %1</translation>
+        <translation>Meas. %1</translation>
     </message>
     <message>
         <source>Lp</source>

@@ -163,22 +163,28 @@ TEST_F(PomiarUrzadzenia, ScannerAcquiresThePageIntoTheWorkingFile) {
 }
 
 TEST_F(PomiarUrzadzenia, ALongScanShowsItsProgressAndAnulujStopsItLeavingNoPicture) {
-  // A 200 x 200 mm grey page at 508 dpi (16 MB) in reads of 100 bytes: seconds of scanning.
+  // A 200 x 200 mm grey page at 508 dpi (16 MB) in reads of 100 bytes, each read held 1 ms:
+  // minutes of scanning on any machine, so the dialog is surely up when it is cancelled.
   test::SaneTestowy sane(
       "resolution 508\nbr_x 200\nbr_y 200\nenable-test-options true\nread-limit true\n"
-      "read-limit-size 100\n");
+      "read-limit-size 100\nread-delay true\nread-delay-duration 1000\n");
   devices::SkanerSANE skaner;
   skaner.wybierzZrodlo("test:0");
   ui::Pomiar okno(s, d, z, {nullptr, &skaner});
   pokaz(okno);
   int postep = 0;
-  QTimer::singleShot(900, [&] {
+  // Cancelled once the dialog shows some progress.
+  QTimer straz;
+  straz.setInterval(50);
+  QObject::connect(&straz, &QTimer::timeout, [&] {
     auto *dialog = okno.findChild<QProgressDialog *>("OknoPostepu");
-    ASSERT_TRUE(dialog);
-    ASSERT_TRUE(dialog->isVisible());
+    if (!dialog || !dialog->isVisible() || dialog->value() <= 0)
+      return;
+    straz.stop();
     postep = dialog->value();
     QTest::mouseClick(dialog->findChild<QPushButton *>("Anuluj"), Qt::LeftButton);
   });
+  straz.start();
   const auto poczatek = std::chrono::steady_clock::now();
   QTest::mouseClick(widget<QPushButton>(okno, "Command3"), Qt::LeftButton);
   EXPECT_LT(std::chrono::steady_clock::now() - poczatek, std::chrono::seconds(3));

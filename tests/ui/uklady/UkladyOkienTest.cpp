@@ -331,6 +331,8 @@ QStringList NiePrzetlumaczone(const QStringList &teksty, const QString &nazwa) {
       bledy << QStringLiteral("%1: nieprzetłumaczone \"%2\"").arg(nazwa, t);
       continue;
     }
+    if (j.dane.contains(t))
+      continue; // data shown whole
     QString bezDanych = t;
     for (const QString &d : j.dane)
       bezDanych.remove(d);
@@ -513,6 +515,9 @@ TEST(Uklady, EveryWindowOnThisScreen) {
       for (const QFileInfo &plik : QDir(katalog).entryInfoList({QStringLiteral("*.MDB")}))
         bazy << plik.filePath();
     jezyk.dane = TekstyBaz(bazy);
+    // The formula language's function names are the language itself, in every translation.
+    for (const auto &p : sets::PodpowiedziFormuly())
+      jezyk.dane << p.tekst;
   }
 
   // The main window as main shows it, then with its parameter panel open.
