@@ -731,11 +731,11 @@
     </message>
     <message>
         <source>Górny wymiar graniczny (GWG, TG)</source>
-        <translation>Upper specification limit (USL, UT)</translation>
+        <translation>Upper limit of size (USL, UT)</translation>
     </message>
     <message>
         <source>Dolny wymiar graniczny (DWG, TD)</source>
-        <translation>Lower specification limit (LSL, LT)</translation>
+        <translation>Lower limit of size (LSL, LT)</translation>
     </message>
     <message>
         <source>Format wyświetlania liczby:</source>
