@@ -546,19 +546,23 @@ bool SesjaPomiarowa::Kliknij(QPointF p) {
       trafienie = narzedzie(rodzaj, p, p, ksztalt);
   }
   rodzajOperatora_.reset();
+  postawPunkt(r, trafienie.punkt, ksztalt, ponowne);
+  return trafienie.znaleziono;
+}
+
+void SesjaPomiarowa::postawPunkt(int r, QPointF punkt, const Punkt &ksztalt, bool ponowne) {
   if (stolDostepny_ && czytajLinialy_)
     polozenieStolu_ = czytajLinialy_();
-  ostatniPunkt_ = trafienie.punkt;
+  ostatniPunkt_ = punkt;
   auto &pt = punkty_(r);
   pt = ksztalt;
-  pt.X = trafienie.punkt.x();
-  pt.Y = trafienie.punkt.y();
+  pt.X = punkt.x();
+  pt.Y = punkt.y();
   pt.obraz = obraz_;
   pt.RX = polozenieStolu_[0];
   pt.RY = polozenieStolu_[1];
   pt.RZ = polozenieStolu_[2];
   poPunkcie(r, ponowne);
-  return trafienie.znaleziono;
 }
 
 imaging::RodzajKlikniecia SesjaPomiarowa::RodzajKlikniecia(int r) const {
@@ -621,18 +625,7 @@ bool SesjaPomiarowa::ProwadzLinie(QPointF a, QPointF b) {
     emit zmiana();
     return false;
   }
-  if (stolDostepny_ && czytajLinialy_)
-    polozenieStolu_ = czytajLinialy_();
-  ostatniPunkt_ = w.punkt;
-  auto &pt = punkty_(r);
-  pt = ksztalt;
-  pt.X = w.punkt.x();
-  pt.Y = w.punkt.y();
-  pt.obraz = obraz_;
-  pt.RX = polozenieStolu_[0];
-  pt.RY = polozenieStolu_[1];
-  pt.RZ = polozenieStolu_[2];
-  poPunkcie(r, ponowne);
+  postawPunkt(r, w.punkt, ksztalt, ponowne);
   return true;
 }
 

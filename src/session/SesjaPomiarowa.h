@@ -325,6 +325,8 @@ private:
   // A tool's search from a (a drag: to b) on the picture; the shape it found goes to ksztalt.
   imaging::WynikSzukania narzedzie(imaging::RodzajKlikniecia rodzaj, QPointF a, QPointF b,
                                    Punkt &ksztalt) const;
+  // Writes a found point (with what its tool adds), the rulers' reading and the steps after it.
+  void postawPunkt(int r, QPointF punkt, const Punkt &ksztalt, bool ponowne);
   void poPunkcie(int r, bool ponowne); // the steps after a point was written
   // Null when it cannot be read; then `powod` gets the loader's reason.
   QImage wczytajWyswietlany(const QString &plik, QString *powod = nullptr) const;
